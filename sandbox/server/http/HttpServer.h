@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <thread>
+
+#include "sandbox/server/http/Http.h"
+
+namespace wb::sandbox {
+
+class TlsIdentity;
+
+/// HTTP on one loopback port, with or without TLS as each client chooses. Every connection has a thread.
+class HttpServer {
+public:
+    /// Takes the port (0: any free one) or throws std::runtime_error. `identity` must outlive the server.
+    HttpServer(const TlsIdentity& identity, int port);
+    /// Breaks every connection and waits for the handlers that are running.
+    ~HttpServer();
+
+    void Start(HttpHandler handler);
+
+    int Port() const { return mPort; }
+    int ConnectionCount() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> mListener;
+    int mPort = 0;
+    std::thread mThread;
+};
+
+}  // namespace wb::sandbox
