@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace wb::render {
+
+/// Bounds that hold nothing yet.
+inline const Bounds kNoBounds{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+
+inline bool IsEmpty(const Bounds& bounds) {
+    return bounds.min.x > bounds.max.x;
+}
+
+Bounds Union(const Bounds& a, const Bounds& b);
+Bounds Transformed(const Bounds& bounds, const glm::mat4& transform);
+glm::mat4 PoseMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale);
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec4 color;
+    float gloss = 0;  // 0 matt, 1 lacquered
+    float glow = 0;   // 0 lit by the sun, 1 its own light
+};
+
+/// Triangles. The front of (a, b, c) is the side that cross(b - a, c - a) points to: clockwise as one looks at it.
+struct Surface {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    Bounds bounds = kNoBounds;
+
+    std::uint32_t AddVertex(const Vertex& vertex);
+    /// Faces keep facing outwards under a mirroring transform.
+    void Append(const Surface& other, const glm::mat4& transform);
+};
+
+enum class SurfaceKind {
+    Solid,
+    Detail,  ///< small solid things: dropped in the distance, in reflections and at the lowest quality
+    Glass,   ///< see-through
+};
+constexpr int kSurfaceKindCount = 3;
+
+/// Surfaces of one kind that are culled as one and drawn in one call. They are merged only while they are in view,
+/// so a mesh of a whole street takes little memory, and no time at all when nothing is drawn.
+struct MeshPiece {
+    struct Placement {
+        std::shared_ptr<const Surface> surface;
+        glm::mat4 transform{1};
+    };
+
+    SurfaceKind kind = SurfaceKind::Solid;
+    Bounds bounds = kNoBounds;
+    std::vector<Placement> placements;
+
+    void Add(std::shared_ptr<const Surface> surface, const glm::mat4& transform);
+    Surface Merged() const;
+};
+
+/// What a MeshRenderer draws: a model (Models.h) or the work of a MeshBuilder.
+struct Mesh {
+    std::vector<MeshPiece> pieces;
+    Bounds bounds = kNoBounds;
+
+    void Add(MeshPiece piece);
+    std::size_t TriangleCount() const;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace wb::render
