@@ -149,16 +149,17 @@ private:
 
     Object* mOwner = nullptr;
     ComponentFactory mFactory = nullptr;  // for clones
+    Handle<Component> mGenerator;         // whose `OnBuild` added it
     std::array<int, 3> mHookSlots{kUnlisted, kUnlisted, kUnlisted};
     std::vector<Message> mMessages;
     bool mEnabled = true;
     bool mCreated = false;
     bool mRunning = false;
     bool mStarted = false;
-    bool mDying = false;
-    bool mGenerated = false;
+    bool mDoomed = false;
     bool mWatchesMoves = true;
     bool mHasRoutines = false;
+    bool mIsDestroying = false;
 };
 
 template <class T>

@@ -206,6 +206,8 @@ public:
 private:
     friend class Assembler;
     friend class Component;
+    friend class Loop;
+    friend class SceneSwitcher;
     friend class World;
 
     struct Pose {
@@ -226,10 +228,12 @@ private:
     std::vector<Object*>& Siblings() const;
     void NotifyReparented();
 
+    bool ShouldBeActive() const;
     void RefreshActive();
+    static void Awaken(const std::vector<Component*>& components);
     void PropagateActive();
-    template <class Function>
-    void ForEachComponentInTree(Function function);
+    void Collect(std::vector<Component*>& components, Search search) const;
+    void Bury();
 
     const Pose& WorldPose() const;
     void Moved();
@@ -240,14 +244,15 @@ private:
     Object* mParent = nullptr;
     std::vector<Object*> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
+    Handle<Component> mGenerator;  // whose `OnBuild` made it
     Pose mLocal;
     mutable Pose mWorld;
     mutable bool mWorldIsStale = true;
     bool mActiveSelf = true;
     bool mActive = false;
     bool mHeldBack = false;  // inactive whatever its flag says, while a template or scene is still being built
-    bool mDying = false;
-    bool mGenerated = false;
+    bool mDoomed = false;
+    bool mIsDestroying = false;
     bool mSurvivesScenes = false;
     std::size_t mSlot = 0;  // in the world's store
 };

@@ -1,0 +1,172 @@
+#include "engine/core/Loop.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+
+#include "engine/core/RunLocal.h"
+#include "engine/core/Time.h"
+#include "engine/core/detail/World.h"
+#include "engine/log/Log.h"
+
+namespace wb {
+namespace {
+
+// Longer frames slow the game down instead of piling up physics steps.
+constexpr double kLongestGameFrame = 1.0 / 3;
+constexpr double kStepSeconds = 0.02;
+constexpr double kStepSlack = 1e-7;
+
+using Calls = std::vector<std::function<void()>>;
+
+Loop* sCurrent = nullptr;
+std::mutex sPostedMutex;
+Calls sPosted;
+
+Calls TakePosted() {
+    std::scoped_lock lock(sPostedMutex);
+    return std::exchange(sPosted, {});
+}
+
+Calls& CleanUps() {
+    static Calls cleanUps;
+    return cleanUps;
+}
+
+void Raise(Loop& loop, Phase phase) {
+    RunProtected([&] { loop.On(phase).Raise(); });
+}
+
+}  // namespace
+
+void RunProtected(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        log::Error("{}: {}", kUnhandledException, error.what());
+    }
+}
+
+void ThrowEmptyHandle(const std::type_info& handleType) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(handleType.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    throw std::logic_error(fmt::format("An empty {} was used", name ? name.get() : "handle"));
+}
+
+void AtRunEnd(std::function<void()> cleanUp) {
+    CleanUps().push_back(std::move(cleanUp));
+}
+
+Loop::Loop(const LoopOptions& options) : mWorld(std::make_unique<World>(options)) {
+    sCurrent = this;
+}
+
+Loop::~Loop() {
+    Shutdown();
+    Abandon();
+    sCurrent = nullptr;
+}
+
+Loop& Loop::Current() {
+    if (!sCurrent) throw std::logic_error("There is no main loop");
+    return *sCurrent;
+}
+
+bool Loop::Exists() {
+    return sCurrent != nullptr;
+}
+
+void Loop::Post(std::function<void()> call) {
+    std::scoped_lock lock(sPostedMutex);
+    sPosted.push_back(std::move(call));
+}
+
+void Loop::RunFrame(double seconds) {
+    World& world = *mWorld;
+    Clocks& clocks = world.clocks;
+    const double gameSeconds = std::min(seconds, kLongestGameFrame) * clocks.scale;
+    ++clocks.frame;
+    clocks.unscaled += seconds;
+    clocks.unscaledDelta = static_cast<float>(seconds);
+    clocks.game += gameSeconds;
+    clocks.delta = static_cast<float>(gameSeconds);
+
+    world.StartNewcomers();
+    if (clocks.frame == 1) world.Broadcast(&Component::OnForeground);
+    Raise(*this, Phase::Input);
+    for (const auto& call : TakePosted()) RunProtected(call);
+
+    RunSteps();
+    world.RunHook(Component::Hook::Frame);
+    world.scheduler.RunDue();
+    Raise(*this, Phase::Animate);
+    world.RunHook(Component::Hook::AfterFrame);
+    world.scheduler.Resume(Wait::Kind::EndOfFrame);
+
+    world.scheduler.Sweep();
+    world.DestroyDoomed();
+    world.scenes.Advance();
+    Raise(*this, Phase::Present);
+}
+
+void Loop::RunSteps() {
+    Clocks& clocks = mWorld->clocks;
+    while (clocks.stepped + kStepSeconds <= clocks.game + kStepSlack) {
+        clocks.stepped += kStepSeconds;
+        clocks.inStep = true;
+        Raise(*this, Phase::BeforeStep);
+        mWorld->RunHook(Component::Hook::Step);
+        Raise(*this, Phase::Simulate);
+        mWorld->scheduler.Resume(Wait::Kind::Step);
+        clocks.inStep = false;
+    }
+    Raise(*this, Phase::AfterSteps);
+}
+
+Event<>& Loop::On(Phase phase) {
+    return mWorld->phases[static_cast<std::size_t>(phase)];
+}
+
+void Loop::SetInBackground(bool inBackground) {
+    if (std::exchange(mWorld->inBackground, inBackground) == inBackground) return;
+    mWorld->Broadcast(inBackground ? &Component::OnBackground : &Component::OnForeground);
+}
+
+bool Loop::IsInBackground() const {
+    return mWorld->inBackground;
+}
+
+void Loop::RequestQuit() {
+    mWorld->quitRequested = true;
+}
+
+bool Loop::IsQuitRequested() const {
+    return mWorld->quitRequested;
+}
+
+void Loop::Shutdown() {
+    if (std::exchange(mWorld->hasShutDown, true)) return;
+    mWorld->Broadcast(&Component::OnQuit);
+    Abandon();
+}
+
+void Loop::Abandon() {
+    mWorld->hasShutDown = true;
+    mWorld->scenes.Cancel();
+    mWorld->DestroyEverything();
+    while (!CleanUps().empty()) {
+        const std::function<void()> cleanUp = std::move(CleanUps().back());
+        CleanUps().pop_back();
+        cleanUp();
+        mWorld->DestroyEverything();
+    }
+    TakePosted();
+}
+
+void Loop::ShiftWallClock(std::chrono::seconds shift) {
+    mWorld->clocks.wallShift += shift;
+}
+
+}  // namespace wb
