@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A button with a caption and, before it, a `glyph` or a `picture`. Bound as a label, it is its caption.
+Pressable {
+    id: button
+
+    property color color: Theme.raised
+    property color textColor: Theme.text
+    property color borderColor: Theme.game ? Qt.lighter(color, 1.35) : "transparent"
+    property string glyph
+    property string picture
+    // Low, and only as wide as its caption: for rows and headers.
+    property bool compact: false
+    property int size: compact ? Theme.captionSize * 1.1 : Theme.game ? Theme.headingSize : Theme.bodySize * 1.08
+    property real slant: Theme.slant
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: compact ? Theme.compactHeight : Theme.controlHeight
+    horizontalPadding: compact ? Theme.m : Theme.game ? Theme.l : Theme.m
+    radius: compact && !Theme.game ? height / 2 : Theme.controlRadius
+    Layout.fillWidth: !compact && (parent instanceof ColumnLayout || Layout.preferredWidth === 1)
+    Layout.preferredWidth: parent && parent["sharesWidth"] ? 1 : -1
+
+    background: Plate {
+        radius: button.radius
+        slant: button.slant
+        opacity: button.enabled ? 1 : 0.4
+        color: button.down ? Qt.tint(button.color, "#26000000")
+             : button.hovered ? Qt.tint(button.color, "#1fffffff") : button.color
+        border { width: button.borderColor.a > 0 ? Theme.stroke : 0; color: button.borderColor }
+    }
+    contentItem: Item {
+        readonly property real lead: icon.visible ? icon.width + (button.text ? button.size * 0.35 : 0) : 0
+
+        id: face
+        implicitWidth: lead + Math.ceil(metrics.advanceWidth) + (button.text ? 2 : 0)
+        opacity: button.enabled ? 1 : 0.6
+
+        TextMetrics { id: metrics; font: caption.font; text: caption.text }
+        Picture {
+            id: icon
+            x: Math.max(0, (face.width - face.implicitWidth) / 2)
+            anchors.verticalCenter: parent.verticalCenter
+            visible: name !== ""
+            name: button.glyph || button.picture
+            glyph: button.glyph !== ""
+            color: glyph ? button.textColor : "white"
+            size: button.size * 1.25
+        }
+        Label {
+            id: caption
+            x: icon.x + face.lead
+            width: face.width - x
+            height: face.height
+            text: Theme.game ? button.text.toUpperCase() : button.text
+            size: button.size
+            bold: true
+            color: button.textColor
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: button.size * 0.7
+        }
+    }
+}

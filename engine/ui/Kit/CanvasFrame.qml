@@ -1,0 +1,55 @@
+import QtQuick
+
+// Fits one top-level Stage into the window. Made by the engine; views never use it.
+Item {
+    id: frame
+
+    property Stage stage
+    property bool takesInput: true
+    readonly property Item holder: holder
+    readonly property bool blocking: stage !== null && stage.blocking
+    readonly property bool opaque: stage !== null && stage.opaque
+    readonly property real pixelScale: Theme.game ? Math.min(width / 1280, height / 720)
+                                                  : Math.min(width / 1080, height / 1920)
+
+    anchors.fill: parent
+    enabled: takesInput || blocking
+
+    // What shows beside a portrait column in a wide window.
+    Repeater {
+        model: holder.x > 0 ? 2 : 0
+
+        Rectangle {
+            required property int index
+
+            x: index * (frame.width - width)
+            width: holder.x + index
+            height: frame.height
+            opacity: frame.stage ? frame.stage.opacity : 0
+            color: frame.stage ? frame.stage.scrim : "transparent"
+            gradient: frame.opaque ? backdrop : null
+        }
+    }
+    Gradient {
+        id: backdrop
+        GradientStop { position: 0; color: "#16305f" }
+        GradientStop { position: 1; color: "#03060f" }
+    }
+    InputShield {
+        anchors.fill: parent
+        visible: frame.blocking
+    }
+    Item {
+        id: holder
+        x: Math.round((frame.width - width * scale) / 2)
+        width: Theme.game ? frame.width / scale : 1080
+        height: frame.height / scale
+        scale: Math.max(frame.pixelScale, 0.01)
+        transformOrigin: Item.TopLeft
+        clip: x > 0
+    }
+    InputShield {
+        anchors.fill: parent
+        visible: !frame.takesInput && frame.blocking
+    }
+}

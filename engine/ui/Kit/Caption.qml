@@ -1,0 +1,4 @@
+Label {
+    size: Theme.captionSize
+    color: Theme.muted
+}

@@ -1,0 +1,5 @@
+// A large figure: a prize, a balance, a score.
+Label {
+    size: Theme.displaySize
+    bold: true
+}

@@ -1,0 +1,4 @@
+Label {
+    size: Theme.headingSize
+    bold: true
+}

@@ -1,0 +1,11 @@
+import QtQuick
+
+// Dims its parent, swallows input and shows a spinner. Hidden until the controller shows it; goes in `overlays`.
+Rectangle {
+    anchors.fill: parent
+    color: Theme.scrim
+    visible: false
+
+    InputShield { anchors.fill: parent }
+    Spinner { anchors.centerIn: parent; size: Theme.avatarSize }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A full screen: a header with the button "back" and the label "title", the children in a column, and a footer.
+Stage {
+    id: page
+
+    property alias key: title.key
+    property bool hasBack: true
+    property bool hasHeader: true
+    property int padding: Theme.game ? Theme.l : Theme.m
+    property alias spacing: body.spacing
+    // At the header's right end.
+    property alias actions: actions.data
+    // Pinned to the bottom.
+    property alias footer: footer.data
+    // Over the whole page: Popup, Sheet, LoadingPanel, floating buttons.
+    property alias overlays: overlays.data
+    default property alias content: body.data
+
+    opaque: !Theme.game
+
+    Rectangle {
+        width: parent.width
+        height: 640
+        visible: page.opaque
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter(Theme.background, 1.9) }
+            GradientStop { position: 1; color: Theme.background }
+        }
+    }
+    HBox {
+        id: header
+        x: page.hasBack ? Theme.s : Theme.l
+        width: parent.width - x - Theme.m
+        height: !page.hasHeader ? 0 : Theme.game ? 88 : 168
+        visible: page.hasHeader
+
+        IconButton { objectName: "back"; name: "arrow_back"; visible: page.hasBack; filled: Theme.game }
+        Title { id: title; objectName: "title"; Layout.fillWidth: true; maximumLineCount: 1 }
+        HBox { id: actions; Layout.fillWidth: false }
+    }
+    ColumnLayout {
+        anchors { fill: parent; margins: page.padding; topMargin: page.hasHeader ? header.height : page.padding }
+        spacing: 0
+
+        VBox { id: body; spacing: Theme.m; Layout.fillHeight: true }
+        Spacer {}
+        VBox { id: footer; Layout.topMargin: implicitHeight > 0 ? Theme.m : 0 }
+    }
+    Item { id: overlays; anchors.fill: parent }
+}

@@ -1,0 +1,5 @@
+// The one main action of a screen.
+Button {
+    color: Theme.primary
+    textColor: Theme.ink
+}

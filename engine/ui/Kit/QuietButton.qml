@@ -1,0 +1,5 @@
+// The way out beside a main action.
+Button {
+    color: Theme.game ? Theme.surface : "transparent"
+    borderColor: Theme.line
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+Label {
+    size: Theme.titleSize
+    bold: true
+    wrapMode: Text.Wrap
+    font.capitalization: Theme.game ? Font.AllUppercase : Font.MixedCase
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Picture.h"
+
+namespace wb::ui {
+namespace detail {
+class Surface;
+}
+
+/// With the codes that the servers use.
+enum class Orientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight, Automatic };
+
+struct WindowOptions {
+    std::string title = "Wake Blitz";
+    int width = 1280;
+    int height = 720;
+    bool fullScreen = false;
+
+    /// Needs no display and draws no 3D. A process is headless or not for good, as its first window was.
+    bool headless = false;
+};
+
+/// The text is one line for the user.
+class NoDisplayError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The window of one run. Make it after the `Loop` and before any view; from then on every frame of the loop takes
+/// its input and draws into it. Destroying it shuts the loop down, because views cannot outlive it.
+class Window : public Tracked {
+public:
+    /// Throws `NoDisplayError`.
+    explicit Window(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    static Window& Current();
+    static bool Exists();
+
+    /// Runs frames at the display's pace until the window is closed, SIGINT or SIGTERM arrives or the loop is asked
+    /// to quit. While the window is minimised the loop is in the background. F11 toggles full screen.
+    void Run();
+
+    bool IsHeadless() const;
+
+    /// In the window's own pixels, as pointer positions are.
+    Vec2 Size() const;
+    void Resize(int width, int height);
+
+    /// The window never turns. In portrait the phone's screen is the centred column that portrait canvases fill.
+    Orientation ScreenOrientation() const { return mOrientation; }
+    void SetScreenOrientation(Orientation orientation) { mOrientation = orientation; }
+    bool IsPortrait() const;
+    Vec2 ScreenSize() const;
+
+    /// Lays out and draws what is there now.
+    Picture Screenshot();
+
+    std::string Clipboard() const;
+    void SetClipboard(std::string_view text);
+
+    /// Hands an http, https or mailto address to the desktop, which a headless window never does.
+    /// False when it is any other kind of address or nothing took it.
+    bool OpenLink(std::string_view address);
+
+    /// Takes the desktop's place in `OpenLink`.
+    void SetLinkHandler(std::function<void(std::string_view address)> handler) { mLinkHandler = std::move(handler); }
+
+private:
+    std::unique_ptr<detail::Surface> mSurface;
+    Orientation mOrientation = Orientation::LandscapeLeft;
+    std::function<void(std::string_view)> mLinkHandler;
+};
+
+}  // namespace wb::ui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QPointer>
+#include <QQuickWindow>
+
+#include "engine/core/Event.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Window.h"
+
+class QQmlEngine;
+
+namespace wb::ui::detail {
+
+class FrameClock;
+class Kit;
+class ViewFiles;
+
+/// The Qt side of `Window`, for the rest of the engine and the test harness.
+class Surface final : public QQuickWindow, public Tracked {
+public:
+    explicit Surface(const WindowOptions& options);
+    ~Surface() override;
+
+    /// Throws when there is no window.
+    static Surface& Current();
+    static Surface* Find();
+
+    bool IsHeadless() const { return mIsHeadless; }
+
+    /// Fills the window beneath every canvas: the parent for the 3D view.
+    QQuickItem& Backdrop() const { return *mBackdrop; }
+
+    /// True while an opaque canvas hides the backdrop. Up to date in the loop's Present phase.
+    bool IsBackdropCovered() const;
+
+    /// For QML that is no view.
+    QQmlEngine& Engine();
+
+    /// Raised in every frame after the Present phase's other work, just before drawing.
+    Event<> AboutToDraw;
+
+    /// Parent of the top-level canvases' frames.
+    QQuickItem& Canvases() const { return *mCanvases; }
+
+    /// Made when first asked for.
+    Kit& KitOf(Theme theme);
+    ViewFiles& Files() const { return *mFiles; }
+
+    /// Lays out and draws now if anything has changed. A headless window otherwise draws only after `NoteLayoutChange`.
+    void Draw();
+    void NoteLayoutChange() { mLayoutChanged = true; }
+
+    /// Whether a tap at the centre of `item` would reach it.
+    bool CanBeTapped(const QQuickItem& item) const;
+
+private:
+    bool event(QEvent* event) override;
+    bool HandleKey(const QKeyEvent& event);
+    bool PressHotkey(int key, bool down);
+    void FeedPointer(const QMouseEvent& event);
+    void ReleaseInput();
+
+    void TakeInput();
+    void Animate();
+    void Present();
+
+    const bool mIsHeadless;
+    QQuickItem* mBackdrop;
+    QQuickItem* mCanvases;
+    std::unique_ptr<FrameClock> mClock;
+    std::unique_ptr<ViewFiles> mFiles;
+    std::array<std::unique_ptr<Kit>, 2> mKits;
+    std::map<int, QPointer<QQuickItem>> mHeldHotkeys;
+    bool mIsStale = true;
+    bool mLayoutChanged = true;
+};
+
+}  // namespace wb::ui::detail
