@@ -103,7 +103,8 @@ public:
 
     template <class T>
     void operator()(std::string_view key, T& member) {
-        Visit(key, &member, impl::kOperations<T>, /*omitEmpty*/ !impl::Nullable<T>, /*omitNull*/ true);
+        constexpr bool kHasNull = impl::Nullable<T> || std::is_same_v<T, Value>;
+        Visit(key, &member, impl::kOperations<T>, kHasNull ? Omit::Null : Omit::Zero);
     }
 
     /// For a member that starts as something other than zero: it is left out when it equals `declared`, and only then.
@@ -115,14 +116,16 @@ public:
     /// For a member that is written whatever it holds.
     template <class T>
     void Always(std::string_view key, T& member) {
-        Visit(key, &member, impl::kOperations<T>, /*omitEmpty*/ false, /*omitNull*/ false);
+        Visit(key, &member, impl::kOperations<T>, Omit::Nothing);
     }
 
     bool IsReading() const { return mSource != nullptr; }
 
 private:
+    enum class Omit { Nothing, Null, Zero };
+
     Visitor() = default;
-    void Visit(std::string_view key, void* member, const impl::Operations& operations, bool omitEmpty, bool omitNull);
+    void Visit(std::string_view key, void* member, const impl::Operations& operations, Omit omit);
 
     const Value* mSource = nullptr;
     Value* mTarget = nullptr;
