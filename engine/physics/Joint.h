@@ -76,8 +76,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnDestroyed() override;
 
     Settings mSettings;
     Handle<Body> mConnectedBody;
