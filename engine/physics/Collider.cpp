@@ -120,7 +120,7 @@ Geometry ConvexCollider::Build(Vec3 scale) const {
     if (mPoints.empty()) return Speck();
     auto hull = std::make_unique<btConvexHullShape>();
     hull->setMargin(kConvexMargin);
-    for (const Vec3 point : mPoints) hull->addPoint(ToBullet(point * scale));
+    for (const Vec3& point : mPoints) hull->addPoint(ToBullet(point * scale));
     return Solid(std::move(hull));
 }
 

@@ -46,7 +46,8 @@ void Link::Release() {
     if (!mConstraint) return;
     mSimulation.World().removeConstraint(mConstraint.get());
     mConstraint.reset();
-    mOwn = mConnected = nullptr;
+    std::exchange(mOwn, nullptr)->Wake();
+    std::exchange(mConnected, nullptr)->Wake();
 }
 
 void Link::Prepare() {
@@ -95,7 +96,9 @@ void Link::ApplyDrives() {
     const btVector3 spin = mConnected->Rigid().getAngularVelocity() - mOwn->Rigid().getAngularVelocity();
 
     for (int axis = 0; axis < 3; ++axis) {
-        const Drive& drive = settings.usesWholeDrive ? settings.wholeDrive : axis == 0 ? settings.xDrive : settings.yzDrive;
+        const Drive& drive = settings.usesWholeDrive ? settings.wholeDrive
+                             : axis == 0             ? settings.xDrive
+                                                     : settings.yzDrive;
         const float resistance = drive.damper + drive.spring * Time::kStep;
         mConstraint->enableMotor(kFirstAngularAxis + axis, resistance > 0);
         if (resistance <= 0) continue;

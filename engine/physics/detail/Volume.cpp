@@ -147,11 +147,13 @@ std::optional<Hit> Volume::HitByRay(const btVector3& from, const btVector3& to) 
         // Exact, where the general test is good to a centimetre.
         const btVector3 half = static_cast<const btBoxShape&>(Shape()).getHalfExtentsWithMargin();
         if (!btRayAabb(localFrom, localTo, -half, half, fraction, normal)) return std::nullopt;
+        normal = -normal;  // it comes pointing into the box
     } else {
         btCollisionWorld::ClosestRayResultCallback result(localFrom, localTo);
         const btTransform& identity = btTransform::getIdentity();
         btCollisionWorld::rayTestSingle(btTransform(identity.getBasis(), localFrom),
-                                        btTransform(identity.getBasis(), localTo), &mObject, &Shape(), identity, result);
+                                        btTransform(identity.getBasis(), localTo), &mObject, &Shape(), identity,
+                                        result);
         if (!result.hasHit()) return std::nullopt;
         fraction = result.m_closestHitFraction;
         normal = result.m_hitNormalWorld;

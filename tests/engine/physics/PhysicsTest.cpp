@@ -148,8 +148,8 @@ TEST_F(Physics, AtTopSpeedNoThinTriggerIsMissedAndNoThinWallPassed) {
     for (int i = 0; i < 13; ++i) {
         const float x = 10.0f * i;
         Box("gate", {x, 0, 10}, {4, 4, 0.01f}, true);
-        At("wall", {x, 0, 20}).Add<SheetCollider>(std::vector<Vec3>{{-2, -2, 0}, {2, -2, 0}},
-                                                  std::vector<Vec3>{{-2, 2, 0}, {2, 2, 0}});
+        At("wall", {x, 0, 20})
+            .Add<SheetCollider>(std::vector<Vec3>{{-2, -2, 0}, {2, -2, 0}}, std::vector<Vec3>{{-2, 2, 0}, {2, 2, 0}});
         Body& ball = Ball({x, 0, 0.1f * i}, {.usesGravity = false, .isContinuous = true});
         ball.SetVelocity({0, 0, 65});
         Steps(40);
@@ -250,7 +250,8 @@ TEST_F(Physics, JointHangsAtItsLimit) {
 }
 
 TEST_F(Physics, DriveReachesItsTargetAndSagsUnderLoadAsItsSpringSays) {
-    const Joint::Settings loose{.xMin = -80, .xMax = 80, .yMax = 80, .zMax = 80, .wholeDrive = {.spring = 15}};
+    const Joint::Settings loose{
+        .xMin = -80, .xMax = 80, .yMax = 80, .zMax = 80, .wholeDrive = {.spring = 15, .damper = 3}};
     Joint& weightless = Limb(loose, false);
     weightless.Setup().targetRotation = glm::inverse(FromEuler(20, -35, 10));
     Steps(200);
