@@ -54,9 +54,6 @@ public:
     virtual void Describe(DeviceInfo&) const {}
     /// Shows a page, a store entry or a new mail.
     virtual void OpenUrl(std::string_view url) = 0;
-
-private:
-    Host* mPrevious;
 };
 
 /// For the native side: delivers `text` to the method of that name on the object of that name, on a later frame.
