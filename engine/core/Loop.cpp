@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/detail/World.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Preferences.h"
 
 namespace wb {
 namespace {
@@ -108,6 +109,7 @@ void Loop::RunFrame(double seconds) {
     world.scheduler.Sweep();
     world.DestroyDoomed();
     world.scenes.Advance();
+    storage::prefs::Save();
     Raise(*this, Phase::Present);
 }
 
