@@ -1,0 +1,118 @@
+#include "game/race/audio/AudioManager.h"
+
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+#include "game/race/audio/AudioSourceComponent.h"
+#include "tests/support/headless/HeadlessTest.h"
+
+namespace wb::game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using eScene = AudioManager::eScene;
+
+class GameAudio : public test::HeadlessTest {
+protected:
+    void Enter(const std::string& sceneAudio) {
+        if (manager) manager->Owner().DestroyNow();
+        manager = Template("Prefabs/Audio/" + sceneAudio).Instantiate().Get<AudioManager>();
+        Frame();
+    }
+
+    AudioSourceComponent& Sound(std::string_view name) {
+        return *manager->Owner().Find(name)->Get<AudioSourceComponent>();
+    }
+
+    std::vector<std::string> Audible() {
+        std::vector<std::string> names;
+        for (const audio::Source* source : manager->Owner().AllInChildren<audio::Source>()) {
+            if (source->IsPlaying() && !source->IsMuted() && source->Volume() > 0) {
+                names.push_back(source->GetClip().Name());
+            }
+        }
+        return names;
+    }
+
+    Handle<AudioManager> manager;
+};
+
+TEST_F(GameAudio, TheRaceHasEverySoundThatIsAskedFor) {
+    AudioManager::PlaySFX("Button");  // no manager yet
+    Enter("RaceAudio");
+    manager->StopAllMusicSources();
+    for (const char* name :
+         {"Button", "RockHit", "BoxExplosion", "ContainerHit", "BoatHit", "CoinGrab", "WaterSplash", "Powerup"}) {
+        AudioManager::PlaySFX(name);
+        EXPECT_THAT(Audible(), ElementsAre(name));
+        manager->StopAllSFXSources();
+    }
+    Sound("Button").m_playAudio = true;
+    for (const char* name : {"Button", "coingrab", "MainMenuBG"}) AudioManager::PlaySFX(name);
+    EXPECT_THAT(Audible(), IsEmpty());
+}
+
+TEST_F(GameAudio, SoundIsOnAtFirstLaunchAndThenKeepsThePlayersChoice) {
+    Enter("MenuAudio");
+    EXPECT_THAT(Audible(), ElementsAre("MainMenuBG"));
+    EXPECT_EQ(storage::prefs::GetInt("FirstTimeLoading"), 1);
+    const float ownVolume = Sound("MainMenuBG").GetCurrentVolume();
+
+    storage::prefs::SetInt("MUSICSTATUS", 0);
+    Restart();
+    Enter("MenuAudio");
+    AudioManager::PlaySFX("Button");
+    EXPECT_THAT(Audible(), ElementsAre("Button"));
+
+    AudioManager::SetMusicVolume(1);
+    AudioManager::SetSFXVolume(0);
+    EXPECT_THAT(Audible(), ElementsAre("MainMenuBG"));
+    EXPECT_EQ(Sound("MainMenuBG").GetCurrentVolume(), ownVolume);
+}
+
+TEST_F(GameAudio, MusicFollowsTheRaceFromStartToRestart) {
+    Time::SetScale(0);
+    Enter("RaceAudio");
+    EXPECT_THAT(Audible(), IsEmpty());
+    Time::SetScale(1);
+    for (int run = 0; run < 2; ++run) {
+        Frame();
+        EXPECT_THAT(Audible(), ElementsAre("BgScore_High"));
+
+        manager->SetCurrentScene(eScene::PlayerLoose);
+        Frame();
+        EXPECT_THAT(Audible(), ElementsAre("PlayerLoose"));
+
+        manager->SetCurrentScene(eScene::Result);
+        Frame();
+        EXPECT_THAT(Audible(), ElementsAre("MainMenuBG"));
+
+        manager->Reset();
+        EXPECT_THAT(Audible(), ElementsAre("BgScore_High"));
+    }
+}
+
+TEST_F(GameAudio, FadesRunInGameTimeAndTheFadedOutSourceStops) {
+    Enter("RaceAudio");
+    manager->FadeInFadeOutAudio(Sound("MainMenuBG"));
+    EXPECT_THAT(Audible(), ElementsAre("MainMenuBG"));
+    RunFor(0.75);
+    Time::SetScale(0);
+    RunFor(2);
+    EXPECT_NEAR(Sound("BgScore_High").GetCurrentVolume(), 0.5f, 0.05f);
+    EXPECT_NEAR(Sound("MainMenuBG").GetCurrentVolume(), 0.5f, 0.05f);
+    Time::SetScale(1);
+    RunFor(1);
+    EXPECT_EQ(Sound("BgScore_High").GetCurrentVolume(), 1);
+    EXPECT_FALSE(Sound("MainMenuBG").Source()->IsPlaying());
+
+    storage::prefs::SetInt("MUSICSTATUS", 0);
+    Enter("RaceAudio");
+    manager->FadeInFadeOutAudio(Sound("MainMenuBG"));
+    RunFor(0.75);
+    EXPECT_THAT(Audible(), IsEmpty()) << "a fade must not bring back music that is switched off";
+}
+
+}  // namespace
+}  // namespace wb::game
