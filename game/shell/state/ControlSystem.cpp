@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Format.h"
-#include "game/race/session/Tags.h"
+#include "game/race/Tags.h"
 
 namespace wb::game {
 
@@ -92,9 +92,9 @@ void ControlSystem::OnQuit() {
 }
 
 bool ControlSystem::Serialize() {
-    const std::initializer_list<CS_ComponentBaseClass*> handlers{
-        m_upgradeHandler,    m_powerupHandler, m_healthHandler, m_scoreHandler,
-        m_objectivesHandler, m_storeHandler,   m_addonHandler,  m_checkPointHandler};
+    const std::initializer_list<CS_ComponentBaseClass*> handlers{m_upgradeHandler, m_powerupHandler,    m_healthHandler,
+                                                                 m_scoreHandler,   m_objectivesHandler, m_storeHandler,
+                                                                 m_addonHandler,   m_checkPointHandler};
     bool allWritten = true;
     for (CS_ComponentBaseClass* handler : handlers) allWritten = handler && handler->Serialize() && allWritten;
     return allWritten;
@@ -172,7 +172,7 @@ void ControlSystem::OnCollision(const Object& otherObject, bool isArmourOn) {
             UseAddon(tag);
             if (IsCheckPoint() && tag == kMegaCoins) NotifyCoinUpdateInCheckPointMode();
             break;
-        case Tags::cCollectablesLayer: OnCollectable(tag); break;
+        case Tags::cCollectableLayer: OnCollectable(tag); break;
         default: break;
     }
 }
