@@ -1,0 +1,116 @@
+#include <functional>
+
+#include "tests/game/shell/GameStateTest.h"
+
+namespace wb::game {
+namespace {
+
+using enum ControlSystemNotificationType;
+using enum UpgradeType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Purchases = GameStateTest;
+
+TEST_F(Purchases, OneCoinShortIsRefusedAndTheExactPriceIsEnough) {
+    const auto buyMagnet = [] {
+        if (!Game().CheckIfAddonCanBeBought("CoinMagnet")) return false;
+        Game().BuyAddon("CoinMagnet", false);
+        return true;
+    };
+    const std::pair<int, std::function<bool()>> goods[] = {
+        {Game().GetNextLevelCostForJetSkiAtIndex(0, kUpgradeSpeed), [] { return Game().UpgradeTopSpeed(0); }},
+        {Game().GetNextLevelNitroCost(2), [] { return Game().UpgradeNitro(2); }},
+        {Game().GetCostOfItem(eStoreItemType::JetSkis, 3), [] { return Game().BuyStoreItem(eStoreItemType::JetSkis, 3); }},
+        {Game().GetNextLevelCostForAddon("CoinMagnet"), buyMagnet},
+    };
+    for (const auto& [price, buy] : goods) {
+        Game().SetTotalCoins(price - 1);
+        notices.clear();
+        EXPECT_FALSE(buy());
+        EXPECT_EQ(Game().GetTotalCoinsInLifetime(), price - 1);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].first, kCSNInsufficientCoins);
+
+        Game().SetTotalCoins(price);
+        notices.clear();
+        EXPECT_TRUE(buy());
+        EXPECT_THAT(Notices(kCSNCoinSpent), ElementsAre(SaveTable{{"TotalCoins", 0}}));
+    }
+}
+
+TEST_F(Purchases, JetSkiAboveThePlayersLevelIsRefusedWhateverTheCoins) {
+    StoreEdited("Store2.txt", [](SaveTable& table) { TableAt(table.At("jetskis").AsList(), 1).Set("unlockLevel", 2); });
+    Game().SetTotalCoins(100'000);
+    EXPECT_FALSE(Game().BuyStoreItem(eStoreItemType::JetSkis, 1));
+    EXPECT_THAT(Notices(kCSNInsufficientLevel),
+                ElementsAre(SaveTable{{"ErrorDescription", "Will be unlocked after level 2"}}));
+
+    Game().UpdateLevel();
+    EXPECT_TRUE(Game().BuyStoreItem(eStoreItemType::JetSkis, 1));
+}
+
+TEST_F(Purchases, FallingUpgradeStopsAtTheEndOfItsRange) {
+    StoreEdited("JetSkiSpecifications2.txt", [](SaveTable& table) {
+        TableAt(table.At("JetSkiSpecifications").AsList(), 0).At("Acceleration").AsTable().Set("CurrentValue", 3.5f);
+    });
+    SaveTable announced;
+    CS_UpgradeHandler::OnUpgrade.Add(this, [&](UpgradeType, const SaveTable& info) { announced = info; });
+    Game().SetTotalCoins(100'000);
+
+    EXPECT_EQ(Game().GetNextLevelBoostInPercentForJetSkiAtIndex(kSelectedJetSki, kUpgradeAcceleration), 25);
+    EXPECT_TRUE(Game().UpgradeAcceleration(kSelectedJetSki));
+    EXPECT_EQ(announced["CurrentValue"], 3.0f);
+}
+
+TEST_F(Purchases, EveryShippedLadderClimbsToTheEndOfItsRangeAndThenChargesNothing) {
+    const std::pair<UpgradeType, bool (ControlSystem::*)(int)> upgrades[] = {
+        {kUpgradeSpeed, &ControlSystem::UpgradeTopSpeed},
+        {kUpgradeAcceleration, &ControlSystem::UpgradeAcceleration},
+        {kUpgradeHandling, &ControlSystem::UpgradeSteerSensitivityMultiplier},
+        {kUpgradeHealth, &ControlSystem::UpgradeHealth}};
+    for (int jetSki = 0; jetSki < kJetSkiCount; ++jetSki) {
+        Game().SetTotalCoins(100'000);
+        for (const auto& [type, upgrade] : upgrades) {
+            while ((Game().*upgrade)(jetSki)) continue;
+            EXPECT_EQ(Game().GetCurrentLevelForJetSkiAtIndex(jetSki, type), ControlSystemConstants::kMaxUpgradeLevel);
+            EXPECT_FLOAT_EQ(Game().GetCurrentValueForJetSkiAtIndex(jetSki, type),
+                            Game().GetMaxLimitForJetSkiAtIndex(jetSki, type));
+        }
+        while (Game().UpgradeNitro(jetSki)) continue;
+        EXPECT_EQ(Game().GetNitroFullStrengthForJetSkiAtIndex(jetSki), Game().GetNitroMaxDurationForJetSkiAtIndex(jetSki));
+
+        notices.clear();
+        EXPECT_FALSE(Game().UpgradeTopSpeed(jetSki) || Game().UpgradeNitro(jetSki));
+        EXPECT_THAT(notices, IsEmpty());
+    }
+}
+
+TEST_F(Purchases, AddonLevelsAreAPercentageOverTheInitialStrength) {
+    CS_AddOnHandler& handler = *Game().Owner().Get<CS_AddOnHandler>();
+    const float initial = handler.GetAddonStrength(AddOn::CoinMagnet);
+    for (int bought = 1; bought <= 6; ++bought) {
+        const int percent = Game().GetNextLevelBoostForAddon("CoinMagnet");
+        handler.BuyAddon("CoinMagnet", false);
+        EXPECT_EQ(Game().GetAddonCurrentLevel("CoinMagnet"), std::min(bought, 5));
+        EXPECT_FLOAT_EQ(handler.GetAddonStrength(AddOn::CoinMagnet), initial * (100 + percent) / 100);
+    }
+    EXPECT_EQ(Game().GetStoreAddonItems().size(), 4u);
+}
+
+TEST_F(Purchases, SaveMeCostsOneGem) {
+    const int gems = Game().GetTotalGemsInLifetime();
+    const int pieces = Game().GetCountOfAvailableOneTimeUseAddon("SaveMe");
+    Game().BuySaveMeUsingGems(/*useIt*/ false);
+    Game().BuySaveMeUsingGems(/*useIt*/ true);
+    EXPECT_EQ(Game().GetTotalGemsInLifetime(), gems - 2);
+    EXPECT_EQ(Game().GetCountOfAvailableOneTimeUseAddon("SaveMe"), pieces + 1);
+}
+
+TEST_F(Purchases, UnknownPackCreditsNothing) {
+    EXPECT_THROW(Game().UpdateWhenCoinPackIsPurchased("gempack1"), SaveDataError);
+    EXPECT_THAT(notices, IsEmpty());
+}
+
+}  // namespace
+}  // namespace wb::game

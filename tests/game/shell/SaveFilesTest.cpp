@@ -1,0 +1,194 @@
+#include <functional>
+#include <map>
+
+#include "engine/storage/Preferences.h"
+#include "tests/game/shell/GameStateTest.h"
+
+namespace wb::game {
+namespace {
+
+const std::vector<std::string> kSavedFiles{"AddonList2.txt",    "CheckPointSystem2.txt",     "HealthSystem2.txt",
+                                           "PowerupList2.txt",  "JetSkiSpecifications2.txt", "ScoreHistory2.txt",
+                                           "Store2.txt"};
+
+class SaveFiles : public GameStateTest {
+protected:
+    /// Changes something in every file.
+    void MakeProgress() {
+        Game().SetTotalCoins(10'000);
+        Game().UpgradeTopSpeed(2);
+        Game().UpgradeNitro(0);
+        Game().BuyAddon("CoinMagnet", false);
+        Game().BuyStoreItem(eStoreItemType::JetSkis, 1);
+        Game().SetMode(GameMode::kGameModeCheckPoint);
+        Game().OnSessionStart();
+        Ride(Game().GetCurrentCheckPointTargetDistance());
+        Game().OnSessionFinished();
+        Game().SetMode(GameMode::kGameModeEndless);
+        Game().TakeDamage("LowDamage");
+    }
+
+    static std::map<std::string, SaveTable> AllStored() {
+        std::map<std::string, SaveTable> tables;
+        for (const std::string& file : kSavedFiles) tables[file] = Stored(file);
+        return tables;
+    }
+
+    void StartAfresh() {
+        Kill();
+        Launch();
+        for (const std::string& file : storage::List("")) storage::Remove(file);
+    }
+};
+
+TEST_F(SaveFiles, ProgressSurvivesQuitAndRestart) {
+    MakeProgress();
+    Game().SetJetskiIndex(2);
+    Game().SetSteerSensitivity(1.5f);
+    const int coins = Game().GetTotalCoinsInLifetime();
+    const float speed = Game().GetJetSkiTopSpeed();
+    const float nitro = Game().GetNitroFullStrengthForJetSkiAtIndex(0);
+
+    Restart();
+
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), coins);
+    EXPECT_EQ(Game().GetTotalGamesPlayed(), 1);
+    EXPECT_EQ(Game().JetskiIndex(), 2);
+    EXPECT_EQ(Game().SteerSensitivity(), 1.5f);
+    EXPECT_EQ(Game().GetJetSkiTopSpeed(), speed);
+    EXPECT_EQ(Game().GetNitroFullStrengthForJetSkiAtIndex(0), nitro);
+    EXPECT_EQ(Game().GetAddonCurrentLevel("CoinMagnet"), 1);
+    EXPECT_TRUE(Game().GetIsPurchasedForStoreItem(eStoreItemType::JetSkis, 1));
+    EXPECT_EQ(Game().GetUnlockedLevel(), 1);
+    EXPECT_EQ(Game().GetAllCheckpointChallenges()[0]["Stars"].ToInt(), 3);
+    EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST_F(SaveFiles, GoingToTheBackgroundSavesAndKeepsUnknownTotals) {
+    StoreEdited("ScoreHistory2.txt", [](SaveTable& table) { table.Set("FromALaterVersion", 7); });
+    Game().SetTotalCoins(55);
+    GoToBackground();
+    Kill();
+    Launch();
+
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 55);
+    EXPECT_EQ(Stored("ScoreHistory2.txt")["FromALaterVersion"], 7);
+    EXPECT_FALSE(storage::Exists("CoinsList2.txt"));
+}
+
+TEST_F(SaveFiles, PaidPacksSurviveAKilledProcess) {
+    const int gems = Game().GetTotalGemsInLifetime();
+    Game().UpdateWhenCoinPackIsPurchased("coinpack2");
+    Kill();
+    Launch();
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), Game().GetWorthOfPack("coinpack2"));
+
+    Game().UpdateWhenGemsPackIsPurchased("gempack1");
+    Kill();
+    Launch();
+    EXPECT_EQ(Game().GetTotalGemsInLifetime(), gems + Game().GetGemsPacksList()[0]["gems"].AsInt());
+}
+
+TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNew) {
+    Game().Serialize();
+    const auto before = AllStored();
+    MakeProgress();
+    ASSERT_TRUE(Game().Serialize());
+    const auto after = AllStored();
+    for (const std::string& file : kSavedFiles) ASSERT_NE(before.at(file), after.at(file)) << file;
+
+    for (const bool andAllLater : {false, true}) {
+        for (int nth = 1;; ++nth) {
+            StartAfresh();
+            Game().Serialize();
+            MakeProgress();
+            {
+                const storage::InjectedFailure failure(nth, andAllLater);
+                Game().Serialize();
+                if (!failure.Happened()) {
+                    EXPECT_GT(nth, std::ssize(kSavedFiles));
+                    break;
+                }
+            }
+            Kill();
+            Launch();
+            Game();
+
+            std::size_t oldFiles = 0;
+            for (const auto& [file, table] : AllStored()) {
+                EXPECT_THAT(table, testing::AnyOf(before.at(file), after.at(file))) << file << ", step " << nth;
+                oldFiles += table == before.at(file);
+            }
+            EXPECT_LE(oldFiles, andAllLater ? kSavedFiles.size() : 1) << "step " << nth;
+        }
+    }
+    EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST_F(SaveFiles, DamagedFileIsKeptAsideAndCostsNoOtherFile) {
+    MakeProgress();
+    Game().Serialize();
+    const std::string whole = storage::Read("AddonList2.txt").value();
+    const int coins = Game().GetTotalCoinsInLifetime();
+
+    for (const std::string& damaged : {std::string(), std::string("not Base64!"), std::string("QUJD"),
+                                       whole.substr(0, whole.size() / 2), whole.substr(0, 3 + 64)}) {
+        storage::Write("AddonList2.txt", damaged);
+        Kill();
+        Launch();
+        EXPECT_EQ(Game().GetAddonCurrentLevel("CoinMagnet"), 0);
+        EXPECT_EQ(Game().GetTotalCoinsInLifetime(), coins);
+        Restart();
+        EXPECT_EQ(storage::Read("AddonList2.txt.damaged"), damaged);
+        storage::Remove("AddonList2.txt.damaged");
+    }
+}
+
+TEST_F(SaveFiles, DamagedFileThatCannotBeMovedIsNotOverwritten) {
+    storage::Write("Store2.txt", "damaged");
+    {
+        const storage::InjectedFailure failure(1, /*andAllLater*/ true);
+        Game();
+    }
+    EXPECT_TRUE(Game().Serialize());
+    EXPECT_EQ(storage::Read("Store2.txt.damaged"), "damaged");
+}
+
+TEST_F(SaveFiles, FileThatLacksWhatItsHandlerNeedsCountsAsDamaged) {
+    const auto first = [](SaveTable& table, const char* list) -> SaveTable& {
+        return TableAt(table.At(list).AsList(), 0);
+    };
+    const std::pair<std::string, std::function<void(SaveTable&)>> cases[] = {
+        {"ScoreHistory2.txt", [](SaveTable& table) { table = {{"TotalCoins", 5}}; }},
+        {"ScoreHistory2.txt", [](SaveTable& table) { table.Set("TotalCoins", 1e20f); }},
+        {"HealthSystem2.txt", [](SaveTable& table) { table.Set("LowDamage", "some"); }},
+        {"Store2.txt", [](SaveTable& table) { table.At("jetskis").AsList().pop_back(); }},
+        {"Store2.txt", [&](SaveTable& table) { first(table, "jetskis").Set("cost", 1.5f); }},
+        {"PowerupList2.txt", [&](SaveTable& table) { first(table, "Powerups").Set("FillTime", 0); }},
+        {"PowerupList2.txt", [&](SaveTable& table) { first(table, "Powerups").Set("Levels", SaveList{}); }},
+        {"JetSkiSpecifications2.txt", [&](SaveTable& table) { first(table, "JetSkiSpecifications").Set("Speed", 1); }},
+        {"AddonList2.txt", [&](SaveTable& table) { first(table, "AddonList").Set("name", "SaveMe"); }},
+        {"AddonList2.txt", [&](SaveTable& table) { first(table, "AddonList").Set("currentLevel", -1); }},
+        {"CheckPointSystem2.txt", [](SaveTable& table) { table.Set("UnlockedLevel", 500); }},
+        {"CoinsList2.txt", [](SaveTable& table) { table = {}; }},
+        {"LevelupMultiplier2.txt", [](SaveTable& table) { table.Set("ten", 2); }},
+    };
+    for (const auto& [file, edit] : cases) {
+        StartAfresh();
+        StoreEdited(file, edit);
+        MakeProgress();
+        EXPECT_TRUE(storage::Exists(file + ".damaged")) << file;
+    }
+}
+
+TEST_F(SaveFiles, PreferencesOutOfRangeAreHeldWithinIt) {
+    storage::prefs::SetInt("JetskiSelected", 9);
+    storage::prefs::SetFloat("SteerSensitivity", 3);
+    EXPECT_EQ(Game().JetskiIndex(), kJetSkiCount - 1);
+    EXPECT_EQ(Game().SteerSensitivity(), 2);
+    Game().SetSteerSensitivity(0.5f);
+    EXPECT_EQ(storage::prefs::GetFloat("SteerSensitivity"), 1);
+}
+
+}  // namespace
+}  // namespace wb::game

@@ -1,0 +1,233 @@
+#include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+#include "tests/game/shell/GameStateTest.h"
+
+namespace wb::game {
+namespace {
+
+using enum ControlSystemNotificationType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+class Session : public GameStateTest {
+protected:
+    Session() {
+        CS_AddOnHandler::OnAddonUpdate.Add(this, [this](AddOn addon, AddOnState state) {
+            addons.emplace_back(addon, state);
+        });
+    }
+
+    void Start(GameMode mode = GameMode::kGameModeEndless) {
+        Game().SetMode(mode);
+        Game().ResetAfterSession();
+        Game().OnSessionStart();
+        notices.clear();
+    }
+
+    static float Strength(AddOn addon) { return Game().Owner().Get<CS_AddOnHandler>()->GetAddonStrength(addon); }
+
+    std::vector<std::pair<AddOn, AddOnState>> addons;
+};
+
+TEST_F(Session, ScoreIsMetresPlusCoinsPlusBonusAndJoinsTheTotalsAtTheEnd) {
+    const int gems = Game().GetTotalGemsInLifetime();
+    Start();
+    Ride(10);
+    Touch(Tags::cCollectableLayer, "Coin");
+    Touch(Tags::cCollectableLayer, "Gem");
+    Ride(2.5f);
+
+    EXPECT_EQ(Notices(kCSNScoreUpdate).back(), (SaveTable{{"SessionScore", 13.5f},
+                                                          {"SessionScoreLastFrame", 3.5f},
+                                                          {"SessionCoins", 1},
+                                                          {"SessionCoinsLastFrame", 1},
+                                                          {"SessionDistance", 12.5f},
+                                                          {"SessionDistanceLastFrame", 2.5f}}));
+    EXPECT_EQ(Game().GetSessionDistanceCovered(), 12);
+    EXPECT_EQ(Game().GetSessionScore(), 14);
+    EXPECT_THAT(Notices(kCSNGemsSpent), ElementsAre(SaveTable{{"TotalGems", gems + 1}}));
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 0);
+
+    Game().OnNearMiss(Game().Owner());
+    Game().UpdatePlayerDisplacement(NAN);
+    Ride(0.5f);
+    Game().OnSessionFinished();
+    Ride(100);
+    EXPECT_EQ(Game().GetHighestScoreInLifetime(), 14 + Strength(AddOn::NearMiss));
+    EXPECT_EQ(Game().GetTotalDistanceCoveredInLifetime(), 13);
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 1);
+    EXPECT_EQ(Game().GetTotalGemsInLifetime(), gems + 1);
+    EXPECT_EQ(storage::prefs::GetFloat("Distance"), 13);
+}
+
+TEST_F(Session, HighScoreIsAnnouncedOnceAndNeverInTheFirstRun) {
+    Start();
+    Ride(100);
+    Game().OnSessionFinished();
+    EXPECT_THAT(Notices(kCSNHighScore), IsEmpty());
+
+    Start();
+    Ride(100);
+    EXPECT_THAT(Notices(kCSNHighScore), IsEmpty());
+    Ride(1);
+    Ride(1);
+    EXPECT_EQ(Notices(kCSNHighScore).size(), 1u);
+}
+
+TEST_F(Session, PauseHoldsTheTicksAndLosesNoMetres) {
+    Start();
+    Game().OnSessionPause();
+    Ride(7);
+    Ride(7);
+    EXPECT_THAT(notices, IsEmpty());
+    Game().OnSessionResume();
+    Frame();
+    EXPECT_EQ(Game().GetSessionDistanceCovered(), 14);
+}
+
+TEST_F(Session, ScoreMultiplierDoublesCoinsUntilItIsAboutToFinish) {
+    Start();
+    Touch(Tags::cAddonLayer, "ScoreMultiplier");
+    Touch(Tags::cCollectableLayer, "Coin");
+    Ride(0);
+    EXPECT_EQ(Game().GetSessionCoins(), 2);
+    EXPECT_EQ(Game().GetSessionScore(), 4);
+
+    const float length = Strength(AddOn::ScoreMultiplier);
+    RunFor(0.7 * length);
+    EXPECT_EQ(addons.back().second, AddOnState::Started);
+    RunFor(0.15 * length);
+    EXPECT_EQ(addons.back().second, AddOnState::AboutToFinish);
+    RunFor(0.15 * length);
+    EXPECT_EQ(addons.back().second, AddOnState::Finished);
+    Touch(Tags::cAddonLayer, "MegaCoins");
+    EXPECT_EQ(Game().GetSessionCoins(), 2 + Strength(AddOn::MegaCoins));
+}
+
+TEST_F(Session, HitEndsCancellableAddonsWhileTheOthersRunOut) {
+    Start();
+    for (const char* name : {"CoinMagnet", "SaveMe", "CoinMagnet", "ScoreMultiplier"}) Game().UseAddon(name);
+    addons.clear();
+
+    Touch(Tags::cObstacleLayer, "HighDamage", /*armoured*/ true);
+    RunFor(30);
+
+    EXPECT_EQ(Game().GetCurrentHealth(), 100);
+    EXPECT_THAT(addons,
+                ElementsAre(Pair(AddOn::CoinMagnet, AddOnState::Finished), Pair(AddOn::CoinMagnet, AddOnState::Finished),
+                            Pair(AddOn::ScoreMultiplier, AddOnState::Finished),
+                            Pair(AddOn::SaveMe, AddOnState::AboutToFinish), Pair(AddOn::SaveMe, AddOnState::Finished)));
+}
+
+TEST_F(Session, AddonsStaySilentWhenUsedUpUnknownArmourOrPastTheFinish) {
+    Start();
+    Game().UseAddon("SaveMe");
+    ASSERT_EQ(Game().GetCountOfAvailableOneTimeUseAddon("SaveMe"), 0);
+    addons.clear();
+
+    for (const char* tag : {"SaveMe", "Armour", "Banana"}) Touch(Tags::cAddonLayer, tag);
+    Game().OnSessionFinished();
+    RunFor(30);
+
+    EXPECT_THAT(addons, IsEmpty());
+    EXPECT_EQ(Game().GetCountOfAvailableOneTimeUseAddon("SaveMe"), 0);
+}
+
+TEST_F(Session, DamageGoesByTagAndSparesCheckPointRaces) {
+    std::vector<int> health;
+    CS_HealthHandler::OnHealthUpdate.Add(this,
+                                         [&](const SaveTable& info) { health.push_back(info["CurrentHealth"].AsInt()); });
+    Start();
+    for (const char* tag : {"LowDamage", "NoDamage", "Untagged", "MediumDamage", "HighDamage", "HighDamage"}) {
+        Touch(Tags::cObstacleLayer, tag);
+    }
+    Game().RestoreFullHealth();
+    Game().OnHeadonCollision();
+    Start(GameMode::kGameModeCheckPoint);
+    Game().OnHeadonCollision();
+
+    EXPECT_THAT(health, ElementsAre(100, 90, 90, 65, 15, 0, 100, 0, 100));
+}
+
+TEST_F(Session, NitroDrainsInGameTimeAndRefillsOnlyAfterwards) {
+    std::vector<PowerupState> edges;
+    CS_PowerupHandler::OnPowerup.Add(this, [&](PowerupType, PowerupState state) {
+        if (state != PowerupState::kPowerupUpdated) edges.push_back(state);
+    });
+    Start();
+    Frame();
+    Game().UseNitro();
+    Game().UseNitro();
+    RunFor(1);
+    Time::SetScale(0);
+    RunFor(10);
+    Time::SetScale(1);
+    EXPECT_NEAR(Game().GetCurrentNitroStrength(), 3, 0.05);
+
+    RunFor(3.1);
+    EXPECT_FALSE(Game().IsNitroActive());
+    EXPECT_THAT(edges, ElementsAre(PowerupState::kPowerupStarted, PowerupState::kPowerupFinished));
+    RunFor(15);
+    EXPECT_NEAR(Game().GetCurrentNitroStrength(), 2, 0.1);
+    RunFor(30);
+    EXPECT_NEAR(Game().GetCurrentNitroStrength(), 4, 0.05);
+}
+
+TEST_F(Session, CheckPointKeepsTheBestStarsAndTimeAndUnlocksTheNextLevel) {
+    const SaveValue level = Game().GetAllCheckpointChallenges()[0];
+    const float low = level["TimeLow"].ToFloat(), medium = level["TimeMedium"].ToFloat();
+    const float high = level["TimeHigh"].ToFloat();
+    const struct {
+        float seconds;
+        int stars, bestStars;
+        float bestTime;
+        int unlocked;
+    } runs[] = {{high + 0.25f, 0, 0, high, 0},
+                {high, 1, 1, high, 1},
+                {medium, 2, 2, medium, 1},
+                {low, 3, 3, low, 1},
+                {low + 0.25f, 2, 3, low, 1}};
+
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.seconds);
+        Start(GameMode::kGameModeCheckPoint);
+        ASSERT_TRUE(RunUntil([&] { return Game().GetCurrentCheckPointTime() == run.seconds - 0.25f; }, 60));
+        Ride(level["Distance"].ToFloat());
+        Ride(50);
+        Game().OnSessionFinished();
+
+        const SaveValue& stored = Game().GetAllCheckpointChallenges()[0];
+        EXPECT_EQ(Game().GetCurrentCheckpointStatus(),
+                  run.stars ? CheckPointState::kCheckPointSuccess : CheckPointState::kCheckPointFail);
+        EXPECT_EQ(Game().GetCurrentCheckPointTime(), run.seconds);
+        EXPECT_EQ(Game().GetCurrentCheckPointStarsEarned(), run.stars);
+        EXPECT_EQ(stored["Stars"].ToInt(), run.bestStars);
+        EXPECT_EQ(stored["TimeTaken"].ToFloat(), run.bestTime);
+        EXPECT_EQ(Game().GetUnlockedLevel(), run.unlocked);
+    }
+
+    for (const int index : {1, 2, -1}) Game().SetCheckPointLevel(index);
+    EXPECT_EQ(Game().GetCheckPointLevel(), 1);
+}
+
+TEST_F(Session, CheckPointCountsTicksNotTimeAndReportsCoinsAtOnce) {
+    SaveTable report;
+    CS_CheckPointHandler::OnCheckPointSystemUpdate.Add(this, [&](const SaveTable& info) { report = info; });
+    Start(GameMode::kGameModeCheckPoint);
+    Game().UpdatePlayerDisplacement(30);
+    frameSeconds = 0.3;
+    Frames(10);
+    Touch(Tags::cCollectableLayer, "Coin");
+
+    EXPECT_EQ(Game().GetCurrentCheckPointTime(), 2.5f);
+    EXPECT_EQ(report, (SaveTable{{"DistanceCovered", 30.0f},
+                                 {"RemainingTime", static_cast<int>(Game().GetCurrentCheckPointMaxTime()) - 2},
+                                 {"CheckPointState", CheckPointState::kCheckPointInProgress}}));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].second["SessionCoins"], 1);
+    EXPECT_EQ(Game().GetSessionScore(), 0);
+}
+
+}  // namespace
+}  // namespace wb::game
