@@ -53,24 +53,24 @@ Handle<AudioManager> AudioManager::SharedInstance() {
     return sSharedInstance;
 }
 
-void AudioManager::PlaySFX(std::string_view soundName) {
+void AudioManager::PlaySFX(std::string_view SoundName) {
     if (!sSharedInstance) return;
-    if (auto* source = Find(sSharedInstance->m_SFXSources, soundName)) source->PlayAudio();
+    if (auto* source = Find(sSharedInstance->m_SFXSources, SoundName)) source->PlayAudio();
 }
 
-void AudioManager::PlayMusic(std::string_view soundName) {
+void AudioManager::PlayMusic(std::string_view SoundName) {
     if (!sSharedInstance) return;
-    if (auto* source = Find(sSharedInstance->m_MusicSources, soundName)) source->PlayAudio();
+    if (auto* source = Find(sSharedInstance->m_MusicSources, SoundName)) source->PlayAudio();
 }
 
-void AudioManager::PlaySFX(std::string_view soundName, std::optional<Vec3> position) {
+void AudioManager::PlaySFX(std::string_view SoundName, std::optional<Vec3> position) {
     if (!sSharedInstance) return;
-    if (auto* source = Find(sSharedInstance->m_SFXSources, soundName)) source->PlayAudio(position);
+    if (auto* source = Find(sSharedInstance->m_SFXSources, SoundName)) source->PlayAudio(position);
 }
 
-void AudioManager::PlayMusic(std::string_view soundName, std::optional<Vec3> position) {
+void AudioManager::PlayMusic(std::string_view SoundName, std::optional<Vec3> position) {
     if (!sSharedInstance) return;
-    if (auto* source = Find(sSharedInstance->m_MusicSources, soundName)) source->PlayAudio(position);
+    if (auto* source = Find(sSharedInstance->m_MusicSources, SoundName)) source->PlayAudio(position);
 }
 
 float AudioManager::MusicVolume() {

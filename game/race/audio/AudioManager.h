@@ -34,12 +34,12 @@ public:
     static Handle<AudioManager> SharedInstance();
 
     /// Restarts the first source of that name, unless it is held. An unknown name plays nothing.
-    static void PlaySFX(std::string_view soundName);
-    static void PlayMusic(std::string_view soundName);
+    static void PlaySFX(std::string_view SoundName);
+    static void PlayMusic(std::string_view SoundName);
 
     /// The same from a place in the world, held or not.
-    static void PlaySFX(std::string_view soundName, std::optional<Vec3> position);
-    static void PlayMusic(std::string_view soundName, std::optional<Vec3> position);
+    static void PlaySFX(std::string_view SoundName, std::optional<Vec3> position);
+    static void PlayMusic(std::string_view SoundName, std::optional<Vec3> position);
 
     /// The master volumes; 0 without a manager.
     static float MusicVolume();

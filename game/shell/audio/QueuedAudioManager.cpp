@@ -147,19 +147,19 @@ audio::Clip AudioManager::FetchClip(int audioType, bool isMusic) {
 }
 
 audio::Clip AudioManager::GetCachedAudioClip(int inAudioType) {
-    const auto entry = std::ranges::find(mCachedAudioDetails, inAudioType, &AudioDetail::mAudioType);
+    const auto entry = std::ranges::find(mCachedAudioDetails, inAudioType, &AudioDetail::AudioType);
     if (entry == mCachedAudioDetails.end()) return {};
-    entry->mRecentlyUsedTicks = NowTicks();
-    return entry->mClip;
+    entry->UpdateLastUsedTime(NowTicks());
+    return entry->Clip();
 }
 
 void AudioManager::AddToCachedList(int inAudioType, audio::Clip inClip, bool inIsMusic, std::int64_t inUsedOnTicks) {
     AudioDetail detail{inAudioType, std::move(inClip), inIsMusic, inUsedOnTicks};
     const auto stalest = std::ranges::min_element(mCachedAudioDetails, {}, [](const AudioDetail& entry) {
-        return std::pair(entry.mIsMusic, entry.mRecentlyUsedTicks);
+        return std::pair(entry.IsMusic(), entry.LastUsedOn());
     });
     const bool isFull = std::ssize(mCachedAudioDetails) >= mCacheLimit;
-    if (isFull && stalest != mCachedAudioDetails.end() && !stalest->mIsMusic) {
+    if (isFull && stalest != mCachedAudioDetails.end() && !stalest->IsMusic()) {
         *stalest = std::move(detail);
     } else {
         mCachedAudioDetails.push_back(std::move(detail));
@@ -167,7 +167,7 @@ void AudioManager::AddToCachedList(int inAudioType, audio::Clip inClip, bool inI
 }
 
 void AudioManager::ReleaseAllCachedAudio(bool inSFX) {
-    std::erase_if(mCachedAudioDetails, [inSFX](const AudioDetail& entry) { return entry.mIsMusic != inSFX; });
+    std::erase_if(mCachedAudioDetails, [inSFX](const AudioDetail& entry) { return entry.IsMusic() != inSFX; });
 }
 
 audio::Source& AudioManager::GetAvailableAudioSourceForSFX() {

@@ -57,6 +57,12 @@ public:
 
 private:
     struct AudioDetail {
+        int AudioType() const { return mAudioType; }
+        const audio::Clip& Clip() const { return mClip; }
+        bool IsMusic() const { return mIsMusic; }
+        std::int64_t LastUsedOn() const { return mRecentlyUsedTicks; }
+        void UpdateLastUsedTime(std::int64_t inTicks) { mRecentlyUsedTicks = inTicks; }
+
         int mAudioType;
         audio::Clip mClip;
         bool mIsMusic;
