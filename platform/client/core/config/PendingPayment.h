@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "platform/client/core/request/ServerBasicData.h"
+
+namespace wb::platform {
+
+enum class PaymentPartner { ePayTM = 1, eRazorPay = 2 };
+
+inline constexpr int kNoExclusivePack = -1;
+
+/// The body of a cash-in pre-order or verification around the gateway's own record.
+template <class GatewayData>
+struct CashInPaymentRequest : ClientRequestData {
+    PaymentPartner mPaymentPartner{};
+    std::string mAccountId;
+    int mExclusivePackId = kNoExclusivePack;
+    GatewayData mPaymentData;
+
+    void Fields(json::Visitor& field) {
+        field("p_partner", mPaymentPartner);
+        field("account_id", mAccountId);
+        field("offer_id", mExclusivePackId, kNoExclusivePack);
+        field("data", mPaymentData);
+    }
+
+    const GatewayData& PaymentData() const { return mPaymentData; }
+};
+
+struct PaytmCashInVerifyTransactionRequest {
+    std::string mMID;
+    std::string mOrderId;
+    std::string mCustomerId;
+    int mExclusivePackId = kNoExclusivePack;
+
+    void Fields(json::Visitor& field) {
+        field("MID", mMID);
+        field("ORDER_ID", mOrderId);
+        field("CUST_ID", mCustomerId);
+        field("offer_id", mExclusivePackId, kNoExclusivePack);
+    }
+
+    const std::string& MID() const { return mMID; }
+    const std::string& OrderId() const { return mOrderId; }
+    const std::string& CustomerId() const { return mCustomerId; }
+
+    bool IsSamePayment(const PaytmCashInVerifyTransactionRequest& inOther) const {
+        return mMID == inOther.mMID && mOrderId == inOther.mOrderId && mCustomerId == inOther.mCustomerId;
+    }
+};
+
+struct RazorPayCashInVerifyTransactionRequest {
+    std::string mRazorPaymentId;
+    std::string mRazorOrderId;
+    std::string mRazorSignature;
+
+    void Fields(json::Visitor& field) {
+        field("razorpay_payment_id", mRazorPaymentId);
+        field("razorpay_order_id", mRazorOrderId);
+        field("razorpay_signature", mRazorSignature);
+    }
+
+    const std::string& RazorPaymentId() const { return mRazorPaymentId; }
+    const std::string& RazorOrderId() const { return mRazorOrderId; }
+    const std::string& RazorSignature() const { return mRazorSignature; }
+
+    bool IsSamePayment(const RazorPayCashInVerifyTransactionRequest& inOther) const {
+        return mRazorOrderId == inOther.mRazorOrderId && mRazorPaymentId == inOther.mRazorPaymentId &&
+               mRazorSignature == inOther.mRazorSignature;
+    }
+};
+
+/// A verification that is kept, and sent again, until the server confirms it.
+using PendingPaytmRequest = CashInPaymentRequest<PaytmCashInVerifyTransactionRequest>;
+using PendingRazorPayRequest = CashInPaymentRequest<RazorPayCashInVerifyTransactionRequest>;
+
+}  // namespace wb::platform

@@ -1,0 +1,147 @@
+#include "platform/client/core/config/UserPreference.h"
+
+#include <algorithm>
+
+#include "engine/text/Text.h"
+#include "platform/client/core/config/FindRow.h"
+
+namespace wb::platform {
+namespace {
+
+template <class Row, class Key>
+Row& FindOrAddRow(std::vector<Row>& inTable, Key Row::*inColumn, const Key& inKey) {
+    if (Row* row = FindRow(inTable, inColumn, inKey)) return *row;
+    inTable.emplace_back().*inColumn = inKey;
+    return inTable.back();
+}
+
+template <class Payment>
+bool RemovePayment(std::vector<Payment>& inPending, const Payment& inPayment) {
+    const auto found = std::ranges::find_if(
+        inPending, [&](const Payment& each) { return each.mPaymentData.IsSamePayment(inPayment.mPaymentData); });
+    if (found == inPending.end()) return false;
+    inPending.erase(found);
+    return true;
+}
+
+}  // namespace
+
+void UserPreference::Fields(json::Visitor& field) {
+    field("configs", mTokenThreshold);
+    field("chat_time", mChatTime);
+    field("s_chat_time", mStrangerChatTime);
+    field("review_det", mReviewDetials);
+    field("itrvl_apis", mIntervalAPIsLogs);
+    field("cnct_list", mContactsList);
+    field("inv_list", mInviteList);
+    field("lst_ancement_time", mLastAnnouncementTime);
+    field("t_launch_c", mTotalNumberOdTimesSDKLaunched);
+    field("t_multi_task_c", mTotalNumberOfTimesMultiTasked);
+    field("chlng_multi_task_c", mChallengeTabSwitchedOnMultiTask);
+    field("chlng_launched_c", mChallengeTabSwitchedOnLaunch);
+    field("promo_pre", mPromoBannerDisplayPreference);
+    field("last_chat", mLastSeenChat);
+    field("rpt_msg", mReportedMessages);
+    field("pending_paytm_requests", mPendingPaytmRequests);
+    field("pending_razorpay_requests", mPendingRazorPayRequests);
+    field("con_tmp", mContactsUpdateTimeInTicks);
+    field("inv_tmp", mInviteUpdateTimeInTicks);
+    field("mg_trnt_played", mIsMegaTrntPlayed);
+    field("mute_sfx", mMuteSFX);
+    field("mute_music", mMuteMusic);
+}
+
+void UserPreference::SetAnnouncementTimeStamp(const std::string& inTime) {
+    if (mLastAnnouncementTime.empty() || text::ParseInt64(inTime) > text::ParseInt64(mLastAnnouncementTime))
+        mLastAnnouncementTime = inTime;
+}
+
+void UserPreference::SaveLastSeenChatForRoomID(const std::string& inRoomId, const std::string& inMessageId) {
+    if (!inMessageId.empty()) FindOrAddRow(mLastSeenChat, &LastSeenChat::mRoomID, inRoomId).mMessageID = inMessageId;
+}
+
+std::string UserPreference::GetLastSeenChatForRoomID(const std::string& inRoomId) const {
+    const LastSeenChat* row = FindRow(mLastSeenChat, &LastSeenChat::mRoomID, inRoomId);
+    return row ? row->mMessageID : "";
+}
+
+void UserPreference::ReportMessage(const std::string& inMessageId, const std::string& inRoomId) {
+    if (!IsMessageReported(inMessageId, inRoomId)) mReportedMessages.push_back({inMessageId, inRoomId});
+}
+
+bool UserPreference::IsMessageReported(const std::string& inMessageId, const std::string& inRoomId) const {
+    return std::ranges::count(mReportedMessages, ReportedMessageConfig{inMessageId, inRoomId}) > 0;
+}
+
+void UserPreference::AddToPendingPaytmRequest(const PendingPaytmRequest& inRequest) {
+    mPendingPaytmRequests.push_back(inRequest);
+    OnPendingPaymentsChanged.Raise();
+}
+
+void UserPreference::AddToPendingRazorPayRequest(const PendingRazorPayRequest& inRequest) {
+    mPendingRazorPayRequests.push_back(inRequest);
+    OnPendingPaymentsChanged.Raise();
+}
+
+void UserPreference::RemoveFromPendingPaytmRequest(const PendingPaytmRequest& inRequest) {
+    if (RemovePayment(mPendingPaytmRequests, inRequest)) OnPendingPaymentsChanged.Raise();
+}
+
+void UserPreference::RemoveFromPendingRazorPayRequest(const PendingRazorPayRequest& inRequest) {
+    if (RemovePayment(mPendingRazorPayRequests, inRequest)) OnPendingPaymentsChanged.Raise();
+}
+
+void UserPreference::UpdateContacts(ContactList inContacts, std::int64_t inTicks) {
+    mContactsList = std::move(inContacts);
+    mContactsUpdateTimeInTicks = inTicks;
+}
+
+void UserPreference::UpdateInvites(ContactList inInvites, std::int64_t inTicks) {
+    mInviteList = std::move(inInvites);
+    mInviteUpdateTimeInTicks = inTicks;
+}
+
+std::int64_t UserPreference::GetLastAPICallIntervalTicks(ServerMessageType inKind) const {
+    const IntervalAPIDetail* row = FindRow(mIntervalAPIsLogs, &IntervalAPIDetail::mAPINo, inKind);
+    return row ? row->mLastCallTicks : 0;
+}
+
+void UserPreference::UpdateCallTimeForAPI(ServerMessageType inKind, std::int64_t inTicks) {
+    FindOrAddRow(mIntervalAPIsLogs, &IntervalAPIDetail::mAPINo, inKind).mLastCallTicks = inTicks;
+}
+
+int UserPreference::GetNumberOfTimesUIDisplayed(UserinterfaceType inScreen) const {
+    const UIDisplayPreference* row = FindRow(mPromoBannerDisplayPreference, &UIDisplayPreference::mUI, inScreen);
+    return row ? row->mCount : 0;
+}
+
+void UserPreference::UpdateNumberOfTimesUIDisplayed(UserinterfaceType inScreen, int inCount) {
+    FindOrAddRow(mPromoBannerDisplayPreference, &UIDisplayPreference::mUI, inScreen).mCount = inCount;
+}
+
+void UserPreference::SetViewDetialsForGame(const std::string& inGameId) {
+    ++EditReview(inGameId).mNoOfTimesViewed;
+}
+
+void UserPreference::SetTrntViewDetialsForGame(const std::string& inGameId) {
+    ++EditReview(inGameId).mNoOfTimesViewedTrnt;
+}
+
+void UserPreference::SetTrntPlayedDetialsForGame(const std::string& inGameId) {
+    ++EditReview(inGameId).mNoOfTimesTournamentPlayed;
+}
+
+void UserPreference::SetChallengePlayedForGame(const std::string& inGameId) {
+    ++EditReview(inGameId).mNoOfChallengesPlayed;
+}
+
+FeedBackViewDetails UserPreference::Review(const std::string& inGameId) const {
+    const FeedBackViewDetails* row = FindRow(mReviewDetials, &FeedBackViewDetails::mGameId, inGameId);
+    return row ? *row : FeedBackViewDetails();
+}
+
+FeedBackViewDetails& UserPreference::EditReview(const std::string& inGameId) {
+    return FindOrAddRow(mReviewDetials, &FeedBackViewDetails::mGameId, inGameId);
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "platform/client/core/ValueTypes.h"
+#include "platform/client/core/config/ContactDetails.h"
+#include "platform/client/core/config/PendingPayment.h"
+#include "platform/client/core/request/ServerMessageType.h"
+
+namespace wb::platform {
+
+/// One game's counters for the rating prompt.
+struct FeedBackViewDetails {
+    std::string mGameId;
+    int mNoOfTimesViewed = 0;
+    int mNoOfTimesViewedTrnt = 0;
+    int mNoOfTimesTournamentPlayed = 0;
+    int mNoOfChallengesPlayed = 0;
+
+    void Fields(json::Visitor& field) {
+        field("game_id", mGameId);
+        field("view_count", mNoOfTimesViewed);
+        field("view_count_trnt", mNoOfTimesViewedTrnt);
+        field("trnt_cnt", mNoOfTimesTournamentPlayed);
+        field("chlgs_played", mNoOfChallengesPlayed);
+    }
+};
+
+struct IntervalAPIDetail {
+    ServerMessageType mAPINo{};
+    std::int64_t mLastCallTicks = 0;
+
+    void Fields(json::Visitor& field) {
+        field("api", mAPINo);
+        field("tick", mLastCallTicks);
+    }
+};
+
+struct LastSeenChat {
+    std::string mRoomID;
+    std::string mMessageID;
+
+    void Fields(json::Visitor& field) {
+        field("room_id", mRoomID);
+        field("msg_id", mMessageID);
+    }
+};
+
+struct ReportedMessageConfig {
+    std::string mMessageId;
+    std::string mChatRoomId;
+
+    void Fields(json::Visitor& field) {
+        field("mid", mMessageId);
+        field("rid", mChatRoomId);
+    }
+
+    bool operator==(const ReportedMessageConfig&) const = default;
+};
+
+struct UIDisplayPreference {
+    UserinterfaceType mUI{};
+    int mCount = 0;
+
+    void Fields(json::Visitor& field) {
+        field("ui", mUI);
+        field("c", mCount);
+    }
+};
+
+/// What the client remembers of the player's doings on this device; a logout does not clear it. It is saved when the
+/// app goes to the background or quits, and at once when the pending payments change. Ticks are the server clock's.
+class UserPreference {
+public:
+    using ContactList = std::optional<std::vector<ContactDetails>>;
+
+    void Fields(json::Visitor& field);
+
+    const std::string& ChatTime() const { return mChatTime; }
+    void SetChatTime(std::string inTime) { mChatTime = std::move(inTime); }
+    const std::string& StrangerChatTime() const { return mStrangerChatTime; }
+    void SetStrangerChatTime(std::string inTime) { mStrangerChatTime = std::move(inTime); }
+    const std::string& LastAnnouncementTime() const { return mLastAnnouncementTime; }
+    /// Keeps the later of the stored and the given Unix seconds.
+    void SetAnnouncementTimeStamp(const std::string& inTime);
+    void SaveLastSeenChatForRoomID(const std::string& inRoomId, const std::string& inMessageId);
+    /// Empty when none was seen.
+    std::string GetLastSeenChatForRoomID(const std::string& inRoomId) const;
+    void ReportMessage(const std::string& inMessageId, const std::string& inRoomId);
+    bool IsMessageReported(const std::string& inMessageId, const std::string& inRoomId) const;
+
+    const std::vector<PendingPaytmRequest>& PendingPayTMRequests() const { return mPendingPaytmRequests; }
+    const std::vector<PendingRazorPayRequest>& PendingRazorPayRequests() const { return mPendingRazorPayRequests; }
+    void AddToPendingPaytmRequest(const PendingPaytmRequest& inRequest);
+    void AddToPendingRazorPayRequest(const PendingRazorPayRequest& inRequest);
+    void RemoveFromPendingPaytmRequest(const PendingPaytmRequest& inRequest);
+    void RemoveFromPendingRazorPayRequest(const PendingRazorPayRequest& inRequest);
+    Event<> OnPendingPaymentsChanged;
+
+    const ContactList& Contacts() const { return mContactsList; }
+    const ContactList& Invites() const { return mInviteList; }
+    std::int64_t ContactsUpdateTimeInTicks() const { return mContactsUpdateTimeInTicks; }
+    std::int64_t InviteUpdateTimeInTicks() const { return mInviteUpdateTimeInTicks; }
+    void UpdateContacts(ContactList inContacts, std::int64_t inTicks);
+    void UpdateInvites(ContactList inInvites, std::int64_t inTicks);
+
+    /// 0 when no call is logged.
+    std::int64_t GetLastAPICallIntervalTicks(ServerMessageType inKind) const;
+    void UpdateCallTimeForAPI(ServerMessageType inKind, std::int64_t inTicks);
+
+    std::int64_t TotalNumberOfTimesSDKLaunched() const { return mTotalNumberOdTimesSDKLaunched; }
+    std::int64_t TotalNumberOfTimesMultiTasked() const { return mTotalNumberOfTimesMultiTasked; }
+    /// The launch and the resume at which the tournaments tab last switched to the challenges.
+    std::int64_t ChallengeTabSwitchedOnLaunch() const { return mChallengeTabSwitchedOnLaunch; }
+    std::int64_t ChallengeTabSwitchedOnMultiTask() const { return mChallengeTabSwitchedOnMultiTask; }
+    void UpdateSDKUIOpenCount() { ++mTotalNumberOdTimesSDKLaunched; }
+    void UpdateSDKUIMultiTaskCount(int inCount) { mTotalNumberOfTimesMultiTasked = inCount; }
+    void UpdateChallengeTabSwitchOnLaunchCount(int inCount) { mChallengeTabSwitchedOnLaunch = inCount; }
+    void UpdateChallengeTabSwitchOnMultiTaskCount(int inCount) { mChallengeTabSwitchedOnMultiTask = inCount; }
+    int GetNumberOfTimesUIDisplayed(UserinterfaceType inScreen) const;
+    void UpdateNumberOfTimesUIDisplayed(UserinterfaceType inScreen, int inCount);
+
+    /// Each setter adds one to its counter.
+    void SetViewDetialsForGame(const std::string& inGameId);
+    void SetTrntViewDetialsForGame(const std::string& inGameId);
+    void SetTrntPlayedDetialsForGame(const std::string& inGameId);
+    void SetChallengePlayedForGame(const std::string& inGameId);
+    int GetViewCountForGame(const std::string& inGameId) const { return Review(inGameId).mNoOfTimesViewed; }
+    int GetViewCountForGameTrnt(const std::string& inGameId) const { return Review(inGameId).mNoOfTimesViewedTrnt; }
+    int GetTournamentPlayedCountForGame(const std::string& inGameId) const {
+        return Review(inGameId).mNoOfTimesTournamentPlayed;
+    }
+    int GetChallengePlayedCountForGame(const std::string& inGameId) const {
+        return Review(inGameId).mNoOfChallengesPlayed;
+    }
+
+    bool IsMegaTrntPlayed() const { return mIsMegaTrntPlayed; }
+    void SetMegaTrntPlayed() { mIsMegaTrntPlayed = true; }
+    bool MuteSFX() const { return mMuteSFX; }
+    void SetMuteSFX(bool inMute) { mMuteSFX = inMute; }
+    bool MuteMusic() const { return mMuteMusic; }
+    void SetMuteMusic(bool inMute) { mMuteMusic = inMute; }
+
+private:
+    FeedBackViewDetails Review(const std::string& inGameId) const;
+    FeedBackViewDetails& EditReview(const std::string& inGameId);
+
+    int mTokenThreshold = 0;  // only carried through the file
+    std::string mChatTime;
+    std::string mStrangerChatTime;
+    std::vector<FeedBackViewDetails> mReviewDetials;
+    std::vector<IntervalAPIDetail> mIntervalAPIsLogs;
+    ContactList mContactsList;
+    ContactList mInviteList;
+    std::string mLastAnnouncementTime;
+    int mTotalNumberOdTimesSDKLaunched = 0;
+    int mTotalNumberOfTimesMultiTasked = 0;
+    int mChallengeTabSwitchedOnMultiTask = 0;
+    int mChallengeTabSwitchedOnLaunch = 0;
+    std::vector<UIDisplayPreference> mPromoBannerDisplayPreference;
+    std::vector<LastSeenChat> mLastSeenChat;
+    std::vector<ReportedMessageConfig> mReportedMessages;
+    std::vector<PendingPaytmRequest> mPendingPaytmRequests;
+    std::vector<PendingRazorPayRequest> mPendingRazorPayRequests;
+    std::int64_t mContactsUpdateTimeInTicks = 0;
+    std::int64_t mInviteUpdateTimeInTicks = 0;
+    bool mIsMegaTrntPlayed = false;
+    bool mMuteSFX = false;
+    bool mMuteMusic = false;
+};
+
+}  // namespace wb::platform

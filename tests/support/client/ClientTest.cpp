@@ -1,0 +1,66 @@
+#include "tests/support/client/ClientTest.h"
+
+#include "platform/client/core/account/LoginClient.h"
+
+namespace wb::test {
+
+using namespace platform;
+
+ClientTest::ClientTest() : server(sandbox::ServerOptions::ForTests(kWallClockStart.time_since_epoch().count())) {
+    settings.Set("platform.pinnedKey", server.PinnedKey());
+    setup = {.mProductId = storage::settings::Text("platform.productId"),
+             .mAppSecret = storage::settings::Text("platform.appSecret"),
+             .mStoreVersion = storage::settings::Text("app.version"),
+             .mServerAddress = server.ApiUrl(),
+             .mPushNotificationReceiver = push,
+             .mPlatformUtilities = &device};
+}
+
+void ClientTest::SetUp() {
+    Launch();
+    Settle();
+}
+
+void ClientTest::OnLaunched() {
+    // As in the app, the client starts after the first frame, which counts as a return to the foreground.
+    Frame();
+    Manager().Initialize(setup);
+}
+
+void ClientTest::Settle() {
+    const auto isQuiet = [] { return Queue().Count(RequestStatus::eWaiting) == 0 && !Queue().APIQueueInProcessing(); };
+    do {
+        ASSERT_TRUE(RunUntil(isQuiet)) << "the request queue does not come to rest";
+        Frame();
+    } while (!isQuiet());
+}
+
+std::string ClientTest::SignIn(sandbox::NewAccount account) {
+    if (account.phone.empty()) account.phone = fmt::format("9198765{:05}", ++mAccountsMade);
+    std::string id = server.AccountOf(account.phone);
+    if (id.empty()) id = server.CreateAccount(account);
+
+    const std::string mobileNumber = account.phone.substr(2);
+    LoginClient& login = Manager().Login();
+    login.RegisterOrLoginWithMobileNo("", mobileNumber, {});
+    Settle();
+    login.VerifyOTP(server.LastCode(account.phone), mobileNumber, "India", {});
+    Settle();
+    login.PlayerRegistrationSucessful();
+    Settle();
+    EXPECT_EQ(Manager().AccountId(), id);
+    return id;
+}
+
+std::vector<int> ClientTest::SentKinds() const {
+    std::vector<int> kinds;
+    for (const sandbox::ReceivedRequest& request : server.Received()) kinds.push_back(request.messageType);
+    return kinds;
+}
+
+json::Value ClientTest::LastBody(ServerMessageType kind) const {
+    const auto requests = server.Received(kind);
+    return requests.empty() ? json::Value() : requests.back().body;
+}
+
+}  // namespace wb::test
