@@ -78,6 +78,9 @@ public:
     /// The pointer left it while held down.
     Event<> Exited;
 
+    /// The mouse came over it, or left it.
+    Event<bool> Hovered;
+
 protected:
     void OnBuild() override;
     void OnDisabled() override;
@@ -149,6 +152,7 @@ public:
 
 private:
     void OnBuild() override;
+    void OnDisabled() override;
     void OnTextChanged();
 
     std::string mAnnouncedText;

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -49,6 +51,7 @@ public:
     void SetTotalCount(int count);
 
     /// Starts afresh with `start` as the first cell in sight. The source is held weakly.
+    /// A list that is hidden asks for its cells once it shows.
     void Refill(Handle<ListDataSource> source, int start = 0);
     void Refill(int start = 0) { Refill(mSource, start); }
 
@@ -74,18 +77,24 @@ private:
         double End() const { return start + length; }
     };
 
-    void OnBuild() override;
     void OnAfterFrame() override { Update(); }
 
     void Update();
     bool TakeStep();
+    bool CoverView();
+    bool KeepWithinEnds();
     void Restart(int index, double start);
     Cell Fill(int index);
+    void Provide(const Cell& cell);
     double Measure(const Cell& cell) const;
+    void Remeasure();
     void Recycle(const Cell& cell);
-    void RecycleAll();
     void Place();
+
+    /// Where the whole list starts and ends; estimated where its cells do not exist.
+    std::pair<double, double> Extent() const;
     double TypicalLength() const;
+    double Spacing() const;
     bool IsBottomUp() const;
     double ViewStart() const;
     void SetViewStart(double distance);
@@ -96,6 +105,7 @@ private:
     std::deque<Cell> mCells;
     std::vector<Handle<Widget>> mSpares;
     double mViewLength = 0;
+    double mPlacedLength = 0;  // the view's length when it was last scrolled from here
 
     // Asked for and not yet done: a source may ask from inside ProvideData.
     std::optional<int> mPendingStart;

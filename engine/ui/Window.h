@@ -26,6 +26,9 @@ struct WindowOptions {
 
     /// Needs no display and draws no 3D. A process is headless or not for good, as its first window was.
     bool headless = false;
+
+    /// For tests: frames only lay the views out, and `Screenshot` draws. A headless window always works so.
+    bool drawsOnDemand = false;
 };
 
 /// The text is one line for the user.

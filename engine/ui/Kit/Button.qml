@@ -53,7 +53,8 @@ Pressable {
             x: icon.x + face.lead
             width: face.width - x
             height: face.height
-            text: Theme.game ? button.text.toUpperCase() : button.text
+            text: button.text
+            font.capitalization: Theme.game ? Font.AllUppercase : Font.MixedCase
             size: button.size
             bold: true
             color: button.textColor

@@ -9,10 +9,15 @@ Item {
     readonly property Item holder: holder
     readonly property bool blocking: stage !== null && stage.blocking
     readonly property bool opaque: stage !== null && stage.opaque
+    // Nothing behind it shows at the moment.
+    readonly property bool covers: opaque && stage.opacity === 1 && !posed
+    // Its object is offset, turned or scaled.
+    property bool posed: false
     readonly property real pixelScale: Theme.game ? Math.min(width / 1280, height / 720)
                                                   : Math.min(width / 1080, height / 1920)
 
     anchors.fill: parent
+    z: stage ? stage.sortOrder : 0
     enabled: takesInput || blocking
 
     // What shows beside a portrait column in a wide window.

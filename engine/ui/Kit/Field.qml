@@ -15,6 +15,7 @@ T.TextField {
     property string prefix
     property bool invalid: false
     property int size: Theme.bodySize * 1.08
+    readonly property bool focused: activeFocus
     readonly property string widgetKind: "field"
 
     implicitWidth: 6 * Theme.xl
@@ -33,7 +34,7 @@ T.TextField {
     Layout.fillWidth: true
     Accessible.name: placeholderText || objectName
 
-    background: FieldFrame { focused: field.activeFocus; invalid: field.invalid }
+    background: FieldFrame { focused: field.focused; invalid: field.invalid }
     cursorDelegate: Caret { shown: field.cursorVisible }
 
     RegularExpressionValidator {

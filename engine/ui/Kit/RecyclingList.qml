@@ -9,5 +9,6 @@ Scroller {
     readonly property string widgetKind: "recyclingList"
 
     implicitHeight: 6 * Theme.controlHeight
+    contentWidth: width
     contentHeight: 0
 }

@@ -7,7 +7,7 @@ Label {
     // The pictures behind <sprite=0>, <sprite=1> and so on.
     property var sprites: Theme.game ? ["coin", "gem", "star"] : ["arrow", "cash", "token"]
 
-    text: Host.html(markup, sprites, font.pixelSize, color, Theme.accent)
+    text: Host.html(markup, sprites, font.pixelSize, color, Theme.accent, Host.pixelScale)
     textFormat: Text.RichText
     wrapMode: Text.Wrap
     elide: Text.ElideNone

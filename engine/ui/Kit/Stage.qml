@@ -14,6 +14,7 @@ Item {
     readonly property string widgetKind: "stage"
 
     anchors.fill: parent
+    z: sortOrder
 
     Rectangle {
         anchors.fill: parent

@@ -19,6 +19,8 @@ FieldFrame {
     readonly property Item editor: edit
     readonly property real lineHeight: Math.ceil(edit.font.pixelSize * 1.21)
     readonly property string widgetKind: "field"
+    readonly property string colorProperty: "textColor"
+    property alias textColor: edit.color
     signal accepted
 
     implicitWidth: 6 * Theme.xl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 
 #include <QPointer>
@@ -49,9 +50,14 @@ public:
     Kit& KitOf(Theme theme);
     ViewFiles& Files() const { return *mFiles; }
 
-    /// Lays out and draws now if anything has changed. A headless window otherwise draws only after `NoteLayoutChange`.
+    /// Lays out and draws now if anything has changed.
     void Draw();
+
+    /// A window that draws on demand then lays its views out at the end of the frame.
     void NoteLayoutChange() { mLayoutChanged = true; }
+
+    /// What would take a tap at that point of the window, if anything.
+    QQuickItem* ControlAt(QPointF point) const;
 
     /// Whether a tap at the centre of `item` would reach it.
     bool CanBeTapped(const QQuickItem& item) const;
@@ -59,15 +65,18 @@ public:
 private:
     bool event(QEvent* event) override;
     bool HandleKey(const QKeyEvent& event);
+    void DropUnreachableFocus();
     bool PressHotkey(int key, bool down);
     void FeedPointer(const QMouseEvent& event);
     void ReleaseInput();
+    void FollowSize();
 
     void TakeInput();
     void Animate();
     void Present();
 
     const bool mIsHeadless;
+    const bool mDrawsOnDemand;
     QQuickItem* mBackdrop;
     QQuickItem* mCanvases;
     std::unique_ptr<FrameClock> mClock;
@@ -77,5 +86,8 @@ private:
     bool mIsStale = true;
     bool mLayoutChanged = true;
 };
+
+/// The children in the order in which they take input.
+QList<QQuickItem*> FrontToBack(const QQuickItem& parent);
 
 }  // namespace wb::ui::detail

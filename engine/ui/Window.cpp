@@ -1,0 +1,136 @@
+#include "engine/ui/Window.h"
+
+#include <csignal>
+#include <thread>
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QScreen>
+
+#include "engine/core/Loop.h"
+#include "engine/ui/detail/Application.h"
+#include "engine/ui/detail/Convert.h"
+#include "engine/ui/detail/Kit.h"
+#include "engine/ui/detail/PictureData.h"
+#include "engine/ui/detail/Surface.h"
+
+namespace wb::ui {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr std::chrono::milliseconds kBackgroundPoll{50};
+
+// A little short of the display's period, so that where drawing waits for the display, that alone sets the pace.
+constexpr double kShortestFrameShare = 0.95;
+
+Handle<Window> sCurrent;
+volatile std::sig_atomic_t sWasSignalled = 0;
+
+/// Turns SIGINT and SIGTERM into a flag for as long as it lives.
+class QuitSignals {
+public:
+    QuitSignals() { sWasSignalled = 0; }
+    ~QuitSignals() {
+        std::signal(SIGINT, mOnInterrupt);
+        std::signal(SIGTERM, mOnTerminate);
+    }
+
+private:
+    static void Note(int) { sWasSignalled = 1; }
+
+    void (*mOnInterrupt)(int) = std::signal(SIGINT, Note);
+    void (*mOnTerminate)(int) = std::signal(SIGTERM, Note);
+};
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+    detail::StartApplication(options.headless);
+    SetFallbackFonts({"Noto Sans Devanagari"});
+    mSurface = std::make_unique<detail::Surface>(options);
+    sCurrent = this;
+}
+
+Window::~Window() {
+    if (Loop::Exists()) Loop::Current().Shutdown();
+}
+
+Window& Window::Current() {
+    if (!sCurrent) throw std::logic_error("There is no window");
+    return *sCurrent;
+}
+
+bool Window::Exists() {
+    return sCurrent != nullptr;
+}
+
+void Window::Run() {
+    const QuitSignals quitSignals;
+    Loop& loop = Loop::Current();
+    bool wasMinimised = false;
+    Clock::time_point previous = Clock::now();
+    while (!loop.IsQuitRequested() && !sWasSignalled) {
+        const Clock::time_point now = Clock::now();
+        const Seconds elapsed = now - std::exchange(previous, now);
+        if (mSurface->windowStates().testFlag(Qt::WindowMinimized)) {
+            loop.SetInBackground(true);
+            QCoreApplication::processEvents();
+            wasMinimised = true;
+            std::this_thread::sleep_for(kBackgroundPoll);
+            continue;
+        }
+        if (std::exchange(wasMinimised, false)) loop.SetInBackground(false);
+        loop.RunFrame(elapsed.count());
+        const double refreshRate = std::max(30.0, mSurface->screen()->refreshRate());
+        std::this_thread::sleep_until(now + Seconds(kShortestFrameShare / refreshRate));
+    }
+}
+
+bool Window::IsHeadless() const {
+    return mSurface->IsHeadless();
+}
+
+Vec2 Window::Size() const {
+    return {mSurface->width(), mSurface->height()};
+}
+
+void Window::Resize(int width, int height) {
+    mSurface->resize(width, height);
+    mSurface->NoteLayoutChange();
+    QCoreApplication::processEvents();
+}
+
+bool Window::IsPortrait() const {
+    return mOrientation == Orientation::Portrait || mOrientation == Orientation::PortraitUpsideDown;
+}
+
+Vec2 Window::ScreenSize() const {
+    if (!IsPortrait()) return Size();
+    return CanvasSize(Theme::Platform) * static_cast<float>(detail::CanvasScale(Theme::Platform, mSurface->size()));
+}
+
+Picture Window::Screenshot() {
+    mSurface->Draw();
+    return detail::PictureData::FromImage(mSurface->grabWindow());
+}
+
+std::string Window::Clipboard() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void Window::SetClipboard(std::string_view text) {
+    QGuiApplication::clipboard()->setText(detail::ToQt(text));
+}
+
+bool Window::OpenLink(std::string_view address) {
+    // Addresses come from servers; any other scheme could open a local file or start a program.
+    const QUrl url(detail::ToQt(address));
+    if (!url.isValid() || !QStringList{"http", "https", "mailto"}.contains(url.scheme())) return false;
+    if (!mLinkHandler) return !IsHeadless() && QDesktopServices::openUrl(url);
+    mLinkHandler(address);
+    return true;
+}
+
+}  // namespace wb::ui

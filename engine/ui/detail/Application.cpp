@@ -1,0 +1,68 @@
+#include "engine/ui/detail/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QPixmap>
+#include <QSurfaceFormat>
+
+#include "engine/log/Log.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Window.h"
+
+namespace wb::ui::detail {
+namespace {
+
+constexpr const char* kNoDisplay = "Cannot open a window: there is no display.";
+
+void LogMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const std::string text = message.toStdString();
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        log::Debug("Qt: {}", text);
+    } else if (message.contains(".qml") || QByteArrayView(context.file).endsWith(".qml")) {
+        log::Error("{}{}", kQmlWarning, text);
+    } else {
+        log::Write(type == QtWarningMsg ? log::Level::Warning : log::Level::Error, "Qt: " + text);
+    }
+}
+
+// Qt aborts when it cannot reach the display that the environment names, and offers no way to ask first.
+void ExitOnFailedStart(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    log::Debug("Qt: {}", message.toStdString());
+    if (type != QtFatalMsg) return;
+    std::fprintf(stderr, "%s\n", kNoDisplay);
+    std::_Exit(EXIT_FAILURE);
+}
+
+bool IsDisplayNamed() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+void StartApplication(bool headless) {
+    if (qGuiApp) return;
+    if (!headless && !IsDisplayNamed()) throw NoDisplayError(kNoDisplay);
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    // Everything stays on one thread, and a change asks for its frame without delay.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+
+    static int argumentCount = 1;
+    static char name[] = "wakeblitz";
+    static char* arguments[] = {name, nullptr};
+    qInstallMessageHandler(ExitOnFailedStart);
+    // Never destroyed: Qt does not start cleanly a second time, and tests have several runs in one process.
+    new QGuiApplication(argumentCount, arguments);
+    qInstallMessageHandler(LogMessage);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt adopts the user's locale for the C library, which would change how numbers are read and written.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace wb::ui::detail

@@ -1,0 +1,98 @@
+#include "engine/ui/detail/Kit.h"
+
+#include <mutex>
+
+#include <QQuickImageProvider>
+
+#include "engine/storage/Resources.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/detail/Convert.h"
+#include "engine/ui/detail/Markup.h"
+#include "engine/ui/detail/PictureData.h"
+#include "engine/ui/detail/PictureItem.h"
+
+namespace wb::ui::detail {
+namespace {
+
+/// Serves the sprites of rich text as "image://sprite/<pixels>/<name>".
+class SpriteProvider : public QQuickImageProvider {
+public:
+    SpriteProvider() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        const int side = std::max(1, id.section('/', 0, 0).toInt());
+        const Picture picture = Picture::Named(id.section('/', 1).toStdString());
+        if (size) *size = {side, side};
+        return picture ? PictureData::Of(picture)->Render({side, side}) : QImage();
+    }
+};
+
+void RegisterNativeModule() {
+    qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
+    qmlRegisterSingletonType<Host>("Kit.Native", 1, 0, "Host", [](QQmlEngine* engine, QJSEngine*) {
+        Host* host = &Host::Of(*engine);
+        QQmlEngine::setObjectOwnership(host, QQmlEngine::CppOwnership);
+        return host;
+    });
+}
+
+}  // namespace
+
+void Host::SetPixelScale(qreal scale) {
+    if (std::exchange(mPixelScale, scale) != scale) Q_EMIT pixelScaleChanged();
+}
+
+QString Host::translate(const QString& key, int) const {
+    return mTextProvider ? ToQt(mTextProvider(key.toStdString())) : key;
+}
+
+QString Host::html(const QString& markup, const QStringList& sprites, int size, const QColor& color,
+                   const QColor& linkColor, qreal pixelScale) const {
+    return MarkupToHtml(markup, {sprites, static_cast<qreal>(size), color, linkColor, pixelScale});
+}
+
+Kit::Kit(Theme theme, QQuickWindow& window) : mHost(new Host(theme, mEngine)) {
+    static std::once_flag registered;
+    std::call_once(registered, RegisterNativeModule);
+    mEngine.addImportPath(ToQt((storage::ContentRoot() / "engine/ui").string()));
+    mEngine.addImageProvider("sprite", new SpriteProvider);
+
+    const auto followWindow = [this, theme, &window] {
+        mHost->SetPixelScale(CanvasScale(theme, window.size()) * window.effectiveDevicePixelRatio());
+    };
+    QObject::connect(&window, &QWindow::widthChanged, mHost, followWindow);
+    QObject::connect(&window, &QWindow::heightChanged, mHost, followWindow);
+    QObject::connect(&window, &QWindow::screenChanged, mHost, followWindow);
+    followWindow();
+}
+
+QObject& Kit::ThemeObject() {
+    // The engine knows the singleton only once something has imported the kit.
+    Create("engine/ui/Kit/Divider.qml");
+    return *mEngine.singletonInstance<QObject*>(qmlTypeId("Kit", 1, 0, "Theme"));
+}
+
+std::unique_ptr<QQuickItem> Kit::Create(const std::string& file) {
+    auto& component = mComponents[file];
+    if (!component) {
+        const QUrl url = QUrl::fromLocalFile(ToQt((storage::ContentRoot() / file).string()));
+        component = std::make_unique<QQmlComponent>(&mEngine, url);
+    }
+    return Create(*component, nullptr);
+}
+
+std::unique_ptr<QQuickItem> Kit::Create(QQmlComponent& component, QQmlContext* context) {
+    std::unique_ptr<QObject> object(component.isReady() ? component.create(context) : nullptr);
+    if (!object) throw ViewError(component.errorString().trimmed().toStdString());
+    if (!qobject_cast<QQuickItem*>(object.get())) {
+        throw ViewError(component.url().toLocalFile().toStdString() + ": the root is not an item");
+    }
+    return std::unique_ptr<QQuickItem>(static_cast<QQuickItem*>(object.release()));
+}
+
+qreal CanvasScale(Theme theme, QSizeF window) {
+    const QSizeF reference = theme == Theme::Game ? QSizeF(1280, 720) : QSizeF(1080, 1920);
+    return std::max(0.01, std::min(window.width() / reference.width(), window.height() / reference.height()));
+}
+
+}  // namespace wb::ui::detail

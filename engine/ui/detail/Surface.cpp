@@ -1,0 +1,267 @@
+#include "engine/ui/detail/Surface.h"
+
+#include <QAnimationDriver>
+#include <QKeyEvent>
+
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/detail/Convert.h"
+#include "engine/ui/detail/Kit.h"
+#include "engine/ui/detail/Node.h"
+#include "engine/ui/detail/ViewFiles.h"
+
+namespace wb::ui::detail {
+
+/// Steps QML's animations by the loop's unscaled time, so that they are as repeatable as everything else.
+class FrameClock final : public QAnimationDriver {
+public:
+    FrameClock() { install(); }
+
+    void Advance(double seconds) {
+        if (!isRunning()) return;
+        mSeconds += seconds;
+        advance();
+    }
+
+    qint64 elapsed() const override { return std::llround(mSeconds * 1000); }
+
+private:
+    void start() override {
+        mSeconds = 0;
+        QAnimationDriver::start();
+    }
+
+    double mSeconds = 0;
+};
+
+namespace {
+
+constexpr QSize kSmallestWindow{320, 240};
+
+Handle<Surface> sCurrent;
+
+std::optional<input::Key> ToInputKey(int key) {
+    switch (key) {
+        case Qt::Key_Escape:
+        case Qt::Key_Back: return input::Key::Back;
+        case Qt::Key_Left:
+        case Qt::Key_A: return input::Key::Left;
+        case Qt::Key_Right:
+        case Qt::Key_D: return input::Key::Right;
+        case Qt::Key_Up: return input::Key::Up;
+        case Qt::Key_Down: return input::Key::Down;
+        case Qt::Key_Space: return input::Key::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return input::Key::Enter;
+        case Qt::Key_R: return input::Key::R;
+        case Qt::Key_X: return input::Key::X;
+        default: return std::nullopt;
+    }
+}
+
+bool IsEditor(const QQuickItem* item) {
+    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+bool TakesTaps(const QQuickItem& item) {
+    static constexpr std::array kTypes{"QQuickAbstractButton", "QQuickMouseArea", "QQuickFlickable", "QQuickSlider"};
+    return item.acceptedMouseButtons().testFlag(Qt::LeftButton) &&
+           (IsEditor(&item) || std::ranges::any_of(kTypes, [&](const char* type) { return item.inherits(type); }));
+}
+
+/// The front-most visible, enabled item within `item` that `matches`; with a point, only among those under it.
+QQuickItem* FrontMost(QQuickItem& item, std::optional<QPointF> point, const std::function<bool(QQuickItem&)>& matches) {
+    if (!item.isVisible() || !item.isEnabled()) return nullptr;
+    const bool isUnder = !point || item.contains(item.mapFromScene(*point));
+    if (item.clip() && !isUnder) return nullptr;
+    for (QQuickItem* child : FrontToBack(item)) {
+        if (QQuickItem* match = FrontMost(*child, point, matches)) return match;
+    }
+    return isUnder && matches(item) ? &item : nullptr;
+}
+
+}  // namespace
+
+QList<QQuickItem*> FrontToBack(const QQuickItem& parent) {
+    QList<QQuickItem*> children = parent.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    std::ranges::reverse(children);
+    return children;
+}
+
+Surface::Surface(const WindowOptions& options)
+    : mIsHeadless(options.headless),
+      mDrawsOnDemand(options.headless || options.drawsOnDemand),
+      mBackdrop(new QQuickItem(contentItem())),
+      mCanvases(new QQuickItem(contentItem())),
+      mClock(std::make_unique<FrameClock>()),
+      mFiles(std::make_unique<ViewFiles>()) {
+    sCurrent = this;
+    Loop& loop = Loop::Current();
+    loop.On(Phase::Input).Add(this, &Surface::TakeInput);
+    loop.On(Phase::Animate).Add(this, &Surface::Animate);
+    loop.On(Phase::Present).Add(this, &Surface::Present);
+
+    connect(this, &QWindow::widthChanged, this, &Surface::FollowSize);
+    connect(this, &QWindow::heightChanged, this, &Surface::FollowSize);
+    setTitle(ToQt(options.title));
+    setColor(Qt::black);
+    setMinimumSize(kSmallestWindow);
+    resize(options.width, options.height);
+    setVisibility(options.fullScreen ? FullScreen : Windowed);
+    requestActivate();
+    QCoreApplication::processEvents();
+}
+
+Surface::~Surface() {
+    Expire();
+    // The 3D view's owner may hold items that belong to the kits' engines.
+    qDeleteAll(mBackdrop->childItems());
+}
+
+Surface& Surface::Current() {
+    if (!sCurrent) throw std::logic_error("Views need a window: make a ui::Window first");
+    return *sCurrent;
+}
+
+Surface* Surface::Find() {
+    return sCurrent;
+}
+
+bool Surface::IsBackdropCovered() const {
+    return std::ranges::any_of(mCanvases->childItems(), [](const QQuickItem* frame) {
+        return frame->isVisible() && frame->property("covers").toBool();
+    });
+}
+
+QQmlEngine& Surface::Engine() {
+    return KitOf(Theme::Game).Engine();
+}
+
+Kit& Surface::KitOf(Theme theme) {
+    auto& kit = mKits[static_cast<std::size_t>(theme)];
+    if (!kit) kit = std::make_unique<Kit>(theme, *this);
+    return *kit;
+}
+
+void Surface::Draw() {
+    // Changes ask for their frame through a timer.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    mLayoutChanged = false;
+    if (!std::exchange(mIsStale, false)) return;
+    QEvent request(QEvent::UpdateRequest);
+    QQuickWindow::event(&request);
+}
+
+QQuickItem* Surface::ControlAt(QPointF point) const {
+    return FrontMost(*mCanvases, point, TakesTaps);
+}
+
+bool Surface::CanBeTapped(const QQuickItem& item) const {
+    const QQuickItem* hit = ControlAt(item.mapToScene(item.boundingRect().center()));
+    return hit && (hit == &item || item.isAncestorOf(hit));
+}
+
+bool Surface::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::UpdateRequest:  // drawing waits for the end of the loop's frame
+            return mIsStale = true;
+        case QEvent::Close:
+            Loop::Current().RequestQuit();
+            event->ignore();
+            return true;
+        case QEvent::FocusOut: ReleaseInput(); break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (HandleKey(*static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: FeedPointer(*static_cast<QMouseEvent*>(event)); break;
+        case QEvent::MouseButtonDblClick:  // two quick taps on a button are two clicks
+            if (!IsEditor(ControlAt(static_cast<QMouseEvent*>(event)->position()))) return true;
+            break;
+        default: break;
+    }
+    return QQuickWindow::event(event);
+}
+
+/// True when the key is used up.
+bool Surface::HandleKey(const QKeyEvent& event) {
+    const bool isDown = event.type() == QEvent::KeyPress;
+    if (event.key() == Qt::Key_F11) {
+        if (isDown && !event.isAutoRepeat()) setWindowStates(windowStates() ^ Qt::WindowFullScreen);
+        return true;
+    }
+    DropUnreachableFocus();
+    const std::optional<input::Key> key = ToInputKey(event.key());
+    if (isDown && key != input::Key::Back && IsEditor(activeFocusItem())) return false;
+    if (event.isAutoRepeat()) return mHeldHotkeys.contains(event.key());
+    if (key) input::feed::SetKey(*key, isDown);
+    return PressHotkey(event.key(), isDown);
+}
+
+// Keys must not reach a control that a pop-up has covered since it took the focus.
+void Surface::DropUnreachableFocus() {
+    QQuickItem* focused = activeFocusItem();
+    if (!focused || focused == contentItem()) return;
+    const QQuickItem* hit = ControlAt(focused->mapToScene(focused->boundingRect().center()));
+    const bool isShielded = hit && hit->property("isShield").toBool() && !hit->parentItem()->isAncestorOf(focused);
+    if (isShielded || !focused->isVisible()) focused->setFocus(false);
+}
+
+bool Surface::PressHotkey(int key, bool down) {
+    QPointer<QQuickItem> button;
+    if (down) {
+        button = FrontMost(*mCanvases, std::nullopt, [&](const QQuickItem& item) {
+            return key != 0 && item.inherits("QQuickAbstractButton") && item.property("hotkey").toInt() == key &&
+                   CanBeTapped(item);
+        });
+        if (button) mHeldHotkeys[key] = button;
+    } else if (const auto held = mHeldHotkeys.extract(key)) {
+        button = held.mapped();
+    }
+    if (!button) return false;
+    QQmlProperty isDown(button, "down");
+    down ? isDown.write(true) : isDown.reset();
+    QMetaObject::invokeMethod(button, down ? "pressed" : "released");
+    if (down) QMetaObject::invokeMethod(button, "clicked");
+    return true;
+}
+
+void Surface::FeedPointer(const QMouseEvent& event) {
+    const Vec2 position(event.position().x(), height() - event.position().y());
+    if (event.type() == QEvent::MouseMove) return input::feed::PointerMove(position);
+    if (event.button() != Qt::LeftButton) return;
+    if (event.type() == QEvent::MouseButtonRelease) return input::feed::PointerUp(position);
+    input::feed::PointerDown(position, ControlAt(event.position()) != nullptr);
+}
+
+void Surface::ReleaseInput() {
+    input::feed::ReleaseAll();
+    while (!mHeldHotkeys.empty()) PressHotkey(mHeldHotkeys.begin()->first, false);
+}
+
+void Surface::FollowSize() {
+    mBackdrop->setSize(size());
+    mCanvases->setSize(size());
+    input::feed::SetScreenSize({width(), height()});
+}
+
+void Surface::TakeInput() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Surface::Animate() {
+    mClock->Advance(Time::UnscaledDelta());
+}
+
+void Surface::Present() {
+    AboutToDraw.Raise();
+    if (!mDrawsOnDemand) return Draw();
+    if (std::exchange(mLayoutChanged, false)) LayOut(*mCanvases);
+}
+
+}  // namespace wb::ui::detail

@@ -1,0 +1,41 @@
+#include "tests/support/ui/UiTest.h"
+
+namespace wb::test {
+namespace {
+
+using ui::Theme;
+
+class KitShots : public UiTest {
+protected:
+    static ui::View Show(std::string_view view, Theme theme) {
+        return ui::LoadView(Object::Create(std::string(view)), view, theme);
+    }
+};
+
+TEST_F(KitShots, PlatformControls) {
+    Show("KitControls", Theme::Platform).DropDown("state").SetOptions({"Goa", "Kerala", "Punjab"});
+    Shoot("Kit-Platform-Controls", Theme::Platform);
+    Tap("state");
+    Shoot("Kit-Platform-DropDown", Theme::Platform);
+}
+
+TEST_F(KitShots, PlatformPage) {
+    Show("KitPage", Theme::Platform);
+    Shoot("Kit-Platform-Page", Theme::Platform);
+    ui::View popup = Show("KitPopup", Theme::Platform);
+    Shoot("Kit-Platform-Popup", Theme::Platform);
+    Shoot("Kit-Platform-Wide", Theme::Game);
+    popup.Root().Hide();
+    Show("KitSheet", Theme::Platform);
+    Shoot("Kit-Platform-Sheet", Theme::Platform);
+}
+
+TEST_F(KitShots, Game) {
+    Show("KitGame", Theme::Game);
+    Shoot("Kit-Game-Controls", Theme::Game);
+    Show("KitPopup", Theme::Game);
+    Shoot("Kit-Game-Popup", Theme::Game);
+}
+
+}  // namespace
+}  // namespace wb::test

@@ -1,0 +1,112 @@
+#include "tests/support/ui/Sight.h"
+
+#include "engine/ui/RichText.h"
+#include "engine/ui/View.h"
+#include "engine/ui/detail/Node.h"
+#include "engine/ui/detail/Surface.h"
+
+namespace wb::test::sight {
+namespace {
+
+using ui::detail::Surface;
+
+bool IsCalled(const Object& object, std::string_view name) {
+    return object.Name() == name || std::ranges::any_of(object.All<ui::Controller>(), [name](ui::Controller* each) {
+               return ui::detail::ClassName(typeid(*each)) == name;
+           });
+}
+
+void Collect(const std::vector<Object*>& objects, std::string_view name, std::vector<Object*>& matches) {
+    for (Object* object : objects) {
+        if (IsCalled(*object, name) && std::ranges::count(matches, object) == 0) matches.push_back(object);
+    }
+    for (const Object* object : objects) Collect(object->Children(), name, matches);
+}
+
+std::vector<Object*> Step(const std::vector<Object*>& candidates, std::string_view segment) {
+    const std::size_t bracket = segment.find('[');
+    std::vector<Object*> matches;
+    Collect(candidates, segment.substr(0, bracket), matches);
+    std::ranges::stable_partition(matches, [](const Object* each) { return IsShown(*each); });
+    if (bracket == std::string_view::npos) return matches;
+    const std::size_t index = std::stoul(std::string(segment.substr(bracket + 1)));
+    return index < matches.size() ? std::vector{matches[index]} : std::vector<Object*>{};
+}
+
+/// The top-level canvases from the front to the first opaque one.
+QList<QQuickItem*> CanvasesInSight() {
+    QList<QQuickItem*> frames;
+    for (QQuickItem* frame : ui::detail::FrontToBack(Surface::Current().Canvases())) {
+        if (!frame->isVisible()) continue;
+        frames << frame;
+        if (frame->property("covers").toBool()) break;
+    }
+    return frames;
+}
+
+bool IsDrawn(const QQuickItem& item) {
+    if (!item.isVisible() || item.opacity() == 0 || !item.parentItem()) return false;
+    if (item.parentItem() == &Surface::Current().Canvases()) return CanvasesInSight().contains(&item);
+    return IsDrawn(*item.parentItem());
+}
+
+QRectF SceneRect(const QQuickItem& item) {
+    return item.mapRectToScene({{}, item.size()});
+}
+
+bool HoldsText(const QQuickItem& item) {
+    return item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+}
+
+void CollectTexts(QQuickItem& item, QRectF window, std::vector<QQuickItem*>& texts) {
+    if (!item.isVisible() || item.opacity() == 0) return;
+    if (item.clip()) window &= SceneRect(item);
+    if (HoldsText(item) && window.intersects(SceneRect(item)) && !TextOf(item).empty()) texts.push_back(&item);
+    const bool isTop = &item == &Surface::Current().Canvases();
+    for (QQuickItem* child : isTop ? CanvasesInSight() : item.childItems()) CollectTexts(*child, window, texts);
+}
+
+}  // namespace
+
+std::vector<Object*> Matches(std::string_view path) {
+    std::vector<Object*> candidates = Object::TopLevel();
+    for (std::size_t slash; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1)) {
+        for (const Object* match : Step(std::exchange(candidates, {}), path.substr(0, slash))) {
+            candidates.insert(candidates.end(), match->Children().begin(), match->Children().end());
+        }
+    }
+    return Step(candidates, path);
+}
+
+QQuickItem* ItemOf(const Object& object) {
+    const ui::Widget* widget = object.Get<ui::Widget>();
+    return widget ? &widget->Node().Item() : nullptr;
+}
+
+bool IsShown(const Object& object) {
+    const QQuickItem* item = ItemOf(object);
+    return object.IsActive() && (!item || IsDrawn(*item));
+}
+
+std::vector<QQuickItem*> Texts(QQuickItem& root) {
+    std::vector<QQuickItem*> texts;
+    CollectTexts(root, SceneRect(Surface::Current().Canvases()), texts);
+    return texts;
+}
+
+std::string TextOf(const QQuickItem& item) {
+    const QVariant markup = item.property("markup");
+    if (markup.isValid()) return ui::StripRichText(markup.toString().toStdString());
+    return item.property("text").toString().toStdString();
+}
+
+bool IsReachable(const QQuickItem& item) {
+    const Surface& surface = Surface::Current();
+    if (!item.isEnabled() || !IsDrawn(item)) return false;
+    if (surface.CanBeTapped(item)) return true;
+    const QQuickItem* hit = surface.ControlAt(SceneRect(item).center());
+    if (!hit || item.inherits("QQuickAbstractButton")) return false;
+    return (hit->property("isShield").toBool() ? hit->parentItem() : hit)->isAncestorOf(&item);
+}
+
+}  // namespace wb::test::sight
