@@ -1,0 +1,5 @@
+import Kit
+
+Stage {
+    PrimaryButton { objectName: "button"; text: "Go"; anchors.centerIn: parent }
+}
