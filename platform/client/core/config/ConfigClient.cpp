@@ -133,10 +133,19 @@ void ConfigClient::UpdateSettingsResponse(RequestStatus inStatus, const SeverCon
 
 void ConfigClient::GetRallAppConfig(const std::string& inStoreVersion, std::optional<ConfigHashes> inHashes,
                                     Reply<AppConfigInfo> inCallback) {
-    mQueue.Send(
-        ServerMessageType::eGetAppConfigs,
-        AppConfigRequestData{{.mAccountId = AccountId(), .mGameId = GameId()}, inStoreVersion, std::move(inHashes)},
-        std::move(inCallback));
+    mQueue.Send(ServerMessageType::eGetAppConfigs, AppConfigRequest(inStoreVersion, std::move(inHashes)),
+                std::move(inCallback));
+}
+
+void ConfigClient::GetZorvaneWakeblitzConfigs(const std::string& inGameStoreVersion, ConfigHashes inHashes,
+                                              Reply<AppConfigInfo> inCallback) {
+    mQueue.Send(AppServerMessageType::eGetwakeblitzConfigs, AppConfigRequest(inGameStoreVersion, std::move(inHashes)),
+                std::move(inCallback));
+}
+
+AppConfigRequestData ConfigClient::AppConfigRequest(const std::string& inStoreVersion,
+                                                    std::optional<ConfigHashes> inHashes) const {
+    return {{.mAccountId = AccountId(), .mGameId = GameId()}, inStoreVersion, std::move(inHashes)};
 }
 
 }  // namespace wb::platform

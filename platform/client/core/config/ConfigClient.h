@@ -34,6 +34,9 @@ public:
     /// Whether a newer store version is on offer, and the host game's named configurations.
     void GetRallAppConfig(const std::string& inStoreVersion, std::optional<ConfigHashes> inHashes,
                           Reply<AppConfigInfo> inCallback);
+    /// The game's own configurations whose hashes differ from those given.
+    void GetZorvaneWakeblitzConfigs(const std::string& inGameStoreVersion, ConfigHashes inHashes,
+                                    Reply<AppConfigInfo> inCallback);
 
 private:
     /// Where one configuration lies on the disk, among the hashes and in the server's reply.
@@ -41,6 +44,9 @@ private:
     template <class Visit>
     void ForEachConfig(Visit inVisit);
     Slot TextsSlot() const;
+
+    AppConfigRequestData AppConfigRequest(const std::string& inStoreVersion,
+                                          std::optional<ConfigHashes> inHashes) const;
 
     void LoadLanguage();
     void LoadAllConfigFiles();

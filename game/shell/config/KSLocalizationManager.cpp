@@ -1,0 +1,47 @@
+#include "game/shell/config/KSLocalizationManager.h"
+
+#include "engine/core/RunLocal.h"
+#include "engine/log/Log.h"
+#include "game/shell/KSGameConstants.h"
+#include "game/shell/config/AppUtilities.h"
+
+namespace wb::game {
+
+KSLocalizationManager& KSLocalizationManager::SharedInstance() {
+    static RunLocal<KSLocalizationManager> sInstance;
+    return *sInstance;
+}
+
+std::string KSLocalizationManager::GetStringForKey(const std::string& key) const {
+    const auto entry = mLocalisationStrings.find(key);
+    return entry == mLocalisationStrings.end() ? key : entry->second;
+}
+
+void KSLocalizationManager::SetCurrentLanguage(const std::string& inLan) {
+    if (inLan == mCurrentLanguage) return;
+    mCurrentLanguage = inLan;
+    LoadConfig();
+}
+
+void KSLocalizationManager::LoadConfig() {
+    ConfigManager& configs = ConfigManager::SharedInstance();
+    const std::string name = KSGameConstants::kLocalizationConfigName + mCurrentLanguage;
+    const std::string text = configs.LoadConfigFile(name).value_or("");
+    configs.RegisterConfigHandler(name, this);
+
+    if (text.empty()) {
+        mLocalisationStrings.clear();
+    } else if (auto table = json::TryDeserialize<Table>(text)) {
+        mLocalisationStrings = std::move(*table);
+    } else {
+        log::Warning("The config {} has an unexpected shape and is ignored", name);
+    }
+}
+
+void KSLocalizationManager::OnConfigUpdated(const std::string&) {
+    LoadConfig();
+    AppUtilities::LogConsole("OnConfigUpdated");
+    OnTextsUpdated.Raise();
+}
+
+}  // namespace wb::game
