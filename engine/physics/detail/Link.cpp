@@ -51,10 +51,10 @@ void Link::Release() {
 }
 
 void Link::Prepare() {
-    const Body* ownBody = mJoint.IsRunning() ? mJoint.Owner().Get<Body>() : nullptr;
-    Mover* own = ownBody ? Mover::Of(*ownBody) : nullptr;
     Mover* connected = mJoint.ConnectedBody() ? Mover::Of(*mJoint.ConnectedBody()) : nullptr;
-    if (!own || !connected || own == connected || !(own->IsDynamic() || connected->IsDynamic())) return Release();
+    const Body* ownBody = connected && mJoint.IsRunning() ? mJoint.Owner().Get<Body>() : nullptr;
+    Mover* own = ownBody ? Mover::Of(*ownBody) : nullptr;
+    if (!own || own == connected || !(own->IsDynamic() || connected->IsDynamic())) return Release();
 
     if (!mConstraint) Connect(*own, *connected);
     PlaceFrames();
