@@ -35,7 +35,7 @@ struct Fault {
     /// No effect; the reply's "message_data" is `data`, which brings its own "status".
     static Fault Reply(json::Value data) { return {.replyData = std::move(data)}; }
     /// No effect; the reply holds only this "status".
-    static Fault Status(int status);
+    static Fault Status(int status) { return Reply(json::Value::Object({{"status", status}})); }
     /// No effect; an HTTP error.
     static Fault Http(int status) { return {.httpStatus = status, .rawBody = ""}; }
     /// The request has its effect, and the reply waits this long in real time.

@@ -141,7 +141,7 @@ public:
 
     /// Every token given out so far is answered with 401 from now on.
     void ExpireTokens();
-    /// Answers every message with 407 and this "server_back_on"; nothing ends the maintenance.
+    /// Answers every message with 407 and this "server_back_on", until it is called with std::nullopt.
     void SetMaintenance(std::optional<std::int64_t> backOn);
     /// Drops every exchange on every route.
     void SetOffline(bool offline);

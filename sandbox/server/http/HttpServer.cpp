@@ -220,6 +220,10 @@ HttpServer::HttpServer(const TlsIdentity& identity, int port)
     : mListener(std::make_unique<Listener>(identity)), mPort(mListener->Bind(port)) {}
 
 HttpServer::~HttpServer() {
+    Stop();
+}
+
+void HttpServer::Stop() {
     if (!mThread.joinable()) return;
     mListener->BreakConnections();
     mListener->stop();

@@ -14,10 +14,11 @@ class HttpServer {
 public:
     /// Takes the port (0: any free one) or throws std::runtime_error. `identity` must outlive the server.
     HttpServer(const TlsIdentity& identity, int port);
-    /// Breaks every connection and waits for the handlers that are running.
     ~HttpServer();
 
     void Start(HttpHandler handler);
+    /// Breaks every connection and waits for the handlers that are running.
+    void Stop();
 
     int Port() const { return mPort; }
     int ConnectionCount() const;

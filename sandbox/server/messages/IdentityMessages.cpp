@@ -1,0 +1,65 @@
+#include <algorithm>
+
+#include "engine/codec/Codec.h"
+#include "sandbox/server/core/Router.h"
+#include "sandbox/server/messages/Messages.h"
+#include "sandbox/server/world/Accounts.h"
+
+namespace wb::sandbox {
+namespace {
+
+using json::Value;
+
+constexpr int kInReview = 1;
+constexpr int kVideoRejected = 12;
+constexpr int kByVideo = 1;
+constexpr int kByDocument = 2;
+constexpr std::int64_t kReviewSeconds = 10;
+constexpr std::size_t kShownCharacters = 4;
+
+std::string Masked(std::string number) {
+    std::fill_n(number.begin(), number.size() - kShownCharacters, 'X');
+    return number;
+}
+
+Value IdentityStatus(Call& call) {
+    return Value::Object({{"details", call.db.Row(R"(
+        SELECT kyc_status, kyc_type, kyc_mode, kyc_number AS name, kyc_reason AS reason FROM accounts WHERE id = ?)",
+                                                  {call.me})}});
+}
+
+/// Neither the picture nor the whole number is kept.
+Value SubmitDocument(Call& call) {
+    const std::string number = call.Text("id");
+    Require(number.size() >= kShownCharacters && !call.Text("photo").empty(), Status::Refused);
+    const std::string digest = codec::Sha256Hex(number);
+    Require(!call.db.Exists("SELECT 1 FROM accounts WHERE kyc_digest = ? AND id <> ?", {digest, call.me}),
+            Status::AlreadyDone);
+    call.db.Run(R"(UPDATE accounts SET kyc_status = ?, kyc_mode = ?, kyc_type = ?, kyc_number = ?, kyc_digest = ?,
+                       kyc_reason = NULL, kyc_due = ?
+                   WHERE id = ?)",
+                {kInReview, kByDocument, call.body["id_type"].AsInt(), Masked(number), digest,
+                 call.world.now + kReviewSeconds, call.me});
+    return {};
+}
+
+Value SubmitVideoCheck(Call& call) {
+    Require(!call.Text("user_id").empty() && !call.Text("hash").empty(), Status::Refused);
+    const bool passed = call.Text("hash") != "rejected";
+    call.db.Run(R"(UPDATE accounts SET kyc_status = ?, kyc_mode = ?, kyc_reason = ?, kyc_due = NULL,
+                       vd_kyc_count = vd_kyc_count + 1
+                   WHERE id = ?)",
+                {passed ? accounts::kVideoIdentityAccepted : kVideoRejected, kByVideo,
+                 passed ? Value() : Value("Your face could not be seen clearly."), call.me});
+    return call.db.Row("SELECT kyc_status, kyc_reason AS reason, state FROM accounts WHERE id = ?", {call.me});
+}
+
+}  // namespace
+
+void AddIdentityMessages(Router& router) {
+    router.Add(145, SubmitDocument);
+    router.Add(146, IdentityStatus);
+    router.Add(224, SubmitVideoCheck);
+}
+
+}  // namespace wb::sandbox

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "sandbox/server/core/World.h"
+
+namespace wb::sandbox::accounts {
+
+inline constexpr int kIdentityAccepted = 2;
+inline constexpr int kVideoIdentityAccepted = 11;
+
+/// Returns the new account's id. `kind` is "player", "resident", "team" or "bot"; the phone may be empty.
+std::string Create(World& world, std::string_view kind, std::string_view phone, std::string_view name);
+
+/// The account of a phone number; empty when there is none.
+std::string WithPhone(World& world, std::string_view phone);
+/// The account in whose name the platform's team writes.
+std::string Team(World& world);
+
+/// Empty for an unknown account.
+std::string KindOf(World& world, std::string_view account);
+bool IsAdmin(World& world, std::string_view account);
+std::string NameOf(World& world, std::string_view account);
+/// "account_id", "name", "pic_url", "pic_hash", "pro" and "official"; null for an unknown account.
+json::Value Card(World& world, std::string_view account);
+/// What everybody may see of a profile; null for an unknown account.
+json::Value PublicProfile(World& world, std::string_view account);
+
+/// The last activity as decimal text. Whoever was active a moment ago is reported as active now.
+std::string LastSeen(World& world, std::string_view account);
+
+/// Ends the identity checks and the temporary bans whose time has come.
+void Review(World& world);
+
+}  // namespace wb::sandbox::accounts
