@@ -1,0 +1,39 @@
+#include "engine/codec/Codec.h"
+#include "game/shell/config/ConfigUpdateManager.h"
+#include "game/shell/config/KSGameSettingsConfigManager.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::game {
+namespace {
+
+using ConfigUpdate = test::ClientTest;
+using json::Value;
+
+TEST_F(ConfigUpdate, BadConfigCostsNoOtherAndOnlyGoodHashesGoBack) {
+    constexpr auto kMessage = platform::AppServerMessageType::eGetwakeblitzConfigs;
+    const auto packed = [](std::string_view text) { return codec::Base64Encode(codec::Gzip(text)); };
+    const auto configs = Value::Object({{"broken", "%%%"},
+                                        {"game_settings", packed(R"({"enable_plazoro_promotion":true})")},
+                                        {"unhashed", packed("[1]")}});
+    const auto hashes = Value::Object({{"broken", "1"}, {"game_settings", "2"}});
+    server.Inject(sandbox::Fault::Reply(Value::Object({{"status", 200}, {"configs", configs}, {"checksum", hashes}})),
+                  {.message = kMessage});
+
+    const auto& gameSettings = KSGameSettingsConfigManager::SharedInstance();
+    bool promotedAtCallback = false;
+    ConfigUpdateManager::SharedInstance().CheckForConfigs([&](bool succeeded, const platform::AppConfigInfo*) {
+        promotedAtCallback = succeeded && gameSettings.EnablePlazoroPromotion();
+    });
+    Settle();
+    EXPECT_TRUE(promotedAtCallback);
+    EXPECT_EQ(LastBody(kMessage)["hashes"], Value::Object());
+    EXPECT_EQ(ConfigManager::SharedInstance().LoadConfigFile("unhashed"), "[1]");
+
+    ConfigUpdateManager::SharedInstance().CheckForConfigs();
+    Settle();
+    EXPECT_EQ(LastBody(kMessage)["store_version"].AsString(), Loop::AppVersion());
+    EXPECT_EQ(LastBody(kMessage)["hashes"], Value::Object({{"game_settings", "2"}, {"unhashed", ""}}));
+}
+
+}  // namespace
+}  // namespace wb::game
