@@ -40,11 +40,10 @@ std::string ClientTest::SignIn(sandbox::NewAccount account) {
     std::string id = server.AccountOf(account.phone);
     if (id.empty()) id = server.CreateAccount(account);
 
-    const std::string mobileNumber = account.phone.substr(2);
     LoginClient& login = Manager().Login();
-    login.RegisterOrLoginWithMobileNo("", mobileNumber, {});
+    login.RegisterOrLoginWithMobileNo("", account.phone, {});
     Settle();
-    login.VerifyOTP(server.LastCode(account.phone), mobileNumber, "India", {});
+    login.VerifyOTP(server.LastCode(account.phone), account.phone, "India", {});
     Settle();
     login.PlayerRegistrationSucessful();
     Settle();

@@ -8,6 +8,7 @@
 namespace wb::platform {
 
 /// Registration and login, which are one road: the server sends a one-time password and the player sends it back.
+/// A mobile number is given with its country prefix: "919876543210".
 class LoginClient : public ClientFamily {
 public:
     using ClientFamily::ClientFamily;
