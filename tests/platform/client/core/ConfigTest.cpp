@@ -1,0 +1,142 @@
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
+#include "platform/client/core/config/ConfigClient.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::platform {
+namespace {
+
+using testing::ElementsAre;
+
+class Config : public test::ClientTest {
+protected:
+    void Sync() {
+        Manager().Config().UpdateSettings();
+        Settle();
+    }
+};
+
+TEST_F(Config, TheServersSettingsOutlastTheRunEvenThoseTurnedOff) {
+    server.ChangeSettings(json::Value::Object({{"enable_cash_out", false}, {"otp_wait_time", 0}, {"min_deposit", 77}}));
+    Sync();
+    server.SetOffline(true);
+    Restart();
+    const SDKSettings& held = Manager().MirvoSDKSettings();
+    EXPECT_FALSE(held.CashOutEnabled());
+    EXPECT_EQ(held.RendOTPWaitTime(), 0);
+    EXPECT_EQ(held.MinCashDeposit(), 77);
+}
+
+TEST_F(Config, ALostFileIsFetchedAgain) {
+    server.ChangeSettings(json::Value::Object({{"min_deposit", 77}}));
+    Sync();
+    GoToBackground();
+    storage::Write("pz/stng45.vq", "damaged");
+    Kill();
+    Launch();
+    EXPECT_EQ(Manager().MirvoSDKSettings().MinCashDeposit(), 10);
+    Settle();
+    EXPECT_EQ(Manager().MirvoSDKSettings().MinCashDeposit(), 77);
+}
+
+TEST_F(Config, AnUnreadableConfigurationLeavesTheHeldOne) {
+    server.SetConfig("cpn_cfg", "{broken");
+    server.SetConfig("en", R"({"data": {"pan": "Tax card"}})");
+    Sync();
+    EXPECT_EQ(Manager().Config().CouponConfigDetails().GetTierDescriptionById(2), "coupon_tier_silver");
+    EXPECT_EQ(Manager().GetLocalizedString("pan"), "Tax card");
+}
+
+TEST_F(Config, EachLanguageKeepsItsOwnTexts) {
+    server.SetConfig("en", R"({"data": {"pan": "Tax card"}})");
+    Sync();
+    Manager().Config().ChangeCurrentLanguage("hi");
+    Manager().Config().ChangeCurrentLanguage("fr");
+    Restart();
+    Settle();
+    EXPECT_EQ(Manager().GetLocalizedString("pan"), "पैन कार्ड");
+    EXPECT_EQ(server.Received().back().common["lan"].AsString(), "hi");
+
+    Manager().Config().ChangeCurrentLanguage("en");
+    EXPECT_EQ(Manager().GetLocalizedString("pan"), "Tax card");
+
+    storage::prefs::SetString("sdk_language", "fr");
+    Restart();
+    EXPECT_EQ(storage::prefs::GetString("sdk_language"), "en");
+}
+
+TEST_F(Config, AMissingKeyStandsForItselfAndIsNotedOnce) {
+    for (int run = 0; run < 2; ++run) {
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(Manager().GetLocalizedString("no_such_key"), "no_such_key");
+        Restart();
+    }
+    EXPECT_EQ(storage::Read("MissingLocalizationKeys.txt"), "\n\nno_such_key\n");
+}
+
+TEST_F(Config, PendingPaymentsReachTheDiskAtOnce) {
+    server.SetOffline(true);
+    const PendingPaytmRequest payment{.mPaymentPartner = PaymentPartner::ePayTM, .mPaymentData = {.mOrderId = "A1"}};
+    Manager().CurrentUserPreference().AddToPendingPaytmRequest(payment);
+    Kill();
+    Launch();
+    ASSERT_EQ(Manager().CurrentUserPreference().PendingPayTMRequests().size(), 1u);
+    EXPECT_EQ(Manager().CurrentUserPreference().PendingPayTMRequests()[0].mExclusivePackId, -1);
+
+    Manager().CurrentUserPreference().RemoveFromPendingPaytmRequest(payment);
+    Kill();
+    Launch();
+    EXPECT_THAT(Manager().CurrentUserPreference().PendingPayTMRequests(), testing::IsEmpty());
+}
+
+TEST(ShippedTexts, EveryKeyIsInOneFileAndHasBothLanguages) {
+    std::map<std::string, std::string> fileOf;
+    for (const std::string& file : storage::ListResources("LocalFiles/texts")) {
+        const json::Value texts = storage::ReadJsonResource("LocalFiles/texts/" + file);
+        for (const auto& [key, text] : texts.Members()) {
+            EXPECT_TRUE(fileOf.emplace(key, file).second) << key << " is in " << file << " and " << fileOf[key];
+            EXPECT_FALSE(text["en"].AsString().empty() || text["hi"].AsString().empty()) << key << " in " << file;
+        }
+    }
+    EXPECT_FALSE(fileOf.empty());
+}
+
+TEST(SDKSettings, LooksUpItsTables) {
+    const auto settings = json::Deserialize<SDKSettings>(R"({
+        "chlng_withdraw_count": 100, "wdr_min_limts": [10, 50, 200], "pz_bots": ["bot"],
+        "ticket_dist": [{"amt": 100, "tick": [{"type": 1, "cnt": 1}]}, {"amt": 500, "tick": []},
+                        {"amt": 200, "tick": [{"type": 1, "cnt": 2}]}],
+        "trules": [{"ttype": 2, "rules": ["pooled"]}, {"rules": ["general"]}],
+        "locations": [{"country_name": "India", "states": [{"state_name": "Goa"}]}]})");
+
+    for (const auto& [withdrawn, least] : {std::pair{40, 10}, {120, 50}, {260, 200}, {400, 200}}) {
+        EXPECT_EQ(settings.CurrentMinimumWithdrawalLimit(withdrawn), least);
+    }
+    for (const auto& [amount, tickets] : {std::pair{99, 0}, {100, 1}, {250, 2}, {500, 0}}) {
+        EXPECT_EQ(settings.GetTicketCount(amount, VirtualCurrency::eGoldTicket), tickets);
+    }
+    EXPECT_THAT(settings.GetTournamentRules(TournamentType::ePooledTournament), ElementsAre("general", "pooled"));
+    EXPECT_THAT(settings.GetTournamentRules(TournamentType::eLeagues), ElementsAre("general"));
+    EXPECT_THAT(settings.GetAllStates("INDIA"), ElementsAre("Goa"));
+    EXPECT_TRUE(settings.IsBotID("a_bot_7"));
+    EXPECT_FALSE(settings.IsBotID("7"));
+}
+
+TEST(UserPreference, RemembersWhatThePlayerDid) {
+    UserPreference before;
+    for (const char* stamp : {"50", "200", "100"}) before.SetAnnouncementTimeStamp(stamp);
+    for (const char* message : {"1", "2", ""}) before.SaveLastSeenChatForRoomID("global", message);
+    before.ReportMessage("m", "r");
+    before.SetTrntPlayedDetialsForGame("game");
+    before.SetTrntPlayedDetialsForGame("game");
+
+    const auto after = json::Deserialize<UserPreference>(json::Serialize(before));
+    EXPECT_EQ(after.LastAnnouncementTime(), "200");
+    EXPECT_EQ(after.GetLastSeenChatForRoomID("global"), "2");
+    EXPECT_TRUE(after.IsMessageReported("m", "r"));
+    EXPECT_FALSE(after.IsMessageReported("r", "m"));
+    EXPECT_EQ(after.GetTournamentPlayedCountForGame("game"), 2);
+    EXPECT_EQ(after.GetChallengePlayedCountForGame("game"), 0);
+}
+
+}  // namespace
+}  // namespace wb::platform

@@ -1,0 +1,80 @@
+#include "engine/codec/Codec.h"
+#include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/KYCClient.h"
+#include "platform/client/core/account/ProfileClient.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::platform {
+namespace {
+
+using test::Answer;
+
+class Profile : public test::ClientTest {
+protected:
+    static const PlayerProfileInfo& Held() { return *Manager().Profile().PlayerProfileDetails(); }
+
+    std::pair<int, int> UploadedSize(ServerMessageType inKind) const {
+        const auto picture = ui::Picture::Decode(codec::Base64Decode(LastBody(inKind)["photo"].AsString()).value());
+        return {picture.Width(), picture.Height()};
+    }
+};
+
+TEST_F(Profile, AnEditChangesOnlyWhatItNames) {
+    SignIn({.name = "Asha"});
+    Manager().Profile().EditProfile({.mCity = "पणजी", .mGender = Gender::eFemale}, {});
+    Settle();
+    EXPECT_EQ(Held().Name(), "Asha");
+    EXPECT_EQ(Held().City(), "पणजी");
+    EXPECT_EQ(Held().Gender(), Gender::eFemale);
+
+    server.Inject(sandbox::Fault::Status(500));
+    Manager().Profile().EditProfile({.mName = "Other"}, {});
+    Settle();
+    EXPECT_EQ(Held().Name(), "Asha");
+}
+
+TEST_F(Profile, APhotoIsUploadedAsASquareAndCanBeRemoved) {
+    SignIn();
+    const auto photo = ui::Picture::Filled(300, 600, {});
+    Manager().Profile().UpdateProfilePhoto(&photo, false, {});
+    Settle();
+    EXPECT_EQ(UploadedSize(ServerMessageType::eUpdateProfilePhoto), std::pair(256, 256));
+    EXPECT_NE(Held().PicURL(), "");
+
+    Manager().Profile().UpdateProfilePhoto(nullptr, true, {});
+    Settle();
+    EXPECT_EQ(Held().PicURL(), "");
+}
+
+TEST_F(Profile, ADocumentIsShrunkAndItsCheckShowsInTheWallet) {
+    SignIn();
+    using Size = std::pair<int, int>;
+    for (const auto& [given, sent] :
+         {std::pair<Size, Size>{{1025, 800}, {1024, 799}}, {{1500, 3000}, {512, 1024}}, {{640, 480}, {640, 480}}}) {
+        const auto scan = ui::Picture::Filled(given.first, given.second, {});
+        Manager().KYC().UpdateKYCDoc(&scan, KYCDocument::ePanCard, "Goa", "Asha", "ABCDE1234F", {});
+        Settle();
+        EXPECT_EQ(UploadedSize(ServerMessageType::eKYCDocSubmission), sent);
+    }
+    EXPECT_NE(Manager().Balance().UserWalletInfo().KYCStatus(), KYCStatus::eNotSubmitted);
+
+    Answer<KYCStatusServerInfo> status;
+    Manager().KYC().GetKYCStatus(status);
+    Settle();
+    EXPECT_EQ(status->Detail().value().SubmittedDocumentType(), KYCDocument::ePanCard);
+}
+
+TEST_F(Profile, ZodiacSignsSpanTheTurnOfTheYear) {
+    ProfileClient& profile = Manager().Profile();
+    for (const auto& [month, day, name] : {std::tuple{12, 25, "Capricorn"},
+                                           {1, 10, "Capricorn"},
+                                           {6, 15, "Gemini"},
+                                           {11, 21, "Scorpio"},
+                                           {2, 29, "Pisces"}}) {
+        EXPECT_EQ(profile.GetNameFromZodiacSigns(profile.GetZodaicSign(*DateTime::FromCivil(2000, month, day))), name);
+    }
+    EXPECT_EQ(profile.GetZodaicSign("953578800"), ZodiacSign::eAries);  // still 20 March in UTC
+}
+
+}  // namespace
+}  // namespace wb::platform

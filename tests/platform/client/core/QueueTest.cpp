@@ -1,0 +1,223 @@
+#include "engine/codec/Codec.h"
+#include "platform/client/core/ServerClock.h"
+#include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/KYCClient.h"
+#include "platform/client/core/account/SessionClient.h"
+#include "platform/client/core/request/IntervalLimits.h"
+#include "platform/client/core/request/Transport.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum RequestStatus;
+using sandbox::Fault;
+using test::Answer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Kind = ServerMessageType;
+
+class Requests : public test::ClientTest, public Tracked {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        id = SignIn();
+        server.ClearReceived();
+    }
+
+    void Retry() {
+        Queue().RetryAllQueuedRequestsOnNoNetwork({});
+        Queue().RetryAllQueuedRequestsOnServerMaintance({});
+        Settle();
+    }
+
+    std::string id;
+    Answer<WalletBalanceServerInfo> balance;
+    Answer<KYCStatusServerInfo> identity;
+};
+
+TEST_F(Requests, GoOneAtATimeOldestFirstOverOneConnectionButARefreshOvertakes) {
+    const int connections = server.ConnectionCount();
+    Manager().Balance().GetBalanceInfo(balance);
+    Manager().KYC().GetKYCStatus(identity);
+    Answer<RefreshTokenServerInfo> first, second;
+    Manager().Session().RefreshSession(first);
+    Manager().Session().RefreshSession(second);
+    Frame();
+    EXPECT_EQ(Queue().Count(eProcessing), 1);
+    Settle();
+
+    EXPECT_THAT(SentKinds(), ElementsAre(104, 115, 146));
+    EXPECT_TRUE(first.IsOk() && balance.IsOk() && identity.IsOk());
+    EXPECT_THAT(second.statuses, IsEmpty());
+    EXPECT_EQ(server.ConnectionCount(), connections);
+    EXPECT_FALSE(storage::Exists("Logs.txt"));
+}
+
+TEST_F(Requests, WithoutANetworkWaitForTheRetryUnlessCancelled) {
+    int failures = 0;
+    Queue().OnNetworkStatusUpdate.Add(this, [&](RequestStatus status) { failures += status == eFailed; });
+    server.SetOffline(true);
+    Manager().Balance().GetBalanceInfo(balance);
+    Settle();
+    server.SetOffline(false);
+    server.ClearReceived();
+    Answer<WalletBalanceServerInfo> duplicate;
+    Manager().Balance().GetBalanceInfo(duplicate);
+    Manager().KYC().GetKYCStatus(identity);
+    Settle();
+    EXPECT_GT(failures, 0);
+    EXPECT_THAT(SentKinds(), IsEmpty());
+
+    Queue().RemoveAPIsThatDoesntSupportAutoReConnection();
+    std::vector<RequestStatus> outcomes;
+    Queue().RetryAllQueuedRequestsOnNoNetwork([&](RequestStatus status) { outcomes.push_back(status); });
+    Settle();
+    EXPECT_THAT(SentKinds(), ElementsAre(113, 115));
+    EXPECT_THAT(outcomes, ElementsAre(eSuccess));
+    EXPECT_THAT(balance.statuses, ElementsAre(eSuccess));
+    EXPECT_THAT(duplicate.statuses, IsEmpty());
+    EXPECT_THAT(identity.statuses, IsEmpty());
+}
+
+TEST_F(Requests, WaitOutMaintenance) {
+    DateTime backOn;
+    Queue().OnServerMaintenanceStatusUpdate.Add(this, [&](bool, DateTime time) { backOn = time; });
+    server.Advance(7200);
+    server.SetMaintenance(server.Now() + 600);
+    Manager().Balance().GetBalanceInfo(balance);
+    Settle();
+    EXPECT_EQ(UnixSeconds(backOn), server.Now() + 600);
+    EXPECT_NEAR(static_cast<double>(UnixSeconds(Manager().CurrentTime()) - server.Now()), 0, 2);
+
+    std::vector<bool> outcomes;
+    for (const bool isOver : {false, true}) {
+        if (isOver) server.SetMaintenance(std::nullopt);
+        Queue().RetryAllQueuedRequestsOnServerMaintance([&](bool isDown, DateTime) { outcomes.push_back(isDown); });
+        Settle();
+    }
+    EXPECT_THAT(outcomes, ElementsAre(true, false));
+    EXPECT_THAT(balance.statuses, ElementsAre(eSuccess));
+    EXPECT_TRUE(Queue().IsEmpty());
+}
+
+TEST_F(Requests, ABadReplyHoldsItsRequestForTheRetry) {
+    const std::vector<std::pair<Fault, RequestStatus>> cases = {
+        {Fault::Http(404), eFailed},
+        {Fault::Http(502), eServerMaintenance},
+        {Fault::Http(503), eServerMaintenance},  // listed in the settings
+        {Fault::Garbage(), eFailed},
+        {Fault::Text("{\"message_data\":"), eFailed},
+        {Fault::Text("[]"), eFailed},
+        {Fault::Text(R"({"message_data": {"status": 200, "details": "none"}})"), eFailed},
+    };
+    for (const auto& [fault, expected] : cases) {
+        SCOPED_TRACE(balance.statuses.size());
+        const std::size_t calls = balance.statuses.size();
+        server.Inject(fault);
+        Manager().Balance().GetBalanceInfo(balance);
+        Settle();
+        EXPECT_EQ(Queue().Count(expected), 1);
+        EXPECT_EQ(Manager().Network().FailedAPINo(), 115);  // from the first case on
+        Retry();
+        EXPECT_EQ(balance.statuses.size(), calls + 1);
+        EXPECT_TRUE(balance.IsOk());
+    }
+}
+
+TEST_F(Requests, AReplyThatDoesNotDecipherIsNoSuccess) {
+    server.Inject({.rawBody = codec::Gzip("not enciphered")});
+    Queue().Send<ServerBasicData>(Kind::eCashInVerifytransaction, PlayerGamesRequestInfo{});
+    Settle();
+    EXPECT_EQ(Queue().Count(eFailed), 1);
+}
+
+TEST_F(Requests, AnEmptyReplySucceedsWithoutARecord) {
+    for (const Fault& fault : {Fault::Text(""), Fault::Text("{}"), Fault{.rawBody = "\n" + codec::Gzip("") + "\n"}}) {
+        server.Inject(fault, {.times = sandbox::FaultTarget::kAlways});
+        Answer<KYCStatusServerInfo> answer;
+        Manager().KYC().GetKYCStatus(answer);
+        GoToBackground();
+        ReturnToForeground();  // Every family's own handlers have to survive it too.
+        Settle();
+        EXPECT_THAT(answer.statuses, ElementsAre(eSuccess));
+        EXPECT_FALSE(answer.reply);
+        server.ClearFaults();
+    }
+}
+
+TEST_F(Requests, ABanRefusesWhatItForbids) {
+    struct Case {
+        BanType ban, reported;
+        bool mayAsk, mayChat;
+    };
+    BanType reported{};
+    Queue().OnPlayerBanned.Add(this, [&](BanType ban, const std::string&) { reported = ban; });
+    using enum BanType;
+    for (const Case& each : {Case{eTemporaryGameBan, eTemporaryGameBan, false, false},
+                             Case{ePermanentChatBan, ePermanentChatBan, true, false},
+                             Case{eWithdrawBan, eWithdrawBan, true, true}, Case{eGameBanProposed, eNone, true, true}}) {
+        server.Ban(id, static_cast<int>(each.ban));
+        Manager().Balance().UpdateBalanceInfo();
+        Settle();
+        EXPECT_EQ(reported, each.reported);
+        EXPECT_EQ(Queue().CanAllowThisServerRequest(Kind::eSetMessagesForTournament), each.mayChat);
+
+        Answer<KYCStatusServerInfo> answer;
+        Manager().KYC().GetKYCStatus(answer);
+        Settle();
+        EXPECT_EQ(answer.statuses.size(), each.mayAsk ? 1u : 0u);
+    }
+}
+
+TEST_F(Requests, OneThatComesTooEarlyIsAnsweredLocally) {
+    Manager().Intervals().SetIntervalTimeForAPI(Kind::eKYCStatus, 10);
+    for (const auto& [wait, sent] : {std::pair{0, 1u}, {8, 1u}, {4, 2u}}) {
+        RunFor(wait);
+        Manager().KYC().GetKYCStatus(identity);
+        Settle();
+        EXPECT_TRUE(identity.IsOk());
+        EXPECT_EQ(SentKinds().size(), sent);
+    }
+}
+
+TEST_F(Requests, ACallbackThatThrowsOrHasLostItsOwnerHarmsNobody) {
+    expectsExceptions = true;
+    auto& screen = Spawn<Component>();
+    Manager().KYC().GetKYCStatus({&screen, [](RequestStatus, const KYCStatusServerInfo*) { ADD_FAILURE(); }});
+    Manager().KYC().GetKYCStatus([](RequestStatus, const KYCStatusServerInfo*) { throw std::runtime_error("oops"); });
+    Manager().KYC().GetKYCStatus(identity);
+    screen.Owner().DestroyNow();
+    Settle();
+    EXPECT_TRUE(identity.IsOk());
+    EXPECT_TRUE(Queue().IsEmpty());
+}
+
+using Pinning = test::ClientTest;
+
+TEST_F(Pinning, AServerWithAnotherKeyReceivesNothing) {
+    SignIn();
+    sandbox::Server impostor({});
+    ASSERT_NE(impostor.PinnedKey(), server.PinnedKey());
+    setup.mServerAddress = impostor.ApiUrl();
+    Restart();
+    Settle();
+    EXPECT_GT(impostor.ConnectionCount(), 0);
+    EXPECT_THAT(impostor.Received(), IsEmpty());
+    EXPECT_GT(Queue().Count(eFailed), 0);
+}
+
+TEST_F(Pinning, NothingGoesOutInTheClearWhenTheCipherIsBroken) {
+    Quit();
+    settings.Set("platform.cipherKey", "too short");
+    Launch();
+    Settle();
+    server.ClearReceived();
+    Queue().Send<ServerBasicData>(Kind::eVerifyOTP, VerifyOtpClientData{.mOTP = 1234});
+    Settle();
+    EXPECT_THAT(SentKinds(), IsEmpty());
+    EXPECT_GT(Queue().Count(eFailed), 0);
+}
+
+}  // namespace
+}  // namespace wb::platform

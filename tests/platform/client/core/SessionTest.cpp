@@ -1,0 +1,180 @@
+#include "engine/storage/Preferences.h"
+#include "platform/client/core/ServerClock.h"
+#include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/KYCClient.h"
+#include "platform/client/core/account/LoginClient.h"
+#include "platform/client/core/account/ProfileClient.h"
+#include "platform/client/core/account/SessionClient.h"
+#include "platform/client/core/storage/FileUtilities.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum RequestStatus;
+using sandbox::Fault;
+using test::Answer;
+using testing::ElementsAre;
+using Kind = ServerMessageType;
+
+class Session : public test::ClientTest, public Tracked {
+protected:
+    void OnLaunched() override {
+        ClientTest::OnLaunched();
+        Queue().OnSesionStatusUpdate.Add(this, [this](bool isExpired) { expired = isExpired; });
+    }
+
+    bool expired = false;
+};
+
+TEST_F(Session, OnlyTheRightCodeSignsIn) {
+    Answer<ServerBasicData> sent;
+    Manager().Login().RegisterOrLoginWithMobileNo("", "919876543210", sent);
+    Settle();
+    ASSERT_TRUE(sent.IsOk());
+    EXPECT_FALSE(Manager().IsLoggedIn());
+    const int code = server.LastCode("919876543210");
+
+    Answer<UserBasicInfo> verified;
+    Manager().Login().VerifyOTP(code + 1, "919876543210", "India", verified);
+    Settle();
+    EXPECT_EQ(verified->Status(), ServerStatusCode::eInvalidOTP);
+    EXPECT_FALSE(Manager().IsLoggedIn());
+    EXPECT_FALSE(storage::Exists("pz/user.vq"));
+
+    Manager().Login().VerifyOTP(code, "919876543210", "India", verified);
+    Settle();
+    EXPECT_TRUE(verified->NewUser());
+    EXPECT_EQ(Manager().AccountId(), server.AccountOf("919876543210"));
+    EXPECT_EQ(LastBody(Kind::eVerifyOTP)["otp"], json::Value(code));
+}
+
+TEST_F(Session, SurvivesBeingKilledAndRefreshesBeforeAnythingElse) {
+    const std::string id = SignIn({.name = "Asha", .wallet = {.winnings = 40}});
+    Kill();
+    server.ClearReceived();
+    device.isReadyAtOnce = false;
+    Launch();
+    Frames(5);
+    EXPECT_THAT(SentKinds(), testing::IsEmpty());
+
+    device.answerReady(true);
+    Settle();
+    EXPECT_EQ(SentKinds().at(0), 104);
+    EXPECT_EQ(LastBody(Kind::eRefreshToken)["otp"], json::Value(0));
+    EXPECT_EQ(Manager().AccountId(), id);
+    EXPECT_EQ(Manager().Profile().PlayerProfileDetails()->Name(), "Asha");
+    EXPECT_EQ(Manager().Balance().GetBalance(VirtualCurrency::eCash), 40);
+}
+
+TEST_F(Session, AnAccountFromAnOlderBuildMovesToTheFile) {
+    const std::string id = server.CreateAccount();
+    storage::prefs::SetString("vqgAccountId", Cryptograph::EncryptData(id).value());
+    Restart();
+    EXPECT_FALSE(storage::prefs::Has("vqgAccountId"));
+    Restart();
+    EXPECT_EQ(Manager().AccountId(), id);
+}
+
+TEST_F(Session, ExpiryDropsSomeRequestsAndRepeatsTheRestAfterTheRefresh) {
+    SignIn();
+    server.ExpireTokens();
+    Answer<WalletBalanceServerInfo> balance;
+    Answer<KYCStatusServerInfo> identity;
+    Manager().Balance().GetBalanceInfo(balance);
+    Manager().KYC().GetKYCStatus(identity);
+    Settle();
+    EXPECT_TRUE(expired);
+    EXPECT_THAT(identity.statuses, ElementsAre(eExpired));
+
+    Manager().Session().RefreshSession();
+    Settle();
+    EXPECT_FALSE(expired);
+    EXPECT_THAT(balance.statuses, ElementsAre(eExpired, eSuccess));
+    EXPECT_THAT(identity.statuses, ElementsAre(eExpired));
+    EXPECT_TRUE(Queue().IsEmpty());
+}
+
+TEST_F(Session, ARefreshThatExpiredCanBeTriedAgain) {
+    SignIn();
+    server.Inject(Fault::Status(401), {.message = Kind::eRefreshToken});
+    GoToBackground();
+    ReturnToForeground();
+    Settle();
+    ASSERT_TRUE(expired);
+
+    Manager().Session().RefreshSession();
+    Settle();
+    EXPECT_FALSE(expired);
+    EXPECT_TRUE(Queue().IsEmpty());
+}
+
+TEST_F(Session, LogoutCancelsWhatIsQueuedEvenARefresh) {
+    SignIn();
+    Answer<WalletBalanceServerInfo> balance;
+    Answer<ServerBasicData> logout;
+    Manager().Balance().GetBalanceInfo(balance);
+    Manager().Session().RefreshTokenAndTime();
+    server.ClearReceived();
+    Manager().Session().Logout(logout);
+    EXPECT_FALSE(Manager().IsLoggedIn());
+    Settle();
+
+    EXPECT_THAT(balance.statuses, ElementsAre(eSuspended));
+    EXPECT_TRUE(logout.IsOk());
+    EXPECT_THAT(SentKinds(), ElementsAre(105));
+    EXPECT_EQ(Manager().Profile().PlayerProfileDetails(), nullptr);
+    Kill();
+    Launch();
+    EXPECT_FALSE(Manager().IsLoggedIn());
+}
+
+TEST_F(Session, LogoutOfAnExpiredSessionDoesNotEndTheNextOne) {
+    SignIn();
+    server.Inject(Fault::Status(401), {.message = Kind::eLogout});
+    Manager().Session().Logout();
+    Settle();
+    EXPECT_EQ(Manager().Profile().PlayerProfileDetails(), nullptr);
+
+    SignIn();
+    EXPECT_EQ(server.Received(Kind::eLogout).size(), 1u);
+}
+
+TEST_F(Session, AnAccountThatTheServerDoesNotKnowIsSignedOut) {
+    SignIn();
+    server.Inject(Fault::Status(403), {.message = Kind::eRefreshToken});
+    Restart();
+    Settle();
+    EXPECT_FALSE(Manager().IsLoggedIn());
+    EXPECT_TRUE(Queue().IsEmpty());
+}
+
+TEST_F(Session, TheClockFollowsTheServerAndNotTheDevice) {
+    EXPECT_EQ(Manager().CurrentTime(), DateTime());
+    server.Advance(86'400);
+    SignIn();
+    Loop::Current().ShiftWallClock(std::chrono::hours(-100));
+    RunFor(60);
+    EXPECT_NEAR(static_cast<double>(UnixSeconds(Manager().CurrentTime()) - server.Now()), 60, 5);
+}
+
+TEST_F(Session, NoLogHoldsASecret) {
+    setup.mServerType = OrvistanServer::eTest;
+    Restart();
+    SignIn({.phone = "919876543210"});
+    Manager().KYC().UpdateKYCDoc(nullptr, KYCDocument::ePanCard, "Goa", "Asha", "ABCDE1234F", {});
+    server.Inject(Fault::Text(R"({"message_data": {"status": "ABCDE1234F"}})"), {.message = Kind::eKYCDocSubmission});
+    Settle();
+
+    EXPECT_THAT(storage::Read("LogsAPI.txt").value(), testing::HasSubstr("101,eVerifyOTP,"));
+    const std::string trail = storage::Read("Logs.txt").value() + storage::Read("LogsAPI.txt").value() +
+                              storage::Read("LogsAPIQ.txt").value();
+    for (const std::string& secret : {Manager().Session().GetToken(), setup.mAppSecret, std::string("ABCDE1234F"),
+                                      std::string("9876543210"), std::string("\"otp\"")}) {
+        EXPECT_THAT(trail, testing::Not(testing::HasSubstr(secret)));
+        EXPECT_FALSE(Logged(secret)) << secret;
+    }
+}
+
+}  // namespace
+}  // namespace wb::platform
