@@ -11,6 +11,7 @@
 #include "engine/core/detail/World.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
 
 namespace wb {
 namespace {
@@ -77,6 +78,10 @@ Loop& Loop::Current() {
 
 bool Loop::Exists() {
     return sCurrent != nullptr;
+}
+
+std::string Loop::AppVersion() {
+    return storage::settings::Text("app.version");
 }
 
 void Loop::Post(std::function<void()> call) {

@@ -282,6 +282,11 @@ Component& Object::Install(std::unique_ptr<Component> component, ComponentFactor
     return added;
 }
 
+Component* Object::AddNamed(std::string_view typeName) {
+    const ComponentFactory factory = Assembler::FindFactory(typeName);
+    return factory ? &Install(factory(), factory) : nullptr;
+}
+
 void Object::Build(Component& component) {
     struct Generating {
         ~Generating() { World::Current().generator = outer; }

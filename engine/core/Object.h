@@ -103,6 +103,9 @@ public:
         return static_cast<T&>(Install(std::make_unique<T>(std::forward<Args>(args)...), factory));
     }
 
+    /// The same by registered type name; null when there is no such type.
+    Component* AddNamed(std::string_view typeName);
+
     template <class T>
     T* Get() const {
         for (const auto& component : mComponents) {

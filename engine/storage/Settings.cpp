@@ -75,12 +75,16 @@ void Overrides::Set(std::string_view key, json::Value value) {
     mValues.Set(key, std::move(value));
 }
 
+void Overrides::Apply(const json::Value& values) {
+    if (!values.IsObject()) throw json::Error("expected an object");
+    const json::Value flat = Flattened(values);
+    for (const auto& [key, value] : flat.Members()) Set(key, value);
+}
+
 void Overrides::Load(const std::filesystem::path& path) {
     const json::Value file = ReadJsonFile(path);
     try {
-        if (!file.IsObject()) throw json::Error("expected an object");
-        const json::Value flat = Flattened(file);
-        for (const auto& [key, value] : flat.Members()) Set(key, value);
+        Apply(file);
     } catch (const json::Error& error) {
         throw json::Error(fmt::format("{}: {}", path.string(), error.what()));
     }

@@ -23,7 +23,9 @@ public:
 
     /// Throws json::Error for an unknown key or a value of another kind than the default.
     void Set(std::string_view key, json::Value value);
-    /// Takes a file shaped like the defaults, with any subset of their keys. Throws json::Error, naming the file.
+    /// Takes an object shaped like the defaults, with any subset of their keys.
+    void Apply(const json::Value& values);
+    /// The same from a file. Throws json::Error, naming the file.
     void Load(const std::filesystem::path& path);
 
 private:

@@ -14,6 +14,7 @@
 #include "platform/client/core/request/RequestQueue.h"
 #include "platform/client/core/request/Transport.h"
 #include "platform/client/core/storage/LocalFileStore.h"
+#include "platform/client/images/ImageDownloader.h"
 #include "platform/device/IPlatformUtilities.h"
 
 namespace wb::platform {
@@ -33,6 +34,7 @@ void VelquinRallSDKManager::OnCreated() {
     Intervals.Build(*this);
     Network.Build(*this);
     Files.Build(*this);
+    Images.Build(*this);
     Session.Build(*this);
     Clock.Build(*this);
     Config.Build(*this);

@@ -47,6 +47,7 @@ public:
     FamilySlot<class IntervalLimits> Intervals;
     FamilySlot<class Transport> Network;
     FamilySlot<class LocalFileStore> Files;
+    FamilySlot<class ImageDownloader> Images;
     FamilySlot<class SessionClient> Session;
     FamilySlot<class ServerClock> Clock;
     FamilySlot<class ConfigClient> Config;

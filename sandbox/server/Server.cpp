@@ -72,6 +72,12 @@ std::string Server::PlainUrl() const {
     return Origin("http", mParts->http.Port());
 }
 
+json::Value Server::SettingsForGames() const {
+    json::Value settings;
+    settings.Set("platform", json::Value::Object({{"serverAddress", ApiUrl()}, {"pinnedKey", PinnedKey()}}));
+    return settings;
+}
+
 std::string Server::PinnedKey() const {
     return mParts->identity.PublicKeyHex();
 }

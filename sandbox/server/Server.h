@@ -88,6 +88,9 @@ public:
     /// The key to pin: the RSA public key's DER encoding as 540 upper-case hexadecimal digits.
     std::string PinnedKey() const;
 
+    /// The settings that point a game at this server, in the shape of resources/settings.json.
+    json::Value SettingsForGames() const;
+
     /// Serves another service at `path`, with and without TLS. A path that ends in '/' takes everything below it.
     /// Handlers run on the server's threads, several at a time.
     void AddRoute(std::string path, HttpHandler handler);

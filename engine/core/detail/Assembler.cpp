@@ -45,6 +45,11 @@ Assembler::~Assembler() {
     if (mRoot) mRoot->DestroyNow();
 }
 
+ComponentFactory Assembler::FindFactory(std::string_view typeName) {
+    const auto registered = Factories().find(typeName);
+    return registered != Factories().end() ? registered->second : nullptr;
+}
+
 const json::Value& Assembler::Description(const Template& source) {
     if (!IsDefined(source)) {
         try {
@@ -127,11 +132,10 @@ void Assembler::Describe(Object& object, const json::Value& description, const O
 void Assembler::DescribeComponent(Object& object, std::size_t inherited, const json::Value& description,
                                   const Origin& origin) {
     const std::string& type = description["type"].AsString();
-    const auto registered = Factories().find(type);
-    if (registered == Factories().end()) {
+    const ComponentFactory factory = FindFactory(type);
+    if (!factory) {
         Reader(Fields::Pass::Values, object, origin).Fail("no component type is registered as \"" + type + '"');
     }
-    const ComponentFactory factory = registered->second;
 
     const auto candidates = std::span(object.mComponents).first(inherited);
     const auto existing = std::ranges::find(candidates, factory, [](const auto& each) { return each->mFactory; });

@@ -20,6 +20,9 @@ public:
 
     static Object& Clone(const Object& original, Object* parent);
 
+    /// Null for a name that is not registered.
+    static ComponentFactory FindFactory(std::string_view typeName);
+
     /// The parsed file, read once per run.
     static const json::Value& Description(const Template& source);
     static void Define(const Template& source, json::Value description);

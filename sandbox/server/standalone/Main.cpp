@@ -12,12 +12,6 @@ namespace {
 
 using namespace wb;
 
-/// In the shape of resources/settings.json.
-json::Value SettingsForGames(const sandbox::Server& server) {
-    const auto platform = json::Value::Object({{"serverAddress", server.ApiUrl()}, {"pinnedKey", server.PinnedKey()}});
-    return json::Value::Object({{"platform", platform}});
-}
-
 void WriteFile(const std::filesystem::path& path, const json::Value& value) {
     std::ofstream file(path);
     file << json::Write(value, {.indent = 4}) << std::endl;
@@ -33,7 +27,8 @@ int main(int argc, char** argv) {
     bool liveChallenges = false;
     CLI::App commandLine("The Wake Blitz sandbox: a platform server with play money, on loopback.");
     commandLine.add_option("folder", folder, "Where the world and the TLS key are kept")->required();
-    commandLine.add_option("--port", port, "The port to listen on (default: any free one)")->check(CLI::Range(1, 65535));
+    commandLine.add_option("--port", port, "The port to listen on (default: any free one)")
+        ->check(CLI::Range(1, 65535));
     commandLine.add_option("--settings", settingsFile, "Overrides of the cipher, app secret and product id");
     commandLine.add_flag("--live", liveChallenges, "Offer real-time challenges in place of tournaments");
     CLI11_PARSE(commandLine, argc, argv);
@@ -54,7 +49,7 @@ int main(int argc, char** argv) {
         sandbox::Server server(options);
 
         const std::filesystem::path gameSettings = folder / "settings.json";
-        WriteFile(gameSettings, SettingsForGames(server));
+        WriteFile(gameSettings, server.SettingsForGames());
         fmt::print("Listening at {}\nJoin with: wakeblitz --settings {}\n", server.ApiUrl(), gameSettings.string());
         std::fflush(stdout);
 

@@ -7,7 +7,7 @@ namespace wb::test {
 using namespace platform;
 
 ClientTest::ClientTest() : server(sandbox::ServerOptions::ForTests(kWallClockStart.time_since_epoch().count())) {
-    settings.Set("platform.pinnedKey", server.PinnedKey());
+    settings.Apply(server.SettingsForGames());
     setup = {.mProductId = storage::settings::Text("platform.productId"),
              .mAppSecret = storage::settings::Text("platform.appSecret"),
              .mStoreVersion = storage::settings::Text("app.version"),

@@ -1,24 +1,11 @@
 #include "tests/support/headless/Simulation.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <system_error>
 
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
 
 namespace wb::test {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wakeblitz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-    mPath = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(mPath, ignored);
-}
 
 void Simulation::Launch() {
     mData.emplace(mFolder.Path());

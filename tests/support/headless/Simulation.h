@@ -9,22 +9,9 @@
 #include "engine/core/Loop.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Storage.h"
+#include "tests/support/files/TemporaryFolder.h"
 
 namespace wb::test {
-
-/// A folder that is removed with all in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return mPath; }
-
-private:
-    std::filesystem::path mPath;
-};
 
 /// Runs of the app in virtual time, with a fixed frame time and seed, on one temporary data folder.
 /// Transfers in flight settle before time advances, so nothing depends on how fast the machine is.

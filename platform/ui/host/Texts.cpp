@@ -1,0 +1,106 @@
+#include "platform/ui/host/Texts.h"
+
+#include <bit>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/text/Regex.h"
+#include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
+#include "platform/ui/host/VelquinMirvoSDK.h"
+
+namespace wb::platform {
+namespace {
+
+/// One whole emoji: a flag, a keycap, or pictographs with their modifiers and tags, joined by zero-width joiners.
+constexpr std::string_view kEmojiPattern =
+    R"([\x{1F1E6}-\x{1F1FF}]{2}|[#*0-9]\x{FE0F}?\x{20E3}|)"
+    R"((\p{Extended_Pictographic}[\x{FE0F}\x{1F3FB}-\x{1F3FF}\x{E0020}-\x{E007F}]*)(?:\x{200D}(?1))*)";
+
+/// "2 days", "1 day", and for zero the number and its blank alone.
+std::string Counted(int inCount, std::string_view inWord) {
+    return fmt::format("{} {}{}", inCount, inCount >= 1 ? inWord : "", inCount >= 2 ? "s" : "");
+}
+
+std::string_view KeyOf(KYCStatus inStatus) {
+    switch (inStatus) {
+        case KYCStatus::eNotSubmitted: return "kyc_not_submitted";
+        case KYCStatus::eAccepted:
+        case KYCStatus::eVideoKYCAccepted: return "kyc_accepted";
+        case KYCStatus::eRejected: return "kyc_rejected";
+        case KYCStatus::eBlocked: return "kyc_blocked";
+        case KYCStatus::eVideoKYCInitiated: return "self_kyc_inti";
+        case KYCStatus::eVideoKYCRejected: return "video_kyc_rejected";
+        case KYCStatus::eVideoKYCForcedRejected: return "video_kyc_force_rejected";
+        default: return "kyc_processing";
+    }
+}
+
+}  // namespace
+
+std::string GetLocalizedString(std::string_view inKey) {
+    return SDK().GetLocalizedString(inKey);
+}
+
+std::string GetCustomFormatTime(TimeSpan inSpan, bool isShowOnlyTwoItms) {
+    const std::string days = Counted(inSpan.Days(), "day");
+    const std::string hours = Counted(inSpan.Hours(), "hr");
+    const std::string minutes = Counted(inSpan.Minutes(), "min");
+    const std::string seconds = std::to_string(inSpan.Seconds());
+
+    if (inSpan.Days() >= 1) {
+        if (!isShowOnlyTwoItms) return days + ' ' + hours + ' ' + minutes;
+        return inSpan.Hours() >= 1 ? days + ' ' + hours : days;
+    }
+    if (inSpan.Hours() >= 1) {
+        if (!isShowOnlyTwoItms) return hours + ' ' + minutes + ' ' + seconds + " secs";
+        return inSpan.Minutes() >= 1 ? hours + ' ' + minutes : hours;
+    }
+    if (inSpan.Minutes() >= 1) return minutes + ' ' + seconds + " secs";
+    return seconds + (isShowOnlyTwoItms && inSpan.Seconds() >= 10 ? " Secs" : " secs");
+}
+
+std::string FormatAmount(double inAmount) {
+    return text::Format("{0:#,0.##}", text::Round(inAmount, 2));
+}
+
+std::string FormatCash(double inAmount) {
+    return "₹" + FormatAmount(inAmount);
+}
+
+std::string FormatBalance(double inBalance) {
+    return FormatAmount(text::Round(inBalance, 2) >= 1000 ? std::floor(inBalance) : inBalance);
+}
+
+std::string GetTextForKYCStatus(KYCStatus inStatus) {
+    return GetLocalizedString(KeyOf(inStatus));
+}
+
+Color HexToColor(std::string_view inHex, std::uint8_t inAlpha) {
+    return Color::FromHex(inHex.substr(0, 6)).value_or(Color()).WithAlpha(inAlpha / 255.0f);
+}
+
+std::string TrimZeroWidth(std::string_view inText) {
+    return text::Trim(inText, "\u200B");
+}
+
+std::vector<int> ConvertStringToDecimal(std::string_view inText) {
+    const std::u32string codePoints = text::ToCodePoints(inText);
+    std::vector<int> numbers(codePoints.begin(), codePoints.end());
+    numbers.resize(std::bit_ceil(std::max<std::size_t>(8, numbers.size() + 1)));
+    return numbers;
+}
+
+std::string RemoveUnSupportedEmoji(std::string_view inText) {
+    static const text::Regex kEmoji(kEmojiPattern);
+    std::string kept(inText);
+    for (const auto& match : kEmoji.FindAll(inText)) {
+        if (!Host().MirvoUISettings().SupportsEmoji(ConvertStringToDecimal(match.text)[0])) {
+            kept = text::Replace(kept, match.text, "");
+        }
+    }
+    return kept;
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
+
+namespace wb::ui {
+class Label;
+}
+
+namespace wb::platform {
+
+/// Counts down in whole seconds of real time, also under another screen, until it is stopped, reaches zero or its
+/// owner is deactivated. It may be started while the owner is still inactive, as in `OnInitialize`.
+///     mCountdown.Start(*this, remaining, *mTimeLabel, [this] { OnTimeUp(); });
+class Countdown : public Tracked {
+public:
+    using Tick = std::function<void(TimeSpan inRemaining)>;
+
+    Countdown() = default;
+    Countdown(const Countdown&) = delete;
+    Countdown& operator=(const Countdown&) = delete;
+
+    /// `inTick` is called at once and then every second; `inDone` once, in a later frame, when no second is left.
+    void Start(Component& inOwner, TimeSpan inRemaining, Tick inTick, std::function<void()> inDone = {});
+
+    /// Writes the remaining time into the label, as "5 mins 3 secs".
+    void Start(Component& inOwner, TimeSpan inRemaining, ui::Label& inLabel, std::function<void()> inDone = {});
+
+    void Stop();
+    bool IsRunning() const { return static_cast<bool>(mTick); }
+    TimeSpan Remaining() const { return mRemaining; }
+
+private:
+    class Driver;
+    void Advance();
+
+    Handle<Driver> mDriver;
+    Tick mTick;
+    std::function<void()> mDone;
+    TimeSpan mRemaining;
+    double mElapsed = 0;  // seconds since the last step
+};
+
+}  // namespace wb::platform

@@ -1,0 +1,36 @@
+#include "platform/ui/widgets/RemotePicture.h"
+
+#include "platform/ui/host/VelquinMirvoSDK.h"
+
+namespace wb::platform {
+
+void RemotePicture::Bind(ui::Image& inImage, ui::Widget* inSpinner) {
+    mImage = inImage;
+    mSpinner = inSpinner;
+    SetLoading(false);
+}
+
+void RemotePicture::Load(const std::string& inPath, const std::string& inHash, Cache inCache) {
+    Show();
+    SetLoading(true);
+    const auto take = [this, request = mRequest](const ImageDownloadResponse& response) {
+        if (request != mRequest || !mImage) return;
+        Show(response.Texture());
+        Loaded.Raise(response.Status());
+    };
+    Host().StartImageDownload(inPath, {}, Guard(this, take), inCache == Cache::eKept, inHash);
+}
+
+void RemotePicture::Show(const ui::Picture& inPicture) {
+    ++mRequest;
+    mPicture = inPicture;
+    mImage->SetPicture(inPicture);
+    SetLoading(false);
+}
+
+void RemotePicture::SetLoading(bool inLoading) {
+    mIsLoading = inLoading;
+    if (mSpinner) mSpinner->SetVisible(inLoading);
+}
+
+}  // namespace wb::platform

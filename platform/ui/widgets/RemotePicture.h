@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/View.h"
+
+namespace wb::platform {
+
+/// Shows a picture from the web in an image, and the view's own picture until it is there or when it cannot be had.
+/// An answer to an earlier `Load` is dropped, so a recycled row never shows another player's face.
+///     mPhoto.Bind(view.Image("photo"));       mPhoto.Load(player.PicURL(), player.PicHash());
+class RemotePicture : public Tracked {
+public:
+    enum class Cache { eThisRun, eKept };
+
+    /// `inSpinner` is shown while a picture is on its way.
+    void Bind(ui::Image& inImage, ui::Widget* inSpinner = nullptr);
+
+    void Load(const std::string& inPath, const std::string& inHash, Cache inCache = Cache::eThisRun);
+
+    /// Shows this one instead, or with none the view's own.
+    void Show(const ui::Picture& inPicture = {});
+
+    /// Empty unless a loaded or given picture is shown.
+    const ui::Picture& Current() const { return mPicture; }
+    bool IsLoading() const { return mIsLoading; }
+
+    /// The last `Load` has ended, with a picture or without.
+    Event<bool> Loaded;
+
+private:
+    void SetLoading(bool inLoading);
+
+    Handle<ui::Image> mImage;
+    Handle<ui::Widget> mSpinner;
+    ui::Picture mPicture;
+    int mRequest = 0;
+    bool mIsLoading = false;
+};
+
+}  // namespace wb::platform
