@@ -110,8 +110,9 @@ std::string Server::CreateAccount(const NewAccount& account) {
     const auto world = mParts->site.Enter();
     const std::string phone = account.phone.empty() ? "918000" + world->NextNumber("phone") : account.phone;
     const std::string id = accounts::Create(*world, "player", phone, account.name);
-    world->db.Run("UPDATE accounts SET country = 'India', admin = ?, kyc_status = ? WHERE id = ?",
-                  {account.admin, account.verified ? accounts::kIdentityAccepted : 0, id});
+    world->db.Run(
+        "UPDATE accounts SET country = 'India', admin = ?, kyc_status = ? WHERE id = ?",
+        {account.admin, account.verified ? accounts::Identity::Accepted : accounts::Identity::NotSubmitted, id});
     if (account.welcomed) Welcome(*world, id);
     GrantIn(*world, id, account.wallet);
     return id;

@@ -35,7 +35,8 @@ HttpResponse Json(const json::Value& value) {
 }  // namespace
 
 Site::Site(const ServerOptions& options, const std::string& plainUrl)
-    : mWorld(options.databaseFile, plainUrl + std::string(kPicturesPath), options.seed.value_or(std::random_device()())),
+    : mWorld(options.databaseFile, plainUrl + std::string(kPicturesPath),
+             options.seed.value_or(std::random_device()())),
       mStoppedClock(options.time) {
     mWorld.liveChallenges = options.liveChallenges;
     mWorld.residentsPlay = options.residentsPlay;
@@ -52,8 +53,8 @@ Site::Visit Site::Enter() {
     const std::int64_t now = mStoppedClock.value_or(std::time(nullptr));
     if (std::exchange(mWorld.now, now) != now) {
         Database::Transaction transaction(mWorld.db);
-        for (const auto update : {SeedIfEmpty, tournaments::Update, residents::Update, matches::Update, payments::Update,
-                                  accounts::Review}) {
+        for (const auto update : {SeedIfEmpty, tournaments::Update, residents::Update, matches::Update,
+                                  payments::Update, accounts::Review}) {
             update(mWorld);
         }
         transaction.Commit();
@@ -107,7 +108,8 @@ std::string Site::Answer(int message, const Envelope::Contents& contents, const 
     const Visit world = Enter();
     json::Value data;
     if (fault.takesEffect) {
-        data = mBackOn ? WithStatus(Status::Maintenance) : mRouter.Handle(*world, message, contents.body, contents.token);
+        data =
+            mBackOn ? WithStatus(Status::Maintenance) : mRouter.Handle(*world, message, contents.body, contents.token);
     }
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
     return json::Write(json::Value::Object({{"message_type", message},
@@ -157,7 +159,8 @@ HttpResponse Site::ServePicture(const HttpRequest& request) {
 std::vector<PhoneMessage> Site::TakePhoneMessages(std::string_view device) {
     const Visit world = Enter();
     std::vector<PhoneMessage> messages;
-    for (const json::Value& row : world->db.Rows("SELECT * FROM phone_messages WHERE device = ? ORDER BY id", {device})) {
+    for (const json::Value& row :
+         world->db.Rows("SELECT * FROM phone_messages WHERE device = ? ORDER BY id", {device})) {
         messages.push_back({.kind = row.Contains("extra_data") ? PhoneMessage::Kind::Push : PhoneMessage::Kind::Sms,
                             .title = row["title"].AsString(),
                             .text = row["text"].AsString(),

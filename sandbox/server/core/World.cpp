@@ -18,8 +18,9 @@ World::World(const std::filesystem::path& databaseFile, std::string picturesUrl,
 }
 
 std::string World::NextNumber(std::string_view counter) {
-    return db.Text("INSERT INTO counters VALUES (?, 100001) ON CONFLICT DO UPDATE SET value = value + 1 RETURNING value",
-                   {counter});
+    return db.Text(
+        "INSERT INTO counters VALUES (?, 100001) ON CONFLICT DO UPDATE SET value = value + 1 RETURNING value",
+        {counter});
 }
 
 int World::Draw(int low, int high) {

@@ -1,7 +1,6 @@
 #include "sandbox/server/http/Http.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/text/Text.h"
 
 namespace wb::sandbox {
 namespace {
@@ -13,9 +12,8 @@ std::string ValueOrEmpty(const std::map<std::string, std::string>& values, const
 
 }  // namespace
 
-std::string HttpRequest::Header(std::string name) const {
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return ValueOrEmpty(headers, name);
+std::string HttpRequest::Header(const std::string& name) const {
+    return ValueOrEmpty(headers, text::ToLower(name));
 }
 
 std::string HttpRequest::Field(const std::string& name) const {

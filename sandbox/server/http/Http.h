@@ -8,7 +8,7 @@ namespace wb::sandbox {
 
 struct HttpRequest {
     /// A header's value by its name in any case; empty when absent.
-    std::string Header(std::string name) const;
+    std::string Header(const std::string& name) const;
     /// A field of the query or of the posted form; empty when absent.
     std::string Field(const std::string& name) const;
 

@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "engine/log/Log.h"
+#include "engine/text/Text.h"
 #include "sandbox/server/http/TlsIdentity.h"
 
 namespace wb::sandbox {
@@ -108,11 +109,7 @@ private:
 
 HttpRequest Translate(const httplib::Request& from) {
     HttpRequest request{.method = from.method, .path = from.path, .secure = tConnection->IsSecure()};
-    for (const auto& [name, value] : from.headers) {
-        std::string lowered = name;
-        std::ranges::transform(name, lowered.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        request.headers[lowered] = value;
-    }
+    for (const auto& [name, value] : from.headers) request.headers[text::ToLower(name)] = value;
     request.fields.insert(from.params.begin(), from.params.end());
     return request;
 }

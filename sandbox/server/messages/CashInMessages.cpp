@@ -19,9 +19,9 @@ Gateway GatewayOf(const Call& call) {
 }
 
 Value Reply(const Call& call, Status status, Value data) {
-    return WithStatus(status, Value::Object({{"p_partner", call.body["p_partner"]},
-                                             {"account_id", call.me},
-                                             {"data", std::move(data)}}));
+    return WithStatus(
+        status,
+        Value::Object({{"p_partner", call.body["p_partner"]}, {"account_id", call.me}, {"data", std::move(data)}}));
 }
 
 /// Returns the order's signature. Asking again for an order that is still open changes nothing.
@@ -48,7 +48,8 @@ Value PreOrder(Call& call) {
     const Value& data = call.body["data"];
     if (GatewayOf(call) == Gateway::Paytm) {
         const ledger::Money amount = ledger::ToMoney(text::ParseDouble(data["TXN_AMOUNT"].ToText()).value_or(0));
-        return Reply(call, Status::Ok, Value::Object({{"checksum", OpenOrder(call, data["ORDER_ID"].ToText(), amount)}}));
+        return Reply(call, Status::Ok,
+                     Value::Object({{"checksum", OpenOrder(call, data["ORDER_ID"].ToText(), amount)}}));
     }
     const std::string orderId = "order_" + call.world.NextNumber("order");
     OpenOrder(call, orderId, data["amount"].AsInt());

@@ -18,8 +18,8 @@ constexpr int kChallengersShown = 8;
 Value ListChallenges(Call& call) {
     Value challenges = Value::List();
     for (const Value& challenge : call.world.content["challenges"].Items()) {
-        const bool isWanted =
-            !challenge["targeted"].AsBool() || std::ranges::count(call.body["categories"].Items(), challenge["category"]);
+        const bool isWanted = !challenge["targeted"].AsBool() ||
+                              std::ranges::count(call.body["categories"].Items(), challenge["category"]);
         if (isWanted && challenge["type"].AsInt() == call.body["type"].AsInt(1)) {
             challenges.Push(matches::Template(call.world, challenge["id"].AsString()));
         }
@@ -34,7 +34,8 @@ Value ListChallenges(Call& call) {
 Value ChallengeDetails(Call& call) {
     Value challenges = Value::List();
     for (const Value& id : call.body["c_ids"].Items()) {
-        if (Value challenge = matches::Template(call.world, id.ToText()); !challenge.IsNull()) challenges.Push(challenge);
+        if (Value challenge = matches::Template(call.world, id.ToText()); !challenge.IsNull())
+            challenges.Push(challenge);
     }
     return Value::Object({{"challenges", challenges}});
 }

@@ -13,8 +13,6 @@ namespace {
 using json::Value;
 
 constexpr std::size_t kLongestMessageBytes = 2000;
-constexpr int kTemporaryChatBan = 3;
-constexpr int kPermanentChatBan = 5;
 
 /// The global room or a tournament's.
 std::string GroupRoom(Call& call) {
@@ -54,7 +52,8 @@ Value Messages(Call& call, const std::string& room) {
               AND (?4 IS NULL OR id IN (SELECT CAST(value AS INT) FROM json_each(?4)))
         ORDER BY chat.id DESC LIMIT ?5 OFFSET ?6)",
                                            {call.world.gameId, room, call.Text("id"), wanted, page.limit, page.offset});
-    return Value::Object({{"chats", chats}, {"count", call.db.Int("SELECT COUNT(*) FROM chat WHERE room = ?", {room})}});
+    return Value::Object(
+        {{"chats", chats}, {"count", call.db.Int("SELECT COUNT(*) FROM chat WHERE room = ?", {room})}});
 }
 
 Value GroupMessages(Call& call) {
@@ -68,19 +67,19 @@ Value CountNewMessages(Call& call) {
 
 /// The sender's name and picture are the account's, whatever the request says.
 Value SendToGroup(Call& call) {
-    const std::int64_t ban = call.db.Int("SELECT ban FROM accounts WHERE id = ?", {call.me});
-    Require(ban != kTemporaryChatBan && ban != kPermanentChatBan, Status::ChatBlocked);
+    const accounts::Ban ban = accounts::BanOf(call.world, call.me);
+    Require(ban != accounts::Ban::TemporaryChat && ban != accounts::Ban::PermanentChat, Status::ChatBlocked);
     const bool asTeam = call.body["admin"].AsBool();
     Require(!asTeam || accounts::IsAdmin(call.world, call.me), Status::Refused);
-    social::Post(call.world, {.room = GroupRoom(call),
-                              .sender = asTeam ? accounts::Team(call.world) : call.me,
-                              .text = MessageText(call)});
+    social::Post(
+        call.world,
+        {.room = GroupRoom(call), .sender = asTeam ? accounts::Team(call.world) : call.me, .text = MessageText(call)});
     return {};
 }
 
 Value ReportOrDelete(Call& call) {
-    const Value message =
-        Found(call.db.Row("SELECT id, sender FROM chat WHERE room = ? AND id = ?", {call.Text("rid"), call.Text("id")}));
+    const Value message = Found(
+        call.db.Row("SELECT id, sender FROM chat WHERE room = ? AND id = ?", {call.Text("rid"), call.Text("id")}));
     if (call.body["delete"].AsBool()) {
         Require(message["sender"].AsString() == call.me || accounts::IsAdmin(call.world, call.me), Status::Refused);
         call.db.Run("DELETE FROM chat WHERE id = ?", {message["id"]});
@@ -92,7 +91,8 @@ Value ReportOrDelete(Call& call) {
 
 Value Announcements(Call& call) {
     json::Array announcements = call.world.content["announcements"].Items();
-    std::int64_t time = call.db.Int("SELECT MIN(date) FROM chat WHERE room = ?", {call.world.settings["gbl_chat_room"]});
+    std::int64_t time =
+        call.db.Int("SELECT MIN(date) FROM chat WHERE room = ?", {call.world.settings["gbl_chat_room"]});
     for (Value& announcement : announcements) {
         announcement.Set("timestamp", fmt::to_string(time));
         time -= kDay;
@@ -102,7 +102,8 @@ Value Announcements(Call& call) {
 
 /// "bot" asks for the conversations with strangers in place of those with friends.
 Value Conversations(Call& call) {
-    const json::Array all = call.db.Rows(R"(
+    const json::Array all =
+        call.db.Rows(R"(
         WITH latest AS (
             SELECT MAX(id) AS id, room, sender, text, type, date, IIF(sender = ?1, recipient, sender) AS partner,
                    SUM(unread AND recipient = ?1) AS unread
@@ -114,10 +115,11 @@ Value Conversations(Call& call) {
         FROM latest JOIN cards ON account_id = partner
         WHERE ?4 <> (partner IN (SELECT other FROM relations WHERE account = ?1 AND kind = 'friend'))
         ORDER BY date DESC, id DESC)",
-                                         {call.me, call.world.gameId, matches::State::Waiting, call.body["bot"].AsBool()});
+                     {call.me, call.world.gameId, matches::State::Waiting, call.body["bot"].AsBool()});
     const Page page(call.body);
     const auto at = [&](std::int64_t index) { return all.begin() + std::min(index, std::ssize(all)); };
-    return Value::Object({{"chats", json::Array(at(page.offset), at(page.offset + page.limit))}, {"count", all.size()}});
+    return Value::Object(
+        {{"chats", json::Array(at(page.offset), at(page.offset + page.limit))}, {"count", all.size()}});
 }
 
 Value PersonalMessages(Call& call) {
@@ -147,8 +149,9 @@ Value SendPersonal(Call& call) {
     World& world = call.world;
     Require(call.body["from"]["account_id"].ToText() == call.me, Status::InvalidAccount);
     const std::string partner = Partner(call);
-    Require(!social::Has(world, partner, social::kBlock, call.me) && !social::Has(world, call.me, social::kBlock, partner),
-            Status::ChatBlocked);
+    Require(
+        !social::Has(world, partner, social::kBlock, call.me) && !social::Has(world, call.me, social::kBlock, partner),
+        Status::ChatBlocked);
     if (static_cast<social::MessageKind>(call.body["type"].AsInt()) == social::MessageKind::Challenge) {
         Invite(call, partner);
     } else {

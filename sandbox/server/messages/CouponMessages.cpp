@@ -61,7 +61,8 @@ Value DeleteCoupons(Call& call) {
 /// False makes the client point the player to a prize that waits to be collected.
 Value FirstCouponClaimed(Call& call) {
     bool isWaiting = false;
-    for (const Value& entry : call.db.Rows("SELECT won_rewards FROM entries WHERE account = ? AND NOT c_claim", {call.me})) {
+    for (const Value& entry :
+         call.db.Rows("SELECT won_rewards FROM entries WHERE account = ? AND NOT c_claim", {call.me})) {
         isWaiting = isWaiting || !CouponPrize(entry).IsNull();
     }
     return Value::Object({{"claimed", !isWaiting}});

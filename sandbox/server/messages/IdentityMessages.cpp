@@ -8,10 +8,9 @@
 namespace wb::sandbox {
 namespace {
 
+using accounts::Identity;
 using json::Value;
 
-constexpr int kInReview = 1;
-constexpr int kVideoRejected = 12;
 constexpr int kByVideo = 1;
 constexpr int kByDocument = 2;
 constexpr std::int64_t kReviewSeconds = 10;
@@ -38,7 +37,7 @@ Value SubmitDocument(Call& call) {
     call.db.Run(R"(UPDATE accounts SET kyc_status = ?, kyc_mode = ?, kyc_type = ?, kyc_number = ?, kyc_digest = ?,
                        kyc_reason = NULL, kyc_due = ?
                    WHERE id = ?)",
-                {kInReview, kByDocument, call.body["id_type"].AsInt(), Masked(number), digest,
+                {Identity::InReview, kByDocument, call.body["id_type"].AsInt(), Masked(number), digest,
                  call.world.now + kReviewSeconds, call.me});
     return {};
 }
@@ -49,7 +48,7 @@ Value SubmitVideoCheck(Call& call) {
     call.db.Run(R"(UPDATE accounts SET kyc_status = ?, kyc_mode = ?, kyc_reason = ?, kyc_due = NULL,
                        vd_kyc_count = vd_kyc_count + 1
                    WHERE id = ?)",
-                {passed ? accounts::kVideoIdentityAccepted : kVideoRejected, kByVideo,
+                {passed ? Identity::VideoAccepted : Identity::VideoRejected, kByVideo,
                  passed ? Value() : Value("Your face could not be seen clearly."), call.me});
     return call.db.Row("SELECT kyc_status, kyc_reason AS reason, state FROM accounts WHERE id = ?", {call.me});
 }

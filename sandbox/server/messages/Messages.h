@@ -26,11 +26,11 @@ void AddPlayerMessages(Router& router);
 void AddChatMessages(Router& router);
 
 inline void AddAllMessages(Router& router) {
-    for (const auto add : {AddSessionMessages, AddConfigurationMessages, AddProfileMessages, AddIdentityMessages,
-                           AddCatalogueMessages, AddTournamentMessages, AddChallengeMessages, AddMatchMessages,
-                           AddWalletMessages, AddCashInMessages, AddWithdrawalMessages, AddRewardMessages,
-                           AddCouponMessages, AddReferralMessages, AddFriendMessages, AddPlayerMessages,
-                           AddChatMessages}) {
+    for (const auto add :
+         {AddSessionMessages, AddConfigurationMessages, AddProfileMessages, AddIdentityMessages, AddCatalogueMessages,
+          AddTournamentMessages, AddChallengeMessages, AddMatchMessages, AddWalletMessages, AddCashInMessages,
+          AddWithdrawalMessages, AddRewardMessages, AddCouponMessages, AddReferralMessages, AddFriendMessages,
+          AddPlayerMessages, AddChatMessages}) {
         add(router);
     }
 }

@@ -6,10 +6,8 @@
 namespace wb::sandbox {
 namespace {
 
+using accounts::Ban;
 using json::Value;
-
-constexpr int kChatBanProposed = 1;
-constexpr int kGameBanProposed = 2;
 
 std::string OtherPlayer(Call& call, std::string_view key = "friend_id") {
     const std::string other = call.Text(key);
@@ -23,7 +21,7 @@ Value Profile(Call& call) {
     profile.Set("friend", social::Has(call.world, call.me, social::kFriend, other));
     profile.Set("liked", social::Has(call.world, call.me, social::kLike, other));
     profile.Set("blocked", social::Has(call.world, call.me, social::kBlock, other));
-    profile.Set("ban", call.db.Int("SELECT ban FROM accounts WHERE id = ?", {other}));
+    profile.Set("ban", static_cast<int>(accounts::BanOf(call.world, other)));
     return Value::Object({{"details", profile}});
 }
 
@@ -63,8 +61,8 @@ Value Report(Call& call) {
 }
 
 Value ProposeBan(Call& call) {
-    const std::int64_t ban = call.body["ban"].AsInt();
-    Require(accounts::IsAdmin(call.world, call.me) && (ban == kChatBanProposed || ban == kGameBanProposed),
+    const auto ban = static_cast<Ban>(call.body["ban"].AsInt());
+    Require(accounts::IsAdmin(call.world, call.me) && (ban == Ban::ChatProposed || ban == Ban::GameProposed),
             Status::Refused);
     const std::string other = OtherPlayer(call, "report_id");
     call.db.Run("INSERT INTO reports VALUES (?, ?, ?, ?)", {call.me, other, call.Text("reason"), call.world.now});

@@ -29,7 +29,8 @@ Value Profile(Call& call) {
         FROM accounts WHERE id = ?1)",
                                   {call.me, ledger::kFriendReferral.event, ledger::kTournamentEntry.event,
                                    ledger::kChallengeEntry.event, ledger::kTokens, call.world.Today() + 30 * kDay});
-    return Value::Object({{"details", WithStatus(Status::Ok, Merged(accounts::PublicProfile(call.world, call.me), own))}});
+    return Value::Object(
+        {{"details", WithStatus(Status::Ok, Merged(accounts::PublicProfile(call.world, call.me), own))}});
 }
 
 /// A field that the request leaves out keeps its value.

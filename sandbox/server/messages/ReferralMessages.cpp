@@ -26,9 +26,8 @@ void PayTiersReached(World& world, const std::string& referrer) {
 }
 
 void CountReferral(Call& call) {
-    const std::string referrer =
-        call.db.Text("UPDATE accounts SET referral_counts = 1 WHERE id = ? AND referrer IS NOT NULL RETURNING referrer",
-                     {call.me});
+    const std::string referrer = call.db.Text(
+        "UPDATE accounts SET referral_counts = 1 WHERE id = ? AND referrer IS NOT NULL RETURNING referrer", {call.me});
     Require(!referrer.empty(), Status::NotFound);
     PayTiersReached(call.world, referrer);
 }

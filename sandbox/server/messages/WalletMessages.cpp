@@ -34,14 +34,15 @@ Value Balance(Call& call) {
 
 /// The account's transactions, newest first. `event` and `id` narrow them down when they are not null.
 json::Array Transactions(Call& call, const Value& currency, const Value& event, const Value& id, const Page& page) {
-    return call.db.Rows(R"(
+    return call.db.Rows(
+        R"(
         SELECT *, ?2 AS app, 1 AS status, COUNT(*) OVER () AS count FROM (
             SELECT CAST(MIN(id) AS TEXT) AS tid, ABS(TOTAL(amount)) / 100 AS amount, event, type, source, dest, quest_id,
                    date, CASE purse WHEN 'tickets' THEN 1 WHEN 'tokens' THEN 2 ELSE 4 END AS currency
             FROM ledger WHERE account = ?1 GROUP BY order_id, currency)
         WHERE currency = IFNULL(?3, currency) AND event = IFNULL(?4, event) AND tid = IFNULL(?5, tid)
         ORDER BY date DESC, tid + 0 DESC LIMIT ?6 OFFSET ?7)",
-                        {call.me, call.world.content["game"]["game_name"], currency, event, id, page.limit, page.offset});
+        {call.me, call.world.content["game"]["game_name"], currency, event, id, page.limit, page.offset});
 }
 
 Value HistoryOf(Call& call, const Value& event) {

@@ -8,8 +8,6 @@ namespace {
 
 using json::Value;
 
-constexpr int kWithdrawalBan = 8;
-
 ledger::Order RequestedOrder(const Call& call) {
     Require(!call.Text("order_id").empty(), Status::Refused);
     return {call.me, "withdrawal/" + call.Text("order_id"), ledger::kWithdrawal};
@@ -28,12 +26,9 @@ bool IsWithinLimits(Call& call) {
     const Value& settings = call.world.settings;
     const Value figures = Figures(call);
     const std::int64_t total = figures["withdrawals"].AsInt();
-    const Value account = call.db.Row("SELECT kyc_status, ban FROM accounts WHERE id = ?", {call.me});
-    const std::int64_t identity = account["kyc_status"].AsInt();
-    const bool isVerified = identity == accounts::kIdentityAccepted || identity == accounts::kVideoIdentityAccepted;
-
-    if (account["ban"].AsInt() == kWithdrawalBan || total > settings["max_wdr_kyc"].AsInt()) return false;
-    if (!isVerified && total > settings["min_wdr_kyc"].AsInt()) return false;
+    if (accounts::BanOf(call.world, call.me) == accounts::Ban::Withdrawal) return false;
+    if (total > settings["max_wdr_kyc"].AsInt()) return false;
+    if (!accounts::IsVerified(call.world, call.me) && total > settings["min_wdr_kyc"].AsInt()) return false;
     return total <= settings["chlng_withdraw_count"].AsInt() ||
            (figures["today_withdrawals"].AsInt() <= settings["daily_wdr_limit"].AsInt() &&
             figures["today_count"].AsInt() <= settings["daily_wdr_count"].AsInt());

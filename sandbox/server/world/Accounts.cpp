@@ -8,9 +8,6 @@ namespace wb::sandbox::accounts {
 namespace {
 
 constexpr std::int64_t kOnlineSeconds = kMinute;
-constexpr int kIdentityRejected = 3;
-constexpr int kTemporaryChatBan = 3;
-constexpr int kTemporaryGameBan = 4;
 
 json::Value Statistics(World& world, std::string_view account) {
     return world.db.Row(R"(
@@ -49,6 +46,15 @@ bool IsAdmin(World& world, std::string_view account) {
     return world.db.Int("SELECT admin FROM accounts WHERE id = ?", {account}) != 0;
 }
 
+bool IsVerified(World& world, std::string_view account) {
+    return world.db.Exists("SELECT 1 FROM accounts WHERE id = ? AND kyc_status IN (?, ?)",
+                           {account, Identity::Accepted, Identity::VideoAccepted});
+}
+
+Ban BanOf(World& world, std::string_view account) {
+    return static_cast<Ban>(world.db.Int("SELECT ban FROM accounts WHERE id = ?", {account}));
+}
+
 std::string NameOf(World& world, std::string_view account) {
     return Card(world, account)["name"].AsString();
 }
@@ -78,8 +84,8 @@ void Review(World& world) {
     world.db.Run(R"(UPDATE accounts SET kyc_status = IIF(kyc_number LIKE '%0000', ?, ?), kyc_due = NULL,
                         kyc_reason = IIF(kyc_number LIKE '%0000', 'The picture of the document is not readable.', NULL)
                     WHERE kyc_due <= ?)",
-                 {kIdentityRejected, kIdentityAccepted, world.now});
-    for (const auto& [ban, length] : {std::pair{kTemporaryChatBan, "ban_dur_chat"}, {kTemporaryGameBan, "ban_dur"}}) {
+                 {Identity::Rejected, Identity::Accepted, world.now});
+    for (const auto& [ban, length] : {std::pair{Ban::TemporaryChat, "ban_dur_chat"}, {Ban::TemporaryGame, "ban_dur"}}) {
         world.db.Run("UPDATE accounts SET ban = 0, ban_at = '0' WHERE ban = ? AND ban_at + ? <= ?",
                      {ban, world.settings[length].AsInt(), world.now});
     }

@@ -7,8 +7,24 @@
 
 namespace wb::sandbox::accounts {
 
-inline constexpr int kIdentityAccepted = 2;
-inline constexpr int kVideoIdentityAccepted = 11;
+enum class Identity {
+    NotSubmitted = 0,
+    InReview = 1,
+    Accepted = 2,
+    Rejected = 3,
+    VideoAccepted = 11,
+    VideoRejected = 12
+};
+
+enum class Ban {
+    None = 0,
+    ChatProposed = 1,
+    GameProposed = 2,
+    TemporaryChat = 3,
+    TemporaryGame = 4,
+    PermanentChat = 5,
+    Withdrawal = 8
+};
 
 /// Returns the new account's id. `kind` is "player", "resident", "team" or "bot"; the phone may be empty.
 std::string Create(World& world, std::string_view kind, std::string_view phone, std::string_view name);
@@ -21,6 +37,8 @@ std::string Team(World& world);
 /// Empty for an unknown account.
 std::string KindOf(World& world, std::string_view account);
 bool IsAdmin(World& world, std::string_view account);
+bool IsVerified(World& world, std::string_view account);
+Ban BanOf(World& world, std::string_view account);
 std::string NameOf(World& world, std::string_view account);
 /// "account_id", "name", "pic_url", "pic_hash", "pro" and "official"; null for an unknown account.
 json::Value Card(World& world, std::string_view account);

@@ -44,7 +44,8 @@ void AddResidents(World& world, const json::Value& details, std::int64_t count) 
 }
 
 void RefundEntrants(World& world, const std::string& tournament) {
-    for (const json::Value& account : world.db.Column("SELECT account FROM entries WHERE tournament = ?", {tournament})) {
+    for (const json::Value& account :
+         world.db.Column("SELECT account FROM entries WHERE tournament = ?", {tournament})) {
         ledger::Refund(world, account.AsString(), EntryOrder(tournament), ledger::kTournamentRefund);
     }
     world.db.Run("UPDATE tournaments SET refund = 1 WHERE id = ?", {tournament});
@@ -52,7 +53,8 @@ void RefundEntrants(World& world, const std::string& tournament) {
 
 void PayWinners(World& world, const json::Value& details, std::int64_t entrants) {
     const std::string& id = details["id"].AsString();
-    for (const json::Value& standing : world.db.Rows("SELECT account, rank FROM standings WHERE tournament = ?", {id})) {
+    for (const json::Value& standing :
+         world.db.Rows("SELECT account, rank FROM standings WHERE tournament = ?", {id})) {
         const std::string& account = standing["account"].AsString();
         const std::int64_t rank = standing["rank"].AsInt();
         world.Push(account, Notice::TournamentResult, details["name"].AsString(), fmt::format("You finished #{}", rank),
