@@ -37,6 +37,8 @@ public:
     void Configure(Fields& field) override;
 
 private:
+    void OnEnabled() override;
+
     /// Half the picture's width and height at one metre.
     Vec2 HalfExtent() const;
 

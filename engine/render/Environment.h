@@ -22,9 +22,9 @@ class Sky : public Listed<Sky> {
 public:
     Color zenith = Color::FromBytes(40, 128, 230);
     Color horizon = Color::FromBytes(204, 234, 248);
-    float cloudCover = 0.5f;  ///< 0 to 1
-    float hazeStart = 50;     ///< metres; both distances shrink and grow with the quality level
-    float hazeEnd = 260;      ///< nothing is drawn beyond it
+    float cloudOpacity = 1;
+    float hazeStart = 50;  ///< metres; both distances shrink and grow with the quality level
+    float hazeEnd = 260;   ///< nothing is drawn beyond it
 
     void Configure(Fields& field) override;
 };

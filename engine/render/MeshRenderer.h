@@ -19,6 +19,8 @@ public:
     struct Part {
         Handle<Object> object;
         MeshPtr mesh;
+
+        glm::mat4 Pose() const;
     };
 
     MeshRenderer() = default;
@@ -48,14 +50,13 @@ public:
 
 private:
     void OnCreated() override;
-    void FindJoints(Object& joint);
+    void AddJoints(Object& joint) const;
 
     std::string mModel;
     std::string mPalette;
     Color mTint;
     Handle<Object> mSkeleton;
     MeshPtr mMesh;
-    std::vector<Handle<Object>> mJoints;
     mutable std::vector<Part> mParts;  // empty until needed
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Listed.h"
@@ -16,7 +17,7 @@ public:
     struct Particle {
         Vec3 position;  ///< in world space, or in the object's when the style is `attached`
         Vec3 velocity;
-        Vec3 drift;  ///< the part of the velocity that it inherited
+        Vec3 drift;  ///< the velocity that it inherited, which drag does not slow
         float age = 0;
         float lifetime = 0;
         float size = 0;
@@ -57,7 +58,8 @@ private:
     void OnEnabled() override;
     void Begin();
     void Move(Particle& particle, float seconds) const;
-    void Emit(float age, Vec3 origin, Vec3 objectVelocity);
+    void EmitSince(double time, float density, Vec3 objectVelocity);
+    void Emit(float age, Vec3 objectVelocity);
     float Draw(Vec2 range);
 
     ParticleStyle mStyle;

@@ -42,13 +42,9 @@ std::vector<glm::mat4> Mirrors(const Statement& statement) {
 
 void AddColors(const Statement* source, Palette& palette) {
     if (!source) return;
-    const auto add = [&](const Statement& line) {
-        for (const auto& setting : line.settings) {
-            if (!setting.items.empty()) palette[setting.key] = setting.items.front();
-        }
-    };
-    add(*source);
-    std::ranges::for_each(source->children, add);
+    for (const auto& setting : source->settings) {
+        if (!setting.items.empty()) palette[setting.key] = setting.items.front();
+    }
 }
 
 }  // namespace

@@ -67,11 +67,18 @@ private:
         return items;
     }
 
+    /// A line that starts with `key=` carries on the one before it.
+    bool NextLineContinues() {
+        SkipEmptyLines();
+        const std::size_t end = mText.find_first_of(" \t\r\n=", mAt);
+        return end != std::string_view::npos && mText[end] == '=';
+    }
+
     Statement Line() {
         Statement statement;
         statement.line = mLine;
         statement.keyword = Word();
-        for (SkipBlanksAndComment(); Peek() != '\n'; SkipBlanksAndComment()) {
+        for (SkipBlanksAndComment(); Peek() != '\n' || NextLineContinues(); SkipBlanksAndComment()) {
             Statement::Setting& setting = statement.settings.emplace_back(Statement::Setting{Word()});
             if (Peek() != '=') continue;
             ++mAt;

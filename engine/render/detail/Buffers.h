@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QQuick3DGeometry>
+#include <QQuick3DInstancing>
+#include <QQuick3DTextureData>
+
+#include "engine/render/Mesh.h"
+
+class QImage;
+
+/// Our data in the forms that Qt Quick 3D takes.
+namespace wb::render::detail {
+
+inline QVector3D ToQt(const Vec3& vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+inline QVector4D ToQt(const Vec4& vector) {
+    return {vector.x, vector.y, vector.z, vector.w};
+}
+
+inline Vec4 ToVector(const Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+class GeometryBuffer : public QQuick3DGeometry {
+public:
+    explicit GeometryBuffer(QQuick3DObject* parent);
+
+    void Fill(const Surface& surface);
+};
+
+/// The poses and tints of the copies that one draw call shows.
+class InstanceTable : public QQuick3DInstancing {
+public:
+    using QQuick3DInstancing::QQuick3DInstancing;
+
+    void Add(const glm::mat4& pose, const Color& tint);
+    int Count() const;
+
+    /// Hands over what was added since the last time.
+    void Submit();
+
+private:
+    QByteArray getInstanceBuffer(int* instanceCount) override;
+
+    QByteArray mGathering;
+    QByteArray mSubmitted;
+};
+
+/// The channels are handed over as they are, premultiplied or not.
+QQuick3DTextureData* MakeTexture(const QImage& rgba, QQuick3DObject* parent);
+
+}  // namespace wb::render::detail

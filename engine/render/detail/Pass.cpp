@@ -1,0 +1,142 @@
+#include "engine/render/detail/Pass.h"
+
+#include <QMatrix4x4>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace wb::render::detail {
+namespace {
+
+constexpr int kFramesBeforeRelease = 120;
+
+QQuick3DObject* Part(const QObject& view, const char* property) {
+    return qobject_cast<QQuick3DObject*>(view.property(property).value<QObject*>());
+}
+
+template <class T>
+void Attach(QObject& owner, const char* property, T* part) {
+    owner.setProperty(property, QVariant::fromValue(part));
+}
+
+float ReachOf(SurfaceKind kind, const Reach& reach) {
+    if (kind == SurfaceKind::Glass) return reach.glass;
+    return kind == SurfaceKind::Detail ? reach.detail : reach.solid;
+}
+
+}  // namespace
+
+Pass::Pass(QQmlEngine& engine, const QString& file, const QVariantMap& properties, QQuickItem& parent) {
+    QQmlComponent component(&engine, QUrl("qrc:/render/" + file));
+    if (component.isReady()) mView.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+    if (!mView) throw std::runtime_error("The 3D view cannot be made: " + component.errorString().toStdString());
+    mView->setParentItem(&parent);
+}
+
+// In Qt 6.4 a dying texture calls into the TextureInputs that held it, even into those that are gone already.
+Pass::~Pass() {
+    for (QObject* part : mView->findChildren<QObject*>()) {
+        if (part->inherits("QQuick3DShaderUtilsTextureInput"))
+            QQmlProperty::write(part, "texture", QVariant::fromValue<QObject*>(nullptr));
+    }
+}
+
+void Pass::SetTexture(const char* name, const QImage& image) {
+    QQuick3DObject* texture = Part(*mView, name);
+    Attach(*texture, "textureData", MakeTexture(image, texture));
+}
+
+void Pass::SetSheet(const char* name, const Surface& surface) {
+    GeometryBuffer*& geometry = mSheets[name];
+    if (!geometry) {
+        QQuick3DObject* model = Part(*mView, name);
+        geometry = new GeometryBuffer(model);
+        Attach<QQuick3DGeometry>(*model, "geometry", geometry);
+    }
+    ShowSheet(name, !surface.indices.empty());
+    if (!surface.indices.empty()) geometry->Fill(surface);
+}
+
+void Pass::ShowSheet(const char* name, bool shown) {
+    Part(*mView, name)->setProperty("visible", shown);
+}
+
+FrameStatistics Pass::Draw(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Reach& reach) {
+    Set("toClip", QMatrix4x4(glm::value_ptr(viewpoint.ToClip())).transposed());
+    for (const DrawItem& item : items) Gather(item, viewpoint, reach);
+    return Submit();
+}
+
+void Pass::Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach& reach) {
+    glm::mat4 fromEye = item.pose;
+    fromEye[3] -= Vec4(viewpoint.Eye(), 0);
+    for (const MeshPiece& piece : item.mesh->pieces) {
+        const bool blended = piece.kind == SurfaceKind::Glass || item.tint.a < 1;
+        const float limit = std::min(ReachOf(piece.kind, reach), blended ? reach.glass : reach.solid);
+        if (limit <= 0) continue;
+        const Bounds bounds = Transformed(piece.bounds, item.pose);
+        const float distance = viewpoint.DistanceTo(bounds);
+        if (distance > limit || !viewpoint.Sees(bounds)) continue;
+
+        Batch& batch = BatchFor(item.mesh, {&piece, blended});
+        batch.nearest = batch.instances->Count() == 0 ? distance : std::min(batch.nearest, distance);
+        batch.instances->Add(fromEye, item.tint);
+    }
+}
+
+Pass::Batch& Pass::BatchFor(const MeshPtr& mesh, const Key& key) {
+    if (const auto known = mBatches.find(key); known != mBatches.end()) return known->second;
+    if (mSpareBatches.empty()) mSpareBatches.push_back(MakeBatch());
+    Batch& batch = mBatches[key] = mSpareBatches.back();
+    mSpareBatches.pop_back();
+
+    const Surface merged = key.first->Merged();
+    batch.mesh = mesh;
+    batch.triangles = merged.indices.size() / 3;
+    batch.geometry->Fill(merged);
+    batch.model->setProperty("blended", key.second);
+    return batch;
+}
+
+Pass::Batch Pass::MakeBatch() {
+    auto* component = mView->property("batch").value<QQmlComponent*>();
+    QQuick3DObject* scene = Part(*mView, "scene");
+    Batch batch;
+    batch.model = qobject_cast<QQuick3DObject*>(component->create(component->creationContext()));
+    batch.model->setParent(scene);
+    batch.model->setParentItem(scene);
+    batch.geometry = new GeometryBuffer(batch.model);
+    batch.instances = new InstanceTable(batch.model);
+    Attach<QQuick3DGeometry>(*batch.model, "geometry", batch.geometry);
+    Attach<QQuick3DInstancing>(*batch.model, "instancing", batch.instances);
+    return batch;
+}
+
+FrameStatistics Pass::Submit() {
+    FrameStatistics statistics;
+    for (auto entry = mBatches.begin(); entry != mBatches.end();) {
+        Batch& batch = entry->second;
+        const int copies = batch.instances->Count();
+        batch.model->setProperty("visible", copies > 0);
+        batch.idleFrames = copies > 0 ? 0 : batch.idleFrames + 1;
+        if (copies > 0) {
+            batch.model->setProperty("depthBias", std::round(batch.nearest));
+            batch.instances->Submit();
+            ++statistics.drawCalls;
+            statistics.triangles += batch.triangles * copies;
+        }
+        if (batch.idleFrames < kFramesBeforeRelease) {
+            ++entry;
+            continue;
+        }
+        batch.geometry->Fill({});
+        batch.mesh.reset();
+        mSpareBatches.push_back(batch);
+        entry = mBatches.erase(entry);
+    }
+    return statistics;
+}
+
+}  // namespace wb::render::detail

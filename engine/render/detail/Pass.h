@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <QQuickItem>
+
+#include "engine/render/detail/Buffers.h"
+#include "engine/render/detail/Display.h"
+#include "engine/render/detail/Viewpoint.h"
+
+class QQmlEngine;
+
+namespace wb::render::detail {
+
+/// One mesh at one pose in this frame.
+struct DrawItem {
+    MeshPtr mesh;
+    glm::mat4 pose;
+    Color tint;
+};
+
+/// In metres from the eye; 0 draws nothing of that kind.
+struct Reach {
+    float solid, detail, glass;
+};
+
+/// One picture of the world: a BasePass.qml and the draw calls in it. Scene objects have no Qt counterparts; each
+/// frame, all visible copies of a mesh piece are gathered into one instanced model.
+class Pass {
+public:
+    /// Throws when the QML cannot be loaded.
+    Pass(QQmlEngine& engine, const QString& file, const QVariantMap& properties, QQuickItem& parent);
+    ~Pass();
+
+    QQuickItem& View() const { return *mView; }
+
+    void Set(const char* property, const QVariant& value) { mView->setProperty(property, value); }
+
+    /// Gives the named Texture its picture.
+    void SetTexture(const char* name, const QImage& image);
+
+    /// Gives the named Model its triangles, and hides it when there are none.
+    void SetSheet(const char* name, const Surface& surface);
+    void ShowSheet(const char* name, bool shown);
+
+    FrameStatistics Draw(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Reach& reach);
+
+private:
+    /// The Qt objects belong to the view. Qt keeps caches for each, so they are reused and never deleted.
+    struct Batch {
+        QQuick3DObject* model = nullptr;
+        GeometryBuffer* geometry = nullptr;
+        InstanceTable* instances = nullptr;
+        MeshPtr mesh;  // keeps the key's piece alive
+        std::size_t triangles = 0;
+        float nearest = 0;
+        int idleFrames = 0;
+    };
+
+    /// A piece, and whether it is blended.
+    using Key = std::pair<const MeshPiece*, bool>;
+
+    void Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach& reach);
+    Batch& BatchFor(const MeshPtr& mesh, const Key& key);
+    Batch MakeBatch();
+    FrameStatistics Submit();
+
+    std::unique_ptr<QQuickItem> mView;
+    std::map<Key, Batch> mBatches;
+    std::vector<Batch> mSpareBatches;
+    std::map<std::string, GeometryBuffer*> mSheets;
+};
+
+}  // namespace wb::render::detail

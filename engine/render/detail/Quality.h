@@ -1,0 +1,22 @@
+#pragma once
+
+namespace wb::render::detail {
+
+/// What needs new frame buffers when it changes.
+struct FrameFormat {
+    float resolution = 1;  ///< share of the window's
+    bool smoothEdges = false;
+};
+
+struct Quality {
+    float viewScale;             ///< multiplies the haze's distances
+    float detailDistance;        ///< metres up to which SurfaceKind::Detail is drawn
+    float particleDensity;       ///< share of an effect's particles
+    float reflectionResolution;  ///< share of the window's; 0 leaves the water with the sky's colour only
+    FrameFormat format;
+};
+
+/// The current level's settings, with the frame format that is in force.
+Quality CurrentQuality();
+
+}  // namespace wb::render::detail

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick3D
+
+// What the player sees: a pass with water, wakes and particles.
+BasePass {
+    id: pass
+
+    required property Item reflection
+    property bool reflects
+    property real waterHeight
+    property vector3d shallow
+    property vector3d deep
+    property real choppiness
+    // Three layers of the wave texture, each as its offset and its scale.
+    property vector3d swell
+    property vector3d ripples
+    property vector3d foam
+
+    readonly property alias water: water
+    readonly property alias wakes: wakes
+    readonly property alias particles: particles
+    readonly property Texture waves: Texture {
+        generateMipmaps: true
+        mipFilter: Texture.Nearest
+    }
+    readonly property Texture sprites: Texture {}
+
+    // Drawing straight into the window is a good deal faster, where it can be done.
+    renderMode: resolution === 1 && !smoothEdges ? View3D.Underlay : View3D.Offscreen
+    transformOrigin: Item.TopLeft
+    scale: 1 / resolution
+
+    Model {
+        id: water
+
+        depthBias: 2000
+        materials: Paint {
+            property real waterHeight: pass.waterHeight
+            property vector3d shallow: pass.shallow
+            property vector3d deep: pass.deep
+            property real choppiness: pass.choppiness
+            property vector3d swell: pass.swell
+            property vector3d ripples: pass.ripples
+            property bool reflects: pass.reflects
+            property TextureInput waves: TextureInput {
+                texture: pass.waves
+            }
+            property TextureInput reflection: TextureInput {
+                texture: Texture {
+                    sourceItem: pass.reflection
+                    tilingModeHorizontal: Texture.ClampToEdge
+                    tilingModeVertical: Texture.ClampToEdge
+                }
+            }
+
+            vertexShader: "Water.vert"
+            fragmentShader: "Water.frag"
+        }
+    }
+    Model {
+        id: wakes
+
+        depthBias: 1000
+        materials: Paint {
+            property vector3d foam: pass.foam
+            property TextureInput waves: TextureInput {
+                texture: pass.waves
+            }
+
+            blended: true
+            vertexShader: "Wake.vert"
+            fragmentShader: "Wake.frag"
+        }
+    }
+    Model {
+        id: particles
+
+        depthBias: -1
+        materials: Paint {
+            property TextureInput sprites: TextureInput {
+                texture: pass.sprites
+            }
+
+            blended: true
+            vertexShader: "Particle.vert"
+            fragmentShader: "Particle.frag"
+        }
+    }
+}

@@ -1,0 +1,5 @@
+VARYING vec4 shade;
+
+void MAIN() {
+    FRAGCOLOR = shade;
+}

@@ -1,0 +1,8 @@
+VARYING vec2 fromEye;
+VARYING vec3 onScreen;
+
+void MAIN() {
+    fromEye = VERTEX.xz * 2500.0;
+    POSITION = VIEWPROJECTION_MATRIX * vec4(fromEye.x, waterHeight, fromEye.y, 1.0);
+    onScreen = POSITION.xyw;
+}
