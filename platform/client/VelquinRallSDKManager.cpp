@@ -14,6 +14,13 @@
 #include "platform/client/core/request/RequestQueue.h"
 #include "platform/client/core/request/Transport.h"
 #include "platform/client/core/storage/LocalFileStore.h"
+#include "platform/client/features/ContestClient.h"
+#include "platform/client/features/challenges/ChallengeTemplateStore.h"
+#include "platform/client/features/challenges/ChallengesClient.h"
+#include "platform/client/features/games/GamesClient.h"
+#include "platform/client/features/notifications/NotificationsClient.h"
+#include "platform/client/features/tournaments/TournamentStore.h"
+#include "platform/client/features/tournaments/TournamentsClient.h"
 #include "platform/client/images/ImageDownloader.h"
 #include "platform/device/IPlatformUtilities.h"
 
@@ -42,6 +49,13 @@ void VelquinRallSDKManager::OnCreated() {
     Profile.Build(*this);
     KYC.Build(*this);
     Balance.Build(*this);
+    Games.Build(*this);
+    Contest.Build(*this);
+    TournamentLists.Build(*this);
+    Tournaments.Build(*this);
+    ChallengeTemplates.Build(*this);
+    Challenges.Build(*this);
+    Notifications.Build(*this);
 }
 
 void VelquinRallSDKManager::Initialize(ClientSetup inSetup) {

@@ -55,6 +55,13 @@ public:
     FamilySlot<class ProfileClient> Profile;
     FamilySlot<class KYCClient> KYC;
     FamilySlot<class BalanceClient> Balance;
+    FamilySlot<class GamesClient> Games;
+    FamilySlot<class ContestClient> Contest;
+    FamilySlot<class TournamentStore> TournamentLists;
+    FamilySlot<class TournamentsClient> Tournaments;
+    FamilySlot<class ChallengeTemplateStore> ChallengeTemplates;
+    FamilySlot<class ChallengesClient> Challenges;
+    FamilySlot<class NotificationsClient> Notifications;
 
     Event<>& On(ClientStep inStep) { return mSteps[static_cast<std::size_t>(inStep)]; }
     void Run(std::initializer_list<ClientStep> inSteps);

@@ -1,0 +1,67 @@
+#include "platform/client/features/tournaments/TournamentRecords.h"
+
+#include <algorithm>
+
+#include "platform/client/core/ServerClock.h"
+
+namespace wb::platform {
+
+TournamentBasicDetails::TournamentBasicDetails(const TournamentStaticDetails* inStatic,
+                                               const TournamentDynamicDetail* inDynamic)
+    : TournamentStaticDetails(inStatic ? *inStatic : TournamentStaticDetails()) {
+    const TournamentDynamicDetail dynamic = inDynamic ? *inDynamic : TournamentDynamicDetail();
+    mName = dynamic.mName;
+    mCurrentParticipatesCount = dynamic.mCurrentParticipatesCount;
+    mRegistered = dynamic.mRegistered;
+    SortRewardTables();
+}
+
+TournamentBasicDetails::TournamentBasicDetails(const TournamentHistoryDetail& inHistory)
+    : TournamentBasicDetails(static_cast<const TournamentBasicDetails&>(inHistory)) {
+    // What concerns entering no longer applies.
+    mRegistered = true;
+    mDeadline = 0;
+    mMaxBonusCash = 0;
+    mIsSpecial = false;
+    mLabelString.clear();
+    mMinimimParticipantCount = 0;
+    SortRewardTables();
+}
+
+void TournamentBasicDetails::Fields(json::Visitor& field) {
+    TournamentStaticDetails::Fields(field);
+    field("rewarded", mRewarded);
+    field("refund", mRefund);
+    if (field.IsReading()) SortRewardTables();
+}
+
+void TournamentBasicDetails::SortRewardTables() {
+    for (RewardTable* table : {&mRewardDistribution, &mSpecialRewardDistribution}) {
+        std::ranges::stable_sort(*table, {}, &TournamentRewardDistribution::mMinRange);
+    }
+}
+
+DateTime TournamentBasicDetails::StartDate() const {
+    return LocalTime(mStartTimeStamp);
+}
+
+TournamentsDetails::TournamentsDetails(std::vector<TournamentBasicDetails> inTournaments, ServerStatusCode inStatus)
+    : mTournaments(std::move(inTournaments)) {
+    mStatusCode = inStatus;
+    Order();
+}
+
+void TournamentsDetails::Fields(json::Visitor& field) {
+    ServerBasicData::Fields(field);
+    field("tournaments", mTournaments);
+    if (field.IsReading()) Order();
+}
+
+void TournamentsDetails::Order() {
+    const auto others = std::ranges::stable_partition(mTournaments, &TournamentBasicDetails::mRegistered);
+    std::ranges::stable_partition(others, [](const TournamentBasicDetails& tournament) {
+        return tournament.mCurrentParticipatesCount < tournament.mTotalParticipatesCount;
+    });
+}
+
+}  // namespace wb::platform
