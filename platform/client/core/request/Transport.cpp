@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kCompressionFormat = "gz";
 constexpr int kAndroidPlatformNumber = 11;
+constexpr int kFirstRedirectCode = 300;
 constexpr int kBadGateway = 502;
 constexpr std::size_t kSeparatorLength = 438;
 
@@ -33,9 +34,12 @@ struct RequestFormater {
 
 }  // namespace
 
-bool CertificateValidator::ValidateCertificate(std::string_view inCertificate) const {
+bool CertificateValidator::ValidateCertificate(std::string_view inCertificate) {
+    if (inCertificate == mAccepted) return true;
     const auto key = codec::CertificatePublicKeyHex(inCertificate);
-    return key && text::EqualsIgnoreCase(*key, mPublicKey);
+    if (!key || !text::EqualsIgnoreCase(*key, mPublicKey)) return false;
+    mAccepted = inCertificate;
+    return true;
 }
 
 Transport::Transport(VelquinRallSDKManager& inManager)
@@ -51,6 +55,9 @@ void Transport::APICall(ClientRequest& inRequest) {
     }
     auto request = BuildRequest(inRequest);
     if (!request) return inRequest.SetStatus(Fail(0, "The request could not be enciphered"));
+    request->certificateCheck = [this](std::string_view certificate) {
+        return mValidator.ValidateCertificate(certificate);
+    };
 
     inRequest.SetStatus(RequestStatus::eProcessing);
     mSentAt = std::chrono::steady_clock::now();
@@ -94,9 +101,6 @@ std::optional<net::Request> Transport::BuildRequest(const ClientRequest& inReque
                        {"Authorization", session.HasToken() ? "Bearer " + session.GetToken() : "Bearer invalid"},
                        {"MSGTYPE", std::to_string(static_cast<int>(kind))}};
     request.timeoutSeconds = mManager.TransportSettings().TimeOut();
-    request.certificateCheck = [validator = mValidator](std::string_view certificate) {
-        return validator.ValidateCertificate(certificate);
-    };
     return request;
 }
 
@@ -128,6 +132,7 @@ RequestStatus Transport::StatusOfError(const ClientRequest& inRequest, const net
 }
 
 RequestStatus Transport::StatusOfReply(ClientRequest& inRequest, const net::Response& inResponse, double inSeconds) {
+    if (inResponse.status >= kFirstRedirectCode) return Fail(inResponse.status, "The server has moved");
     const auto text = Decode(inRequest.Endpoint(), inResponse.body);
     if (!text) return Fail(inResponse.status, "The server's reply could not be decoded");
     if (text->empty()) return RequestStatus::eSuccess;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/net/Http.h"
 #include "platform/client/core/ClientFamily.h"
@@ -34,10 +35,16 @@ struct VelquinCommonData {
 };
 
 /// Accepts only the server that holds the pinned key.
-struct CertificateValidator {
-    std::string mPublicKey;  // hexadecimal digits of its DER encoding
+class CertificateValidator {
+public:
+    /// The key is given as the hexadecimal digits of its DER encoding.
+    explicit CertificateValidator(std::string inPublicKey) : mPublicKey(std::move(inPublicKey)) {}
 
-    bool ValidateCertificate(std::string_view inCertificate) const;
+    bool ValidateCertificate(std::string_view inCertificate);
+
+private:
+    std::string mPublicKey;
+    std::optional<std::string> mAccepted;  // every request asks, and parsing costs more than the rest of a request
 };
 
 /// Carries one request to the platform server over HTTPS, and turns what comes back into its status and reply.

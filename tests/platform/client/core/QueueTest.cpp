@@ -106,6 +106,8 @@ TEST_F(Requests, ABadReplyHoldsItsRequestForTheRetry) {
         {Fault::Http(404), eFailed},
         {Fault::Http(502), eServerMaintenance},
         {Fault::Http(503), eServerMaintenance},  // listed in the settings
+        {Fault::Http(302), eFailed},
+        {Fault::DropAfterEffect(), eFailed},
         {Fault::Garbage(), eFailed},
         {Fault::Text("{\"message_data\":"), eFailed},
         {Fault::Text("[]"), eFailed},
