@@ -62,7 +62,9 @@ void RecyclingList::Update() {
     const auto done = qScopeGuard([this] { mIsUpdating = false; });
 
     if (mPendingStart) detail::LayOutAround(Node().Item());
-    mViewLength = Node().Item().height();
+    // Qt holds on to the top edge when the list is resized; a bottom-up list must hold on to the bottom.
+    const double length = Node().Item().height();
+    if (std::exchange(mViewLength, length) != length) SetViewStart(mPlacedViewStart);
     Remeasure();
     for (int step = 0; step < kMostStepsPerUpdate && TakeStep(); ++step) continue;
     Place();
@@ -219,12 +221,12 @@ bool RecyclingList::IsBottomUp() const {
 
 double RecyclingList::ViewStart() const {
     const double top = Node().Read("contentY").toDouble();
-    return IsBottomUp() ? -top - mPlacedLength : top;
+    return IsBottomUp() ? -top - mViewLength : top;
 }
 
 void RecyclingList::SetViewStart(double distance) {
     const double top = IsBottomUp() ? -distance - mViewLength : distance;
-    mPlacedLength = mViewLength;
+    mPlacedViewStart = distance;
     // Any write would stop a flick.
     if (std::abs(top - Node().Read("contentY").toDouble()) > 0.01) Node().Item().setProperty("contentY", top);
 }

@@ -105,7 +105,7 @@ private:
     std::deque<Cell> mCells;
     std::vector<Handle<Widget>> mSpares;
     double mViewLength = 0;
-    double mPlacedLength = 0;  // the view's length when it was last scrolled from here
+    double mPlacedViewStart = 0;
 
     // Asked for and not yet done: a source may ask from inside ProvideData.
     std::optional<int> mPendingStart;

@@ -99,7 +99,7 @@ Vec2 Window::Size() const {
 void Window::Resize(int width, int height) {
     mSurface->resize(width, height);
     mSurface->NoteLayoutChange();
-    QCoreApplication::processEvents();
+    QGuiApplication::sync();
 }
 
 bool Window::IsPortrait() const {

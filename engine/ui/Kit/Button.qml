@@ -20,22 +20,24 @@ Pressable {
     horizontalPadding: compact ? Theme.m : Theme.game ? Theme.l : Theme.m
     radius: compact && !Theme.game ? height / 2 : Theme.controlRadius
     Layout.fillWidth: !compact && (parent instanceof ColumnLayout || Layout.preferredWidth === 1)
-    Layout.preferredWidth: parent && parent["sharesWidth"] ? 1 : -1
+    Layout.preferredWidth: parent instanceof ButtonRow ? 1 : -1
 
     background: Plate {
         radius: button.radius
         slant: button.slant
-        opacity: button.enabled ? 1 : 0.4
-        color: button.down ? Qt.tint(button.color, "#26000000")
+        color: !button.enabled ? Theme.faded(Theme.raised, 0.6 * button.color.a)
+             : button.down ? Qt.tint(button.color, "#26000000")
              : button.hovered ? Qt.tint(button.color, "#1fffffff") : button.color
-        border { width: button.borderColor.a > 0 ? Theme.stroke : 0; color: button.borderColor }
+        border { width: button.borderColor.a > 0 ? Theme.stroke : 0; color: button.enabled ? button.borderColor : Theme.line }
     }
     contentItem: Item {
+        id: face
+
+        readonly property color tone: button.enabled ? button.textColor : Theme.muted
         readonly property real lead: icon.visible ? icon.width + (button.text ? button.size * 0.35 : 0) : 0
 
-        id: face
         implicitWidth: lead + Math.ceil(metrics.advanceWidth) + (button.text ? 2 : 0)
-        opacity: button.enabled ? 1 : 0.6
+        opacity: button.enabled ? 1 : 0.7
 
         TextMetrics { id: metrics; font: caption.font; text: caption.text }
         Picture {
@@ -45,7 +47,7 @@ Pressable {
             visible: name !== ""
             name: button.glyph || button.picture
             glyph: button.glyph !== ""
-            color: glyph ? button.textColor : "white"
+            color: glyph ? face.tone : "white"
             size: button.size * 1.25
         }
         Label {
@@ -57,7 +59,7 @@ Pressable {
             font.capitalization: Theme.game ? Font.AllUppercase : Font.MixedCase
             size: button.size
             bold: true
-            color: button.textColor
+            color: face.tone
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: button.size * 0.7
         }

@@ -31,7 +31,7 @@ Item {
             width: holder.x + index
             height: frame.height
             opacity: frame.stage ? frame.stage.opacity : 0
-            color: frame.stage ? frame.stage.scrim : "transparent"
+            color: frame.stage && !frame.opaque ? frame.stage.scrim : Theme.background
             gradient: frame.opaque ? backdrop : null
         }
     }

@@ -10,6 +10,7 @@ Pressable {
     property bool open: false
     property bool invalid: false
     widgetKind: "dropDown"
+    readonly property var listHost: open ? stageAround(drop) : drop
     readonly property bool hasChoice: index >= 0 && index < options.length
 
     implicitWidth: 6 * Theme.xl
@@ -21,10 +22,9 @@ Pressable {
     onClicked: open = true
     onVisibleChanged: open = false
 
-    function stage(): Item {
-        let item = parent
-        while (item.parent && !(item instanceof Stage)) item = item.parent
-        return item
+    // The list is drawn over everything else on the nearest stage.
+    function stageAround(item: Item): Item {
+        return item instanceof Stage || !item.parent ? item : stageAround(item.parent)
     }
 
     background: FieldFrame { focused: drop.open || drop.hovered; invalid: drop.invalid }
@@ -40,13 +40,13 @@ Pressable {
     }
 
     Loader {
-        parent: drop.open ? drop.stage() : drop
+        parent: drop.listHost
         anchors.fill: parent
         z: 1
         active: drop.open
 
         sourceComponent: InputShield {
-            readonly property point corner: drop.mapToItem(drop.stage(), 0, 0)
+            readonly property point corner: drop.mapToItem(drop.listHost, 0, 0)
 
             id: shield
             onClicked: drop.open = false

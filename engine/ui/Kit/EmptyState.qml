@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // What a list shows when it has nothing. The controller binds it as the message's label.
 Item {
+    id: empty
+
     property alias glyph: emblem.name
     property alias key: message.key
     property alias text: message.text
@@ -10,7 +12,7 @@ Item {
     readonly property string colorProperty: "tint"
     property alias tint: emblem.tint
 
-    implicitHeight: column.implicitHeight + 2 * Theme.l
+    implicitHeight: emblem.size + column.spacing + message.implicitHeight + 2 * Theme.l
     Layout.fillWidth: true
     Layout.fillHeight: true
 
@@ -21,7 +23,7 @@ Item {
         spacing: Theme.m
         visible: message.text !== ""
 
-        Emblem { id: emblem; name: "inbox"; tint: Theme.muted }
+        Emblem { id: emblem; name: "inbox"; tint: Theme.muted; visible: empty.height > size + 2 * Theme.xl }
         Body { id: message; centered: true }
     }
 }

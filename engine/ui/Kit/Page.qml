@@ -17,6 +17,7 @@ Stage {
     // Over the whole page: Popup, Sheet, LoadingPanel, floating buttons.
     property alias overlays: overlays.data
     default property alias content: body.data
+    readonly property Item container: body
 
     opaque: !Theme.game
 
@@ -31,10 +32,11 @@ Stage {
     }
     HBox {
         id: header
-        x: page.hasBack ? Theme.s : Theme.l
+        x: page.hasBack && !Theme.game ? Theme.s : Theme.l
         width: parent.width - x - Theme.m
         height: !page.hasHeader ? 0 : Theme.game ? 88 : 168
         visible: page.hasHeader
+        spacing: Theme.game ? Theme.l : Theme.s
 
         IconButton { objectName: "back"; name: "arrow_back"; visible: page.hasBack; filled: Theme.game }
         Title { id: title; objectName: "title"; Layout.fillWidth: true; maximumLineCount: 1 }
@@ -44,7 +46,8 @@ Stage {
         anchors { fill: parent; margins: page.padding; topMargin: page.hasHeader ? header.height : page.padding }
         spacing: 0
 
-        VBox { id: body; spacing: Theme.m; Layout.fillHeight: true }
+        // The body takes all the height that its children can use, and the spacer the rest.
+        VBox { id: body; spacing: Theme.m; Layout.fillHeight: true; Layout.preferredHeight: 100000 }
         Spacer {}
         VBox { id: footer; Layout.topMargin: implicitHeight > 0 ? Theme.m : 0 }
     }

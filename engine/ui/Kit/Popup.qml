@@ -12,6 +12,7 @@ Stage {
     property alias spacing: panel.spacing
     property alias overlays: overlays.data
     default property alias content: panel.content
+    readonly property Item container: panel.container
 
     blocking: true
     scrim: Theme.scrim

@@ -19,7 +19,7 @@ Item {
         id: track
         anchors.fill: parent
         radius: Theme.game ? 3 : height / 2
-        color: Theme.sunken
+        color: Theme.game ? Theme.sunken : Theme.faded(Theme.muted, 0.2)
 
         Rectangle {
             width: parent.width * Math.min(1, bar.fill)

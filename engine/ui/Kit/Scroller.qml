@@ -18,11 +18,17 @@ Flickable {
 
     T.ScrollIndicator.vertical: T.ScrollIndicator {
         id: mark
-        implicitWidth: Theme.xs
+        implicitWidth: 2 * Theme.stroke
         minimumSize: 0.05
-        visible: !scroller.horizontal && size < 1
-        contentItem: Rectangle { radius: width / 2; color: Theme.muted; opacity: mark.active ? 0.6 : 0.15 }
+        visible: !scroller.horizontal && size < 0.99
+        contentItem: Rectangle {
+            radius: width / 2
+            color: Theme.muted
+            opacity: mark.active || wheelRest.running ? 0.6 : 0
+            Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
+        }
     }
+    Timer { id: wheelRest; interval: 600 }
 
     // Flickable's own wheel steps are far too short in a canvas that is scaled down.
     MouseArea {
@@ -31,8 +37,7 @@ Flickable {
         z: -1
         acceptedButtons: Qt.NoButton
         onWheel: wheel => {
-            const turn = scroller.horizontal && (wheel.angleDelta.x || Theme.game) ? wheel.angleDelta.x || wheel.angleDelta.y
-                       : scroller.horizontal ? 0 : wheel.angleDelta.y
+            const turn = scroller.horizontal ? wheel.angleDelta.x : wheel.angleDelta.y
             wheel.accepted = turn !== 0 && scroller.interactive
             if (wheel.accepted) scroller.scrollBy(-turn / 120 * 1.5 * Theme.controlHeight)
         }
@@ -40,6 +45,7 @@ Flickable {
 
     function scrollBy(distance: real) {
         cancelFlick()
+        wheelRest.restart()
         if (horizontal) contentX = Math.max(0, Math.min(contentWidth - width, contentX + distance))
         else contentY = Math.max(-topMargin, Math.min(contentHeight + bottomMargin - height, contentY + distance))
     }

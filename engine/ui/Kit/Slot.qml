@@ -5,9 +5,18 @@ import QtQuick.Layouts
 Item {
     id: slot
 
+    readonly property string widgetKind: "slot"
+
+    implicitHeight: {
+        let tallest = 0
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].visible) tallest = Math.max(tallest, children[i].implicitHeight)
+        }
+        return tallest
+    }
     Layout.fillWidth: true
     Layout.fillHeight: true
     onChildrenChanged: {
-        for (const child of children) child.anchors.fill = slot
+        for (let i = 0; i < children.length; ++i) children[i].anchors.fill = slot
     }
 }

@@ -17,7 +17,8 @@ constexpr const char* kNoDisplay = "Cannot open a window: there is no display.";
 
 void LogMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const std::string text = message.toStdString();
-    if (type == QtDebugMsg || type == QtInfoMsg) {
+    // The last is said of the kit's font before Qt falls back to another for Hindi.
+    if (type == QtDebugMsg || type == QtInfoMsg || message.contains("OpenType support missing")) {
         log::Debug("Qt: {}", text);
     } else if (message.contains(".qml") || QByteArrayView(context.file).endsWith(".qml")) {
         log::Error("{}{}", kQmlWarning, text);

@@ -67,9 +67,14 @@ Kit::Kit(Theme theme, QQuickWindow& window) : mHost(new Host(theme, mEngine)) {
 }
 
 QObject& Kit::ThemeObject() {
-    // The engine knows the singleton only once something has imported the kit.
-    Create("engine/ui/Kit/Divider.qml");
-    return *mEngine.singletonInstance<QObject*>(qmlTypeId("Kit", 1, 0, "Theme"));
+    if (!mTheme) {
+        QQmlComponent reader(&mEngine);
+        reader.setData("import Kit\nQtObject { property QtObject theme: Theme }", {});
+        const std::unique_ptr<QObject> holder(reader.create());
+        if (!holder) throw ViewError(reader.errorString().toStdString());
+        mTheme = holder->property("theme").value<QObject*>();
+    }
+    return *mTheme;
 }
 
 std::unique_ptr<QQuickItem> Kit::Create(const std::string& file) {
@@ -82,11 +87,13 @@ std::unique_ptr<QQuickItem> Kit::Create(const std::string& file) {
 }
 
 std::unique_ptr<QQuickItem> Kit::Create(QQmlComponent& component, QQmlContext* context) {
-    std::unique_ptr<QObject> object(component.isReady() ? component.create(context) : nullptr);
-    if (!object) throw ViewError(component.errorString().trimmed().toStdString());
-    if (!qobject_cast<QQuickItem*>(object.get())) {
-        throw ViewError(component.url().toLocalFile().toStdString() + ": the root is not an item");
-    }
+    if (!component.isReady()) throw ViewError(component.errorString().trimmed().toStdString());
+    std::unique_ptr<QObject> object(component.beginCreate(context ? context : mEngine.rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (item) item->setParentItem(&mFirstParent);
+    if (object) component.completeCreate();
+    if (component.isError()) throw ViewError(component.errorString().trimmed().toStdString());
+    if (!item) throw ViewError(component.url().toLocalFile().toStdString() + ": the root is not an item");
     return std::unique_ptr<QQuickItem>(static_cast<QQuickItem*>(object.release()));
 }
 

@@ -66,7 +66,9 @@ public:
 
 private:
     QQmlEngine mEngine;
+    QQuickItem mFirstParent;  // so that a root's bindings to `parent` hold until it is placed
     Host* mHost;
+    QObject* mTheme = nullptr;
     std::map<std::string, std::unique_ptr<QQmlComponent>> mComponents;
 };
 

@@ -43,6 +43,10 @@ namespace {
 // Wrapped text needs a pass for its width and another for the height that follows from it, at each level of cards.
 constexpr int kMostLayoutPasses = 4;
 
+void NoteLayoutChange() {
+    if (Surface* surface = Surface::Find()) surface->NoteLayoutChange();
+}
+
 Widget* HostOf(const Object& object) {
     return object.Parent() ? object.Parent()->GetInParents<Widget>() : nullptr;
 }
@@ -106,6 +110,7 @@ QVariant Node::Read(const char* property) const {
 }
 
 void Node::Write(const char* property, const QVariant& value) const {
+    NoteLayoutChange();
     if (Property(property).write(value)) return;
     throw ViewError(fmt::format("{}: \"{}\" of \"{}\" does not take a {}", mFile, property,
                                 Item().objectName().toStdString(), value.typeName()));
@@ -150,10 +155,16 @@ void Node::FollowTree(Object& object) {
 }
 
 void Node::MoveToHost() {
+    const bool isStage = KindOf(*mItem) == "stage";
+
+    // A slot has anchored the item to itself.
+    const QQuickItem* former = mItem->parentItem();
+    if (former && KindOf(*former) == "slot" && !isStage) Property("anchors.fill").reset();
+
     if (mHost) {
-        mItem->setParentItem(&mHost->Node().Container());
+        mItem->setParentItem(isStage ? &mHost->Node().Item() : &mHost->Node().Container());
         mFrame.reset();
-    } else if (KindOf(*mItem) == "stage") {
+    } else if (isStage) {
         mFrame = mKit.Create("engine/ui/Kit/CanvasFrame.qml");
         mFrame->setParentItem(&Surface::Current().Canvases());
         mFrame->setProperty("stage", QVariant::fromValue(mItem.data()));
@@ -216,7 +227,7 @@ void Node::Refresh() {
         mFrame->setProperty("takesInput", mTakesInput);
     }
     mItem->setVisible(visible);
-    if (Surface* surface = Surface::Find(); surface && visible) surface->NoteLayoutChange();
+    NoteLayoutChange();
 }
 
 QString KindOf(const QQuickItem& item) {

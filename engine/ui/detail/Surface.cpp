@@ -194,7 +194,14 @@ bool Surface::HandleKey(const QKeyEvent& event) {
         if (isDown && !event.isAutoRepeat()) setWindowStates(windowStates() ^ Qt::WindowFullScreen);
         return true;
     }
-    DropUnreachableFocus();
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+        if (isDown) MoveFocus(event.key() == Qt::Key_Tab);
+        return true;
+    }
+    // Keys must not reach a control that has been hidden or covered since it took the focus.
+    if (QQuickItem* focused = activeFocusItem(); focused && focused != contentItem() && IsShielded(*focused)) {
+        focused->setFocus(false);
+    }
     const std::optional<input::Key> key = ToInputKey(event.key());
     if (isDown && key != input::Key::Back && IsEditor(activeFocusItem())) return false;
     if (event.isAutoRepeat()) return mHeldHotkeys.contains(event.key());
@@ -202,13 +209,20 @@ bool Surface::HandleKey(const QKeyEvent& event) {
     return PressHotkey(event.key(), isDown);
 }
 
-// Keys must not reach a control that a pop-up has covered since it took the focus.
-void Surface::DropUnreachableFocus() {
-    QQuickItem* focused = activeFocusItem();
-    if (!focused || focused == contentItem()) return;
-    const QQuickItem* hit = ControlAt(focused->mapToScene(focused->boundingRect().center()));
-    const bool isShielded = hit && hit->property("isShield").toBool() && !hit->parentItem()->isAncestorOf(focused);
-    if (isShielded || !focused->isVisible()) focused->setFocus(false);
+bool Surface::IsShielded(const QQuickItem& item) const {
+    const QPointF center = item.mapToScene(item.boundingRect().center());
+    return &item != FrontMost(*mCanvases, std::nullopt, [&](const QQuickItem& each) {
+        return &each == &item || (each.property("isShield").toBool() && each.contains(each.mapFromScene(center)));
+    });
+}
+
+// Qt's own Tab order would go through the controls behind a pop-up too.
+void Surface::MoveFocus(bool forward) {
+    QQuickItem* item = activeFocusItem() ? activeFocusItem() : contentItem();
+    for (std::set<QQuickItem*> seen; item && seen.insert(item).second;) {
+        item = item->nextItemInFocusChain(forward);
+        if (item && !IsShielded(*item)) return item->forceActiveFocus(Qt::TabFocusReason);
+    }
 }
 
 bool Surface::PressHotkey(int key, bool down) {

@@ -65,7 +65,8 @@ public:
 private:
     bool event(QEvent* event) override;
     bool HandleKey(const QKeyEvent& event);
-    void DropUnreachableFocus();
+    bool IsShielded(const QQuickItem& item) const;
+    void MoveFocus(bool forward);
     bool PressHotkey(int key, bool down);
     void FeedPointer(const QMouseEvent& event);
     void ReleaseInput();

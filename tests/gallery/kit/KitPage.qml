@@ -69,18 +69,18 @@ Page {
                       + '<size=60>₹99</size><voffset=0.4em><size=33> off</size></voffset> <i>broken</i>'
             }
         }
-        Card {
-            padding: Theme.s
-            spacing: 0
-            MenuItem { glyph: "history"; text: "Transactions" }
-            MenuItem { glyph: "card_giftcard"; text: "Refer and earn"; tint: Theme.gold; Tag { text: "NEW" } }
-        }
         ScrollRow {
             Repeater {
                 model: ["cash", "token", "ticket", "bonus", "winnings", "goodie", "voucher", "voucher_blue", "coupon",
                         "coin", "gem", "star", "medal"]
                 Picture { required property string modelData; name: modelData; size: 1.4 * Theme.iconSize }
             }
+        }
+        Card {
+            padding: Theme.s
+            spacing: 0
+            MenuItem { glyph: "history"; text: "Transactions" }
+            MenuItem { glyph: "card_giftcard"; text: "Refer and earn"; tint: Theme.gold; Tag { text: "NEW" } }
         }
     }
 }

@@ -30,6 +30,15 @@ TEST_F(KitShots, PlatformPage) {
     Shoot("Kit-Platform-Sheet", Theme::Platform);
 }
 
+TEST_F(KitShots, PlatformLayouts) {
+    const ui::View view = Show("KitLayouts", Theme::Platform);
+    view.Item("strip").SetOffset({-ui::CanvasSize(Theme::Platform).x, 0});
+    view.Item("mover").MoveInto(view.Item("grid"));
+    Shoot("Kit-Platform-Layouts", Theme::Platform);
+    view.Item("terms").Show();
+    Shoot("Kit-Platform-LongPopup", Theme::Platform);
+}
+
 TEST_F(KitShots, Game) {
     Show("KitGame", Theme::Game);
     Shoot("Kit-Game-Controls", Theme::Game);

@@ -224,6 +224,7 @@ void ScreenDriver::Shoot(std::string_view name, ui::Theme theme) {
     const QSize before = Surface::Current().size();
     const QSize size = theme == ui::Theme::Platform ? kPortraitShot : kLandscapeShot;
     mWindow->Resize(size.width(), size.height());
+    EXPECT_TRUE(QTest::qWaitFor([size] { return Surface::Current().Canvases().size() == size; }));
     QEvent pointerLeaves(QEvent::Leave);
     QCoreApplication::sendEvent(&Surface::Current(), &pointerLeaves);
     mSimulation.RunFor(kSettleSeconds);

@@ -1,0 +1,5 @@
+import Kit
+
+Page {
+    RecyclingList { objectName: "list" }
+}

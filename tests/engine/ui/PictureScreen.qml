@@ -1,0 +1,5 @@
+import Kit
+
+Page {
+    Avatar { objectName: "avatar"; size: 400 }
+}

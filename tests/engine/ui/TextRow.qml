@@ -1,0 +1,5 @@
+import Kit
+
+CardButton {
+    Body { objectName: "text" }
+}
