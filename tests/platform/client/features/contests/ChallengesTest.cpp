@@ -1,0 +1,165 @@
+#include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/config/ConfigClient.h"
+#include "platform/client/features/ContestClient.h"
+#include "platform/client/features/challenges/ChallengeTemplateStore.h"
+#include "platform/client/features/challenges/ChallengesClient.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace platform;
+using enum ServerMessageType;
+using json::Value;
+using sandbox::Fault;
+
+class Challenges : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        player = SignIn({.name = "Asha", .wallet = {.deposit = 100}});
+        rival = server.CreateAccount({.name = "Ravi", .wallet = {.deposit = 100}});
+        server.ClearReceived();
+    }
+
+    static ChallengesClient& Client() { return Manager().Challenges(); }
+
+    MatchMakingServerResponse Match(const std::string& id, bool isFirstTime = false,
+                                    ChallengeType type = ChallengeType::e1v1) {
+        Answer<MatchMakingServerResponse> match;
+        Client().MakeMatchForChallenge(id, "", isFirstTime, type, match);
+        Settle();
+        EXPECT_TRUE(match.IsOk());
+        return match.reply.value();
+    }
+
+    std::string player, rival;
+};
+
+TEST_F(Challenges, FromTheListToTheHistory) {
+    const std::string room =
+        server.Ask(rival, eMatchmakingforChallenge, Value::Object({{"id", "duel-5"}}))["rid"].AsString();
+    server.Ask(rival, eSetChallengeScoreNew,
+               Value::Object({{"rid", room},
+                              {"score", 400},
+                              {"dur", 40},
+                              {"play_details", json::Parse(R"({"score": 400, "dur": 40})")}}));
+
+    Answer<ChallengeDetailsServerResponse> list;
+    Client().GetAllChallengesByCategories(ChallengeType::e1v1, list);
+    const MatchMakingServerResponse match = Match("duel-5");
+    EXPECT_EQ(list->Challenges().size(), 4u);
+    EXPECT_EQ(match.RoomID(), room);
+    EXPECT_EQ(match.Players().size(), 2u);
+    EXPECT_EQ(match.PlayInfo().value().GetOpponentScoreInTime(10), 100);
+
+    Answer<ChallengeSubmitScoreResponse> result;
+    Answer<ChallengeHistoryCompleteDetails> history;
+    Answer<ChallengeHistoryCustomDetails> single;
+    Answer<MutualChallenegeDetailsResponse> record;
+    Client().SubmitChallengeScore("duel-5", room, 500, 50, 0, std::nullopt, 0, 0, 400, false, result);
+    Client().GetChallengeCompleteHistoryDetails(1, 10, history);
+    Client().GetChallengeDetailsAndHistory("duel-5", room, single);
+    Client().GetMutalChallengePlayedDetails(rival, record);
+    Settle();
+
+    EXPECT_FALSE(LastBody(eSetChallengeScoreNew).Contains("opp_score"));
+    ASSERT_EQ(result->Leaderboard().size(), 2u);
+    for (const auto& row : result->Leaderboard()) {
+        EXPECT_EQ(row.ChallengeStatus(), PlayerChallengeStatus::eCompleted);
+        EXPECT_EQ(row.Score(), row.AccountId() == player ? 500 : 400);
+    }
+    EXPECT_EQ(history->History().at(0).ChallengeData().ChallengeName(), "Quick Fiver");
+    EXPECT_EQ(single->ChallengeHistoryData().ChallengeStatus(), ChallengeState::eWon);
+    EXPECT_EQ(record->MyChallenegeWonCount(), 1);
+    EXPECT_EQ(server.WalletOf(player), (sandbox::Wallet{.deposit = 95, .winnings = 9}));
+}
+
+TEST_F(Challenges, ANewPlayerMeetsABotExceptInTheBattleZone) {
+    const std::string room = Match("duel-5", true).RoomID();
+    EXPECT_TRUE(LastBody(eMatchmakingforBOTChallenge)["bot_c"].AsBool());
+    Client().SubmitChallengeScore("duel-5", room, 500, 50, 0, std::nullopt, 0, 0, 120, /*inAborted*/ true, {});
+    Match("zone-free", true, ChallengeType::eBattleZone1v1);
+
+    EXPECT_EQ(LastBody(eSetChallengeScoreOpponentAbort)["opp_score"], 120);
+    EXPECT_FALSE(LastBody(eMatchmakingforChallenge).Contains("bot_c"));
+    EXPECT_EQ(server.WalletOf(player).winnings, 9);
+}
+
+TEST_F(Challenges, BotsAreOnlyForWinningsWithinTheLimit) {
+    server.Grant(player, {.bonus = 4, .deposit = -97, .winnings = 20});
+    Manager().Balance().UpdateBalanceInfo();
+    const ChallengeDetails challenge{.mEntryCount = 10, .mRewardCount = 18};  // would make it 20 + 18 - 3
+    for (const int limit : {35, 34}) {
+        server.ChangeSettings(Value::Object({{"ftue_winning_cash", limit}}));
+        Manager().Config().UpdateSettings();
+        Settle();
+        EXPECT_EQ(Client().IsBotMatchRequired(&challenge), limit == 35);
+    }
+}
+
+TEST_F(Challenges, AWaitingChallengeIsCountedAndCanBeCalledOff) {
+    const std::string waiting = Match("duel-5").RoomID();
+    const std::string invitation = Match("zone-5", false, ChallengeType::eBattleZone1v1).RoomID();
+    Answer<ChallengesPendingServerResponse> pending;
+    Answer<ChallengeMessageStatusResponse> state;
+    Answer<P2PChallengersResponse> challengers;
+    Client().GetPendingChallengesInfo("duel-5", pending);
+    Client().QuitChallenge("duel-5", waiting, {});
+    Client().CancelChallenge("zone-5", invitation, "chat", false, /*inTimeOut*/ true, "message", {});
+    Client().GetChallengeMessageStatus("zone-5", invitation, "chat", state);
+    Client().GetP2PChallengers(challengers);
+    Settle();
+
+    EXPECT_EQ(pending->Count(), 1);
+    EXPECT_EQ(state->ChallengeStatus(), ChallengeState::eTimeOut);
+    EXPECT_EQ(challengers->Details().at(0).Name(), "Ravi");
+    EXPECT_EQ(server.WalletOf(player).deposit, 100);
+}
+
+TEST_F(Challenges, ALiveMatchIsRegisteredInItsRoom) {
+    Answer<SynchronousMatchResponse> room;
+    Answer<SynchronousMatchMakingServerResponse> match;
+    Client().GetRoomIDForSynchronousMatch("duel-5", ChallengeType::e1v1, room);
+    Settle();
+    Client().MakeSynchronousMatch(rival, room->RoomID(), "duel-5", false, ChallengeType::e1v1, match);
+    Settle();
+    EXPECT_TRUE(match.IsOk());
+    EXPECT_NE(match->PatternId(), -1);
+    EXPECT_EQ(LastBody(eSynchronousMatch)["players"], Value::List({player, rival}));
+}
+
+TEST_F(Challenges, HistoryPagesShareOneTemplateRequestAndAlwaysAnswer) {
+    const Value page = json::Parse(R"({"status": 200, "count": 7, "history": [
+        {"id": "duel-5", "rid": "a"}, {"id": "withdrawn", "rid": "b"}, {"id": "duel-5", "rid": "c"}]})");
+    server.Inject(Fault::Reply(page), {.message = eChallengesHistory, .times = 3});
+    Answer<ChallengeHistoryCompleteDetails> first, second, refused;
+    Client().GetChallengeCompleteHistoryDetails(1, 3, first);
+    Client().GetChallengeCompleteHistoryDetails(1, 3, second);
+    Settle();
+    EXPECT_EQ(server.Received(eGetChallengeDetail).size(), 1u);
+    for (const auto* answer : {&first, &second}) {
+        ASSERT_TRUE(answer->IsOk());
+        EXPECT_EQ((*answer)->Count(), 7);
+        EXPECT_EQ((*answer)->History().at(1).ChallengeHistoryData().RoomID(), "c");
+    }
+
+    server.Inject(Fault::Status(500), {.message = eGetChallengeDetail});
+    Client().GetChallengeCompleteHistoryDetails(1, 3, refused);
+    Settle();
+    EXPECT_EQ(LastBody(eGetChallengeDetail)["c_ids"], Value::List({"withdrawn"}));
+    EXPECT_EQ(refused->Status(), ServerStatusCode::eUnAuthorized);
+    EXPECT_FALSE(Manager().ChallengeTemplates().OnChallengeStaticDetailUpdate.HasSubscribers());
+}
+
+TEST_F(Challenges, OnlyOneContestIsActive) {
+    ContestClient& contest = Manager().Contest();
+    contest.SetActiveTournament(TournamentBasicDetails());
+    contest.SetActiveChallenge(ChallengeInfo{.mRoomID = "room"}, 3, rival);
+    EXPECT_TRUE(contest.IsInChallengeMode() && !contest.IsInTournamentMode());
+    contest.SetActiveTournament(std::nullopt);
+    EXPECT_FALSE(contest.IsInChallengeMode() || contest.IsInTournamentMode());
+}
+
+}  // namespace
+}  // namespace wb::test

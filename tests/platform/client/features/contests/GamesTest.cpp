@@ -1,0 +1,57 @@
+#include "platform/client/features/games/GamesClient.h"
+#include "platform/client/features/notifications/NotificationsClient.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace platform;
+using enum ServerMessageType;
+
+using Games = ClientTest;
+
+TEST_F(Games, TheCatalogueOutlastsTheRunAndAnUnchangedReply) {
+    EXPECT_EQ(Manager().Games().GameDetail()->GameName(), "Wake Blitz");
+    Restart();
+    ASSERT_NE(Manager().Games().GetGameDetails(setup.mProductId), nullptr);
+
+    Answer<AdvanceGameDetailsServerInfo> catalogue;
+    Manager().Games().GetAllGamesGameDetails(catalogue);
+    Settle();
+    EXPECT_TRUE(LastBody(eGetAllGamesDetails).Contains("checksum"));
+    ASSERT_TRUE(catalogue.IsOk());
+    EXPECT_EQ(catalogue->AdvanceDetails().at(0).GameOrientation(), 3);
+}
+
+TEST_F(Games, ThePlayersRequestsWaitForASignIn) {
+    push->token = "token-1";
+    Answer<ServerBasicData> review;
+    Manager().Games().ReviewGame(true, "Fun", review);
+    Settle();
+    EXPECT_TRUE(review.statuses.empty());
+    EXPECT_EQ(Manager().Games().QuestDetails(), nullptr);
+
+    SignIn();
+    Answer<PlayerSavedData> saved;
+    Answer<ZorvaneTournamentWinnerServerInfo> winners;
+    Manager().Games().UpdateQuestDetails();
+    Manager().Games().ReviewGame(true, "Fun", review);
+    Manager().Games().GetPlayerSavedDetails(saved);
+    Manager().Games().GetZorvaneGameWinnersList(winners);
+    Settle();
+    EXPECT_TRUE(review.IsOk() && saved.IsOk());
+    EXPECT_FALSE(winners->WinnersList().at(0).Prize().empty());
+    EXPECT_EQ(Manager().Games().QuestDetails()->Quests().at(0).QuestType(), QuestsType::eAddProfilePic);
+    EXPECT_EQ(LastBody(eRegisterPushToken)["push_token"], "token-1");
+}
+
+TEST_F(Games, PushMessagesAreRelayed) {
+    std::string received;
+    Manager().Notifications().OnPushNotificationReceivedInForeground.Add(
+        &Manager(), [&](const auto& message) { received = message.EXTRA_DATA; });
+    push->OnPushNotificationMessageReceivedInForeground.Raise({.ID = 1, .EXTRA_DATA = "extra"});
+    EXPECT_EQ(received, "extra");
+}
+
+}  // namespace
+}  // namespace wb::test

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "platform/client/core/config/SettingsTables.h"
+#include "platform/client/features/tournaments/PooledPrizes.h"
+#include "platform/client/features/tournaments/TournamentRecords.h"
+
+namespace wb::platform {
+namespace {
+
+using enum VirtualCurrency;
+
+TournamentBasicDetails Tournament(std::string_view text) {
+    return json::Deserialize<TournamentBasicDetails>(text);
+}
+
+/// "1-1:100 2-5:50+1"
+std::string Table(const std::vector<TournamentCombinedRewardDistribution>& groups) {
+    std::vector<std::string> rows;
+    for (const auto& group : groups) {
+        std::vector<double> amounts;
+        for (const WonReward& reward : group.WonRewards()) amounts.push_back(reward.Amount());
+        rows.push_back(fmt::format("{}-{}:{}", group.MinRange(), group.MaxRange(), fmt::join(amounts, "+")));
+    }
+    return fmt::format("{}", fmt::join(rows, " "));
+}
+
+TEST(Prizes, LooksRanksUpInATableWithAGap) {
+    const auto tournament = Tournament(R"({"reward": [
+        {"min": 10, "max": 20, "type": 8, "count": 1, "item_desc": "Cap"},
+        {"min": 1, "max": 1, "type": 4, "count": 100},
+        {"min": 2, "max": 5, "type": 4, "count": 50, "item_desc": "Fifty"}]})");
+    const struct {
+        int rank;
+        VirtualCurrency type;
+        double amount;
+        const char* name;
+    } cases[] = {{0, eNone, 0, ""},
+                 {1, eCash, 100, ""},
+                 {3, eCash, 50, "Fifty"},
+                 {7, eNone, 0, "Fifty"},
+                 {20, eRealWorldGoodie, 1, "Cap"},
+                 {21, eNone, 0, ""}};
+    for (const auto& [rank, type, amount, name] : cases) {
+        SCOPED_TRACE(rank);
+        EXPECT_EQ(tournament.WonType(rank), type);
+        EXPECT_EQ(tournament.WonAmount(rank), amount);
+        EXPECT_EQ(tournament.WonPrizeName(rank), name);
+        EXPECT_EQ(tournament.SpecialWonType(rank), eNone);
+    }
+    EXPECT_EQ(tournament.PrizePool(), "300");
+}
+
+TEST(Prizes, GroupsRanksOverBothTablesHoweverManyPlacesThereAre) {
+    auto tournament = Tournament(R"({"m_cnt": 9000000000000000000,
+        "reward": [{"min": 1, "max": 1, "type": 4, "count": 100}, {"min": 2, "max": 5, "type": 4, "count": 50},
+                   {"min": 6, "max": 8, "type": 4, "count": 50}, {"min": 9, "max": 9, "type": 0, "count": 7},
+                   {"min": 10, "max": 2147483647, "type": 2, "count": 5}],
+        "s_reward": [{"min": 1, "max": 3, "type": 64, "count": 1, "tier": 2}]})");
+    EXPECT_EQ(Table(tournament.CombineRewardsAndSpecialRewards()), "1-1:100+1 2-3:50+1 4-8:50 10-2147483647:5");
+    EXPECT_THAT(tournament.GetCombineRewards(9), testing::IsEmpty());
+
+    tournament.mTotalParticipatesCount = 6;
+    EXPECT_EQ(Table(tournament.CombineRewardsAndSpecialRewards()), "1-1:100+1 2-3:50+1 4-6:50");
+    tournament.mTotalParticipatesCount = 0;
+    EXPECT_EQ(Table(tournament.CombineRewardsAndSpecialRewards()), "");
+}
+
+TEST(Prizes, SumsPoolsAndShares) {
+    const auto vouchers = Tournament(R"({"m_cnt": 200,
+        "reward": [{"min": 1, "max": 10, "type": 16, "count": 1.25}, {"min": 11, "max": 30, "type": 32, "count": 1}],
+        "s_reward": [{"min": 1, "max": 1, "type": 8}]})");
+    EXPECT_EQ(vouchers.PrizePool(), "32.5");
+    EXPECT_EQ(json::Serialize(vouchers.GetDistributionPercentageInfo()), R"([{"count":15,"type":16},{"type":8}])");
+    EXPECT_EQ(Tournament(R"({"reward": [{"min": 1, "max": 1, "type": 8, "item_desc": "Phone"}]})").PrizePool(),
+              "Phone");
+    EXPECT_EQ(Tournament("{}").PrizePool(), "0");
+}
+
+class Pooled : public testing::Test {
+protected:
+    PooledPrizes At(int participants, std::vector<RankDistrubution> shares) const {
+        return {mTournament, participants, {{}, {}, {3, std::move(shares)}}};
+    }
+
+    TournamentBasicDetails mTournament =
+        Tournament(R"({"type": 2, "entry": 10, "m_cnt": 100, "t_fee": 10, "w_per": 50})");
+};
+
+TEST_F(Pooled, MatchesTablesWorkedOutByHand) {
+    const PooledPrizes steep = At(100, {{0.3f, 0.02f}, {0.3f, 0.2f}, {0.4f, 1}});
+    EXPECT_EQ(Table(steep.Stages()), "1-1:270 2-10:30 11-50:9");
+    EXPECT_EQ(steep.Total(), 900);
+    EXPECT_EQ(steep.PercentageOfWinners(), 50);
+    EXPECT_EQ(steep.CashForRank(7), 30);
+    EXPECT_EQ(steep.CashForRank(51), 0);
+
+    const std::vector<RankDistrubution> flat = {{0.5f, 0.1f}, {0.3f, 0.4f}, {0.2f, 1}};
+    EXPECT_EQ(Table(At(5000, flat).Stages()), "1-5:90 6-20:18 21-50:6");
+    EXPECT_EQ(Table(At(7, flat).Stages()), "1-1:32 2-2:19 3-3:13");
+    EXPECT_EQ(Table(At(7, {{0.5f, 0.1f}, {0.25f, 0.4f}, {0.25f, 1}}).Stages()), "1-1:32 2-3:16");
+}
+
+TEST_F(Pooled, SurvivesTablesThatDoNotMatch) {
+    EXPECT_EQ(PooledPrizes(mTournament, 10, {}).PercentageOfWinners(), 0);
+    EXPECT_EQ(At(0, {{1, 1}}).PercentageOfWinners(), 0);
+    mTournament.mStageInfo = {{.mMaxRange = 100, .mMinRange = 1, .mCount = 9}};
+    EXPECT_EQ(Table(At(10, {{1, 1}}).Stages()), "1-5:18");
+}
+
+TEST(TournamentRecords, ListsEnteredThenOpenThenFull) {
+    const auto list = json::Deserialize<TournamentsDetails>(R"({"tournaments": [
+        {"id": "A", "p_cnt": 5, "m_cnt": 10}, {"id": "B", "registered": true}, {"id": "C", "p_cnt": 10, "m_cnt": 10},
+        {"id": "D", "p_cnt": 2, "m_cnt": 3}]})");
+    std::string order;
+    for (const auto& tournament : list.Tournaments()) order += tournament.Id();
+    EXPECT_EQ(order, "BADC");
+}
+
+}  // namespace
+}  // namespace wb::platform

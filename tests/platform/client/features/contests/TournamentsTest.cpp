@@ -1,0 +1,239 @@
+#include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/SessionClient.h"
+#include "platform/client/core/config/ConfigClient.h"
+#include "platform/client/features/ContestClient.h"
+#include "platform/client/features/notifications/NotificationsClient.h"
+#include "platform/client/features/tournaments/TournamentStore.h"
+#include "platform/client/features/tournaments/TournamentsClient.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace platform;
+using enum ServerMessageType;
+using sandbox::Fault;
+using testing::ElementsAre;
+
+struct RecordingScheduler : ILocalNotificationScheduler {
+    void ScheduleNotification(const LocalNotificationInfo& inNotification) override {
+        scheduled.push_back(inNotification);
+    }
+    void CancelNotificationById(int) override {}
+    void CancelAllNotifications() override { scheduled.clear(); }
+
+    std::vector<LocalNotificationInfo> scheduled;
+};
+
+class Tournaments : public ClientTest {
+protected:
+    Tournaments() { setup.mLocalNotificationScheduler = scheduler; }
+
+    void SetUp() override {
+        ClientTest::SetUp();
+        player = SignIn({.name = "Asha", .wallet = {.deposit = 100}});
+        server.ClearReceived();
+    }
+
+    static TournamentStore& Store() { return Manager().TournamentLists(); }
+    static TournamentsClient& Client() { return Manager().Tournaments(); }
+
+    std::string Open(std::string_view details) { return server.AddTournament(json::Parse(details)); }
+
+    TournamentBasicDetails Fetch(const std::string& id) {
+        Answer<TournamentsDetails> answer;
+        Store().GetTournamentDetails(id, answer);
+        Settle();
+        return answer->Tournaments().at(0);
+    }
+
+    ServerStatusCode Register(const std::string& id) {
+        Answer<ServerBasicData> answer;
+        Client().RegisterForTournament(id, answer);
+        Settle();
+        return answer->Status();
+    }
+
+    static bool AnyFetcherListens() {
+        return Store().OnTournamentIdsForGameUpdate.HasSubscribers() ||
+               Store().OnTournamentStaticDetailUpdate.HasSubscribers();
+    }
+
+    std::shared_ptr<RecordingScheduler> scheduler = std::make_shared<RecordingScheduler>();
+    std::string player;
+};
+
+TEST_F(Tournaments, FromEntryToPrize) {
+    const std::string id = Open(R"({"name": "Cup", "entry_type": 4, "entry": 10, "residents": 5,
+                                    "reward": [{"min": 1, "max": 1, "type": 4, "count": 70}]})");
+    EXPECT_EQ(Register(id), ServerStatusCode::eOk);
+    EXPECT_EQ(Register(id), ServerStatusCode::eAlreadyRegistered);
+    EXPECT_EQ(Manager().Balance().UserWalletInfo().CashDeposit(), 90);
+
+    Answer<TournamentsDetails> list;
+    Store().GetTournamentsDetails(list);
+    Settle();
+    ASSERT_TRUE(list.IsOk());
+    EXPECT_GT(list->Tournaments().size(), 5u);
+    const TournamentBasicDetails& entered = list->Tournaments().front();
+    EXPECT_EQ(entered.Name(), "Cup");
+    EXPECT_EQ(entered.CurrentParticipatesCount(), 6);
+    EXPECT_NEAR(entered.GetRemainingTime(Manager().CurrentTime()).TotalSeconds(), 3600, 5);
+
+    std::int64_t reportedRank = 0;
+    Answer<TournamentLeaderboard> around;
+    Client().OnRankReached.Add(&around, [&](std::int64_t rank) { reportedRank = rank; });
+    Manager().Contest().SetActiveTournament(entered);
+    Client().SubmitTournamentScore(9'000'000, 42.5, 0, std::nullopt, 0, 0, around);
+    Settle();
+    EXPECT_EQ(around->Leaderboard().at(0).PlayerName(), "Asha");
+    EXPECT_EQ(reportedRank, 1);
+
+    server.Advance(3700);
+    Answer<TournamentHistoryDetail> past;
+    Answer<TournamentLeaderboardWinners> winners;
+    Answer<TournamentLeaderboard> secondPage;
+    Client().GetTournamentsHistoryForID(1, 1, id, past);
+    Client().GetGlobalWinnersLeaderboard(id, 2, 1, 0, 0, 0, winners);
+    Client().GetGlobalLeaderboard(id, 2, 2, 500, 2, 1, secondPage);
+    Settle();
+    EXPECT_TRUE(past->IsRewarded());
+    EXPECT_EQ(past->WonRewards(), entered.GetWonRewards(past->Rank()));
+    EXPECT_EQ(winners->Leaderboard().at(0).WonRewards(), past->WonRewards());
+    EXPECT_EQ(secondPage->Leaderboard().at(0).Rank(), 3);
+    EXPECT_EQ(Manager().Balance().UserWalletInfo().CashWinning(), 70);
+}
+
+TEST_F(Tournaments, APooledPrizeIsPaidAsItWasShown) {
+    const std::string id = Open(R"({"type": 2, "entry_type": 4, "entry": 25, "w_per": 50, "t_fee": 10, "residents": 16,
+                                    "p_reward": [{"min": 1, "max": 100, "count": 3}]})");
+    Register(id);
+    Client().SetLeaderboardNew(id, 9'000'000, 60, 0, std::nullopt, 0, 0, {});
+    const int shown = Client().GetPooledTournamentPrizePoolForIndivisual(Fetch(id), 1);
+    server.Advance(3700);
+    EXPECT_GT(shown, 25);
+    EXPECT_EQ(server.WalletOf(player).winnings, shown);
+}
+
+TEST_F(Tournaments, AScoreCarriesTheLatestPointsOfItsPattern) {
+    server.ChangeSettings(json::Parse(R"({"score_time_points": 2})"));
+    Manager().Config().UpdateSettings();
+    Settle();
+    Client().SetLeaderboardNew("t", 30, 42.5, 0, std::vector<ScoreTimeHolder>{{1, 10}, {2, 20}, {3, 30}}, 0, 0, {});
+    Settle();
+    const json::Value body = LastBody(eSetLeaderboardNew);
+    EXPECT_EQ(body["dur"], 42.5);
+    EXPECT_EQ(body["play_details"]["dur"], 42);
+    EXPECT_EQ(json::Write(body["play_details"]["play_ptrn"]), R"([{"time":2,"score":20},{"time":3,"score":30}])");
+}
+
+TEST_F(Tournaments, TheServerChoosesTheFirstCashTournament) {
+    Answer<FirstCashTournamentServerResponse> answer;
+    Client().RegisterForFirstCashTournament(answer);
+    Settle();
+    ASSERT_TRUE(answer.IsOk());
+    EXPECT_TRUE(answer->TournamentsStaticDetails().at(0).Registered());
+}
+
+TEST_F(Tournaments, TwoListsFetchTheirPartsAndLeaveOutWhatIsNotDescribed) {
+    const auto ids = json::Value::List({Open("{}"), "unknown"});
+    server.Inject(
+        Fault::Reply(json::Value::Object({{"status", 200}, {"game_id", setup.mProductId}, {"tournaments", ids}})),
+        {.message = eGetTournamentsIDsForCategories, .times = 2});
+    Answer<TournamentsDetails> first, second;
+    Store().GetTournamentsDetails(first);
+    Store().GetTournamentsDetails(second);
+    Settle();
+    for (const auto* answer : {&first, &second}) {
+        ASSERT_TRUE(answer->IsOk());
+        EXPECT_EQ(answer->statuses.size(), 1u);
+        EXPECT_EQ((*answer)->Tournaments().size(), 1u);
+    }
+    EXPECT_FALSE(AnyFetcherListens());
+}
+
+TEST_F(Tournaments, AFetchThatCannotSucceedAnswersAndLeavesNoListener) {
+    Answer<TournamentsDetails> refused, unknown, cancelled;
+    server.Inject(Fault::Status(500), {.message = eGetTournamentsIDsForCategories});
+    Store().GetTournamentsDetails(refused);
+    Store().GetTournamentDetails("unknown", unknown);
+    Settle();
+    EXPECT_EQ(refused->Status(), ServerStatusCode::eUnAuthorized);
+    EXPECT_EQ(unknown->Status(), ServerStatusCode::eNotFound);
+
+    Store().GetTournamentsDetails(cancelled);
+    Manager().Session().Logout();
+    Settle();
+    EXPECT_THAT(cancelled.statuses, ElementsAre(RequestStatus::eSuspended));
+    EXPECT_FALSE(AnyFetcherListens());
+}
+
+TEST_F(Tournaments, AFetchOutlastsAnExpiredSession) {
+    Answer<TournamentsDetails> list;
+    server.ExpireTokens();
+    Store().GetTournamentsDetails(list);
+    Settle();
+    Manager().Session().RefreshSession();
+    Settle();
+    EXPECT_THAT(list.statuses, ElementsAre(RequestStatus::eSuccess));
+    EXPECT_TRUE(list.IsOk());
+}
+
+TEST_F(Tournaments, TheChecksumFollowsRepliesAndCampaigns) {
+    const auto heldAfter = [&](const char* checksum) {
+        server.Inject(
+            Fault::Reply(json::Value::Object({{"status", 200}, {"game_id", "other"}, {"checksum", checksum}})));
+        Store().GetTournamentsIDsForCategories();
+        Settle();
+        return Store().GetChecksumForTournamentIds("other");
+    };
+    EXPECT_EQ(heldAfter("c5"), "empty");
+    EXPECT_EQ(heldAfter("c6"), "Waiting");
+    Store().UpdateChecksumForTournamentCategories(std::nullopt, TournamentStore::kCampaignChecksum);
+    EXPECT_EQ(heldAfter("c7"), "c7");
+    EXPECT_EQ(heldAfter("c7"), "c7");
+}
+
+TEST_F(Tournaments, StaticPartsComeFromMemoryOrAtOnceFromTheLastRun) {
+    server.ChangeSettings(json::Parse(R"({"cache_trn_enabled": true})"));
+    Manager().Config().UpdateSettings();
+    const std::string id = Open(R"({"desc": "Cached"})");
+    Fetch(id);
+    Fetch(id);
+    EXPECT_EQ(server.Received(eGetTournamentStaticDetails).size(), 1u);
+
+    Restart();
+    std::vector<std::string> announced;
+    Store().OnTournamentStaticDetailUpdate.Add(&Manager(),
+                                               [&](const auto& part) { announced.push_back(part.Description()); });
+    Store().GetTournamentsStaticDetails({id});
+    EXPECT_THAT(announced, ElementsAre("Cached"));
+    Settle();
+    EXPECT_THAT(announced, ElementsAre("Cached", "Cached"));
+}
+
+TEST_F(Tournaments, EnteredOnesRemindOnceWhileTheAppIsClosed) {
+    const std::string running = Open(R"({"name": "Running", "dur": 7200})");
+    Register(running);
+    Register(Open(fmt::format(R"({{"name": "Later", "start": {}}})", server.Now() + 600)));
+    for (int visit = 0; visit < 2; ++visit) {
+        Store().GetTournamentsDetails({});
+        Settle();
+    }
+    GoToBackground();
+
+    std::map<std::string, std::int64_t> minutesByTitle;
+    for (const auto& each : scheduler->scheduled) minutesByTitle[each.mTitle] = (each.mSecondsAfterToTrigger + 30) / 60;
+    EXPECT_EQ(scheduler->scheduled.size(), 4u);
+    EXPECT_EQ(minutesByTitle["Later has started"], 10);
+    EXPECT_EQ(minutesByTitle["Running ends in 10 minutes"], 110);
+    EXPECT_EQ(minutesByTitle["Running has ended"], 122);
+    EXPECT_TRUE(minutesByTitle.contains("The canal is calling"));
+    EXPECT_EQ(json::Parse(scheduler->scheduled.at(0).mExtraData.value().Data())["id"], running);
+
+    ReturnToForeground();
+    EXPECT_TRUE(scheduler->scheduled.empty());
+}
+
+}  // namespace
+}  // namespace wb::test
