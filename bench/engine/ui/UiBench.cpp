@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "bench/support/Bench.h"
 #include "engine/core/Loop.h"
 #include "engine/ui/View.h"

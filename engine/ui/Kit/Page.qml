@@ -46,8 +46,8 @@ Stage {
         anchors { fill: parent; margins: page.padding; topMargin: page.hasHeader ? header.height : page.padding }
         spacing: 0
 
-        // The body takes all the height that its children can use, and the spacer the rest.
-        VBox { id: body; spacing: Theme.m; Layout.fillHeight: true; Layout.preferredHeight: 100000 }
+        // Spare height is shared in proportion, so a body of at least 1 takes all that its children can use.
+        VBox { id: body; spacing: Theme.m; Layout.fillHeight: true; Layout.minimumHeight: 1 }
         Spacer {}
         VBox { id: footer; Layout.topMargin: implicitHeight > 0 ? Theme.m : 0 }
     }

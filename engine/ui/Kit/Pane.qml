@@ -19,8 +19,8 @@ Item {
         anchors { fill: parent; margins: pane.padding }
         spacing: 0
 
-        // The body takes all the height that its children can use, and the spacer the rest.
-        VBox { id: body; spacing: Theme.m; Layout.fillHeight: true; Layout.preferredHeight: 100000 }
+        // Spare height is shared in proportion, so a body of at least 1 takes all that its children can use.
+        VBox { id: body; spacing: Theme.m; Layout.fillHeight: true; Layout.minimumHeight: 1 }
         Spacer {}
     }
     Item { id: overlays; anchors.fill: parent }

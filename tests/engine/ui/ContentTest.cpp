@@ -66,6 +66,16 @@ TEST_F(Windows, DrawsAControllersPictureRoundAndFallsBackToTheNamedOne) {
     EXPECT_FALSE(redAt({0.4f, 0.5f}));
 }
 
+TEST_F(Windows, APageStacksItsChildrenFromTheTopAndGivesSpareRoomToOneThatFills) {
+    const ui::View view = ui::LoadView(Object::Create("Screen"), "PictureScreen");
+    const float headerBottom = view.Item("back").ScreenRect().min.y;
+    EXPECT_NEAR(view.Item("avatar").ScreenRect().max.y, headerBottom, 15);
+
+    view.Item("avatar").Hide();
+    view.Item("slot").Show();
+    EXPECT_NEAR(view.Item("slot").ScreenRect().Size().y, headerBottom, 30);
+}
+
 TEST_F(Windows, OpensOnlyWebAndMailAddresses) {
     for (const char* address : {"https://example.org/a", "file:///etc/passwd", "/bin/sh", "mailto:a@example.org"}) {
         GetWindow().OpenLink(address);
