@@ -38,12 +38,12 @@ void Scroll(benchmark::State& state, int rows) {
 void ScrollHundredRows(benchmark::State& state) {
     Scroll(state, 100);
 }
-BENCHMARK(ScrollHundredRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollHundredRows)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void ScrollTenThousandRows(benchmark::State& state) {
     Scroll(state, 10'000);
 }
-BENCHMARK(ScrollTenThousandRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollTenThousandRows)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 WB_AT_MOST(1.2, ScrollTenThousandRows, ScrollHundredRows);
 
 /// Builds and lays out a full page whose file has been compiled already.

@@ -42,14 +42,22 @@ Stage {
         Title { id: title; objectName: "title"; Layout.fillWidth: true; maximumLineCount: 1 }
         HBox { id: actions; Layout.fillWidth: false }
     }
-    ColumnLayout {
-        anchors { fill: parent; margins: page.padding; topMargin: page.hasHeader ? header.height : page.padding }
-        spacing: 0
+    VBox {
+        id: body
 
-        // Spare height is shared in proportion, so a body of at least 1 takes all that its children can use.
-        VBox { id: body; spacing: Theme.m; Layout.fillHeight: true; Layout.minimumHeight: 1 }
-        Spacer {}
-        VBox { id: footer; Layout.topMargin: implicitHeight > 0 ? Theme.m : 0 }
+        readonly property real room: footer.y - y - (footer.height > 0 ? Theme.m : 0)
+
+        x: page.padding
+        y: page.hasHeader ? header.height : page.padding
+        width: page.width - 2 * page.padding
+        // No higher than its children can use, or the layout would spread them out.
+        height: Math.min(room, Layout.maximumHeight)
+        spacing: Theme.m
+    }
+    VBox {
+        id: footer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: page.padding }
+        height: implicitHeight
     }
     Item { id: overlays; anchors.fill: parent }
 }

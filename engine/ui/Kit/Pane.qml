@@ -15,13 +15,14 @@ Item {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
-    ColumnLayout {
-        anchors { fill: parent; margins: pane.padding }
-        spacing: 0
-
-        // Spare height is shared in proportion, so a body of at least 1 takes all that its children can use.
-        VBox { id: body; spacing: Theme.m; Layout.fillHeight: true; Layout.minimumHeight: 1 }
-        Spacer {}
+    VBox {
+        id: body
+        x: pane.padding
+        y: pane.padding
+        width: pane.width - 2 * pane.padding
+        // No higher than its children can use, or the layout would spread them out.
+        height: Math.min(pane.height - 2 * pane.padding, Layout.maximumHeight)
+        spacing: Theme.m
     }
     Item { id: overlays; anchors.fill: parent }
 }

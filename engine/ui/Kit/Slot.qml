@@ -8,7 +8,7 @@ Item {
     readonly property string widgetKind: "slot"
 
     implicitHeight: {
-        let tallest = 0
+        let tallest = 1  // at 0, a layout would keep the height that the slot last had
         for (let i = 0; i < children.length; ++i) {
             if (children[i].visible) tallest = Math.max(tallest, children[i].implicitHeight)
         }

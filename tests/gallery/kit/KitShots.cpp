@@ -33,6 +33,7 @@ TEST_F(KitShots, PlatformPage) {
 TEST_F(KitShots, PlatformLayouts) {
     const ui::View view = Show("KitLayouts", Theme::Platform);
     view.Item("strip").SetOffset({-ui::CanvasSize(Theme::Platform).x, 0});
+    EXPECT_GT(view.Item("strip").Size().y, 1700);
     view.Item("mover").MoveInto(view.Item("grid"));
     Shoot("Kit-Platform-Layouts", Theme::Platform);
     view.Item("terms").Show();
