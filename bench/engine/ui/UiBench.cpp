@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include <fmt/format.h>
 
 #include "bench/support/Bench.h"
@@ -16,35 +18,52 @@ struct Names : ui::ListDataSource, Tracked {
     }
 };
 
-/// A frame in which a list moves by 100 units, up and down over the same 80 rows in its middle.
-void Scroll(benchmark::State& state, int rows) {
-    constexpr int kFramesEachWay = 140;
+/// A list that is scrolled down and up over the 80 rows in its middle.
+class ScrolledList {
+public:
+    static constexpr int kFramesEachWay = 140;
+
+    explicit ScrolledList(int rows) : mView(ui::LoadView(Object::Create("Screen"), "BenchList")) {
+        ui::RecyclingList& list = mView.List("list").SetCellFactory(
+            [this](ui::Widget& parent) -> Object& { return mView.Template("row").Instantiate(parent).Root().Owner(); });
+        list.SetTotalCount(rows);
+        list.Refill(&mNames, rows / 2 - 40);
+        mView.Root().Hide();
+    }
+
+    /// Returns the CPU time that it took, in seconds.
+    double ScrollOnce() {
+        mView.Root().Show();
+        ui::RecyclingList& list = mView.List("list");
+        const std::clock_t start = std::clock();
+        for (int frame = 0; frame < 2 * kFramesEachWay; ++frame) {
+            list.SetScrolled(list.Scrolled() + Vec2(0, frame < kFramesEachWay ? 100 : -100));
+            Loop::Current().RunFrame(kFrameSeconds);
+        }
+        const std::clock_t end = std::clock();
+        mView.Root().Hide();
+        return static_cast<double>(end - start) / CLOCKS_PER_SEC;
+    }
+
+private:
+    ui::View mView;
+    Names mNames;
+};
+
+// The two lists take turns, so that a busy machine slows both alike.
+void ScrollLists(benchmark::State& state) {
     Loop loop;
     ui::Window window({.headless = true});
-    const ui::View view = ui::LoadView(Object::Create("Screen"), "BenchList");
-    ui::RecyclingList& list = view.List("list").SetCellFactory(
-        [&](ui::Widget& parent) -> Object& { return view.Template("row").Instantiate(parent).Root().Owner(); });
-    Names names;
-    list.SetTotalCount(rows);
-    list.Refill(&names, rows / 2 - 40);
-
-    int frame = 0;
+    ScrolledList shortList(100), longList(10'000);
+    double shortSeconds = 0, longSeconds = 0;
     for (auto _ : state) {
-        list.SetScrolled(list.Scrolled() + Vec2(0, frame++ / kFramesEachWay % 2 ? -100 : 100));
-        loop.RunFrame(kFrameSeconds);
+        shortSeconds += shortList.ScrollOnce();
+        longSeconds += longList.ScrollOnce();
     }
+    state.counters["us/frame"] = 1e6 * longSeconds / (2.0 * ScrolledList::kFramesEachWay * state.iterations());
+    bench::Report("Scrolling 10,000 rows / scrolling 100", longSeconds / shortSeconds, 1.2);
 }
-
-void ScrollHundredRows(benchmark::State& state) {
-    Scroll(state, 100);
-}
-BENCHMARK(ScrollHundredRows)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-
-void ScrollTenThousandRows(benchmark::State& state) {
-    Scroll(state, 10'000);
-}
-BENCHMARK(ScrollTenThousandRows)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-WB_AT_MOST(1.2, ScrollTenThousandRows, ScrollHundredRows);
+BENCHMARK(ScrollLists)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 /// Builds and lays out a full page whose file has been compiled already.
 void OpenPage(benchmark::State& state) {
