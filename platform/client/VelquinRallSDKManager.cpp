@@ -19,8 +19,18 @@
 #include "platform/client/features/challenges/ChallengesClient.h"
 #include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/notifications/NotificationsClient.h"
+#include "platform/client/features/social/ChatClient.h"
+#include "platform/client/features/social/ContactsClient.h"
+#include "platform/client/features/social/FriendsClient.h"
+#include "platform/client/features/social/OnlineStatusClient.h"
+#include "platform/client/features/social/PersonalChatClient.h"
+#include "platform/client/features/social/PlayersClient.h"
 #include "platform/client/features/tournaments/TournamentStore.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/client/features/wallet/CashInClient.h"
+#include "platform/client/features/wallet/CouponClient.h"
+#include "platform/client/features/wallet/ReferralClient.h"
+#include "platform/client/features/wallet/WalletClient.h"
 #include "platform/client/images/ImageDownloader.h"
 #include "platform/device/IPlatformUtilities.h"
 
@@ -56,6 +66,16 @@ void VelquinRallSDKManager::OnCreated() {
     ChallengeTemplates.Build(*this);
     Challenges.Build(*this);
     Notifications.Build(*this);
+    Wallet.Build(*this);
+    CashIn.Build(*this);
+    Coupons.Build(*this);
+    Referrals.Build(*this);
+    Friends.Build(*this);
+    Contacts.Build(*this);
+    Players.Build(*this);
+    OnlineStatus.Build(*this);
+    Chat.Build(*this);
+    PersonalChat.Build(*this);
 }
 
 void VelquinRallSDKManager::Initialize(ClientSetup inSetup) {

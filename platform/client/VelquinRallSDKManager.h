@@ -62,6 +62,16 @@ public:
     FamilySlot<class ChallengeTemplateStore> ChallengeTemplates;
     FamilySlot<class ChallengesClient> Challenges;
     FamilySlot<class NotificationsClient> Notifications;
+    FamilySlot<class WalletClient> Wallet;
+    FamilySlot<class CashInClient> CashIn;
+    FamilySlot<class CouponClient> Coupons;
+    FamilySlot<class ReferralClient> Referrals;
+    FamilySlot<class FriendsClient> Friends;
+    FamilySlot<class ContactsClient> Contacts;
+    FamilySlot<class PlayersClient> Players;
+    FamilySlot<class OnlineStatusClient> OnlineStatus;
+    FamilySlot<class ChatClient> Chat;
+    FamilySlot<class PersonalChatClient> PersonalChat;
 
     Event<>& On(ClientStep inStep) { return mSteps[static_cast<std::size_t>(inStep)]; }
     void Run(std::initializer_list<ClientStep> inSteps);

@@ -1,12 +1,30 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/codec/Record.h"
 
 // What the phone's payment checkouts and its video identity check are given, and what they answer.
 namespace wb::platform {
+
+/// A plug-in may give a checkout's status by its name instead of its number.
+template <class Status>
+using StatusName = std::pair<Status, std::string_view>;
+
+template <class Status>
+void StatusField(json::Visitor& field, Status& status,
+                 std::span<const StatusName<std::type_identity_t<Status>>> names) {
+    json::Value given = json::ToValue(status);
+    field.Always("status_code", given);
+    for (const auto& [value, name] : names) {
+        if (given == json::Value(name)) given = json::ToValue(value);
+    }
+    if (field.IsReading()) json::Read(given, status);
+}
 
 struct PayTmCashInParams {
     std::string mMID;  // the merchant id
@@ -31,6 +49,17 @@ enum class PayTmCashInStatus {
     ERROR_LOADING_WEB_PAGE = 4,
     BACK_PRESSED_CANCEL = 5,
     TRANSACTION_CANCEL = 6,
+};
+
+inline constexpr StatusName<PayTmCashInStatus> kPayTmStatusNames[] = {
+    {PayTmCashInStatus::NONE, "NONE"},
+    {PayTmCashInStatus::UI_ERROR_CODE, "UI_ERROR_CODE"},
+    {PayTmCashInStatus::TRANSACTION_RESPONSE, "TRANSACTION_RESPONSE"},
+    {PayTmCashInStatus::NETWORK_NOT_AVAILABLE, "NETWORK_NOT_AVAILABLE"},
+    {PayTmCashInStatus::CLIENT_AUTHENTICATION_FAILED, "CLIENT_AUTHENTICATION_FAILED"},
+    {PayTmCashInStatus::ERROR_LOADING_WEB_PAGE, "ERROR_LOADING_WEB_PAGE"},
+    {PayTmCashInStatus::BACK_PRESSED_CANCEL, "BACK_PRESSED_CANCEL"},
+    {PayTmCashInStatus::TRANSACTION_CANCEL, "TRANSACTION_CANCEL"},
 };
 
 struct PayTmTransactionResponse {
@@ -73,9 +102,15 @@ struct PayTmCashInResponse {
     std::string mError;
 
     void Fields(json::Visitor& field) {
-        field("status_code", mStatusCode);
+        StatusField(field, mStatusCode, kPayTmStatusNames);
         field("response", mResponse);
         field("error", mError);
+    }
+
+    /// The player went through with it. Whether money arrived is for the server to say.
+    bool IsCompleted() const { return mStatusCode == PayTmCashInStatus::TRANSACTION_RESPONSE && mError.empty(); }
+    static PayTmCashInResponse NotOpened() {
+        return {.mStatusCode = PayTmCashInStatus::UI_ERROR_CODE, .mError = "The checkout cannot be opened"};
     }
 };
 
@@ -99,6 +134,22 @@ enum class RazorPayCashInStatus {
     TLS_ERROR = 6,
 };
 
+inline constexpr StatusName<RazorPayCashInStatus> kRazorPayStatusNames[] = {
+    {RazorPayCashInStatus::NONE, "NONE"},
+    {RazorPayCashInStatus::PAYMENT_CANCELED, "PAYMENT_CANCELED"},
+    {RazorPayCashInStatus::TRANSACTION_SUCCESS, "TRANSACTION_SUCCESS"},
+    {RazorPayCashInStatus::NETWORK_ERROR, "NETWORK_ERROR"},
+    {RazorPayCashInStatus::INVALID_OPTIONS, "INVALID_OPTIONS"},
+    {RazorPayCashInStatus::TLS_ERROR, "TLS_ERROR"},
+};
+
+inline std::string_view NameOf(RazorPayCashInStatus inStatus) {
+    for (const auto& [value, name] : kRazorPayStatusNames) {
+        if (value == inStatus) return name;
+    }
+    return {};
+}
+
 struct RazorPayTransactionResponse {
     std::string mPaymentId;
     std::string mSignature;
@@ -117,9 +168,15 @@ struct RazorPayCashInResponse {
     std::string mError;
 
     void Fields(json::Visitor& field) {
-        field("status_code", mStatusCode);
+        StatusField(field, mStatusCode, kRazorPayStatusNames);
         field("response", mResponse);
         field("error", mError);
+    }
+
+    /// The player went through with it. Whether money arrived is for the server to say.
+    bool IsCompleted() const { return mStatusCode == RazorPayCashInStatus::TRANSACTION_SUCCESS; }
+    static RazorPayCashInResponse NotOpened() {
+        return {.mStatusCode = RazorPayCashInStatus::INVALID_OPTIONS, .mError = "The checkout cannot be opened"};
     }
 };
 

@@ -45,7 +45,8 @@ public:
     virtual void LaunchProfileImagePicker(ImagePicked inCompletion) = 0;
     virtual void LaunchKycImagePicker(ImagePicked inCompletion) = 0;
 
-    /// The answer is null when it cannot be read or never came.
+    /// The answer is null when it cannot be read or is overdue. A checkout that turns out to have been completed after
+    /// all is answered a second time.
     virtual void makePaytmCashInTransaction(const PayTmCashInParams& inParams,
                                             std::function<void(const PayTmCashInResponse*)> inCompletion) = 0;
     virtual void makeRazorPayInTransaction(const RazorPayCashInParams& inParams,

@@ -26,9 +26,9 @@ int PlayerProfileInfo::GetTotalChallengesPlayed(std::string_view inGameId) const
     return game ? game->mChallengesPlayed : 0;
 }
 
-int PlayerProfileInfo::Sum(int GameInfo::*inFigure) const {
+int SumOverGames(const std::vector<GameInfo>& inGames, int GameInfo::*inFigure) {
     int sum = 0;
-    for (const GameInfo& game : mGames) sum += game.*inFigure;
+    for (const GameInfo& game : inGames) sum += game.*inFigure;
     return sum;
 }
 

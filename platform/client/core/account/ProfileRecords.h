@@ -64,6 +64,8 @@ struct GameInfo {
     bool GameReviewed() const { return mGameReviewed; }
 };
 
+int SumOverGames(const std::vector<GameInfo>& inGames, int GameInfo::*inFigure);
+
 struct PlayerProfileInfo : UserBasicInfo {
     std::string mAbout;
     std::string mCity;
@@ -171,14 +173,11 @@ struct PlayerProfileInfo : UserBasicInfo {
     DateTime YoutubeProgramEndDate() const;
     void UpdateProfilePicUrl(std::string inUrl, std::string inHash);
 
-    int GetTotalTournamentsWon() const { return Sum(&GameInfo::mTournamentWon); }
-    int GetTotalTournamentsPlayed() const { return Sum(&GameInfo::mTournamentPlayed); }
-    int GetTotalChallengesPlayed() const { return Sum(&GameInfo::mChallengesPlayed); }
+    int GetTotalTournamentsWon() const { return SumOverGames(mGames, &GameInfo::mTournamentWon); }
+    int GetTotalTournamentsPlayed() const { return SumOverGames(mGames, &GameInfo::mTournamentPlayed); }
+    int GetTotalChallengesPlayed() const { return SumOverGames(mGames, &GameInfo::mChallengesPlayed); }
     int GetTotalTournamentsPlayed(std::string_view inGameId) const;
     int GetTotalChallengesPlayed(std::string_view inGameId) const;
-
-private:
-    int Sum(int GameInfo::*inFigure) const;
 };
 
 struct PlayerGamesServerInfo : ServerBasicData {

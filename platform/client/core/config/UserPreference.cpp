@@ -16,9 +16,21 @@ Row& FindOrAddRow(std::vector<Row>& inTable, Key Row::*inColumn, const Key& inKe
 }
 
 template <class Payment>
-bool RemovePayment(std::vector<Payment>& inPending, const Payment& inPayment) {
-    const auto found = std::ranges::find_if(
+auto FindPayment(const std::vector<Payment>& inPending, const Payment& inPayment) {
+    return std::ranges::find_if(
         inPending, [&](const Payment& each) { return each.mPaymentData.IsSamePayment(inPayment.mPaymentData); });
+}
+
+template <class Payment>
+bool AddPayment(std::vector<Payment>& inPending, const Payment& inPayment) {
+    if (FindPayment(inPending, inPayment) != inPending.end()) return false;
+    inPending.push_back(inPayment);
+    return true;
+}
+
+template <class Payment>
+bool RemovePayment(std::vector<Payment>& inPending, const Payment& inPayment) {
+    const auto found = FindPayment(inPending, inPayment);
     if (found == inPending.end()) return false;
     inPending.erase(found);
     return true;
@@ -74,13 +86,11 @@ bool UserPreference::IsMessageReported(const std::string& inMessageId, const std
 }
 
 void UserPreference::AddToPendingPaytmRequest(const PendingPaytmRequest& inRequest) {
-    mPendingPaytmRequests.push_back(inRequest);
-    OnPendingPaymentsChanged.Raise();
+    if (AddPayment(mPendingPaytmRequests, inRequest)) OnPendingPaymentsChanged.Raise();
 }
 
 void UserPreference::AddToPendingRazorPayRequest(const PendingRazorPayRequest& inRequest) {
-    mPendingRazorPayRequests.push_back(inRequest);
-    OnPendingPaymentsChanged.Raise();
+    if (AddPayment(mPendingRazorPayRequests, inRequest)) OnPendingPaymentsChanged.Raise();
 }
 
 void UserPreference::RemoveFromPendingPaytmRequest(const PendingPaytmRequest& inRequest) {

@@ -95,6 +95,7 @@ public:
 
     const std::vector<PendingPaytmRequest>& PendingPayTMRequests() const { return mPendingPaytmRequests; }
     const std::vector<PendingRazorPayRequest>& PendingRazorPayRequests() const { return mPendingRazorPayRequests; }
+    /// A payment is stored once, however often it is added.
     void AddToPendingPaytmRequest(const PendingPaytmRequest& inRequest);
     void AddToPendingRazorPayRequest(const PendingRazorPayRequest& inRequest);
     void RemoveFromPendingPaytmRequest(const PendingPaytmRequest& inRequest);
