@@ -7,6 +7,33 @@
 
 namespace wb::platform {
 
+/// The yes/no dialog's texts, already translated, and the opener's own id for the question.
+struct SimpleDialogUIData {
+    int mId = 0;
+    std::string mLocalizedHeader;
+    std::string mLocalizedDescription;
+    std::string mLocalizedYesBtnText;
+    std::string mLocalizedNoBtnText;
+    bool mShowBothOptions = false;
+
+    int ID() const { return mId; }
+    const std::string& LocalizedHeader() const { return mLocalizedHeader; }
+    const std::string& LocalizedDescription() const { return mLocalizedDescription; }
+    const std::string& LocalizedYesBtnText() const { return mLocalizedYesBtnText; }
+    const std::string& LocalizedNoBtnText() const { return mLocalizedNoBtnText; }
+    bool ShowBothOptions() const { return mShowBothOptions; }
+};
+
+struct SimpleDialogFeedback {
+    bool mAgreed = false;
+    int mId = 0;
+    bool mBackPressed = false;
+
+    bool Agreed() const { return mAgreed; }
+    int ID() const { return mId; }
+    bool IsBackPressed() const { return mBackPressed; }
+};
+
 /// What the session-expired dialog closes with.
 struct SessionExpiredResult {
     bool mSessionRefreshed = false;

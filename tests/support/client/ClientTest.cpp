@@ -24,7 +24,7 @@ void ClientTest::SetUp() {
 void ClientTest::OnLaunched() {
     // As in the app, the client starts after the first frame, which counts as a return to the foreground.
     Frame();
-    Manager().Initialize(setup);
+    StartClient();
 }
 
 void ClientTest::Settle() {

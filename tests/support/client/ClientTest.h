@@ -41,6 +41,7 @@ protected:
     ClientTest();
     void SetUp() override;
     void OnLaunched() override;
+    virtual void StartClient() { Manager().Initialize(setup); }
 
     static platform::VelquinRallSDKManager& Manager() { return platform::VelquinRallSDKManager::Instance(); }
     static platform::RequestQueue& Queue() { return Manager().Queue(); }

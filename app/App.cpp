@@ -1,0 +1,9 @@
+#include "app/App.h"
+
+#include "engine/core/Template.h"
+
+namespace wb::app {
+
+void Start() { Template("Scenes/Boot").Instantiate(); }
+
+}  // namespace wb::app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/storage/Settings.h"
+
+namespace wb::sandbox {
+class Server;
+}
+
+namespace wb::app {
+
+/// Runs the sandbox in this process and points the settings at it, for as long as it lives.
+class LocalSandbox {
+public:
+    explicit LocalSandbox(const std::filesystem::path& folder);
+    ~LocalSandbox();
+
+private:
+    std::unique_ptr<sandbox::Server> mServer;
+    storage::settings::Overrides mSettings;
+};
+
+}  // namespace wb::app

@@ -1,0 +1,68 @@
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "app/App.h"
+#include "app/LocalSandbox.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Loop.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/Window.h"
+
+namespace {
+
+using namespace wb;
+
+struct Options {
+    std::filesystem::path dataFolder = storage::DataFolder::DefaultPath();
+    std::filesystem::path settingsFile;
+    LoopOptions loop;
+    ui::WindowOptions window;
+    bool isVerbose = false;
+};
+
+void Describe(CLI::App& commandLine, Options& options) {
+    commandLine.set_version_flag("--version", [] { return "Wake Blitz " + Loop::AppVersion(); });
+    commandLine.add_option("--data-dir", options.dataFolder, "Where saves, the account and the sandbox's world are kept");
+    commandLine.add_option("--settings", options.settingsFile, "A file that overrides resources/settings.json");
+    commandLine.add_option("--seed", options.loop.seed, "Makes the game's chance repeatable");
+    commandLine.add_flag("--fullscreen", options.window.fullScreen, "Start in full screen (F11 toggles it)");
+    commandLine.add_flag("--verbose", options.isVerbose, "Print debug messages too");
+}
+
+void Play(const Options& options) {
+    if (options.isVerbose) log::SetConsoleLevel(log::Level::Debug);
+    storage::settings::Overrides settings;
+    if (!options.settingsFile.empty()) settings.Load(options.settingsFile);
+    const storage::DataFolder data(options.dataFolder);
+
+    std::optional<app::LocalSandbox> sandbox;
+    if (storage::settings::Text("platform.serverAddress").empty()) sandbox.emplace(options.dataFolder / "sandbox");
+
+    Loop loop(options.loop);
+    ui::Window window(options.window);
+    audio::OpenDevice();
+    app::Start();
+    window.Run();
+    loop.Shutdown();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Options options;
+        CLI::App commandLine("Wake Blitz: a jet-ski race with tournaments.", "wakeblitz");
+        Describe(commandLine, options);
+        CLI11_PARSE(commandLine, argc, argv);
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "wakeblitz: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "platform/device/IPlatformUtilities.h"
+
+namespace wb::platform {
+
+/// The device layer where there are no native plug-ins: fixed, harmless answers, so that every flow runs to its end.
+/// Pickers and checkouts never answer.
+class IOSPlatformUtilities : public Component, public IPlatformUtilities {
+public:
+    std::string GetAndroidSecureUniqueId() override { return {}; }
+    void LaunchProfileImagePicker(ImagePicked) override {}
+    void LaunchKycImagePicker(ImagePicked) override {}
+    void makePaytmCashInTransaction(const PayTmCashInParams&, std::function<void(const PayTmCashInResponse*)>) override {}
+    void makeRazorPayInTransaction(const RazorPayCashInParams&, std::function<void(const RazorPayCashInResponse*)>) override {}
+    void InitiateSelfKyc(std::function<void(const SelfKycInitResponse&)>) override {}
+    void AddSMSListener(std::function<void(const std::string&, bool)> inCallback) override;
+    void RequestPermission(const std::vector<std::string>& inPermissions, PermissionAnswered inCallback) override;
+    PermissionStatus GetPermissionStatus(const std::vector<std::string>&) override { return PermissionStatus::ePermissionGranted; }
+    void GetUserContactDetails(ContactsRead inCompletion) override;
+    void RequestPermissionToAccessContactDetails(PermissionAnswered inCallback) override { RequestPermission({}, std::move(inCallback)); }
+    bool IsAppInstalled(const std::string&) override { return false; }
+    void ShowToastMessage(const std::string&, ToastType) override {}
+    void InviteOnWhatsApp(const std::string&, const std::string&, bool) override {}
+    void OpenAppSetting() override {}
+    void OpenNativeDateSelect(std::function<void(DateTime)> inCallback) override;
+    void CopyToClipBoard(const std::string& inText) override;
+    std::optional<std::string> GetDeepLinkData() override { return ""; }
+    int GetNativeKeyboardSize() override { return 0; }
+
+    /// Without a native side there is no on-screen keyboard to hear from.
+    void SetUpNativeKeyboardCallbacks() override {}
+};
+
+}  // namespace wb::platform

@@ -1,0 +1,106 @@
+#include "platform/ui/host/EventRouter.h"
+
+#include "engine/log/Log.h"
+#include "engine/text/Text.h"
+#include "platform/client/core/ServerClock.h"
+#include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/ProfileClient.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/challenges/ChallengeTemplateStore.h"
+#include "platform/client/features/games/GamesClient.h"
+#include "platform/client/features/social/FriendsClient.h"
+#include "platform/client/features/social/OnlineStatusClient.h"
+#include "platform/client/features/tournaments/TournamentStore.h"
+#include "platform/ui/host/VelquinMirvoSDK.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/stack/UserInterfaceSystem.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+
+void ShowStatusScreen(UserinterfaceType inType, const Payload& inData = 0) {
+    if (!Host().IsUIAlreadyOnDisplay(inType) && !Host().IsUIAlreadyOnDisplay(eNone)) Host().DisplayUI(inType, inData);
+}
+
+TimeSpan RemainingBanTime(BanType inType, const std::string& inBanTime) {
+    const SDKSettings& settings = SDK().MirvoSDKSettings();
+    const std::int64_t seconds =
+        inType == BanType::eTemporaryGameBan ? settings.BanDurationInSeconds() : settings.BanChatDurationInSeconds();
+    return LocalTime(text::ParseInt64(inBanTime).value_or(0)).AddSeconds(static_cast<double>(seconds)) -
+           SDK().CurrentTime();
+}
+
+}  // namespace
+
+template <class... Args>
+void EventRouter::Relay(Event<Args...>& inFrom, Event<Args...>& inTo) {
+    inFrom.RemoveAll(this);
+    inFrom.Add(this, [&inTo](Args... args) { inTo.Raise(args...); });
+}
+
+void EventRouter::RegisterSDKEvents() {
+    VelquinRallSDKManager& client = SDK();
+    HostEvents& host = Host();
+    Relay(client.Games().OnGameBasicDetailUpdate, host.OnGameBasicDetailUpdate);
+    Relay(client.Games().OnQuestDetailUpdate, host.OnQuestDetailUpdate);
+    Relay(client.Games().OnAllGamesInfoUpdate, host.OnAllGamesDetailUpdate);
+    Relay(client.TournamentLists().OnTournamentIdsForGameUpdate, host.OnTournamentIdsUpdate);
+    Relay(client.TournamentLists().OnTournamentStaticDetailUpdate, host.OnTournamentStaticDetailUpdate);
+    Relay(client.TournamentLists().OnTournamentDynamicDetailsUpdate, host.OnTournamentDynamicDetailUpdate);
+    Relay(client.Profile().OnPlayerProfileDetailUpdate, host.OnPlayerProfileDetailUpdate);
+    Relay(client.Balance().OnBalanceUpdate, host.OnBalanceUpdate);
+    Relay(client.ChallengeTemplates().OnChallengeStaticDetailUpdate, host.OnChallengesStaticDetailUpdate);
+    Relay(client.Friends().OnAllFriendsUpdate, host.OnAllFriendUpdate);
+    Relay(client.Friends().OnAllFriendsRequestsUpdate, host.OnAllFriendsRequestsUpdate);
+    Relay(client.OnlineStatus().OnPlayersOnlineStatusUpdate, host.OnPlayerOnlineStatusUpdate);
+
+    RequestQueue& queue = client.Queue();
+    queue.OnNetworkStatusUpdate.Add(this, &EventRouter::NetworkStatusChanged);
+    queue.OnSesionStatusUpdate.Add(this, &EventRouter::SessionStatusChanged);
+    queue.OnServerMaintenanceStatusUpdate.Add(this, &EventRouter::ServerMaintenanceStatusChanged);
+    queue.OnPlayerBanned.Add(this, &EventRouter::PlayerBanned);
+}
+
+void EventRouter::NetworkStatusChanged(RequestStatus inStatus) {
+    if (inStatus == RequestStatus::eFailed) ShowStatusScreen(eNoNetworkDialog);
+    Host().OnNetworkStatusUpdate.Raise(inStatus);
+}
+
+void EventRouter::SessionStatusChanged(bool isExpired) {
+    if (isExpired) {
+        ShowStatusScreen(eSessionExpiredDialog);
+    } else if (Host().IsUIAlreadyOnDisplay(eSessionExpiredDialog)) {
+        Stack().OnClose(SessionExpiredResult{.mSessionRefreshed = true});
+    }
+}
+
+void EventRouter::ServerMaintenanceStatusChanged(bool isUnderMaintance, DateTime inBackOnTimeStamp) {
+    if (isUnderMaintance) ShowStatusScreen(eServerMaintenance, MaintenanceUIData{true, inBackOnTimeStamp});
+}
+
+void EventRouter::PlayerBanned(BanType inType, const std::string& inBanTime) {
+    const TimeSpan remaining = RemainingBanTime(inType, inBanTime);
+    const bool isShown = Host().IsUIAlreadyOnDisplay(eBanUI);
+    if (IsGameBan(inType)) {
+        // A request that the ban forbids is never answered.
+        Host().AbandonStartGame();
+        if (!isShown && Host().IsSDKUIVisible()) {
+            Events().OnTapGameBan();
+            Stack().DisplayUI(eBanUI, BanUIData{remaining, inType});
+        }
+    } else if (inType == BanType::eNone && isShown) {
+        Stack().OnClose();
+    }
+    Host().OnPlayerBanned.Raise(inType, remaining);
+}
+
+void EventRouter::OnOrvistanCampaignRecieved(OrvistanTragettingCampaign inCampaignType) {
+    log::Debug("campaing {}", static_cast<int>(inCampaignType));
+    if (!Host().IsSDKUIVisible() || !Host().IsUIAlreadyOnDisplay(eMainMenu)) return;
+    log::Debug("campaing receivecc {}", static_cast<int>(inCampaignType));
+    Stack().UpdateDisplayOfCurrentUI(CampaignReceivedInfo{inCampaignType});
+}
+
+}  // namespace wb::platform

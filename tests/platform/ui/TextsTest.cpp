@@ -1,0 +1,65 @@
+#include "platform/ui/widgets/Countdown.h"
+#include "tests/support/platform/PlatformTest.h"
+
+namespace wb::platform {
+namespace {
+
+using Texts = test::PlatformTest;
+
+TEST(Durations, ReadAsTheirLargestUnits) {
+    struct Case {
+        int seconds;
+        const char *twoItems, *all;
+    };
+    for (const Case& each :
+         {Case{86'700, "1 day", "1 day 0  5 mins"}, Case{190'800, "2 days 5 hrs", "2 days 5 hrs 0 "},
+          Case{3661, "1 hr 1 min", "1 hr 1 min 1 secs"}, Case{720, "12 mins 0 secs", "12 mins 0 secs"},
+          Case{45, "45 Secs", "45 secs"}, Case{7, "7 secs", "7 secs"}, Case{-75, "-15 secs", "-15 secs"}}) {
+        EXPECT_EQ(GetCustomFormatTime(TimeSpan::FromSeconds(each.seconds), true), each.twoItems);
+        EXPECT_EQ(GetCustomFormatTime(TimeSpan::FromSeconds(each.seconds), false), each.all);
+    }
+}
+
+TEST(Amounts, ABalanceNeverReadsAsMoreThanAThousandWhenItIsLess) {
+    EXPECT_EQ(FormatBalance(999.999), "999");
+    EXPECT_EQ(FormatBalance(1234.56), "1,234");
+    EXPECT_EQ(FormatBalance(12.5), "12.5");
+    EXPECT_EQ(FormatCash(1234.125), "₹1,234.12");
+}
+
+TEST_F(Texts, OnlyEmojiThatCannotBeDrawnAreRemovedAndThenWhole) {
+    EXPECT_EQ(RemoveUnSupportedEmoji("नमस्ते 👩‍👩‍👧 🇮🇳 *️⃣ *"),
+              "नमस्ते 👩‍👩‍👧 🇮🇳 *️⃣ *");
+    EXPECT_EQ(RemoveUnSupportedEmoji("a\U0001FC00\u200D👧b😀"), "ab😀");
+}
+
+TEST_F(Texts, TheShownLanguageChangesAtOnceAndIsKept) {
+    Host().ChangeCurrentLanguage("hi");
+    Restart();
+    EXPECT_EQ(GetTextForKYCStatus(KYCStatus::eVideoKYCAccepted), "सत्यापित");
+    Host().ChangeCurrentLanguage("fr");
+    EXPECT_EQ(SDK().CurrentLanguage(), "hi");
+}
+
+TEST_F(Texts, ACountdownTicksEverySecondEndsOnceAndStopsWithItsOwner) {
+    Component& owner = Spawn<Component>();
+    Countdown countdown;
+    std::vector<double> ticks;
+    int ends = 0;
+    const auto start = [&] {
+        countdown.Start(
+            owner, TimeSpan::FromSeconds(2), [&](TimeSpan left) { ticks.push_back(left.TotalSeconds()); },
+            [&] { ++ends; });
+    };
+    start();
+    RunFor(5);
+    start();
+    owner.Owner().SetActive(false);
+    owner.Owner().SetActive(true);
+    RunFor(5);
+    EXPECT_THAT(ticks, testing::ElementsAre(2, 1, 0, 2));
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace wb::platform

@@ -1,0 +1,54 @@
+#include "tests/support/platform/PlatformTest.h"
+
+#include <cmath>
+
+namespace wb::test {
+
+using namespace platform;
+
+void PlatformTest::AfterFrame() {
+    WithWindow::AfterFrame();
+    mServerLag += frameSeconds;
+    if (const double seconds = std::floor(mServerLag + 1e-6); seconds >= 1) {
+        mServerLag -= seconds;
+        server.Advance(static_cast<std::int64_t>(seconds));
+    }
+}
+
+void PlatformTest::TearDown() {
+    WithWindow::TearDown();
+    const auto missing = storage::ReadFile(DataPath() / "MissingLocalizationKeys.txt");
+    if (missing && !expectsMissingTexts) ADD_FAILURE() << "Texts are missing:\n" << *missing;
+}
+
+void PlatformTest::OpenPlatform() {
+    Host().Open();
+    Frames(2);
+    Rest();
+}
+
+void PlatformTest::Show(UserinterfaceType type, const Payload& data) {
+    Host().SetSDKVisibleStatus(true);
+    GetWindow().SetScreenOrientation(ui::Orientation::Portrait);
+    Host().DisplayUI(type, data);
+    Rest();
+}
+
+void PlatformTest::Rest() {
+    constexpr double kLongestEntryAnimation = 0.8;
+    Settle();
+    RunFor(kLongestEntryAnimation);
+    Settle();
+}
+
+void PlatformTest::ShootInBothLanguages(const std::string& name, const std::function<void()>& show) {
+    for (const std::string language : {"en", "hi"}) {
+        Host().ChangeCurrentLanguage(language);
+        show();
+        Shoot(language == "en" ? name : name + '.' + language, ui::Theme::Platform);
+        Stack().LeavePlatform();
+    }
+    Host().ChangeCurrentLanguage("en");
+}
+
+}  // namespace wb::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Screen.h"
+#include "tests/support/client/ClientTest.h"
+#include "tests/support/ui/UiTest.h"
+
+namespace wb::test {
+
+/// A test of the platform's screens without the game: the host, a window and a sandbox server whose clock runs with
+/// the frames. A text key that the tables lack fails it.
+class PlatformTest : public WithWindow<ClientTest> {
+protected:
+    void StartClient() override { platform::Host().Initialize(setup); }
+    void AfterFrame() override;
+    void TearDown() override;
+
+    /// As the game's contest button does.
+    void OpenPlatform();
+
+    /// Opens that screen on top of whatever is there, and waits for its requests and its entry animation.
+    void Show(platform::UserinterfaceType type, const platform::Payload& data = 0);
+
+    /// Runs until the requests are answered and the pictures and animations that they bring have had their time.
+    void Rest();
+
+    static platform::UserinterfaceType Top() { return platform::Stack().CurrentUserInterfaceType(); }
+
+    /// Writes "<name>.png" and, in Hindi, "<name>.hi.png" to the gallery. `show` brings the screen up in each language.
+    void ShootInBothLanguages(const std::string& name, const std::function<void()>& show);
+
+    bool expectsMissingTexts = false;
+
+private:
+    double mServerLag = 0;  // seconds that the server's clock has still to be told of
+};
+
+}  // namespace wb::test
