@@ -217,6 +217,16 @@ T FromValue(const Value& from) {
     return result;
 }
 
+/// Nothing when the value is null or does not fit.
+template <class T>
+std::optional<T> TryFromValue(const Value& from) {
+    try {
+        return FromValue<std::optional<T>>(from);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 template <class T>
 std::string Serialize(const T& from) {
     return Write(ToValue(from));

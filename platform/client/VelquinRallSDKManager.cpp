@@ -17,6 +17,8 @@
 #include "platform/client/features/ContestClient.h"
 #include "platform/client/features/challenges/ChallengeTemplateStore.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
+#include "platform/client/features/engagement/CampaignsClient.h"
+#include "platform/client/features/engagement/EngagementClient.h"
 #include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/notifications/NotificationsClient.h"
 #include "platform/client/features/social/ChatClient.h"
@@ -76,6 +78,8 @@ void VelquinRallSDKManager::OnCreated() {
     OnlineStatus.Build(*this);
     Chat.Build(*this);
     PersonalChat.Build(*this);
+    Campaigns.Build(*this);
+    Engagement.Build(*this);
 }
 
 void VelquinRallSDKManager::Initialize(ClientSetup inSetup) {
@@ -149,6 +153,10 @@ const std::string& VelquinRallSDKManager::CurrentLanguage() const {
 
 std::string VelquinRallSDKManager::GetLocalizedString(std::string_view inKey) const {
     return Config().CurrentLocalizationData().GetLocalizedString(inKey);
+}
+
+IVelquinRALLSDKOrvistanEvents& VelquinRallSDKManager::OrvistanEvents() const {
+    return Engagement().OrvistanEvents();
 }
 
 bool VelquinRallSDKManager::IsFTUEMode() const {

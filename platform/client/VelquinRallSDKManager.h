@@ -15,6 +15,7 @@
 
 namespace wb::platform {
 
+class IVelquinRALLSDKOrvistanEvents;
 class UserPreference;
 struct SDKSettings;
 class VelquinRallSDKManager;
@@ -72,6 +73,8 @@ public:
     FamilySlot<class OnlineStatusClient> OnlineStatus;
     FamilySlot<class ChatClient> Chat;
     FamilySlot<class PersonalChatClient> PersonalChat;
+    FamilySlot<class CampaignsClient> Campaigns;
+    FamilySlot<class EngagementClient> Engagement;
 
     Event<>& On(ClientStep inStep) { return mSteps[static_cast<std::size_t>(inStep)]; }
     void Run(std::initializer_list<ClientStep> inSteps);
@@ -101,6 +104,8 @@ public:
     std::string GetLocalizedString(std::string_view inKey) const;
     /// True while the player is new enough to be given the first-time experience.
     bool IsFTUEMode() const;
+    /// Where reports to the engagement service go. Ask each time: it changes with the session.
+    IVelquinRALLSDKOrvistanEvents& OrvistanEvents() const;
 
 private:
     void OnCreated() override;
