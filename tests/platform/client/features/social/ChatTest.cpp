@@ -1,0 +1,147 @@
+#include "platform/client/core/account/SessionClient.h"
+#include "platform/client/features/social/ChatClient.h"
+#include "platform/client/features/social/PersonalChatClient.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum ServerMessageType;
+using json::Value;
+using sandbox::Fault;
+using test::Answer;
+
+constexpr auto kGlobal = ChatRoomType::eGlobalChatRoom;
+constexpr auto kText = ChatMessageType::eTextMessage;
+
+class Chat : public test::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        ravi = server.CreateAccount({.name = "Ravi"});
+        me = SignIn({.name = "Asha", .admin = true});
+        room = std::min(me, ravi) + "_" + std::max(me, ravi);
+    }
+
+    static ChatClient& Group() { return Manager().Chat(); }
+    static PersonalChatClient& Personal() { return Manager().PersonalChat(); }
+
+    bool IsKept(const std::string& name) const { return std::filesystem::exists(DataPath() / "pz" / (name + ".vq")); }
+
+    void RaviSays(const std::string& text) {
+        const Value from = Value::Object({{"account_id", ravi}});
+        server.Ask(ravi, eSendMessagesForThreads, Value::Object({{"rid", room}, {"from", from}, {"type", 1}, {"text", text}}));
+    }
+
+    std::string me, ravi, room;
+};
+
+TEST_F(Chat, TheGlobalRoomIsReadWrittenAndTidied) {
+    const std::string global = Group().GlobalChatRoomId();
+    Answer<ChatMessagesServerInfo> page;
+    Group().GetMessagesForTournament(global, kGlobal, 10, 1, page);
+    Settle();
+    ASSERT_EQ(page->Chats().size(), 10u);
+    const std::string newest = page->Chats()[0].Id();
+
+    const std::string text = "नमस्ते \"all\" & 100% 🌊";
+    Answer<ChatMessagesServerInfo> unread;
+    Group().SendChatMessage(global, text, kGlobal, kText, false, {});
+    Group().SendChatMessage(global, "Be kind", kGlobal, kText, true, {});
+    Group().GetNewMessagesCountForTournament(global, kGlobal, 1, 1, newest, unread);
+    Group().GetMessagesForTournament(global, kGlobal, 10, 1, newest, page);
+    Settle();
+    EXPECT_EQ(LastBody(eSetMessagesForTournament)["name"].AsString(), "Wake Blitz team");
+    EXPECT_EQ(unread->Count(), 2);
+    EXPECT_EQ(page->Chats().at(1).Message(), text);
+    EXPECT_EQ(page->Chats().at(1).SenderAccountId(), me);
+
+    Group().ReportMessage(global, false, kGlobal, page->Chats()[0].Id(), {});
+    Group().ReportMessage(global, true, kGlobal, page->Chats()[1].Id(), {});
+    Group().GetMessagesForTournament(global, kGlobal, 10, 1, newest, page);
+    Settle();
+    ASSERT_EQ(page->Chats().size(), 1u);
+    EXPECT_EQ(page->Chats()[0].Message(), "Be kind");
+}
+
+TEST_F(Chat, OnlyWholeGoodPagesOfAGroupRoomAreKept) {
+    server.Inject(Fault::Status(406));
+    Group().GetMessagesForTournament("global", kGlobal, 10, 1, {});
+    Group().GetMessagesForTournament("global", kGlobal, 10, 1, "1", {});
+    Settle();
+    EXPECT_FALSE(IsKept("cachemsgs42/global_1_10") || IsKept("cachemsgs/global_1_10"));
+
+    EXPECT_FALSE(Group().GetMessagesForTournament("global", kGlobal, 10, 1, {}));
+    EXPECT_FALSE(Group().GetMessagesForTournament("global", kGlobal, 10, 1, "", {}));
+    Settle();
+    EXPECT_TRUE(IsKept("cachemsgs42/global_1_10") && IsKept("cachemsgs/global_1_10"));
+    EXPECT_EQ(Group().GetMessagesForTournament("global", kGlobal, 10, 1, {}).value().Chats().size(), 10u);
+    EXPECT_FALSE(Group().GetMessagesForTournament("global", kGlobal, 10, 1, "1", {}));
+}
+
+TEST_F(Chat, ARoomIdCannotLeadOutOfTheCache) {
+    server.Inject(Fault::Status(200));
+    Group().GetMessagesForTournament("../../user", kGlobal, 10, 1, {});
+    Settle();
+    EXPECT_TRUE(IsKept("cachemsgs42/..%2F..%2Fuser_1_10"));
+}
+
+TEST_F(Chat, AnAnnouncementIsUnreadUntilItsTimeIsStored) {
+    Answer<AnnouncementServerInfo> all;
+    Group().GetAllAnnouncements(all);
+    Settle();
+    const std::string newer = all->Announcements().at(0).TimeStamp();
+    const std::string older = all->Announcements().at(1).TimeStamp();
+    EXPECT_TRUE(Group().IsUnReadAnnouncement(older));
+    Group().SetAnnouncementTimeStamp(older);
+    EXPECT_FALSE(Group().IsUnReadAnnouncement(older));
+    EXPECT_TRUE(Group().IsUnReadAnnouncement(newer));
+    EXPECT_TRUE(Group().IsUnReadAnnouncement(""));
+}
+
+TEST_F(Chat, TwoPlayersTalk) {
+    RaviSays("Race?");
+    Answer<ChatThreadsServerInfo> inbox;
+    Answer<ChatMessagesServerInfo> messages;
+    Personal().GetAllPersonalChatThreads(1, 50, true, inbox);
+    Personal().GetPersonalMessagesForThread(1, 10, room, messages);
+    Settle();
+    const ChatThreadInfo thread = inbox->Chats().at(0);
+    EXPECT_EQ(thread.SenderName(), "Ravi");
+    EXPECT_EQ(thread.RoomId(), room);
+    EXPECT_EQ(thread.UnreadCount(), 1);
+    const std::string question = messages->Chats().at(0).Id();
+
+    Personal().SendPersonalMessageForThread(room, "Any time", ChatRoomType::ePersonalChatRoom, kText, ravi, "", "Ravi", false, "", "", {});
+    Personal().GetPersonalMessagesForThread(1, 10, room, question, messages);
+    Settle();
+    ASSERT_EQ(messages->Chats().size(), 1u);
+    EXPECT_EQ(messages->Chats()[0].Message(), "Any time");
+
+    Personal().GetPersonalThreadMessagesForID(room, {question}, messages);
+    Settle();
+    ASSERT_EQ(messages->Chats().size(), 1u);
+    EXPECT_EQ(messages->Chats()[0].Message(), "Race?");
+}
+
+TEST_F(Chat, ABlockedConversationIsKeptAndNothingIsAskedWhenSignedOut) {
+    RaviSays("Bye");
+    server.Ask(ravi, eBlockPlayer, Value::Object({{"friend_id", me}, {"is_block", true}}));
+    Personal().GetAllPersonalChatThreads(1, 50, true, {});
+    Personal().GetPersonalMessagesForThread(1, 10, room, {});
+    Settle();
+    EXPECT_TRUE(IsKept("cacheprc42/prc_1_50_1") && IsKept("cacheprcpv42/prc_" + room + "_1_10"));
+
+    Manager().Session().Logout();
+    Settle();
+    EXPECT_EQ(Personal().GetAllPersonalChatThreads(1, 50, true, {}).value().Chats().at(0).BlockerAccountID(), ravi);
+    const auto kept = Personal().GetPersonalMessagesForThread(1, 10, room, {}).value();
+    EXPECT_EQ(kept.Status(), ServerStatusCode::eChatBlocked);
+    EXPECT_EQ(kept.Chats().at(0).Message(), "Bye");
+    Personal().GetPersonalThreadMessagesForID(room, {"1"}, {});
+    Group().GetAllAnnouncements({});
+    EXPECT_TRUE(Queue().IsEmpty());
+}
+
+}  // namespace
+}  // namespace wb::platform

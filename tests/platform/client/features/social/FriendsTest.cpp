@@ -1,0 +1,197 @@
+#include "platform/client/core/account/SessionClient.h"
+#include "platform/client/features/social/ContactsClient.h"
+#include "platform/client/features/social/FriendsClient.h"
+#include "platform/client/features/social/OnlineStatusClient.h"
+#include "platform/client/features/social/PlayersClient.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum ServerMessageType;
+using json::Value;
+using sandbox::Fault;
+using test::Answer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+class Friends : public test::ClientTest, public Tracked {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        ravi = server.CreateAccount({.phone = "919811111111", .name = "Ravi"});
+        meera = server.CreateAccount({.phone = "919822222222", .name = "Meera"});
+        me = SignIn({.name = "Asha", .admin = true});
+    }
+
+    void PassMinutes(int minutes) {
+        server.Advance(minutes * 60);
+        Manager().Session().RefreshTokenAndTime();
+        Settle();
+    }
+
+    FriendProfileInfo ProfileOf(const std::string& id) {
+        Answer<FriendProfileInfoServerInfo> answer;
+        Manager().Players().GetFriendsProfileInfo(id, answer);
+        Settle();
+        return answer->Details().value();
+    }
+
+    std::string me, ravi, meera;
+};
+
+TEST_F(Friends, RequestsAreSentAcceptedAndRejectedAndTheListsFollow) {
+    FriendsClient& friends = Manager().Friends();
+    server.Ask(ravi, eAddFriend, Value::Object({{"id_to", me}}));
+    Texts sentAndReceived;
+    friends.OnAllFriendsRequestsUpdate.Add(this, [&](const auto& sent, const auto& received) {
+        sentAndReceived = {sent.empty() ? "" : sent[0].FriendName(), received.empty() ? "" : received[0].FriendName()};
+    });
+    Manager().Players().SendRequestToAddFriend(ProfileOf(meera), meera, {});
+    Settle();
+    EXPECT_THAT(sentAndReceived, ElementsAre("Meera", "Ravi"));
+
+    friends.AcceptFriendRequest(friends.AllFriendsRequestReceived().at(0).FriendId(), {});
+    Settle();
+    EXPECT_EQ(friends.Friends().at(0).AccountId(), ravi);
+    EXPECT_THAT(sentAndReceived, ElementsAre("Meera", ""));
+
+    friends.RemoveFriend(ravi, {});
+    Settle();
+    server.Ask(ravi, eAddFriend, Value::Object({{"id_to", me}}));
+    friends.GetAllFriendsRequestsDetail({});
+    Settle();
+    EXPECT_THAT(sentAndReceived, ElementsAre("Meera", "Ravi"));
+    friends.RejectFriendRequest(ravi, {});
+    Settle();
+    EXPECT_THAT(sentAndReceived, ElementsAre("Meera", ""));
+    EXPECT_THAT(friends.Friends(), IsEmpty());
+}
+
+TEST_F(Friends, AnUnchangedListIsKeptAndStillAnnounced) {
+    FriendsClient& friends = Manager().Friends();
+    server.Ask(ravi, eAddFriend, Value::Object({{"id_to", me}}));
+    friends.AcceptFriendRequest(ravi, {});
+    Settle();
+
+    std::vector<std::size_t> announced;
+    friends.OnAllFriendsUpdate.Add(this, [&](const auto& list) { announced.push_back(list.size()); });
+    Answer<FriendsDetailsServerInfo> unchanged;
+    friends.GetFriendsDetail(unchanged);
+    friends.GetAllFriendsRequestsDetail({});
+    server.Inject(Fault::Status(500), {.message = eFriendsSocialDetails});
+    friends.GetFriendsSocialDetails({});
+    Settle();
+    EXPECT_THAT(unchanged->Friends(), IsEmpty());
+    EXPECT_THAT(announced, ElementsAre(1));
+}
+
+TEST_F(Friends, DiscoverySuggestsTwentyPlayers) {
+    Answer<DiscoverFriendsDetailsServerInfo> found;
+    Manager().Friends().GetDiscoveredFriendsDetail(DiscoverFriendsType::eFrequent, false, found);
+    Settle();
+    ASSERT_EQ(found->Friends().size(), 20u);
+    EXPECT_GT(found->Friends()[0].TournamentsPlayed(), 0);
+    EXPECT_NE(found->Friends()[0].Name(), "");
+}
+
+TEST_F(Friends, MatchedContactsAreReusedOnceTenMinutesOld) {
+    const auto match = [&](const Texts& numbers) {
+        Answer<ContactDetailsServerInfo> answer;
+        Manager().Contacts().GetContactsDetails(numbers, answer);
+        Settle();
+        Texts names;
+        for (const ContactDetails& contact : answer->ContactsDetails()) names.push_back(contact.Name());
+        return names;
+    };
+    const auto asked = [&](ServerMessageType kind) { return json::FromValue<Texts>(LastBody(kind)["contacts"]); };
+
+    EXPECT_THAT(match({"9811111111", "123456789", "", "09811111111"}), ElementsAre("Ravi"));
+    EXPECT_THAT(asked(eGetContactsDetails), ElementsAre("919811111111", "09811111111"));
+    PassMinutes(9);
+    match({"9811111111"});
+    EXPECT_THAT(asked(eGetContactsDetails), ElementsAre("919811111111"));
+
+    PassMinutes(11);
+    Restart();
+    Settle();
+    EXPECT_THAT(match({"9811111111", "9822222222", "919811111111"}), ElementsAre("Meera", "Ravi"));
+    EXPECT_THAT(asked(eGetContactsDetails), ElementsAre("919822222222"));
+    EXPECT_THAT(match({"9822222222"}), ElementsAre("Meera"));
+    EXPECT_THAT(asked(eGetContactsDetails), IsEmpty());
+
+    Manager().Contacts().GetInvitesDetails({"9822222222"}, {});
+    Settle();
+    EXPECT_THAT(asked(eGetInvitesDetails), ElementsAre("919822222222"));
+}
+
+TEST_F(Friends, LikesBlocksAndReportsReachTheProfile) {
+    PlayersClient& players = Manager().Players();
+    server.Ask(ravi, eLikeUnlikeFriend, Value::Object({{"friend_id", me}, {"is_like", true}}));
+    Answer<LikersResponse> likers;
+    Answer<ServerBasicData> report;
+    players.LikeFriend(ravi, {});
+    players.GetLikerDetial(1, 20, likers);
+    players.BlockPlayer(ravi, {});
+    players.ReportPlayer(ravi, report);
+    players.ReportSuspiciousActivity(ravi, BanType::eChatBanProposed, BanReason::eAbusiveLanguage, {});
+    FriendProfileInfo profile = ProfileOf(ravi);
+    EXPECT_TRUE(profile.IsAlreadyLiked() && profile.IsBlockedByYou() && report.IsOk());
+    EXPECT_EQ(profile.PlayerBanType(), BanType::eChatBanProposed);
+    EXPECT_EQ(likers->Count(), 1);
+    EXPECT_TRUE(likers->LikerInfo().at(0).Liked());
+
+    players.UnlikeFriend(ravi, {});
+    players.UnBlockPlayer(ravi, {});
+    profile = ProfileOf(ravi);
+    EXPECT_FALSE(profile.IsAlreadyLiked() || profile.IsBlockedByYou());
+}
+
+TEST_F(Friends, AProfileIsShownFromItsLastGoodCopy) {
+    EXPECT_FALSE(Manager().Players().GetFriendsProfileInfo(ravi, {}));
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(DataPath() / "pz/cacheprfls42" / (std::string(ravi.rbegin(), ravi.rend()) + "prof.vq")));
+    server.Inject(Fault::Status(500), {.message = eFriendProfileDetails});
+    Manager().Players().GetFriendsProfileInfo(ravi, {});
+    Settle();
+
+    Restart();
+    EXPECT_EQ(Manager().Players().GetFriendsProfileInfo(ravi, {}).value().Details()->Name(), "Ravi");
+}
+
+TEST_F(Friends, OnlineStatusIsAskedOnlyForUnknownAndStalePlayers) {
+    OnlineStatusClient& status = Manager().OnlineStatus();
+    Texts online;
+    status.OnPlayersOnlineStatusUpdate.Add(this, [&](const std::vector<PlayerOnlineStatusDetail>& players) {
+        online.clear();
+        for (const auto& player : players) {
+            if (status.IsOnline(&player)) online.push_back(player.ID());
+        }
+    });
+    server.Query(fmt::format("UPDATE accounts SET always_online = (id = '{}'), seen = 0", ravi));
+
+    status.CheckOnlineStatus({"0", me, ravi, "bot_1", meera, ravi});
+    status.CheckOnlineStatus({meera});
+    EXPECT_THAT(online, ElementsAre("bot_1"));
+    Settle();
+    EXPECT_THAT(json::FromValue<Texts>(LastBody(eOnlineStatus)["user_ids"]), ElementsAre(ravi, meera));
+    EXPECT_THAT(online, ElementsAre(ravi));
+
+    // The shipped setting is 2: minutes for being fresh, seconds for being online.
+    PassMinutes(1);
+    status.CheckOnlineStatus({ravi});
+    Settle();
+    EXPECT_EQ(server.Received(eOnlineStatus).size(), 1u);
+    PassMinutes(2);
+    status.CheckOnlineStatus({ravi});
+    Settle();
+    EXPECT_EQ(server.Received(eOnlineStatus).size(), 2u);
+
+    EXPECT_TRUE(status.IsOnline(std::to_string(server.Now() + 1)));
+    for (const auto& time : Texts{std::to_string(server.Now() - 3), "", "soon", "9223372036854775807"})
+        EXPECT_FALSE(status.IsOnline(time)) << time;
+}
+
+}  // namespace
+}  // namespace wb::platform

@@ -1,0 +1,187 @@
+#include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/SessionClient.h"
+#include "platform/client/features/wallet/CouponClient.h"
+#include "platform/client/features/wallet/ReferralClient.h"
+#include "platform/client/features/wallet/UniqueOrderIdGenerator.h"
+#include "platform/client/features/wallet/WalletClient.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum VirtualCurrency;
+using sandbox::Fault;
+using test::Answer;
+
+class Money : public test::ClientTest {
+protected:
+    static WalletClient& Wallet() { return Manager().Wallet(); }
+    static double Held(VirtualCurrency currency) { return Manager().Balance().GetBalance(currency); }
+
+    void ClaimFreeTokens(Reply<AdditiveWalletBalanceServerInfo> callback = {}) {
+        Wallet().SendTransactionEvent(TransactionEvent::eQuestCompletion, QuestsType::eCollectFreeToken, callback);
+        Settle();
+    }
+};
+
+TEST_F(Money, AClaimIsCreditedAfterItsCallbackAndOnlyWhenGranted) {
+    SignIn({.wallet = {.winnings = 7, .tokens = 100}});
+    double seenByCaller = 0;
+    ClaimFreeTokens([&](RequestStatus, const AdditiveWalletBalanceServerInfo*) { seenByCaller = Held(eRallToken); });
+    EXPECT_EQ(seenByCaller, 100);
+    EXPECT_EQ(Held(eRallToken), 115);
+
+    ClaimFreeTokens();  // too soon
+    EXPECT_EQ(Held(eRallToken), 115);
+
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "currency": 4, "amount": 2, "t_fill": 1})")));
+    ClaimFreeTokens();
+    EXPECT_EQ(Manager().Balance().HeldWallet()->BonusCash(), 2);
+    EXPECT_EQ(Held(eCash), 9);
+    EXPECT_EQ(Manager().Balance().HeldWallet()->LastClaimTime(), server.Now());
+}
+
+TEST_F(Money, AClaimWithoutAHeldWalletFetchesIt) {
+    server.Inject(Fault::Status(500), {.message = ServerMessageType::eGetPlayerBalanceData, .times = 99});
+    SignIn({.wallet = {.tokens = 100}});
+    ASSERT_FALSE(Manager().Balance().HeldWallet());
+    server.ClearFaults();
+    ClaimFreeTokens();
+    EXPECT_EQ(Held(eRallToken), 115);
+}
+
+TEST_F(Money, WithdrawalsPayOnceEachAndShowInTheHistory) {
+    const std::string player = SignIn({.wallet = {.winnings = 200}, .verified = true});
+    server.Inject(Fault::DropAfterEffect(), {.message = ServerMessageType::eCashOutViaPaytm});
+    Answer<PaytmCheckOutServerResponse> order;
+    Wallet().CashWithdrawViaPaytm(50, order);
+    Settle();
+    Queue().RetryAllQueuedRequestsOnNoNetwork({});
+    Settle();
+    ASSERT_TRUE(order.IsOk());
+    EXPECT_EQ(Held(eCash), 150);
+
+    Wallet().CashWithdrawViaPaytm(10, {});
+    Wallet().CashWithdrawViaPaytm(10, {});
+    Answer<CheckOrderStatusServerResponse> status;
+    Answer<PlayerWithdrawDetailServerResponse> figures;
+    Answer<TransactionHistroyServerInfo> withdrawals;
+    Answer<TransactionHistroyServerInfo> history;
+    Wallet().CheckOrderIdStatus(order->OrderId(), status);
+    Wallet().GetPlayerWithdrawDetails(figures);
+    Wallet().GetWithdrawlHistory(1, 2, withdrawals);
+    Wallet().GetTransactionHistroy(eCash, 1, 20, history);
+    Settle();
+    EXPECT_EQ(server.WalletOf(player).winnings, 130);
+    EXPECT_EQ(status->Result()->Status(), "SUCCESS");
+    EXPECT_EQ(figures->TodaysWithdrawalCount(), 3);
+    figures.reply->SetTodaysWithdrawal(100);
+    EXPECT_EQ(figures->TotalWithdrawals(), 100);
+    EXPECT_EQ(withdrawals->Count(), 3);
+    EXPECT_EQ(withdrawals->History().size(), 2u);
+    ASSERT_EQ(history->History().size(), 4u);
+
+    Answer<TransactionDetailsServerInfo> details;
+    Wallet().GetTransactionDetail(history->History()[2].TransactionId(), details);
+    Settle();
+    const TransactionAdvanceInfo& first = details->Details().value();
+    EXPECT_EQ(first.Amount(), 50);
+    EXPECT_EQ(first.Event(), TransactionEvent::eWithdrawal);
+    EXPECT_EQ(first.TransactionType(), TransactionType::eWithdrawal);
+    EXPECT_EQ(first.TransactionDestination(), TransactionSource::ePaytm);
+    EXPECT_EQ(Wallet().GetNameFromVirtualCurrency(first.Currency()), "Cash");
+    EXPECT_EQ(Manager().GetLocalizedString(first.GetTransactionSourceTextKey()), "Winnings");
+    EXPECT_EQ(Manager().GetLocalizedString(first.GetTransactionStatusTextKey()), "Successful");
+}
+
+TEST_F(Money, OrderIdsOfOneSecondDifferAndFitTheGateways) {
+    std::set<std::string> ids;
+    for (const int accountLength : {4, 5, 6, 60}) {
+        for (int each = 0; each < 50; ++each) {
+            const std::string id = UniqueOrderIdGenerator().GetUniqueOrderId(std::string(accountLength, '7'),
+                                                                             Manager().CurrentTime(), 40);
+            EXPECT_THAT(id, testing::MatchesRegex("[A-Za-z0-9]{36,40}"));
+            EXPECT_TRUE(ids.insert(id).second);
+        }
+    }
+}
+
+TEST_F(Money, TokensBecomeTickets) {
+    SignIn({.wallet = {.tokens = 250}});
+    Wallet().ConvertTokenToTicket(200, eGoldTicket, {});
+    Settle();
+    EXPECT_EQ(Held(eRallToken), 50);
+    EXPECT_EQ(Held(eGoldTicket), 2);
+}
+
+TEST_F(Money, CouponsAreChosenListedAndDeleted) {
+    const std::string player = SignIn();
+    const std::string tournament = server.AddTournament(json::Value::Object());
+    server.Query(fmt::format(R"(INSERT INTO entries (tournament, account, won_rewards)
+                                VALUES ('{}', '{}', '[{{"type": 64, "count": 2}}]'))", tournament, player));
+    CouponClient& coupons = Manager().Coupons();
+    Answer<FirstCouponClaimResponse> first;
+    Answer<BasicCouponDetailServerInfo> offered;
+    coupons.FirstCouponClaimed(first);
+    coupons.GetAvailableCoupons(1, 2, 1, offered);
+    Settle();
+    EXPECT_FALSE(first->Claimed());
+
+    const std::int64_t kept = offered->BasicCouponDetails().at(0).CouponId();
+    const std::int64_t unwanted = offered->BasicCouponDetails().at(1).CouponId();
+    Answer<AdvancedCouponDetailServerInfo> owned;
+    coupons.ClaimCoupons(1, 1, 0, tournament, {kept, unwanted}, {});
+    coupons.DeleteUserCoupons({unwanted}, {});
+    coupons.GetUserCoupons(owned);
+    coupons.FirstCouponClaimed(first);
+    Settle();
+    EXPECT_TRUE(first->Claimed());
+    ASSERT_EQ(owned->AdvanceCouponDetails().size(), 1u);
+    AdvanceCouponDetail coupon = owned->AdvanceCouponDetails()[0];
+    EXPECT_TRUE(coupon.IsNewCoupon());
+    EXPECT_EQ(coupon.CouponOfferCode(), "SLICE40");
+    coupon.mConditions = "Joe&#39s&nbsp;&amp;&nbsp;Ann&#39;s";
+    EXPECT_EQ(coupon.CouponConditions(), "Joe's & Ann's");
+}
+
+TEST_F(Money, AReferralRewardsTheNewPlayerAndIsListedForTheOld) {
+    const sandbox::NewAccount referrer{.phone = "919811111111", .name = "Asha"};
+    const std::string code = server.Ask(server.CreateAccount(referrer), 102)["details"]["r_code"].AsString();
+    const std::string newcomer = SignIn({.name = "Ravi"});
+    ReferralClient& referrals = Manager().Referrals();
+    Answer<ReferCodeValidityResponse> check;
+    Answer<ServerBasicData> withEntry;
+    referrals.CheckReferralCodeValidity(code, check);
+    referrals.ClaimReferralCode(code, true, false, {});
+    referrals.ClaimYoutubeCode(code, "1", "cash", false, withEntry);
+    Settle();
+    EXPECT_EQ(check->ReferrerName(), "Asha");
+    EXPECT_TRUE(withEntry.IsOk());
+    EXPECT_EQ(Held(eCash), 10);
+
+    Manager().Session().Logout();
+    Settle();
+    SignIn(referrer);
+    Answer<ReferralDetailsServerInfo> brought;
+    Answer<ServerBasicData> rewards;
+    referrals.GetReferredInstallerDetails(brought);
+    referrals.ClaimReferralInstallRewards(rewards);
+    Settle();
+    EXPECT_TRUE(rewards.IsOk());
+    EXPECT_EQ(brought->Referrals().at(0).AccountID(), newcomer);
+    EXPECT_EQ(brought->Referrals().at(0).Name(), "Ravi");
+}
+
+TEST_F(Money, AnOfferListsItsRewards) {
+    SignIn();
+    Answer<SpecialOfferServerResponse> offer;
+    Manager().Referrals().GetSpecialOfferDetails("splash", offer);
+    Settle();
+    ASSERT_TRUE(offer.IsOk());
+    EXPECT_EQ(offer->Title(), "Monsoon gift");
+    EXPECT_EQ(offer->OfferRewards()->at(1).RewardType(), eRallToken);
+    EXPECT_EQ(offer->OfferRewards()->at(1).Count(), 200);
+}
+
+}  // namespace
+}  // namespace wb::platform
