@@ -43,7 +43,7 @@ std::string KindOf(World& world, std::string_view account) {
 }
 
 bool IsAdmin(World& world, std::string_view account) {
-    return world.db.Int("SELECT admin FROM accounts WHERE id = ?", {account}) != 0;
+    return world.db.Exists("SELECT 1 FROM accounts WHERE id = ? AND admin", {account});
 }
 
 bool IsVerified(World& world, std::string_view account) {
