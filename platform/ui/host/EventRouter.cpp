@@ -7,6 +7,7 @@
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/challenges/ChallengeTemplateStore.h"
+#include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/social/FriendsClient.h"
 #include "platform/client/features/social/OnlineStatusClient.h"
@@ -56,6 +57,7 @@ void EventRouter::RegisterSDKEvents() {
     Relay(client.Friends().OnAllFriendsRequestsUpdate, host.OnAllFriendsRequestsUpdate);
     Relay(client.OnlineStatus().OnPlayersOnlineStatusUpdate, host.OnPlayerOnlineStatusUpdate);
 
+    client.Campaigns().OnOrvistanCampaignRecieved.Add(this, &EventRouter::OnOrvistanCampaignRecieved);
     RequestQueue& queue = client.Queue();
     queue.OnNetworkStatusUpdate.Add(this, &EventRouter::NetworkStatusChanged);
     queue.OnSesionStatusUpdate.Add(this, &EventRouter::SessionStatusChanged);

@@ -6,6 +6,8 @@
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/ContestClient.h"
+#include "platform/client/features/engagement/CampaignsClient.h"
+#include "platform/client/features/engagement/OrvistanEvents.h"
 #include "platform/ui/host/MirvoSdkHud.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
 #include "platform/ui/payloads/ChallengePayloads.h"
@@ -138,7 +140,10 @@ void VelquinMirvoSDK::OnNetworkConnectionCancelled() {
 void VelquinMirvoSDK::ReportTournamentPlay() {
     const TournamentBasicDetails* tournament = ActiveTournament();
     if (!tournament) return;
-    Events().OnTournamentPlay(tournament->Id(), false, UserWalletInfo().CashWinning());
+    const PlayerLocalSave& save = SDK().Campaigns().PlayerSaveDetail();
+    const bool isFirstCash = tournament->Targetted() && save.IsFirstCashTournamentOrvistanPoweredCategories(
+                                                            SDK().GameID(), tournament->Category());
+    Events().OnTournamentPlay(tournament->Id(), isFirstCash, UserWalletInfo().CashWinning());
 }
 
 void VelquinMirvoSDK::ReportChallengePlay() {
@@ -151,19 +156,32 @@ void VelquinMirvoSDK::ReportChallengePlay() {
 }
 
 void VelquinMirvoSDK::ReportLastPlayedTournament() {
+    if (!ActiveTournament()) return;
+    OrvistanEvents().SendLastPlayedGame(SDK().GameID());
+    OrvistanEvents().SendLastPlayedTournament(SDK().GameID(), ActiveTournament()->Id());
 }
 
-const TournamentBasicDetails* VelquinMirvoSDK::ActiveTournament() const { return SDK().Contest().ActiveTournament(); }
+const TournamentBasicDetails* VelquinMirvoSDK::ActiveTournament() const {
+    return SDK().Contest().ActiveTournament();
+}
 
-const ChallengeInfo* VelquinMirvoSDK::ActiveChallenge() const { return SDK().Contest().ActiveChallenge(); }
+const ChallengeInfo* VelquinMirvoSDK::ActiveChallenge() const {
+    return SDK().Contest().ActiveChallenge();
+}
 
 void VelquinMirvoSDK::SetActiveTournament(const TournamentBasicDetails* inTournament) {
     SDK().Contest().SetActiveTournament(CopyOf(inTournament));
     ReportLastPlayedTournament();
 }
 
-void VelquinMirvoSDK::SetActiveChallenge(const ChallengeInfo* inChallenge, int inChallengePatternId, const std::string& inOpponentId) {
+void VelquinMirvoSDK::SetActiveChallenge(const ChallengeInfo* inChallenge, int inChallengePatternId,
+                                         const std::string& inOpponentId) {
     SDK().Contest().SetActiveChallenge(CopyOf(inChallenge), inChallengePatternId, inOpponentId);
+    const ChallengeInfo* challenge = ActiveChallenge();
+    if (!challenge) return;
+    OrvistanEvents().SendLastPlayedGame(SDK().GameID());
+    OrvistanEvents().SendLastPlayedChallenge(SDK().GameID(), challenge->ChallengeDet().ChallengeTemplateID(),
+                                             challenge->RoomID());
 }
 
 bool VelquinMirvoSDK::ActiveTournamentExpired() const {
@@ -175,8 +193,12 @@ int VelquinMirvoSDK::CurrentPatternId() const {
     return IsInChallengeMode() ? SDK().Contest().ChallengePatternId() : 0;
 }
 
-bool VelquinMirvoSDK::IsInTournamentMode() const { return SDK().Contest().IsInTournamentMode(); }
+bool VelquinMirvoSDK::IsInTournamentMode() const {
+    return SDK().Contest().IsInTournamentMode();
+}
 
-bool VelquinMirvoSDK::IsInChallengeMode() const { return SDK().Contest().IsInChallengeMode(); }
+bool VelquinMirvoSDK::IsInChallengeMode() const {
+    return SDK().Contest().IsInChallengeMode();
+}
 
 }  // namespace wb::platform

@@ -4,6 +4,7 @@
 #include "engine/ui/Theme.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/UserPreference.h"
+#include "platform/client/features/engagement/OrvistanEvents.h"
 #include "platform/device/IOSPlatformUtilities.h"
 #include "platform/ui/host/MirvoSdkHud.h"
 #include "platform/ui/host/Sounds.h"
@@ -19,9 +20,13 @@ Handle<VelquinMirvoSDK> mManager;
 
 WB_REGISTER_COMPONENT(VelquinMirvoSDK);
 
-UserInterfaceSystem& Stack() { return UserInterfaceSystem::Instance(); }
+UserInterfaceSystem& Stack() {
+    return UserInterfaceSystem::Instance();
+}
 
-SDKAudioManager& Sounds() { return Host().AudioManager(); }
+SDKAudioManager& Sounds() {
+    return Host().AudioManager();
+}
 
 VelquinMirvoSDK& VelquinMirvoSDK::Instance() {
     if (!mManager) {
@@ -72,10 +77,12 @@ bool VelquinMirvoSDK::Display(UserinterfaceType inType, const Payload& inData) {
     return true;
 }
 
-void VelquinMirvoSDK::DisplayUI(UserinterfaceType inType) { Display(inType, 0); }
+void VelquinMirvoSDK::DisplayUI(UserinterfaceType inType) {
+    Display(inType, 0);
+}
 
 void VelquinMirvoSDK::DisplayUI(UserinterfaceType inType, const Payload& inData) {
-    Display(inType, inData);
+    if (Display(inType, inData) && inType == UserinterfaceType::eAddCashUI) OrvistanEvents().OnVisitCashInScreen();
 }
 
 void VelquinMirvoSDK::DisplayNotifierUI(UserinterfaceNotifierType inType) {
@@ -86,7 +93,9 @@ void VelquinMirvoSDK::DisplayNotifierUI(UserinterfaceNotifierType inType, const 
     Stack().DisplayNotifierUI(inType, inData);
 }
 
-void VelquinMirvoSDK::OnCloseNotifierUI() { Stack().OnCloseNotifier(); }
+void VelquinMirvoSDK::OnCloseNotifierUI() {
+    Stack().OnCloseNotifier();
+}
 
 void VelquinMirvoSDK::IncrementNumberOfTimesUIDisplayed(UserinterfaceType inType) {
     SDK().CurrentUserPreference().UpdateNumberOfTimesUIDisplayed(inType, GetNumberOfTimesUIDisplayed(inType) + 1);
@@ -100,7 +109,9 @@ void VelquinMirvoSDK::CloseTillUI(UserinterfaceType inUI) {
     while (mUIisVisible && !IsUIAlreadyOnDisplay(inUI)) Stack().OnClose();
 }
 
-void VelquinMirvoSDK::CloseSDKUI() { CloseTillUI(UserinterfaceType::eNone); }
+void VelquinMirvoSDK::CloseSDKUI() {
+    CloseTillUI(UserinterfaceType::eNone);
+}
 
 void VelquinMirvoSDK::ChangeCurrentLanguage(const std::string& inLan) {
     const std::string before = SDK().CurrentLanguage();
@@ -126,6 +137,8 @@ void VelquinMirvoSDK::setFontDilationForLanguage(const std::string& inLangName) 
     if (inLangName == "en") ui::SetTextDilation(ui::Theme::Platform, 0.5f);
 }
 
-Vec2 VelquinMirvoSDK::MainSDKRect() const { return ui::CanvasSize(ui::Theme::Platform); }
+Vec2 VelquinMirvoSDK::MainSDKRect() const {
+    return ui::CanvasSize(ui::Theme::Platform);
+}
 
 }  // namespace wb::platform

@@ -52,6 +52,7 @@ public:
     void Configure(Fields& field) override;
 
     IVelquinMirvoSDKEventHandler& EventHandler() { return mCurrentEventHandler; }
+    IVelquinRALLSDKOrvistanEvents& OrvistanEvents() const { return SDK().OrvistanEvents(); }
     void RegisterForMirvoSDKEvents(std::shared_ptr<IMirvoSDKEventObserver> inObserver);
     void UnRegisterFromMirvoSDKEvents(const IMirvoSDKEventObserver& inObserver);
     const VelquinMirvoUISettings& MirvoUISettings() const { return mUISettings; }
@@ -106,7 +107,8 @@ public:
     const TournamentBasicDetails* ActiveTournament() const;
     const ChallengeInfo* ActiveChallenge() const;
     void SetActiveTournament(const TournamentBasicDetails* inTournament);
-    void SetActiveChallenge(const ChallengeInfo* inChallenge, int inChallengePatternId = 0, const std::string& inOpponentId = {});
+    void SetActiveChallenge(const ChallengeInfo* inChallenge, int inChallengePatternId = 0,
+                            const std::string& inOpponentId = {});
     bool ActiveTournamentExpired() const;
     int CurrentPatternId() const;
     bool IsInTournamentMode() const;
@@ -155,9 +157,15 @@ private:
 };
 
 /// Shorthands for the screens.
-inline VelquinMirvoSDK& Host() { return VelquinMirvoSDK::Instance(); }
-inline VelquinRallSDKManager& SDK() { return VelquinMirvoSDK::SDK(); }
-inline IVelquinMirvoSDKEventHandler& Events() { return Host().EventHandler(); }
+inline VelquinMirvoSDK& Host() {
+    return VelquinMirvoSDK::Instance();
+}
+inline VelquinRallSDKManager& SDK() {
+    return VelquinMirvoSDK::SDK();
+}
+inline IVelquinMirvoSDKEventHandler& Events() {
+    return Host().EventHandler();
+}
 UserInterfaceSystem& Stack();
 
 }  // namespace wb::platform

@@ -1,0 +1,193 @@
+#include "engine/core/Time.h"
+#include "platform/client/core/account/SessionClient.h"
+#include "platform/client/features/tournaments/TournamentStore.h"
+#include "platform/ui/payloads/ChallengePayloads.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/payloads/SocialPayloads.h"
+#include "platform/ui/payloads/TournamentPayloads.h"
+#include "tests/platform/ui/RecordingScreens.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using sandbox::Fault;
+using testing::ElementsAre;
+
+/// Plays the game's side and listens to the bus.
+struct Witness : Tracked, IMirvoSDKEventObserver {
+    void OnTournamentPlay(const std::string& id, bool, double) override { heard.push_back("play " + id); }
+    void OnTapGameBan() override { heard.push_back("ban"); }
+
+    std::vector<std::string> heard;
+};
+
+class HostTest : public RecordingTest {
+protected:
+    void SetUp() override {
+        RecordingTest::SetUp();
+        player = SignIn({.wallet = {.deposit = 1234.56, .tokens = 12.5}});
+        Host().RegisterForMirvoSDKEvents(witness);
+        Host().RegisterForMirvoSDKEvents(witness);
+        Host().OnStartGameEvent.Add(
+            witness.get(), [this](int pattern) { witness->heard.push_back(fmt::format("start {}", pattern)); });
+        Host().OnSDKOverlayClosed.Add(witness.get(), [this] { witness->heard.push_back("closed"); });
+        OpenPlatform();
+    }
+
+    /// As a tournament's screen does.
+    void PressPlay() {
+        TournamentBasicDetails tournament;
+        tournament.mId = "cup";
+        tournament.mPatternId = 4;
+        Host().SetActiveTournament(&tournament);
+        Host().StartGameEvent([this](RequestStatus status) {
+            answers.push_back(status);
+            if (status == RequestStatus::eSuccess) Stack().LeavePlatform();
+        });
+    }
+
+    static PushNotificationDataEventArgs Push(int type, const std::string& data) {
+        return {1, json::Write(json::Value::Object({{"type", type}, {"data", data}}))};
+    }
+
+    std::string player;
+    std::shared_ptr<Witness> witness = std::make_shared<Witness>();
+    std::vector<RequestStatus> answers;
+};
+
+TEST_F(HostTest, HandsOverToARaceAndTakesItsScoreBackOnce) {
+    EXPECT_TRUE(Top() == eMainMenu && GetWindow().IsPortrait());
+    EXPECT_EQ(TextOf("MirvoSdkHud/cash/count"), "1,234");
+    EXPECT_EQ(TextOf("MirvoSdkHud/tokens/count"), "12.5");
+
+    PressPlay();
+    PressPlay();
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(RequestStatus::eSuspended, RequestStatus::eSuccess));
+    EXPECT_THAT(witness->heard, ElementsAre("play cup", "start 4", "closed"));
+    EXPECT_FALSE(Host().IsSDKUIVisible() || GetWindow().IsPortrait() || IsShown("MirvoSdkHud"));
+
+    Time::SetScale(0.25f);
+    Host().SubmitScore({.inScore = 900, .inTimeTaken = 61.5});
+    Host().SubmitScore({.inScore = 900, .inTimeTaken = 61.5});
+    Frames(2);
+    Host().SubmitScore({.inScore = 900, .inTimeTaken = 61.5});
+    Frames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eTournamentResultUI), 1);
+    const auto result = Screen(eTournamentResultUI).data.Or<TournamentResultUIData>();
+    EXPECT_TRUE(result.ShouldSubmitScore() && result.LatestScore() == 900 && result.TournamentID() == "cup");
+
+    Host().CloseSDKUI();
+    EXPECT_FALSE(GetWindow().IsPortrait());
+}
+
+TEST_F(HostTest, ACancelledSessionCheckFreesTheHostAndStartsNoRaceLater) {
+    server.SetOffline(true);
+    PressPlay();
+    Rest();
+    ASSERT_EQ(Top(), eNoNetworkDialog);
+    Host().OnNetworkConnectionCancelled();
+    Stack().OnClose();
+
+    server.SetOffline(false);
+    Host().OnClickNoNetworkRetry([](RequestStatus) {});
+    Rest();
+    EXPECT_THAT(answers, ElementsAre(RequestStatus::eFailed));
+    EXPECT_THAT(witness->heard, ElementsAre());
+
+    PressPlay();
+    Settle();
+    EXPECT_THAT(witness->heard, testing::Contains("start 4"));
+}
+
+TEST_F(HostTest, EachKindOfTroubleBringsUpItsScreenOnceButNeverOverTheGame) {
+    server.ExpireTokens();
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_EQ(Top(), eSessionExpiredDialog);
+    SDK().Session().RefreshSession();
+    Rest();
+    EXPECT_TRUE(Screen(eMainMenu).result.Or<SessionExpiredResult>().SessionRefreshed());
+
+    server.SetMaintenance(server.Now() + 600);
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eServerMaintenance), 1);
+    server.SetMaintenance(std::nullopt);
+    Host().OnClickServerMaintenanceRetry([](bool, DateTime) { Stack().OnClose(); });
+    Rest();
+
+    server.Ban(player, static_cast<int>(BanType::eTemporaryGameBan));
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_GT(Screen(eBanUI).data.Or<BanUIData>().RemainingTime().TotalMinutes(), 1);
+    EXPECT_THAT(witness->heard, ElementsAre("ban"));
+    server.Ban(player, 0);
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_EQ(Top(), eMainMenu);
+
+    Host().CloseSDKUI();
+    server.SetOffline(true);
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_EQ(Top(), eNone);
+}
+
+TEST_F(HostTest, ATappedPushOpensItsScreenOverTheMainMenu) {
+    const std::string challenge = R"({"cid": "c", "rid": "r", "gid": "g", "sid": "s"})";
+    const std::vector<std::pair<PushNotificationDataEventArgs, UserinterfaceType>> routes{
+        {Push(2, R"({"fid": "f"})"), eFriendsProfile},
+        {Push(4, R"({"fid": ""})"), eFriendsProfile},
+        {Push(6, R"({"tid": "t", "gid": "g"})"), eTournamentResultUI},
+        {Push(9, challenge), eChallengeMatchUI},
+        {Push(11, challenge), eChallengeMatchUI},
+        {Push(10, ""), eChatThreadUI},
+        {Push(1, R"({"tid": "t", "gid": "g"})"), SDK().IsFTUEMode() ? eMainMenu : eTournamentDetailsUI},
+        // These leave the stack alone.
+        {Push(3, R"({"fid": null})"), eTasksUI},
+        {Push(6, R"({"tid": "t"})"), eTasksUI},
+        {Push(5, "{}"), eTasksUI},
+        {{1, "not JSON"}, eTasksUI},
+    };
+    for (const auto& [notification, expected] : routes) {
+        Host().CloseTillMainMenu();
+        Host().DisplayUI(eTasksUI);
+        push->OnLaunchByPushNotification.Raise(notification);
+        EXPECT_EQ(Top(), expected) << notification.EXTRA_DATA;
+        EXPECT_EQ(Stack().Find(eTasksUI) != nullptr, expected == eTasksUI);
+    }
+    EXPECT_EQ(Screen(eMainMenu).update.Or<MainMenuNotificationData>().SubAction(), 512);
+}
+
+TEST_F(HostTest, ANotificationNeverGetsPastAScreenThatBarsTheWay) {
+    for (const auto barrier : {eNoNetworkDialog, eSessionExpiredDialog, eServerMaintenance, eBanUI, eRegistrationUI}) {
+        Host().DisplayUI(barrier);
+        Host().DisplayUI(eTasksUI);
+        push->OnLaunchByPushNotification.Raise(Push(10, ""));
+        EXPECT_EQ(Top(), barrier);
+        Host().CloseTillMainMenu();
+    }
+}
+
+TEST_F(HostTest, AChallengeThatArrivesInTheForegroundShowsOneNotifierOutsideChatAndMatches) {
+    const auto arrive = [&] {
+        push->OnPushNotificationMessageReceivedInForeground.Raise(
+            Push(11, R"({"cid":"c","rid":"r","gid":"g","sid":"s"})"));
+    };
+    Host().DisplayUI(ePersonalChatUI);
+    arrive();
+    EXPECT_EQ(Stack().CurrentNotifierType(), UserinterfaceNotifierType::eNone);
+
+    Host().CloseTillMainMenu();
+    arrive();
+    arrive();
+    EXPECT_EQ(Find<ui::Canvas>("RecordingNotifier").SortOrder(), 303);
+    Host().OnCloseNotifierUI();
+    EXPECT_EQ(Stack().CurrentNotifierType(), UserinterfaceNotifierType::eNone);
+}
+
+}  // namespace
+}  // namespace wb::platform

@@ -1,0 +1,85 @@
+#include <atomic>
+
+#include "platform/client/core/storage/LocalFileStore.h"
+#include "platform/client/images/ImageDownloadHandler.h"
+#include "platform/client/images/ImageDownloader.h"
+#include "tests/support/client/ClientTest.h"
+
+namespace wb::platform {
+namespace {
+
+using testing::ElementsAre;
+
+class Images : public test::ClientTest {
+protected:
+    Images() {
+        Serve("/face", ui::Picture::Filled(16, 16, {1, 0, 0}).EncodePng());
+        Serve("/placeholder", ImageDownloadHandler::Placeholder().EncodePng());
+        Serve("/text", "<html>");
+        Serve("/huge", std::string(ImageDownloadHandler::kMaxBytes + 1, 'x'));
+    }
+
+    void Serve(const std::string& path, std::string body) {
+        server.AddRoute(path, [this, body](const sandbox::HttpRequest&) {
+            ++transfers;
+            return sandbox::HttpResponse{.body = body};
+        });
+    }
+
+    /// Notes each answer as its version, or "none".
+    void Ask(const std::string& path, const std::string& version, bool mayCache = false) {
+        const auto note = [this](const ImageDownloadResponse& answer) {
+            answers.push_back(answer.Status() ? answer.ImageHash() : "none");
+        };
+        Manager().Images().StartImageDownload(path.starts_with('/') ? server.PlainUrl() + path : path, {}, note,
+                                              version, mayCache);
+    }
+
+    std::atomic<int> transfers = 0;
+    std::vector<std::string> answers;
+};
+
+TEST_F(Images, RequestsShareOneTransferUnlessTheyNeedANewerVersion) {
+    Ask("/face", "7");
+    Ask("/face", "5");
+    Frames(3);
+    Ask("/face", "6");
+    EXPECT_THAT(answers, ElementsAre("7", "7", "6"));
+    EXPECT_EQ(transfers, 1);
+
+    Ask("/face", "9");
+    Ask("/face", "new");
+    Frames(3);
+    EXPECT_EQ(transfers, 3);
+    EXPECT_TRUE(Manager().Images().CachedLocalImages().empty());
+}
+
+TEST_F(Images, ACachedPictureOutlastsTheRunAndADamagedOneIsFetchedAgain) {
+    Ask("/face", "7", true);
+    Frames(3);
+    Restart();
+    Ask("/face", "7", true);
+    EXPECT_THAT(answers, ElementsAre("7", "7"));
+    EXPECT_EQ(transfers, 1);
+
+    Manager().Files().SaveFileVersionSpecific("cache_imgs",
+                                              CachedImagesCollection{{{server.PlainUrl() + "/face", "7", "AAAA"}}});
+    Restart();
+    Ask("/face", "7", true);
+    Frames(3);
+    EXPECT_THAT(answers, ElementsAre("7", "7", "7"));
+    EXPECT_EQ(transfers, 2);
+}
+
+TEST_F(Images, WhatIsNoPictureFailsAfterAFewAttemptsAndWhatIsNoWebAddressAtOnce) {
+    for (const char* address : {"", "file:///etc/hostname", "ftp://127.0.0.1/face"}) Ask(address, "1");
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("none", "none", "none"));
+
+    for (const char* path : {"/placeholder", "/text", "/huge"}) Ask(path, "1");
+    Frames(10);
+    EXPECT_THAT(answers, ElementsAre("none", "none", "none"));
+    EXPECT_EQ(transfers, 3 * ImageDownloadHandler::kMaxAttempts);
+}
+
+}  // namespace
+}  // namespace wb::platform
