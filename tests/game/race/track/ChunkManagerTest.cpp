@@ -1,0 +1,99 @@
+#include "game/race/Tags.h"
+#include "game/race/track/CPowerUpsManager.h"
+#include "game/race/track/CTrackElementSet.h"
+#include "game/race/track/TrackConfigs.h"
+#include "game/shell/state/ControlSystem.h"
+#include "tests/game/race/track/TrackTest.h"
+
+namespace wb::game {
+namespace {
+
+using testing::ElementsAre;
+using TrackConfigs = TrackTest;
+using ChunkManager = TrackTest;
+
+std::vector<std::string> PlacedNames(const CChunkManager& track) {
+    std::vector<std::string> names;
+    for (const CChunk* chunk = track.GetChunkAtIndex(0); chunk; chunk = chunk->nextChunk()) {
+        names.push_back(chunk->chunkName());
+    }
+    return names;
+}
+
+TEST_F(TrackConfigs, ASequenceWithAnUnknownChunkIsRefused) {
+    const auto& sequence = KSTrackSequenceInfoManager::SharedInstance();
+    Receive("track_sequence", "[2, 5, 0]");
+    for (const char* bad : {"[1, 12]", "[-1]"}) Receive("track_sequence", bad);
+    EXPECT_EQ(sequence.GetChunkIndexForTrackNumber(4), 5);
+
+    Receive("track_sequence", "{}");
+    EXPECT_EQ(sequence.GetChunkIndexForTrackNumber(4), 0);
+}
+
+TEST_F(TrackConfigs, ThePatternResumesAtItsRepeatIndex) {
+    auto& pattern = KSObstaclePatternInfoManager::SharedInstance();
+    for (const auto& [config, expected] :
+         std::map<std::string, std::string>{{R"({"pattern": ["B", "B", "E", "M"], "repeat_index": 2})", "BBEMEME"},
+                                            {R"({"pattern": ["B", "H"], "repeat_index": 2})", "BH"},
+                                            {R"({"pattern": ["B"], "repeat_index": -1})", "B"},
+                                            {R"({"pattern": 3})", ""}}) {
+        Receive("obstacle_pattern", config);
+        std::string drawn;
+        for (int count = 0; count < 7; ++count) drawn += pattern.GetNextObstaclePattern();
+        EXPECT_EQ(drawn, expected) << config;
+    }
+}
+
+TEST_F(ChunkManager, FollowsTheConfigsAndStartsOverOnReset) {
+    Receive("track_sequence", "[0, 3, 5, 3]");
+    Receive("obstacle_pattern", R"({"pattern": ["B", "H", "X"]})");
+    CChunkManager& track = LayTrack();
+    CChunk& second = *track.GetChunkAtIndex(1);
+    EXPECT_THAT(second.currentTrackElementSet()->Owner().Name(), testing::StartsWith("TES_1_H_"));
+    EXPECT_TRUE(second.Owner().Find("ObstaclesHard")->IsActive());
+    EXPECT_FALSE(second.Owner().Find("ObstaclesEasy")->IsActive());
+    EXPECT_FALSE(second.nextChunk()->currentTrackElementSet());
+
+    const ChunkPoint point = track.GetChunkAtIndex(0)->GetChunkPointAtDistance(500, 2);
+    EXPECT_EQ(point.noOfChunksMoved, 2);
+    EXPECT_TRUE(point.hasCrossedTrigger);
+    EXPECT_FALSE(second.GetChunkPointAtDistance(601, 2).chunk);
+    track.ReconstructFromChunkPoint(point);
+    track.RemovePreviousChunk(point.chunk, true);
+    EXPECT_THAT(PlacedNames(track), ElementsAre("Rt_Plain", "Lt_Plain", "St_Plain"));
+
+    track.ResetComponent();
+    EXPECT_THAT(PlacedNames(track), ElementsAre("St_Plain", "Lt_Plain", "Rt_Plain"));
+    EXPECT_EQ(track.GetChunkAtIndex(0)->Owner().Position(), Vec3());
+}
+
+TEST_F(ChunkManager, TheFinishStandsAtTheCheckPointsDistance) {
+    ControlSystem::SharedInstance().SetMode(GameMode::kGameModeCheckPoint);
+    CChunkManager& track = LayTrack();
+    const CChunk& third = *track.GetChunkAtIndex(2);
+    ASSERT_TRUE(third.hasCheckPointEndMarker());
+    EXPECT_NEAR(third.GetDistanceToPoint(Object::FindByTag(Tags::cFinishFlag)->Position(), 2),
+                ControlSystem::SharedInstance().GetCurrentCheckPointTargetDistance(), 0.05f);
+
+    ControlSystem::SharedInstance().SetMode(GameMode::kGameModeEndless);
+    track.ResetComponent();
+    EXPECT_FALSE(Object::FindByTag(Tags::cFinishFlag));
+}
+
+TEST_F(ChunkManager, PowerUpsComeOnATimerAndGemsAreCapped) {
+    frameSeconds = 0.25;
+    CChunkManager& track = LayTrack();
+    std::map<std::string, int> placed;
+    for (int round = 0; round < 40; ++round) {
+        for (int count = 0; count < 3; ++count) Advance(track);
+        ASSERT_FALSE(Object::FindComponent<CPowerUp>());
+        RunFor(13);
+        Advance(track);
+        ++placed[Object::FindComponent<CPowerUp>()->Owner().Tag()];
+    }
+    EXPECT_EQ(placed.size(), 4);
+    EXPECT_EQ(placed[Tags::cGem], 1);
+}
+
+}  // namespace
+}  // namespace wb::game

@@ -1,0 +1,54 @@
+#include "game/race/pools/CTrackElementPoolManager.h"
+#include "game/race/pools/KSObjectPool.h"
+#include "tests/support/headless/HeadlessTest.h"
+
+namespace wb::game {
+namespace {
+
+using Pools = test::HeadlessTest;
+
+TEST_F(Pools, TheCopyThatWaitedLongestComesBackAtTheNewPose) {
+    const Template thing = Template::Define("Thing", "{}");
+    Object& first = ObjectPoolManager::CreatePooled(thing);
+    Object& second = ObjectPoolManager::CreatePooled(thing);
+    ObjectPoolManager::DestroyPooled(&second, 2);
+    ObjectPoolManager::DestroyPooled(&first);
+    RunFor(1.9);
+    EXPECT_TRUE(second.IsActive());
+    RunFor(0.2);
+    EXPECT_EQ(Object::FindByName("ObjectPoolManager/Thing Pool")->Get<ObjectPool>()->Count(), 2);
+
+    EXPECT_EQ(&ObjectPoolManager::CreatePooled(thing, {1, 2, 3}), &first);
+    EXPECT_TRUE(first.IsActive());
+    EXPECT_EQ(first.Position(), Vec3(1, 2, 3));
+}
+
+TEST_F(Pools, AStrangerIsDestroyedButOnlyByAManagerThatExists) {
+    const Handle<Object> stranger = Object::Create("Stranger");
+    ObjectPoolManager::DestroyPooled(stranger);
+    Frame();
+    EXPECT_TRUE(stranger);
+
+    ObjectPoolManager::Instance();
+    ObjectPoolManager::DestroyPooled(stranger);
+    Frame();
+    EXPECT_FALSE(stranger);
+    EXPECT_TRUE(Logged("Destroying non-pooled object Stranger"));
+}
+
+TEST_F(Pools, ElementsAreHandedOutByNameOrIdentifier) {
+    const Template buoy = Template::Define("Buoy", R"({"components": [{"type": "KSPoolableObject", "m_ID": 7}]})");
+    Template::Define("Manager", R"({"components": [
+        {"type": "CTrackElementPoolManager", "m_elementPrefabArray": ["Buoy"], "m_maxElementCopies": [2]}
+    ]})")
+        .Instantiate();
+    EXPECT_TRUE(CTrackElementPoolManager::SharedInstance()->GetTrackElement("Buoy", {}, {}));
+    EXPECT_FALSE(CTrackElementPoolManager::SharedInstance()->GetTrackElement("Whale", {}, {}));
+
+    auto& simple = Spawn<KSObjectPool>();
+    EXPECT_EQ(simple.InstantiateObjectInPool(buoy, 7).SiblingIndex(), 1);
+    EXPECT_EQ(simple.InstantiateObjectInPool(buoy, 8).SiblingIndex(), 2);
+}
+
+}  // namespace
+}  // namespace wb::game
