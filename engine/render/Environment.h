@@ -10,9 +10,9 @@ namespace wb::render {
 /// Shines along its object's forward. Without one the light is these defaults, from above.
 class Sun : public Listed<Sun> {
 public:
-    Color color = Color::FromBytes(128, 112, 84);
-    Color skyLight = Color::FromBytes(184, 194, 214);     ///< what reaches upward faces in the shade
-    Color groundLight = Color::FromBytes(140, 150, 158);  ///< the same for downward faces
+    Color color = Color::FromBytes(100, 90, 64);
+    Color skyLight = Color::FromBytes(212, 210, 224);     ///< what reaches upward faces in the shade
+    Color groundLight = Color::FromBytes(182, 174, 178);  ///< the same for downward faces
 
     void Configure(Fields& field) override;
 };

@@ -15,14 +15,11 @@ namespace wb::render {
 namespace {
 
 constexpr std::array<detail::Quality, kHighestQuality + 1> kLevels{{
-    {.viewScale = 0.65f, .detailDistance = 0, .particleDensity = 0.4f, .reflectionResolution = 0, .format = {0.6f}},
-    {.viewScale = 0.85f, .detailDistance = 40, .particleDensity = 0.7f, .reflectionResolution = 0, .format = {}},
-    {.viewScale = 1, .detailDistance = 60, .particleDensity = 1, .reflectionResolution = 0.25f, .format = {}},
-    {.viewScale = 1.25f,
-     .detailDistance = 160,
-     .particleDensity = 1,
-     .reflectionResolution = 0.5f,
-     .format = {1, true}},
+    // view, ornaments, details, particles, reflection, with ornaments, frame format
+    {0.65f, 40, 0, 0.4f, 0, false, {.resolution = 0.6f}},
+    {0.85f, 70, 25, 0.7f, 0, false, {}},
+    {1, 90, 35, 1, 0.25f, false, {}},
+    {1.25f, 250, 120, 1, 0.5f, true, {.smoothEdges = true}},
 }};
 
 constexpr double kSettleSeconds = 0.5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -39,12 +40,15 @@ struct Surface {
     void Append(const Surface& other, const glm::mat4& transform);
 };
 
+/// The first three are opaque, and each is dropped at a shorter distance than the one before.
 enum class SurfaceKind {
     Solid,
-    Detail,  ///< small solid things: dropped in the distance, in reflections and at the lowest quality
-    Glass,   ///< see-through
+    Ornament,  ///< things of about a metre, such as shutters and lamps
+    Detail,    ///< things of a hand's breadth, such as railings
+    Glass,     ///< see-through
 };
-constexpr int kSurfaceKindCount = 3;
+inline constexpr std::array kSurfaceKinds{SurfaceKind::Solid, SurfaceKind::Ornament, SurfaceKind::Detail,
+                                          SurfaceKind::Glass};
 
 /// Surfaces of one kind that are culled as one and drawn in one call. They are merged only while they are in view,
 /// so a mesh of a whole street takes little memory, and no time at all when nothing is drawn.

@@ -10,7 +10,7 @@
 namespace wb::render {
 namespace {
 
-constexpr float kCellSize = 64;  // metres: smaller cells cull better and cost more draw calls
+constexpr float kCellSize = 40;  // metres: smaller cells cull better and cost more draw calls
 
 SurfaceKind KindOf(const Paint& paint) {
     if (paint.color.a < 1) return SurfaceKind::Glass;

@@ -19,7 +19,7 @@ namespace {
 
 using Window = ui::detail::Surface;
 
-constexpr float kReflectedShare = 0.5f;  // of the view distance; farther reflections are lost in the ripples
+constexpr float kReflectedShare = 0.4f;  // of the view distance; farther reflections are lost in the ripples
 constexpr double kCloudTurnSeconds = 1500;
 
 /// One layer of the wave texture, drifting over the world.
@@ -35,8 +35,8 @@ struct WaveLayer {
 };
 
 const WaveLayer kSwell{34, {0.9, 0.5}};
-const WaveLayer kRipples{11.3, {-0.45, 0.3}};
-const WaveLayer kFoam{4.5, {0.1, 0.05}};
+const WaveLayer kRipples{8.3, {-0.45, 0.3}};
+const WaveLayer kFoam{3.4, {0.1, 0.05}};
 
 Window* DrawingWindow() {
     Window* window = Window::Find();
@@ -86,8 +86,8 @@ private:
 
     void Hide() {
         if (!mMain) return;
-        mMain->View().setVisible(false);
-        mReflection->View().setVisible(false);
+        mMain->Show(false);
+        mReflection->Show(false);
     }
 
     bool Open(Window& window) {
@@ -133,19 +133,20 @@ private:
     void DrawMain(const std::vector<DrawItem>& items, const Camera& camera, const Viewpoint& viewpoint,
                   const Quality& quality) {
         const float distance = ViewDistance(quality);
-        mMain->View().setVisible(true);
+        mMain->Show(true);
         mMain->Set("resolution", quality.format.resolution);
         mMain->Set("smoothEdges", quality.format.smoothEdges);
         SetAtmosphere(*mMain, quality);
-        mStatistics = mMain->Draw(items, viewpoint, {distance, quality.detailDistance, distance});
+        mStatistics =
+            mMain->Draw(items, viewpoint, {distance, quality.ornamentDistance, quality.detailDistance, distance});
         mMain->SetSheet("particles", ParticleQuads(camera, quality.particleDensity, distance));
 
         const Water* water = Water::Current();
         const Vec3 eye = viewpoint.Eye();
         mMain->ShowSheet("water", water != nullptr);
         mMain->SetSheet("wakes", water ? WakeRibbons(eye, water->Level()) : Surface());
+        mMain->Set("waterHeight", water ? water->Level() - eye.y : -kFarClip);
         if (!water) return;
-        mMain->Set("waterHeight", water->Level() - eye.y);
         mMain->Set("shallow", Rgb(water->shallow));
         mMain->Set("deep", Rgb(water->deep));
         mMain->Set("choppiness", water->choppiness);
@@ -158,15 +159,16 @@ private:
         const Water* water = Water::Current();
         const bool reflects = water && quality.reflectionResolution > 0 && viewpoint.Eye().y > water->Level();
         mMain->Set("reflects", reflects);
-        mReflection->View().setVisible(reflects);
+        mReflection->Show(reflects);
         if (!reflects) return;
 
         const Viewpoint mirrored = viewpoint.MirroredAt(water->Level());
         mReflection->Set("resolution", quality.reflectionResolution);
         mReflection->Set("floorHeight", water->Level() - mirrored.Eye().y);
         SetAtmosphere(*mReflection, quality);
+        const float distance = ViewDistance(quality) * kReflectedShare;
         const FrameStatistics drawn =
-            mReflection->Draw(items, mirrored, {ViewDistance(quality) * kReflectedShare, 0, 0});
+            mReflection->Draw(items, mirrored, {distance, quality.reflectsOrnaments ? distance : 0, 0, 0});
         mStatistics.drawCalls += drawn.drawCalls;
         mStatistics.triangles += drawn.triangles;
     }

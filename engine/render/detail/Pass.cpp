@@ -22,8 +22,7 @@ void Attach(QObject& owner, const char* property, T* part) {
 }
 
 float ReachOf(SurfaceKind kind, const Reach& reach) {
-    if (kind == SurfaceKind::Glass) return reach.glass;
-    return kind == SurfaceKind::Detail ? reach.detail : reach.solid;
+    return reach[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace
@@ -41,6 +40,12 @@ Pass::~Pass() {
         if (part->inherits("QQuick3DShaderUtilsTextureInput"))
             QQmlProperty::write(part, "texture", QVariant::fromValue<QObject*>(nullptr));
     }
+}
+
+void Pass::Show(bool shown) {
+    if (shown == mView->isVisible()) return;
+    mView->setVisible(shown);
+    mView->update();  // a view that draws straight into the window would otherwise carry on
 }
 
 void Pass::SetTexture(const char* name, const QImage& image) {
@@ -74,7 +79,8 @@ void Pass::Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach&
     fromEye[3] -= Vec4(viewpoint.Eye(), 0);
     for (const MeshPiece& piece : item.mesh->pieces) {
         const bool blended = piece.kind == SurfaceKind::Glass || item.tint.a < 1;
-        const float limit = std::min(ReachOf(piece.kind, reach), blended ? reach.glass : reach.solid);
+        const float limit =
+            std::min(ReachOf(piece.kind, reach), ReachOf(blended ? SurfaceKind::Glass : piece.kind, reach));
         if (limit <= 0) continue;
         const Bounds bounds = Transformed(piece.bounds, item.pose);
         const float distance = viewpoint.DistanceTo(bounds);

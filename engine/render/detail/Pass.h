@@ -20,10 +20,8 @@ struct DrawItem {
     Color tint;
 };
 
-/// In metres from the eye; 0 draws nothing of that kind.
-struct Reach {
-    float solid, detail, glass;
-};
+/// How many metres from the eye each SurfaceKind is drawn; 0 is not at all.
+using Reach = std::array<float, kSurfaceKinds.size()>;
 
 /// One picture of the world: a BasePass.qml and the draw calls in it. Scene objects have no Qt counterparts; each
 /// frame, all visible copies of a mesh piece are gathered into one instanced model.
@@ -35,6 +33,7 @@ public:
 
     QQuickItem& View() const { return *mView; }
 
+    void Show(bool shown);
     void Set(const char* property, const QVariant& value) { mView->setProperty(property, value); }
 
     /// Gives the named Texture its picture.

@@ -10,9 +10,11 @@ struct FrameFormat {
 
 struct Quality {
     float viewScale;             ///< multiplies the haze's distances
-    float detailDistance;        ///< metres up to which SurfaceKind::Detail is drawn
+    float ornamentDistance;      ///< metres up to which SurfaceKind::Ornament is drawn
+    float detailDistance;        ///< the same for SurfaceKind::Detail
     float particleDensity;       ///< share of an effect's particles
     float reflectionResolution;  ///< share of the window's; 0 leaves the water with the sky's colour only
+    bool reflectsOrnaments;
     FrameFormat format;
 };
 

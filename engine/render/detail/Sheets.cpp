@@ -72,7 +72,7 @@ public:
             const auto first = static_cast<std::uint32_t>(quads.vertices.size());
             for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
                 const Vec3 inSprites((static_cast<float>(style.sprite) + 0.5f + corner.x / 2) / kSpriteSlots,
-                                     0.5f + corner.y / 2, 0);
+                                     0.5f + corner.y / 2, style.flat ? 1 : 0);
                 quads.vertices.push_back(
                     {center + across * corner.x + along * corner.y, inSprites, color, 0, style.glow});
             }

@@ -66,7 +66,7 @@ QImage WaveTexture() {
         for (int x = 0; x < kSize; ++x) {
             const Vec2 at = Vec2(x, y) / static_cast<float>(kSize);
             const Vec3 wave = SumWaves(waves, at);
-            const Vec4 texel(wave * 0.4f + 0.5f, FoamWeb(at + Vec2(wave) * 0.012f));
+            const Vec4 texel(wave * 0.4f + 0.5f, FoamWeb(at + Vec2(wave) * 0.016f));
             for (int channel = 0; channel < 4; ++channel)
                 row[4 * x + channel] = static_cast<uchar>(255 * Clamp01(texel[channel]));
         }

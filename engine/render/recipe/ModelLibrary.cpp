@@ -40,6 +40,11 @@ std::vector<glm::mat4> Mirrors(const Statement& statement) {
     return mirrors;
 }
 
+SurfaceKind KindAskedFor(const Statement& statement) {
+    if (statement.Has("detail")) return SurfaceKind::Detail;
+    return statement.Has("ornament") ? SurfaceKind::Ornament : SurfaceKind::Solid;
+}
+
 void AddColors(const Statement* source, Palette& palette) {
     if (!source) return;
     for (const auto& setting : source->settings) {
@@ -94,7 +99,7 @@ MeshPtr ModelLibrary::Load(std::string_view name, std::string_view palette) {
     mInProgress.emplace(name);
     try {
         Surfaces surfaces = MakeModel(file, *model, palette);
-        for (SurfaceKind kind : {SurfaceKind::Solid, SurfaceKind::Detail, SurfaceKind::Glass}) {
+        for (SurfaceKind kind : kSurfaceKinds) {
             MeshPiece piece{kind};
             piece.Add(std::make_shared<Surface>(std::move(surfaces.Of(kind))), glm::mat4(1));
             mesh->Add(std::move(piece));
@@ -169,7 +174,7 @@ void ModelLibrary::Place(const Statement& statement, const Job& job, int outerCo
     const int copies = statement.Count("repeat", 1, 1);
     const Vec3 step = statement.Triple("step", Vec3(0));
     const Vec3 spin = statement.Triple("spin", Vec3(0));
-    const bool isDetail = statement.Has("detail");
+    const SurfaceKind least = KindAskedFor(statement);
     const std::vector<glm::mat4> mirrors = Mirrors(statement);
 
     for (int copy = 0; copy < copies; ++copy) {
@@ -177,10 +182,8 @@ void ModelLibrary::Place(const Statement& statement, const Job& job, int outerCo
         const auto times = static_cast<float>(copy);
         const glm::mat4 pose = PoseMatrix(step * times, FromEuler(spin * times), Vec3(1)) * Pose(statement, content);
         for (const glm::mat4& mirror : mirrors) {
-            into.Of(isDetail ? SurfaceKind::Detail : SurfaceKind::Solid)
-                .Append(content.Of(SurfaceKind::Solid), mirror * pose);
-            into.Of(SurfaceKind::Detail).Append(content.Of(SurfaceKind::Detail), mirror * pose);
-            into.Of(SurfaceKind::Glass).Append(content.Of(SurfaceKind::Glass), mirror * pose);
+            for (SurfaceKind kind : kSurfaceKinds)
+                into.Of(std::max(kind, least)).Append(content.Of(kind), mirror * pose);
         }
     }
     statement.RejectUnread();

@@ -13,7 +13,7 @@ using Palette = std::map<std::string, std::string, std::less<>>;
 
 /// A model while it is being made: one surface of each kind.
 struct Surfaces {
-    std::array<Surface, kSurfaceKindCount> byKind;
+    std::array<Surface, kSurfaceKinds.size()> byKind;
 
     Surface& Of(SurfaceKind kind) { return byKind[static_cast<std::size_t>(kind)]; }
 };

@@ -77,6 +77,7 @@ BasePass {
 
         depthBias: -1
         materials: Paint {
+            property real waterHeight: pass.waterHeight
             property TextureInput sprites: TextureInput {
                 texture: pass.sprites
             }

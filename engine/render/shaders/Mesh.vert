@@ -7,7 +7,7 @@ void MAIN() {
     vec3 normal = normalize(mat3(INSTANCE_MODEL_MATRIX) * NORMAL);
     float metres = length(position);
     vec3 view = position / metres;
-    vec4 paint = COLOR * INSTANCE_COLOR;
+    vec4 paint = COLOR;  // Qt has multiplied it by the copy's tint
     float gloss = UV0.x;
     float glow = UV0.y;
 

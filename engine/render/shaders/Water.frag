@@ -5,7 +5,7 @@ VARYING vec3 onScreen;
 
 void MAIN() {
     vec4 large = texture(waves, fromEye * swell.z + swell.xy);
-    vec4 small = texture(waves, fromEye * ripples.z + ripples.xy + large.xy * 0.04);
+    vec4 small = texture(waves, fromEye * ripples.z + ripples.xy + large.xy * 0.09);
     vec2 slope = ((large.xy - 0.5) * 0.9 + (small.xy - 0.5) * 0.7) * choppiness;
 
     vec3 position = vec3(fromEye.x, waterHeight, fromEye.y);
@@ -28,10 +28,11 @@ void MAIN() {
     grazing *= grazing;
     color = mix(color, mirrored * vec3(0.82, 0.98, 1.0), 0.1 + 0.56 * grazing * grazing);
 
-    // The sun's glitter, and a few sparks wherever two crests meet.
+    // The sun's glitter, and a few sparks on the crests whichever way one looks.
     vec3 bounce = view + 2.0 * facing * vec3(-slope.x, 1.0, -slope.y);
     float glitter = clamp((dot(bounce, toSun) * inversesqrt(dot(bounce, bounce)) - 0.975) * 50.0, 0.0, 1.0);
-    float sparks = clamp((small.a * small.z * large.z - 0.5) * 9.0, 0.0, 1.0);
+    vec2 offSpark = small.xy - vec2(0.66, 0.6);
+    float sparks = clamp((large.z - 0.5) * 7.0 - dot(offSpark, offSpark) * 900.0, 0.0, 1.0);
     color = mix(color, vec3(1.0), max(glitter, sparks) * 0.85);
 
     FRAGCOLOR = vec4(mix(color, horizon, 0.9 * hazeAt(1.0 / nearness)), 1.0);

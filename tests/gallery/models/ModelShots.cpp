@@ -1,11 +1,10 @@
 #include "engine/core/Template.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
 #include "engine/render/ParticleEffect.h"
+#include "tests/support/render/SampleScenes.h"
 #include "tests/support/ui/UiTest.h"
 
 namespace wb::test {
@@ -13,15 +12,7 @@ namespace {
 
 using render::MeshRenderer;
 
-constexpr float kWater = -2.6f;
-constexpr float kQuay = kWater + 1.6f;
-constexpr float kRideHeight = kWater + 0.47f;
-
-class Cruise : public Component {
-    void OnFrame() override { Owner().SetPosition(Owner().Position() + Owner().Forward() * (24 * Time::Delta())); }
-};
-
-/// Sheets of every model, seen from the sunny side, and a stretch of canal that puts them together.
+/// Sheets of every model, seen from the sunny side.
 class Models : public UiTest {
 protected:
     void OnLaunched() override {
@@ -41,18 +32,7 @@ protected:
         return object;
     }
 
-    static Object& Attach(const std::string& effect, Object& parent, Vec3 position) {
-        Object& object = Template("Prefabs/Effects/" + effect).Instantiate(&parent);
-        object.SetLocalPosition(position);
-        return object;
-    }
-
-    Object& PutRacer(int index, Vec3 position, float yaw) {
-        Object& jetSki = Put(fmt::format("JetSkis/JetSki{}", index), position, yaw);
-        Object& rider = Template("Prefabs/Riders/Rider").Instantiate(&jetSki);
-        rider.GetInChildren<MeshRenderer>()->SetPalette(fmt::format("outfit{}", index));
-        return jetSki;
-    }
+    Object& PutRacer(int index, Vec3 position, float yaw) { return MakeRacer(index, position, yaw, sheet); }
 
     /// Left to right as the camera sees them, `gap` apart and centred on x = 0.
     void PutRow(const std::vector<std::string>& models, Vec3 center, float gap, float yaw,
@@ -99,21 +79,21 @@ TEST_F(Models, Pickups) {
     Put("Pickups/Bubble", sheet->Child(3).Position());
     PutRacer(0, {7, kRideHeight, -9}, -70);
     Put("Pickups/Armour", sheet->Children().back()->PointToWorld({0, 0, 2.5f}), -70);
-    Attach("Aura", PutRacer(1, {0, kRideHeight, -9}, -70), {0, 0, -0.7f});
+    AttachEffect("Aura", PutRacer(1, {0, kRideHeight, -9}, -70), {0, 0, -0.7f});
     Put("Pickups/MagnetField", PutRacer(2, {-5, kRideHeight, -9}, -130).PointToWorld({0, 0, 5}), -130);
     ShootFrom("Pickups", {0, 4, 19}, {0, -1.6f, -1});
 }
 
 TEST_F(Models, Obstacles) {
-    PutRow(Slice("Obstacles", 0, 6), {0, kWater, 4}, -0.6f, 20);
-    PutRow(Slice("Obstacles", 6, 9), {0, kWater, -9}, 0, 160);
+    PutRow(Slice("Obstacles", 0, 6), {0, kWaterLevel, 4}, -0.6f, 20);
+    PutRow(Slice("Obstacles", 6, 9), {0, kWaterLevel, -9}, 0, 160);
     ShootFrom("Obstacles", {0, 10, 30}, {0, -1.6f, -1});
 }
 
 TEST_F(Models, Boats) {
-    PutRow(Slice("Boats", 4, 3), {0, kWater, -9}, 1, 50, render::PaletteNames("Boats"));
-    PutRow(Slice("Boats", 0, 4), {0, kWater, 1}, 0.5f, 50, {"green", "red", "red", "blue"});
-    PutRow(Slice("Boats", 7, 2), {0, kWater, 9}, 2, 50);
+    PutRow(Slice("Boats", 4, 3), {0, kWaterLevel, -9}, 1, 50, render::PaletteNames("Boats"));
+    PutRow(Slice("Boats", 0, 4), {0, kWaterLevel, 1}, 0.5f, 50, {"green", "red", "red", "blue"});
+    PutRow(Slice("Boats", 7, 2), {0, kWaterLevel, 9}, 2, 50);
     Put("Boats/PoliceLightBlue", sheet->Children().back()->Position(), 50);
     ShootFrom("Boats", {0, 10, 36}, {0, -0.8f, 0});
 }
@@ -123,30 +103,30 @@ TEST_F(Models, Helicopter) {
     Put("Helicopter/Rotor", body.PointToWorld({0, 1.55f, 0}), 20);
     Put("Helicopter/TailRotor", body.PointToWorld({0.22f, 1.05f, -5.6f}), 50);
     Put("Helicopter/Glow", Put("Helicopter/Bomb", {0, 0.2f, 0}).Position());
-    Put("Helicopter/Target", {4, kWater, 0});
+    Put("Helicopter/Target", {4, kWaterLevel, 0});
     ShootFrom("Helicopter", {0, 3, 20}, {0, 0.6f, 0});
 }
 
 TEST_F(Models, Houses) {
     const std::vector<std::string> palettes = render::PaletteNames("Houses");
-    PutRow(Slice("Houses", 0, 8), {0, kWater, 0}, 0.5f, 0, palettes);
-    ShootFrom("Houses", {22, 9, 80}, {2, 4, 0});
+    PutRow(Slice("Houses", 0, 8), {0, kWaterLevel, 0}, 0.5f, 0, palettes);
+    ShootFrom("Houses", {22, 9, 92}, {2, 4, 0});
     for (Object* house : sheet->Children()) house->SetActive(false);
-    PutRow(Slice("Houses", 8, 9), {0, kWater, 0}, 1, 0);
-    ShootFrom("Houses-Landmarks", {22, 9, 92}, {2, 11, 0});
+    PutRow(Slice("Houses", 8, 9), {0, kWaterLevel, 0}, 1, 0);
+    ShootFrom("Houses-Landmarks", {22, 9, 104}, {2, 11, 0});
 }
 
 TEST_F(Models, Props) {
-    PutRow(Slice("Props", 0, 12), {0, kWater, 0}, 0.2f, 10);
-    PutRow(Slice("Props", 12, 4), {0, kWater, 13}, 2, 10, {"blue"});
-    PutRow(Slice("Props", 16, 2), {0, kWater, -95}, 25, 10);
+    PutRow(Slice("Props", 0, 12), {0, kWaterLevel, 0}, 0.2f, 10);
+    PutRow(Slice("Props", 12, 4), {0, kWaterLevel, 13}, 3, 10, {"blue"});
+    PutRow(Slice("Props", 16, 2), {0, kWaterLevel, -95}, 25, 10);
     ShootFrom("Props", {0, 8, 46}, {0, 4, 0});
 }
 
 TEST_F(Models, Bridges) {
     for (std::size_t first = 0; first < 6; first += 2) {
         for (Object* bridge : sheet->Children()) bridge->SetActive(false);
-        PutRow(Slice("Bridges", first, 2), {0, kWater, 0}, 0, 15);
+        PutRow(Slice("Bridges", first, 2), {0, kWaterLevel, 0}, 0, 15);
         ShootFrom(fmt::format("Bridges-{}", first / 2 + 1), {0, 6, 90}, {0, 3, 0});
     }
 }
@@ -154,76 +134,29 @@ TEST_F(Models, Bridges) {
 TEST_F(Models, Effects) {
     float x = 14;
     for (const char* name : {"Splash", "Explosion", "Sparkle", "Smoke", "RocketFire"}) {
-        Attach(name, *sheet, {x -= 5, kWater + 0.3f, 0}).SetEuler({0, 90, 0});
+        AttachEffect(name, *sheet, {x -= 5, kWaterLevel + 0.3f, 0}).SetEuler({0, 90, 0});
     }
-    Attach("Confetti", *sheet, {0, kWater, -30});
+    AttachEffect("Confetti", *sheet, {0, kWaterLevel, -30});
     sheet->Add<Component>().CallRepeating("Again", 0.3f, 0.45f, [this] {
         for (int burst = 0; burst < 3; ++burst) sheet->Child(burst).Get<render::ParticleEffect>()->Play();
     });
     ShootFrom("Effects", {0, 3, 30}, {0, 1.5f, 0});
 }
 
-/// One bank of a straight canal along -z; `side` is 1 or -1.
-void BuildBank(render::MeshBuilder& town, float side) {
-    const float yaw = -90 * side;
-    const std::vector<std::string> houses = render::ModelNames("Houses"), palettes = render::PaletteNames("Houses");
-    std::size_t count = side > 0 ? 0 : 4;
-    for (float z = 20; z > -400; ++count) {
-        const std::string& house = houses[count * 7 % houses.size()];
-        const float width = std::floor(render::LoadModel(house)->bounds.Size().x / 4) * 4;
-        town.AddModel(house, {21 * side, kQuay, z - width / 2}, yaw, palettes[count * 3 % palettes.size()]);
-        z -= width;
-    }
-    const std::array props{"Props/Palm", "Props/Lamp", "Props/Umbrella", "Props/PalmTall", "Props/Lamp", "Props/Tree"};
-    std::vector<Vec3> quay;
-    for (float z = 20; z > -400; z -= 10, ++count) {
-        quay.emplace_back(15 * side, kQuay, z);
-        town.AddModel(props[count % props.size()], {16.8f * side, kQuay, z}, yaw);
-        if (count % 3 == 0)
-            town.AddModel("Props/MooringPole", {14.4f * side, kWater, z}, 0, count % 2 ? "red" : "blue");
-        if (count % 9 == 1) town.AddModel("Props/Jetty", {15 * side, kWater, z}, yaw);
-    }
-    if (side > 0) std::ranges::reverse(quay);
-    const std::array<Vec2, 6> profile{{{0, -1.8f}, {0, -1.2f}, {0, -0.3f}, {0, 0}, {0.8f, 0}, {20, 0}}};
-    const auto stone = [](int r, int g, int b) {
-        return render::Paint{.color = Color::FromBytes(r, g, b), .vary = 0.05f};
-    };
-    town.AddSweep(quay, profile,
-                  std::array{stone(110, 130, 105), stone(205, 185, 155), stone(245, 236, 218), stone(245, 236, 218),
-                             stone(222, 205, 178)});
-}
+using ModelsTogether = UiTest;
 
-TEST_F(Models, CanalAtEveryQuality) {
-    render::MeshBuilder town;
-    BuildBank(town, 1);
-    BuildBank(town, -1);
-    town.AddModel("Bridges/Stone", {0, kWater, -110});
-    town.AddModel("Bridges/Bunting", {0, kWater, -70});
-    Spawn<MeshRenderer>("Town", town.Build());
-    for (int coin = 0; coin < 8; ++coin) Put("Pickups/Coin", {0, -1.8f, -42.f - 4 * coin}, 20.f * coin);
-    Put("Boats/Fishing", {-8, kWater, -52}, 10, "blue");
-    Put("Obstacles/Rock", {6, kWater, -46});
-    Put("Obstacles/Ramp", {5, kWater, -70}, 180);
-
-    Object& racer = PutRacer(0, {}, 180);
-    racer.Add<Cruise>();
-    for (Object* plume :
-         {&Attach("Spray", racer, {0.55f, -0.4f, 0.2f}), &Attach("SprayLeft", racer, {-0.55f, -0.4f, 0.2f})}) {
-        plume->Get<render::ParticleEffect>()->SetTint(Color().WithAlpha(0.6f));
-    }
-    Attach("SurfaceSplash", racer, {0, -0.4f, -1.6f});
-    Attach("Wake", racer, {0, -0.4f, -0.6f});
-    camera->SetFieldOfView(60);
-    camera->Owner().SetParent(&racer);
-    camera->Owner().SetLocalPosition({0, 2, -7});
-    camera->Owner().SetLocalEuler({5, 0, 0});
-
+TEST_F(ModelsTogether, CanalAtEveryQuality) {
+    frameSeconds = 0.04;
+    Object& racer = BuildSampleCanal();
     for (int level = render::kLowestQuality; level <= render::kHighestQuality; ++level) {
         render::SetQualityLevel(level, true);
         racer.SetPosition({0, kRideHeight, 0});
         RunFor(0.9);
         Shoot(fmt::format("Models-Canal-Quality{}", level), ui::Theme::Game);
     }
+    AttachEffect("NitroFlame", racer, {0, -0.3f, -1.55f});
+    AttachEffect("Aura", racer, {0, 0, -0.7f});
+    Shoot("Models-Canal-Nitro", ui::Theme::Game);
 }
 
 }  // namespace

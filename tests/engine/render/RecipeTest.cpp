@@ -1,0 +1,128 @@
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Models.h"
+#include "engine/render/recipe/ModelLibrary.h"
+#include "engine/storage/Resources.h"
+#include "tests/support/headless/HeadlessTest.h"
+
+namespace wb::render {
+namespace {
+
+class Recipes : public test::HeadlessTest {
+protected:
+    static MeshPtr Make(const std::string& text, std::string_view palette = {}) {
+        return recipe::ModelLibrary([&](std::string_view) { return text; }).Load("File/Thing", palette);
+    }
+};
+
+/// Positive only when the faces look outwards; exact only when the skin is closed.
+float Volume(const Mesh& mesh) {
+    float volume = 0;
+    for (const MeshPiece& piece : mesh.pieces) {
+        const Surface surface = piece.Merged();
+        const auto corner = [&](std::size_t i) { return surface.vertices[surface.indices[i]].position; };
+        for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
+            volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+        }
+    }
+    return volume;
+}
+
+TEST_F(Recipes, ShapesAreClosedAndFaceOutwards) {
+    const std::pair<const char*, float> cases[] = {
+        {"box color=#ffffff size=1,2,3", 6},
+        {"box color=#ffffff size=1 at=2,0,1 mirror=xz", 4},
+        {"box color=#ffffff size=1 scale=-1,1,1 repeat=3 step=2,0,0", 3},
+        {"roof color=#ffffff size=4,1,2 rows=3", 4},
+        {"cylinder color=#ffffff radius=1 height=2 sides=64", 6.283f},
+        {"sphere color=#ffffff size=2 sides=48 rows=24 smooth", 4.189f},
+        {"lathe color=#ffffff points=(0,3 1,0) sides=64", 3.142f},
+        {"torus color=#ffffff radius=2 thickness=1 sides=48 rows=48", 9.87f},
+        {"tube color=#ffffff points=(0,0,0 0,1,0 0,3,0) radius=1 sides=4", 6},
+        {"extrude color=#ffffff points=(0,0 0,2 1,2 1,1 2,1 2,2 3,2 3,0) depth=2", 10},
+        {"loft color=#ffffff\n    section z=2 points=(0,0 1,1 0,1)\n    section z=0 points=(0,0 1,1 0,1)", 2},
+    };
+    for (const auto& [shape, volume] : cases) {
+        const MeshPtr mesh = Make(fmt::format("model Thing\n  group at=5,6,7\n   {}", shape));
+        EXPECT_NEAR(Volume(*mesh), volume, volume * 0.01f) << shape;
+    }
+}
+
+TEST_F(Recipes, PalettesReachSubModelsAndKindsAreKeptApart) {
+    const std::string text = R"(
+palette default paint=#ff0000
+  pane=#0000ff
+palette green paint=#00ff00
+model Post part
+  box size=1,4,1 on=0,0,0 color=paint*0.5  // stands on the origin
+model Thing
+  use Post at=3,1,0 turn=0,0,90
+  use Post detail
+  panel size=1 color=pane/0.25)";
+    const MeshPtr mesh = Make(text, "green");
+    ASSERT_EQ(mesh->pieces.size(), 3u);
+    EXPECT_EQ(mesh->pieces[0].Merged().vertices[0].color, Vec4(0, 0.5f, 0, 1));
+    EXPECT_NEAR(mesh->pieces[0].bounds.min.x, -1, 1e-4f);
+    EXPECT_EQ(mesh->pieces[1].kind, SurfaceKind::Detail);
+    EXPECT_EQ(mesh->pieces[2].kind, SurfaceKind::Glass);
+    EXPECT_EQ(mesh->pieces[2].Merged().vertices[0].color, Vec4(0, 0, 1, 0.25f));
+    EXPECT_EQ(Make(text)->pieces[0].Merged().vertices[0].color, Vec4(0.5f, 0, 0, 1));
+}
+
+TEST_F(Recipes, AFaultIsReportedWithItsLineAndLeavesTheModelEmpty) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"blob size=1", "line 2: 'blob' is not a shape"},
+        {"box size=1 color=#ffffff bevle=1", "line 2: 'box' has no setting 'bevle'"},
+        {"box size=1,2 color=#ffffff", "'1,2' should be 3 numbers"},
+        {"box size=nan color=#ffffff", "'nan' is not a number"},
+        {"box size=1 color=pink", "'pink' is neither #rrggbb nor in the palette"},
+        {"box size=1", "a shape needs a colour"},
+        {"lathe color=#ffffff points=(1,0 1,1", "line 2: a bracket is not closed"},
+        {"sphere size=1 sides=1e9 color=#ffffff", "'sides' should be from 3 to 256"},
+        {"use Thing", "'File/Thing' uses itself"},
+        {"use Nothing", "there is no model 'File/Nothing'"},
+    };
+    for (const auto& [line, message] : cases) {
+        EXPECT_TRUE(Make(fmt::format("model Thing\n  {}\n", line))->pieces.empty()) << line;
+        EXPECT_TRUE(Logged(message)) << message;
+    }
+    EXPECT_TRUE(LoadModel("Boats/Gondola", "mauve")->pieces.empty());
+    EXPECT_TRUE(Logged("Model 'Boats/Gondola' has no palette 'mauve'"));
+}
+
+TEST_F(Recipes, EveryShippedModelBuildsInEveryPalette) {
+    const log::Listener listener([](log::Level, std::string_view message) { ADD_FAILURE() << message; });
+    const std::vector<std::string> files = storage::ListResources("models");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files) {
+        const std::string file = path.substr(0, path.rfind('.'));
+        std::vector<std::string> palettes = PaletteNames(file);
+        palettes.emplace_back();
+        for (const std::string& model : ModelNames(file)) {
+            for (const std::string& palette : palettes)
+                EXPECT_GT(LoadModel(model, palette)->TriangleCount(), 0u) << model;
+        }
+    }
+}
+
+TEST_F(Recipes, ABuiltStreetIsCutIntoCellsAndSharesItsModels) {
+    MeshBuilder builder;
+    std::vector<Vec3> path;
+    for (float z = 0; z <= 200; z += 10) {
+        path.emplace_back(0, 0, z);
+        builder.AddModel("Props/Cypress", {5, 1, z}, 90);
+    }
+    builder.AddSweep(path, std::array{Vec2(0, 0), Vec2(0, 1), Vec2(8, 1)}, std::array{Paint{}});
+    const MeshPtr street = builder.Build();
+    const MeshPtr tree = LoadModel("Props/Cypress");
+
+    EXPECT_EQ(street->TriangleCount(), 21 * tree->TriangleCount() + 20 * 4);
+    for (const MeshPiece& piece : street->pieces) EXPECT_LT(piece.bounds.Size().z, 80);
+    const auto& placements = street->pieces.front().placements;
+    EXPECT_EQ(placements.front().surface, tree->pieces.front().placements.front().surface);
+    const Surface& quay = *placements.back().surface;
+    EXPECT_EQ(quay.vertices[0].normal, -kRight);
+    EXPECT_EQ(quay.vertices[4].normal, kUp);
+}
+
+}  // namespace
+}  // namespace wb::render

@@ -1,0 +1,5 @@
+import Kit
+
+Stage {
+    opaque: true
+}
