@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Format.h"
+#include "game/legacy/ChallengeFriendManager.h"
 #include "game/race/Tags.h"
 
 namespace wb::game {
@@ -84,6 +85,7 @@ void ControlSystem::OnCreated() {
 
 void ControlSystem::OnForeground() {
     storage::prefs::SetInt(kHasFetchedChallengeDataKey, 0);
+    ChallengeFriendManager::SharedInstance().CheckForAcceptChallanges(false);
 }
 
 void ControlSystem::OnQuit() {
