@@ -14,7 +14,7 @@ namespace {
 class Track : public test::UiTest {
 protected:
     void OnLaunched() override {
-        UiTest::OnLaunched();
+        test::UiTest::OnLaunched();
         frameSeconds = 0.1;
         render::SetQualityLevel(render::kHighestQuality, true);
         Template("Prefabs/Environment").Instantiate();

@@ -38,7 +38,7 @@ TEST_F(ShippedTrack, ChunksJoinWithWaterBelowAndWallsBeside) {
             EXPECT_NEAR(physics::CastRay(point, -kUp, 5, canal).value().point.y, Course::kBed, 0.01f);
             const Vec3 right = Normalized(glm::cross(kUp, chunk.GetDirectionAt(point)));
             EXPECT_EQ(chunk.GetNearestLane(point + right * 10.0f), 4);
-            for (const Vec3 side : {right, -right}) {
+            for (const Vec3& side : {right, -right}) {
                 EXPECT_EQ(physics::CastRay(point, side, 15.5f, canal).value().collider->Owner().Tag(), Tags::cWall);
             }
         }
