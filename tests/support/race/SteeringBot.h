@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace wb::test {
+
+/// Rides the race as a player would with tilt steering: it looks at the track and what is on it, and holds the mouse
+/// to the left or the right. It touches nothing else.
+class SteeringBot : public Component {
+public:
+    /// Off, it keeps to `line` whatever is in the way.
+    bool avoidsObstacles = true;
+
+    /// Metres to the right of the middle lane that it is making for.
+    float line = 0;
+
+private:
+    struct Motion {
+        Vec3 position;
+        float speed = 0;
+        float course = 0;   // degrees, where it is going
+        float heading = 0;  // where it points
+    };
+
+    void OnEnabled() override;
+    void OnFrame() override;
+    void OnDisabled() override;
+
+    void SurveyTrack();
+    void ChooseLine(const Motion& now);
+
+    /// -1 to 1, the lean that brings the jet ski on to that line.
+    float LeanToward(float offset, const Motion& motion) const;
+
+    /// How bad the next seconds look when it makes for that line.
+    float RiskOf(float offset, Motion motion) const;
+
+    std::vector<Vec3> mMiddle;  // the middle lane, from about the jet ski on
+    double mNextPlanTime = 0;
+};
+
+}  // namespace wb::test
