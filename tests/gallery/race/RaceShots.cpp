@@ -1,0 +1,70 @@
+#include "game/race/enemies/HelicopterAttack.h"
+#include "game/race/track/CChunk.h"
+#include "tests/support/race/RaceTest.h"
+
+namespace wb::game {
+namespace {
+
+class RaceShots : public test::RaceTest {
+protected:
+    void Shoot(std::string_view name) { RaceTest::Shoot("Race-" + std::string(name), ui::Theme::Game); }
+
+    /// Rides on until the jet ski is that many metres into a chunk of that kind.
+    void RideInto(eChunkType kind, float metres) {
+        ASSERT_TRUE(RunUntil([=] {
+            CChunk& chunk = *Ski().GetCurrentChunk();
+            const float distance = chunk.GetDistanceToPoint(Position(), chunk.GetMidWayPointLaneNumber());
+            return chunk.m_chunkType == kind && distance > chunk.distanceTillThisChunk() + metres;
+        }, 60));
+    }
+
+    /// Particles and the wake exist only in frames that are drawn.
+    void FilmFor(double seconds) {
+        for (double time = 0; time < seconds; time += frameSeconds * 3) {
+            Frames(3);
+            GetWindow().Screenshot();
+        }
+    }
+};
+
+TEST_F(RaceShots, Course) {
+    LoadRace();
+    Spawn<test::SteeringBot>();
+    FilmFor(1.9);
+    Shoot("Start");
+    RideInto(eChunkType::eChunkType_StPlainBridge1, 35);
+    FilmFor(0.8);
+    Shoot("Bridge");
+    RideInto(eChunkType::eChunkType_LtPlain, 50);
+    FilmFor(0.8);
+    Shoot("Bend");
+    ASSERT_TRUE(RunUntil([] { return Object::FindComponent<HelicopterAttack>()->IsLive(); }, 60));
+    RunFor(2);
+    FilmFor(0.8);
+    Shoot("Helicopter");
+}
+
+TEST_F(RaceShots, Stunts) {
+    StartOnOpenWater();
+    PlaceAhead("Ramp", 20);
+    FilmFor(1.2);
+    Shoot("Jump");
+    RunFor(3);
+    Key(input::Key::Space);
+    FilmFor(1);
+    Shoot("Nitro");
+    RunFor(4);
+    PlaceAhead("Barrel", 8);
+    FilmFor(1.2);
+    Shoot("Police");
+    KeyDown(input::Key::Left);
+    FilmFor(0.3);
+    Shoot("Turn");
+    KeyUp(input::Key::Left);
+    Ski().Kill();
+    FilmFor(1);
+    Shoot("Crash");
+}
+
+}  // namespace
+}  // namespace wb::game

@@ -1,0 +1,135 @@
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "game/race/jetski/CJS_LifeSaver.h"
+#include "game/race/track/CChunk.h"
+#include "game/race/track/CChunkManager.h"
+#include "tests/support/race/RaceTest.h"
+
+namespace wb::game {
+namespace {
+
+class Hits : public test::RaceTest, public Tracked {
+protected:
+    static int Damage() { return State().GetMaxHealth() - State().GetCurrentHealth(); }
+    static Object& Rider() { return *Ski().m_riderBody; }
+};
+
+TEST_F(Hits, LightAndHeavyObstaclesHurtOnceAndNeitherStopsNorTurnsIt) {
+    StartOnOpenWater();
+    PlaceAhead("Barrel", 15, 0.6f);
+    RunFor(1.5);
+    EXPECT_EQ(Damage(), 10);
+
+    PlaceAhead("Rock", 15);
+    ASSERT_TRUE(RunUntil([] { return Ski().IsBlinking(); }, 1));
+    RunFor(1.7);
+    EXPECT_EQ(Damage(), 60);
+    EXPECT_FALSE(Ski().IsBlinking());
+    EXPECT_TRUE(Rider().GetInChildren<render::MeshRenderer>()->IsEnabled());
+    EXPECT_GT(Speed(), 20);
+    EXPECT_NEAR(Heading(), 0, 1);
+}
+
+TEST_F(Hits, OnlyPassingCloseWithoutTouchingIsANearMiss) {
+    StartOnOpenWater();
+    int nearMisses = 0;
+    CS_AddOnHandler::OnAddonUpdate.Add(this, [&](AddOn addon, AddOnState) { nearMisses += addon == AddOn::NearMiss; });
+    for (const auto& [right, expected] : {std::pair{5.0f, 0}, {0.0f, 0}, {2.0f, 1}}) {
+        PlaceAhead("Barrel", 15, right);
+        RunFor(1.5);
+        EXPECT_EQ(std::exchange(nearMisses, 0), expected) << right;
+    }
+}
+
+TEST_F(Hits, ArmourPassesThroughAndTheObstacleIsSolidAgainThoughTheArmourHasEnded) {
+    StartOnOpenWater();
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::Armour, AddOnState::Started);
+    const auto* rock = PlaceAhead("Rock", 15).GetInChildren<physics::Collider>();
+    ASSERT_TRUE(RunUntil([&] { return !rock->IsEnabled(); }, 1));
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::Armour, AddOnState::Finished);
+    RunFor(1);
+
+    EXPECT_TRUE(rock->IsEnabled());
+    EXPECT_EQ(Damage(), 0);
+}
+
+TEST_F(Hits, TheMagnetFetchesCoinsFromOtherLanes) {
+    StartOnOpenWater();
+    for (const float right : {0.0f, -8.0f}) {
+        Template("Prefabs/Track/Pickups/Coin").Instantiate(Position() + Vec3{right, 0.3f, -25}, {});
+    }
+    State().UseAddon(ControlSystemConstants::kCoinMagnet);
+    RunFor(3);
+    EXPECT_EQ(State().GetSessionCoins(), 2);
+}
+
+TEST_F(Hits, ACrashBanksTheRunOnceAndARestartSeatsTheRiderAgain) {
+    StartOnOpenWater();
+    const Object& hips = *Rider().FindDescendant("Hips");
+    Ski().Kill();
+    Ski().Kill();
+    Ski().Trans().Get<CJS_LifeSaver>()->KillPlayer();
+    EXPECT_EQ(State().GetTotalGamesPlayed(), 1);
+    EXPECT_EQ(Time::Scale(), 0.25f);
+
+    const Vec3 seat = hips.Position();
+    RunFor(1.4);
+    EXPECT_FALSE(Race().IsGamePaused());
+    EXPECT_GT(glm::distance(hips.Position(), seat), 0.5);
+    EXPECT_NEAR(glm::distance(hips.Position(), hips.Find("Chest/Head")->Position()), 0.55, 0.1) << "in one piece";
+    RunFor(0.4);
+    EXPECT_TRUE(Race().IsGamePaused()) << "for the result";
+
+    Race().PauseGame(false);
+    Race().ResetGame();
+    RunFor(0.3);
+    EXPECT_LT(glm::distance(Ski().Trans().PointToLocal(hips.Position()), Vec3{0, 0.36f, -0.5f}), 0.1);
+    EXPECT_TRUE(Rider().GetInChildren<render::MeshRenderer>()->IsEnabled());
+    EXPECT_EQ(Damage(), 0);
+    EXPECT_EQ(storage::prefs::GetInt("TotalEndlessCurrentLevel"), 2);
+    AwaitControl();
+    EXPECT_NEAR(Position().y, kRideHeight, 0.03);
+    EXPECT_NEAR(Heading(), 0, 0.1);
+    EXPECT_NEAR(State().GetSessionDistanceCovered(), -16.2 - Position().z, 8);
+}
+
+TEST_F(Hits, AChallengeCrashLeavesForItsResultPage) {
+    StartOnOpenWater(GameMode::kGameModeChallenge);
+    Ski().Kill();
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() != GameController::kRaceScene; }, 3));
+    EXPECT_EQ(storage::prefs::GetInt("StartWithPage"), 12);
+}
+
+TEST_F(Hits, SaveMePutsThePlayerAheadButNeverPastTheEndOfTheTrack) {
+    StartOnOpenWater();
+    State().TakeDamage("HighDamage");
+    const float before = Position().z;
+    Ski().Trans().Get<CJS_LifeSaver>()->SavePlayer();
+    EXPECT_NEAR(Position().z, before - 100, 0.1);
+    EXPECT_EQ(Damage(), 0);
+    RunFor(1);
+    EXPECT_GT(Speed(), 8);
+
+    CChunk& chunk = *Ski().GetCurrentChunk();
+    while (chunk.nextChunk()) CChunkManager::SharedInstance()->RemoveChunk(chunk.nextChunk(), false);
+    const float end = chunk.GetNextPlacement().z;
+    Ski().Trans().SetPosition({kMiddleLaneX, kRideHeight, end + 30});
+    Ski().Respawn();
+    EXPECT_NEAR(Position().z, end + 3, 3);
+    EXPECT_NEAR(Position().x, kMiddleLaneX, 0.1);
+}
+
+TEST_F(Hits, TheSelectedJetSkiIsLoadedWithItsRidersOutfit) {
+    for (const auto& [selected, name] : {std::pair{9, "JetSki02"}, {1, "JetSki03"}, {2, "JetSki04"}}) {
+        storage::prefs::SetInt("JetskiSelected", selected);
+        LoadRace();
+        EXPECT_EQ(Ski().Trans().Name(), name);
+    }
+    EXPECT_EQ(Rider().GetInChildren<render::MeshRenderer>()->Palette(), "outfit2");
+}
+
+}  // namespace
+}  // namespace wb::game

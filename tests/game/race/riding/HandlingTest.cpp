@@ -1,0 +1,172 @@
+#include "engine/audio/Source.h"
+#include "engine/storage/Preferences.h"
+#include "game/race/camera/CBoatFollow.h"
+#include "game/race/jetski/CJS_SteeringHandler.h"
+#include "tests/support/race/RaceTest.h"
+
+namespace wb::game {
+namespace {
+
+
+
+class Handling : public test::RaceTest {
+protected:
+    static constexpr float kRightWallX = kMiddleLaneX - 15;
+
+    static float TopSpeed() { return Ski().GetTopSpeed() * kTopSpeedToMetresPerSecond; }
+    static Vec3 CameraOffset() { return Ski().Trans().PointToLocal(Object::FindByName("Main Camera")->Position()); }
+};
+
+TEST_F(Handling, FloatsAtTopSpeedWithTheCameraBehindAndCountsItsMetres) {
+    StartOnOpenWater();
+    RunFor(4);
+
+    EXPECT_NEAR(Position().y, kRideHeight, 0.02);
+    EXPECT_NEAR(Position().x, kMiddleLaneX, 0.01);
+    EXPECT_NEAR(Speed(), TopSpeed(), 0.3);
+    EXPECT_NEAR(State().GetSessionDistanceCovered(), -16.2 - Position().z, TopSpeed() * 0.3);
+    EXPECT_LT(glm::distance(CameraOffset(), Vec3{0, 2.6f, -6.9f}), 0.3);
+}
+
+TEST_F(Handling, TiltFollowsTheKeysAtOnce) {
+    StartOnOpenWater();
+    KeyDown(input::Key::Right);
+    RunFor(0.4);
+    KeyUp(input::Key::Right);
+    RunFor(0.2);
+
+    EXPECT_NEAR(Heading(), 35, 10);
+    EXPECT_LT(Position().x, kMiddleLaneX - 0.5);
+    EXPECT_EQ(Ski().Steering().CurrentSteering(), 0);
+    EXPECT_LT(Ski().Trans().Find("Body/Body")->Right().y, -0.05) << "it banks into the turn";
+}
+
+TEST_F(Handling, TouchWindsTheSteeringUpHoldsItInTheDeadStripsAndLetsItGo) {
+    storage::prefs::SetInt("CONTROLSTATUS", 1);
+    StartOnOpenWater();
+    const Vec2 screen = input::ScreenSize();
+    PressAt(screen * Vec2{0.3f, 0.5f});
+    RunFor(0.2);
+    MoveTo(screen * Vec2{0.4f, 0.02f});
+    const float held = Ski().Steering().CurrentSteering();
+    EXPECT_NEAR(held, -0.25, 0.05);
+
+    RunFor(0.2);
+    EXPECT_EQ(Ski().Steering().CurrentSteering(), held);
+    Release();
+    RunFor(1);
+    EXPECT_NEAR(Ski().Steering().CurrentSteering(), 0, 0.02);
+    EXPECT_LT(Heading(), -5);
+}
+
+TEST_F(Handling, ACheckPointRunMovesOnlyOnTheThrottle) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    RunFor(1);
+    EXPECT_LT(Speed(), 0.1);
+
+    KeyDown(input::Key::Up);
+    RunFor(3);
+    KeyUp(input::Key::Up);
+    EXPECT_GT(Speed(), 15);
+
+    KeyDown(input::Key::Down);
+    RunFor(3);
+    EXPECT_LT(Speed(), 1.5);
+}
+
+TEST_F(Handling, AGrazeSlidesAlongTheWallAndOnlyAHeadOnHitKills) {
+    StartOnOpenWater();
+    for (const float degrees : {5.0f, 15.0f, 30.0f, 45.0f, 55.0f}) {
+        SendOff(kRightWallX + 2.5f, degrees);
+        RunFor(3);
+        ASSERT_FALSE(Ski().IsPlayerDead()) << degrees;
+        EXPECT_GT(Position().x, kRightWallX + 0.5) << degrees;
+        EXPECT_NEAR(Heading(), 0, 4) << degrees;
+        EXPECT_GT(Speed(), TopSpeed() * 0.6) << degrees;
+    }
+
+    SendOff(kRightWallX + 5, 80);
+    RunFor(0.5);
+    EXPECT_TRUE(Ski().IsPlayerDead());
+}
+
+TEST_F(Handling, ARampThrowsItIntoTheAirAndItLandsAtAnySpeed) {
+    StartOnOpenWater();
+    for (const bool withNitro : {false, true}) {
+        SendOff(kMiddleLaneX, 0);
+        if (withNitro) {
+            Ski().SetTopSpeed(150);
+            Ski().ApplyNitroBoost();
+        }
+        PlaceAhead("Ramp", 20);
+        ASSERT_TRUE(RunUntil([] { return Ski().IsJumping(); }, 2));
+
+        float peak = Position().y;
+        ASSERT_TRUE(RunUntil([&] {
+            peak = std::max(peak, Position().y);
+            return !Ski().IsJumping();
+        }, 5));
+        EXPECT_GT(peak - kRideHeight, 2);
+        EXPECT_GT(Speed(), TopSpeed() * 0.8);
+        RunFor(4);
+        EXPECT_NEAR(Position().y, kRideHeight, 0.1);
+        EXPECT_NEAR(Heading(), 0, 1);
+    }
+    EXPECT_FALSE(Logged("Free Falling"));
+    EXPECT_EQ(State().GetCurrentHealth(), State().GetMaxHealth());
+}
+
+TEST_F(Handling, NitroHoldsTheBoostedSpeedAndPassesThroughRocks) {
+    StartOnOpenWater();
+    const float boosted = TopSpeed() * (1 + State().GetNitroBoostFactor());
+    PlaceAhead("Rock", 30);
+    Key(input::Key::Space);
+    RunFor(2);
+    EXPECT_NEAR(Speed(), boosted, 0.5);
+    EXPECT_LT(CameraOffset().z, -8.5);
+
+    ASSERT_TRUE(RunUntil([] { return !Ski().IsApplyingNitroBoost(); }, 5));
+    Frames(2);
+    EXPECT_NEAR(Speed(), TopSpeed(), 0.3);
+    EXPECT_FALSE(Ski().IsInvinsible());
+    EXPECT_EQ(State().GetCurrentHealth(), State().GetMaxHealth());
+}
+
+TEST_F(Handling, ItNeverRidesBackwardAndIsPutBackAfterAFall) {
+    StartOnOpenWater();
+    Ski().Trans().SetEuler({0, 180 - 130, 0});
+    Frame();
+    EXPECT_NEAR(Heading(), -90, 0.1);
+
+    Ski().Trans().SetPosition(Position() - kUp * 5.0f);
+    Frame();
+    EXPECT_NEAR(Position().y, kRideHeight, 0.1);
+    EXPECT_NEAR(Heading(), 0, 0.1);
+    EXPECT_TRUE(Ski().IsInvinsible());
+    RunFor(2.1);
+    EXPECT_FALSE(Ski().IsInvinsible());
+}
+
+TEST_F(Handling, TheEngineRevsThroughItsGearsAndIsSilentInAPause) {
+    StartOnOpenWater();
+    const audio::Source& engine = *Ski().Trans().Find("JetSkiSound")->Get<audio::Source>();
+    std::set<float> pitches;
+    for (int frame = 0; frame < 500; ++frame) {
+        Frame();
+        pitches.insert(engine.Pitch());
+    }
+    EXPECT_GT(pitches.size(), 20u) << "the revs keep moving at a steady speed";
+    EXPECT_GE(*pitches.begin(), 1.17f);
+    EXPECT_LE(*pitches.rbegin(), 1.86f);
+
+    const float time = Race().GetSessionTime();
+    Race().PauseGame(true);
+    RunFor(1);
+    EXPECT_FALSE(engine.IsPlaying());
+    EXPECT_EQ(Race().GetSessionTime(), time);
+    Race().PauseGame(false);
+    EXPECT_TRUE(engine.IsPlaying() && !engine.IsMuted());
+}
+
+}  // namespace
+}  // namespace wb::game
