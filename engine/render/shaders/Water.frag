@@ -30,7 +30,9 @@ void MAIN() {
 
     // The sun's glitter, and a few sparks on the crests whichever way one looks.
     vec3 bounce = view + 2.0 * facing * vec3(-slope.x, 1.0, -slope.y);
-    float glitter = clamp((dot(bounce, toSun) * inversesqrt(dot(bounce, bounce)) - 0.975) * 50.0, 0.0, 1.0);
+    float towardsSun = dot(bounce, toSun) * inversesqrt(dot(bounce, bounce));
+    color += 0.9 * max(towardsSun - 0.85, 0.0);
+    float glitter = clamp((towardsSun + 0.02 * web - 0.997) * 160.0, 0.0, 1.0);
     vec2 offSpark = small.xy - vec2(0.66, 0.6);
     float sparks = clamp((large.z - 0.5) * 7.0 - dot(offSpark, offSpark) * 900.0, 0.0, 1.0);
     color = mix(color, vec3(1.0), max(glitter, sparks) * 0.85);

@@ -71,6 +71,8 @@ TEST_F(Models, JetSkis) {
     ShootFrom("JetSkis-Rear", {0, 1, 12}, {0, -1.8f, 0});
     sheet->Child(0).SetEuler({0, -60, 0});
     ShootFrom("JetSkis-Close", {5.5f, -0.8f, 5}, {4.2f, -1.75f, 0});
+    camera->SetFieldOfView(70);
+    ShootFrom("JetSkis-AgainstTheSun", {-6, 0.5f, -5}, {0, -1.5f, 0});
 }
 
 TEST_F(Models, Pickups) {
