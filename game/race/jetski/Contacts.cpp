@@ -4,7 +4,7 @@
 #include "game/race/Tags.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/effects/CEffectsManager.h"
-#include "game/race/effects/healthbarnotification.h"
+#include "game/race/hud/HealthBar.h"
 #include "game/race/enemies/Bomb.h"
 #include "game/race/enemies/PolicePatrol.h"
 #include "game/race/jetski/JetSki.h"
