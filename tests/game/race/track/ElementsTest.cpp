@@ -1,0 +1,218 @@
+// What happens on the track as a rider passes. The rider is a puppet that the tests move.
+
+#include "engine/physics/Body.h"
+#include "game/race/Tags.h"
+#include "game/race/effects/MagnetMovement.h"
+#include "game/race/jetski/JetSki.h"
+#include "game/race/track/CTrackElementSet.h"
+#include "game/race/track/ChunkSensor.h"
+#include "game/race/track/LevelSpeedController.h"
+#include "game/race/track/MovingBoats.h"
+#include "game/race/track/StructureSets.h"
+#include "game/shell/state/ControlSystem.h"
+#include "tests/game/race/track/TrackTest.h"
+
+namespace wb::game {
+namespace {
+
+constexpr auto kPuppet = R"({
+    "tag": "Player", "rotation": [0, 180, 0],
+    "components": [
+        { "type": "SphereCollider" }, { "type": "Body", "gravity": false }, { "type": "ChunkSensor" },
+        { "type": "JetSki", "enabled": false, "m_body": "Body" }, { "type": "CJS_SpeedLimiter", "enabled": false }
+    ],
+    "children": [
+        { "name": "Body", "children": [{ "children": [{}] }] },
+        {
+            "name": "Magnet", "tag": "CoinMagnet", "active": false,
+            "components": [{ "type": "SphereCollider", "radius": 12, "trigger": true }]
+        }
+    ]
+})";
+
+/// A straight, empty track along -z, with its middle lane at x = -21.
+class Elements : public TrackTest {
+protected:
+    void OnLaunched() override {
+        Receive("track_sequence", "[0]");
+        Receive("obstacle_pattern", "{}");
+        track = LayTrack();
+        rider = Template::Define("Puppet", kPuppet).Instantiate();
+        RideTo(16);
+    }
+
+    static Vec3 At(float distance, float right = 0) { return {-21 - right, -2.1f, -distance}; }
+
+    void RideTo(float distance, float right = 0) {
+        rider->SetPosition(At(distance, right));
+        Frames(3);
+    }
+
+    /// A set of one element, which is off.
+    Object& DefineSet(const std::string& container, const std::string& element) {
+        const Template prefab = Template::Define("Set", fmt::format(R"({{
+            "components": [{{ "type": "CTrackElementSet" }}],
+            "children": [{{ "name": "{}", "children": [{{ "active": false, {} }}] }}]
+        }})",
+                                                                    container, element));
+        set = prefab.Instantiate().Get<CTrackElementSet>();
+        PlaceSetAgain();
+        return set->Owner().Child(0).Child(0);
+    }
+
+    void PlaceSetAgain() {
+        set->Owner().SetActive(false);
+        set->Owner().SetActive(true);
+        set->Init(*track->GetChunkAtIndex(0));
+    }
+
+    Handle<CChunkManager> track;
+    Handle<CTrackElementSet> set;
+    Handle<Object> rider;
+};
+
+TEST_F(Elements, TheTrackGrowsFromTheSecondSpawnTriggerOn) {
+    const auto& sensor = *rider->Get<ChunkSensor>();
+    const auto ridePast = [&](const char* trigger, int chunk) {
+        RideTo(-track->GetChunkAtIndex(chunk)->Owner().Find("Triggers")->Find(trigger)->Position().z);
+    };
+    ridePast(Tags::cChunkSpawnTrigger, 0);
+    ridePast(Tags::cChunkEnterTrigger, 1);
+    EXPECT_EQ(sensor.currentChunk()->chunkRunningIndex(), 1);
+    EXPECT_FALSE(track->GetChunkAtIndex(3));
+
+    ridePast(Tags::cChunkSpawnTrigger, 1);
+    EXPECT_TRUE(track->GetChunkAtIndex(3));
+    RunFor(0.3);
+    EXPECT_EQ(track->GetChunkAtIndex(0), sensor.currentChunk());
+}
+
+TEST_F(Elements, ACoinShowsAheadAndComesBackToItsPlace) {
+    Object& coin =
+        DefineSet("Collectibles", R"("template": "Prefabs/Track/Pickups/Coin", "position": [-26, -2, -230])");
+    for (const float outOfSight : {16.0f, 229.5f, 240.0f}) {
+        RideTo(outOfSight);
+        EXPECT_FALSE(coin.IsActive()) << outOfSight;
+    }
+    RideTo(222);
+    ASSERT_TRUE(coin.IsActive());
+    EXPECT_EQ(coin.Position(), Vec3(-26, -2, -230));
+
+    MagnetMovement::m_targetTransform = rider;
+    rider->Find("Magnet")->SetActive(true);
+    RunFor(1);
+    EXPECT_LT(glm::distance(coin.Position(), rider->Position()), 0.1f);
+    coin.Get<CTrackElement>()->SetCollected(true);
+    coin.SetActive(false);
+    RideTo(100);
+    EXPECT_FALSE(coin.IsActive());
+
+    PlaceSetAgain();
+    Frames(3);
+    EXPECT_TRUE(coin.IsActive());
+    EXPECT_EQ(coin.Position(), Vec3(-26, -2, -230));
+}
+
+TEST_F(Elements, ALaneBoatRunsItsStretchEitherWayAfterItsDelay) {
+    const Object& boat = DefineSet("Boats", R"("components": [
+        { "type": "CTrackBoat", "m_trackElementType": "boat", "m_laneType": 1, "m_delay": 1, "m_speed": 20 }])");
+    for (const auto& [from, to] : {std::pair{0.2f, 0.7f}, std::pair{0.7f, 0.2f}}) {
+        boat.Get<CTrackBoat>()->m_from = from;
+        boat.Get<CTrackBoat>()->m_to = to;
+        PlaceSetAgain();
+        RunFor(0.9);
+        EXPECT_NEAR(boat.Position().z, -200 * from, 0.01f);
+        RunFor(8);
+        EXPECT_LT(glm::distance(boat.Position(), Vec3(-16, -3.5f, -200 * to)), 0.5f);
+        EXPECT_NEAR(boat.Forward().z, from < to ? -1 : 1, 0.01f);
+    }
+}
+
+TEST_F(Elements, ACrossingBoatWaitsForTheRiderAndNeedsAWall) {
+    Object& boat = DefineSet("Boats", R"("position": [-10, 0, -100], "rotation": [0, -90, 0], "components": [
+        { "type": "CCrossingBoat", "m_trackElementType": "crossingBoat", "m_speed": 10, "m_minDistToStartMove": 40 }])");
+    RunFor(1);
+    EXPECT_EQ(boat.Position().x, -10);
+    RideTo(80);
+    RunFor(3);
+    EXPECT_NEAR(boat.Position().x, -26, 0.3f);
+
+    set->Owner().SetPosition({-30, 0, 0});  // beyond the right wall
+    PlaceSetAgain();
+    RunFor(1);
+    EXPECT_TRUE(boat.IsActive());
+    EXPECT_EQ(boat.Position(), Vec3(-40, -3.5f, -100));
+}
+
+TEST_F(Elements, AnExplosiveBoatHurtsOnceAndIsArmedAgainInItsNextPlace) {
+    const Object& boat = DefineSet("Obstacles", R"("template": "Prefabs/Track/Obstacles/ExplosiveBoat",
+        "position": [-21, -2.6, -100], "components": [{ "type": "CTrackElement" }])");
+    const ControlSystem& state = ControlSystem::SharedInstance();
+    RideTo(95);
+    EXPECT_EQ(state.GetCurrentHealth(), 100);
+    RideTo(97);
+    EXPECT_EQ(state.GetCurrentHealth(), 90);
+
+    RideTo(50);
+    PlaceSetAgain();
+    Frame();
+    EXPECT_FALSE(RunUntil([&] { return !boat.IsActive(); }, 6));
+    RideTo(97);
+    EXPECT_EQ(state.GetCurrentHealth(), 80);
+}
+
+TEST_F(Elements, ABarrelIsTossedAsideAndIsBackNextTime) {
+    const Object& barrel = DefineSet("Obstacles", R"("template": "Prefabs/Track/Obstacles/Barrel",
+        "position": [-21, -2.6, -30], "components": [{ "type": "CTrackElement" }])")
+                               .Child(0);
+    rider->Get<physics::Body>()->SetVelocity({0, 0, -25});
+    RunFor(1.5);
+    EXPECT_GT(rider->Get<physics::Body>()->Speed(), 20);
+    EXPECT_GT(glm::length(barrel.LocalPosition()), 5);
+
+    rider->Get<physics::Body>()->Stop();
+    RideTo(16);
+    PlaceSetAgain();
+    RunFor(1);
+    EXPECT_TRUE(barrel.IsActive());
+    EXPECT_LT(glm::length(barrel.LocalPosition()), 0.01f);
+}
+
+TEST_F(Elements, TheTopSpeedFollowsTheTableThenTheUpgradesLimit) {
+    JetSki& jetSki = *rider->Get<JetSki>();
+    for (const auto& [level, speeds] : std::map<int, std::vector<float>>{{4, {80, 80, 90, 100, 110, 120, 130}},
+                                                                         {5, {87, 87, 96, 104, 113, 121, 130}},
+                                                                         {20, std::vector(7, 130.0f)}}) {
+        ControlSystem::SharedInstance().SetCurrentLevelNumber(level);
+        LevelSpeedController::SharedInstance().InitForLevel(jetSki);
+        std::vector<float> seen;
+        for (const float distance : {1, 500, 501, 1201, 2001, 3001, 4501}) {
+            LevelSpeedController::SharedInstance().UpdateMaxSpeedOnLevelForDistance(distance);
+            seen.push_back(jetSki.GetTopSpeed());
+        }
+        EXPECT_EQ(seen, speeds) << level;
+    }
+}
+
+TEST_F(Elements, StructuresRiseAheadOfTheRiderOnce) {
+    auto& manager = Spawn<CStructureSetManager>();
+    manager.LoadStructurePatternData();
+    for (const int type : {1, 2, 3}) {
+        manager.m_structurePrefabArray.push_back(Template::Define(
+            fmt::format("House{}", type),
+            fmt::format(R"({{ "tag": "House", "components": [{{ "type": "CStructure", "m_structureType": {} }}] }})",
+                        type)));
+    }
+    manager.InitializePool(manager.m_structurePrefabArray, manager.m_structureDict, 1, &manager.m_buildTypeDict);
+
+    CChunk& chunk = *track->GetChunkAtIndex(0);
+    manager.LoadStructureSet(chunk)->Update();
+    chunk.structureSet()->Update();
+    EXPECT_EQ(Object::AllWithTag("House").size(), 6) << "the first plot of each bank lies behind the rider";
+    EXPECT_EQ(Object::FindByTag("House")->Position().y, 1);
+    manager.RemoveStructureSet(chunk);
+    EXPECT_FALSE(Object::FindByTag("House"));
+}
+
+}  // namespace
+}  // namespace wb::game
