@@ -75,6 +75,7 @@ std::string Server::PlainUrl() const {
 json::Value Server::SettingsForGames() const {
     json::Value settings;
     settings.Set("platform", json::Value::Object({{"serverAddress", ApiUrl()}, {"pinnedKey", PinnedKey()}}));
+    settings.Set("legacy", json::Value::Object({{"serverAddress", PlainUrl()}, {"probeAddress", PlainUrl() + "/"}}));
     return settings;
 }
 

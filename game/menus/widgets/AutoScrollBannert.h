@@ -12,6 +12,8 @@ public:
     void SetAutoScroll();
     void AutoScroll();
     void SdkClosed();
+    /// Stops it until the next `Init`.
+    void Stop() { mAutoScroll = false; }
 
 private:
     void OnBuild() override { mHorizontalScrollView = Owner().Get<ui::Pager>(); }

@@ -1,0 +1,26 @@
+#include "game/menus/framework/TopBar.h"
+
+#include "engine/core/Fields.h"
+#include "game/shell/state/ControlSystem.h"
+
+namespace wb::game {
+
+WB_REGISTER_COMPONENT(TopBar);
+
+void TopBar::Configure(Fields& field) {
+    field("m_fadeTime", m_fadeTime);
+}
+
+void TopBar::Bind(ui::View& view) {
+    m_gemslabel = view.Label("gems");
+    m_coinslabel = view.Label("coins");
+}
+
+void TopBar::OnCreated() {
+    RootWidget().SetAlpha(0);
+    m_tweenAlpha.Set(m_fadeTime, [this](float alpha) { RootWidget().SetAlpha(alpha); });
+    ShowNumberGems(ControlSystem::SharedInstance().GetTotalGemsInLifetime());
+    ShowNumberCoins(ControlSystem::SharedInstance().GetTotalCoinsInLifetime());
+}
+
+}  // namespace wb::game
