@@ -76,6 +76,7 @@ json::Value Server::SettingsForGames() const {
     json::Value settings;
     settings.Set("platform", json::Value::Object({{"serverAddress", ApiUrl()}, {"pinnedKey", PinnedKey()}}));
     settings.Set("legacy", json::Value::Object({{"serverAddress", PlainUrl()}, {"probeAddress", PlainUrl() + "/"}}));
+    settings.Set("engagement", json::Value::Object({{"liveHost", PlainUrl()}}));
     return settings;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Settings.h"
+#include "sandbox/engagement/EngagementServer.h"
 #include "sandbox/server/Server.h"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         options.port = port;
         options.liveChallenges = liveChallenges;
         sandbox::Server server(options);
+        const sandbox::EngagementServer engagement(server);
 
         const std::filesystem::path gameSettings = folder / "settings.json";
         WriteFile(gameSettings, server.SettingsForGames());

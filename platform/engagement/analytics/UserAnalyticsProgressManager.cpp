@@ -1,0 +1,83 @@
+#include "platform/engagement/analytics/UserAnalyticsProgressManager.h"
+
+#include "engine/storage/Storage.h"
+#include "platform/client/core/storage/FileUtilities.h"
+#include "platform/engagement/analytics/AnalyticPrefKey.h"
+#include "platform/engagement/analytics/GameForAnalytics.h"
+#include "platform/ui/host/VelquinMirvoSDK.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr char kAnalyticsUserProgressFileName[] = "anltycs_junk_data.json";
+
+}  // namespace
+
+void Ranks::Fields(json::Visitor& field) {
+    for (std::size_t index = 0; index < mCounts.size(); ++index) field(fmt::format("Rank{:02}", index + 1), mCounts[index]);
+}
+
+void IndividualTournamentProgress::Fields(json::Visitor& field) {
+    field("Ranks", Ranks);
+    field("Attempt", Attempt);
+    field("UserRank", UserRank);
+    field("BestScore", BestScore);
+    field("BestScoreAttempt", BestScoreAttempt);
+}
+
+UserAnalyticsProgressManager& UserAnalyticsProgressManager::SharedInstance() {
+    static RunLocal<UserAnalyticsProgressManager> sGlobalRef;
+    return *sGlobalRef;
+}
+
+UserAnalyticsProgressManager::UserAnalyticsProgressManager() {
+    // An older build's file of this name is not to be trusted.
+    if (IsFirstTime("file_delete_userdata")) storage::Remove(kAnalyticsUserProgressFileName);
+    LoadCurrentProgress();
+    GameForAnalytics::Current().RegisterConfigHandler("collectables",
+                                                      Guard(this, &UserAnalyticsProgressManager::OnConfigUpdated));
+}
+
+// A copy in the configuration store overrides what this device has saved.
+void UserAnalyticsProgressManager::LoadCurrentProgress() {
+    std::string text = GameForAnalytics::Current().LoadConfigFile(kAnalyticsUserProgressFileName).value_or("");
+    const bool isOwnFile = text.empty();
+    if (isOwnFile) text = storage::Read(kAnalyticsUserProgressFileName).value_or("");
+    if (text.empty()) return;
+
+    const auto progress = json::TryDeserialize<UserAnalyticsProgress>(text);
+    if (!progress && isOwnFile) storage::KeepAside(kAnalyticsUserProgressFileName);
+    mAnalyticalProgress = progress.value_or(UserAnalyticsProgress());
+}
+
+void UserAnalyticsProgressManager::SaveAnalyticalProgress() const {
+    FileUtilities::SaveToFile(json::Serialize(mAnalyticalProgress), kAnalyticsUserProgressFileName, EncryptionType::eNone);
+}
+
+const IndividualTournamentProgress* UserAnalyticsProgressManager::GetTournamentProgress(
+    const std::string& inTournamentId) const {
+    const auto entry = mAnalyticalProgress.TournamentsProgress.find(inTournamentId);
+    return entry == mAnalyticalProgress.TournamentsProgress.end() ? nullptr : &entry->second;
+}
+
+void UserAnalyticsProgressManager::UpdateTournamentProgress(const std::string& inTournamentId, std::int64_t inRank,
+                                                            std::int64_t inBestScore) {
+    IndividualTournamentProgress& progress = mAnalyticalProgress.TournamentsProgress[inTournamentId];
+    ++progress.Attempt;
+    progress.UserRank = inRank;
+    if (const auto best = static_cast<int>(inBestScore); progress.Attempt == 1 || progress.BestScore < best) {
+        progress.BestScore = best;
+        progress.BestScoreAttempt = progress.Attempt;
+    }
+    if (inRank >= 1 && inRank <= std::ssize(progress.Ranks.mCounts)) ++progress.Ranks.mCounts[inRank - 1];
+    SaveAnalyticalProgress();
+
+    if (ReachesMilestone(3, "play_3_trnmnt_zorvane")) Events().OnThreeTournamentsCompletion();
+    if (ReachesMilestone(10, "play_10_trnmnt_zorvane")) Events().OnTenTournamentsCompletion();
+}
+
+bool UserAnalyticsProgressManager::ReachesMilestone(std::size_t inTournaments, std::string_view inPreference) const {
+    return mAnalyticalProgress.TournamentsProgress.size() == inTournaments && IsFirstTime(inPreference);
+}
+
+}  // namespace wb::platform
