@@ -1,10 +1,12 @@
 #include "app/BannerHandler.h"
 
+#include "app/AnalyticsWiring.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "game/shell/config/KSGameSettingsConfigManager.h"
 #include "game/shell/config/KSLocalizationManager.h"
+#include "platform/engagement/analytics/SingularManager.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
 
 namespace wb::app {
@@ -24,11 +26,15 @@ void BannerHandler::ShowLogo() {
                      .mStoreVersion = Loop::AppVersion(),
                      .mServerAddress = storage::settings::Text("platform.serverAddress"),
                      .mServerType = platform::OrvistanServer::eLive});
+    StartAnalytics();
 
     game::KSLocalizationManager::SharedInstance();
     game::KSGameSettingsConfigManager::SharedInstance();
+    platform::SingularManager::SharedInstance();
 }
 
-void BannerHandler::StartLoading() { Scenes::Load("LoadingScene"); }
+void BannerHandler::StartLoading() {
+    Scenes::Load("LoadingScene");
+}
 
 }  // namespace wb::app

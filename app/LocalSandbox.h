@@ -6,8 +6,10 @@
 #include "engine/storage/Settings.h"
 
 namespace wb::sandbox {
+class AnalyticsRecorder;
+class EngagementServer;
 class Server;
-}
+}  // namespace wb::sandbox
 
 namespace wb::app {
 
@@ -19,6 +21,8 @@ public:
 
 private:
     std::unique_ptr<sandbox::Server> mServer;
+    std::unique_ptr<sandbox::EngagementServer> mEngagement;
+    std::unique_ptr<sandbox::AnalyticsRecorder> mAnalytics;
     storage::settings::Overrides mSettings;
 };
 

@@ -51,6 +51,15 @@ HttpResponse Answer(int type, int status, Value data = {}) {
             .body = json::Write(Value::Object({{"message_type", type + 100}, {"message_data", std::move(data)}}))};
 }
 
+/// The request's own fields would be cut at an '=' inside the value, which a form allows.
+std::string DataField(const HttpRequest& request) {
+    constexpr std::string_view kStart = "data=";
+    for (const std::string& field : text::Split(request.body, '&')) {
+        if (field.starts_with(kStart)) return codec::UrlDecode(field.substr(kStart.size()));
+    }
+    return {};
+}
+
 /// Derived from the device, so that it still holds after the server is restarted.
 std::int64_t TokenOf(const Value& common) {
     return *text::ParseInt64(codec::Md5Hex(common["device_id"].AsString()).substr(0, 7), 16);
@@ -80,7 +89,7 @@ public:
     HttpResponse Serve(const HttpRequest& request);
 
     std::mutex mutex;
-    Value content = storage::resources::ReadJson("sandbox/engagement.json");
+    Value content = storage::ReadJsonResource("sandbox/engagement.json");
     std::map<std::string, Player> players;  // by account
     std::map<int, Scripted> scripts;        // by message type
     std::deque<EngagementMessage> received;
@@ -97,7 +106,7 @@ private:
 
 HttpResponse EngagementServer::Service::Serve(const HttpRequest& request) {
     const auto type = text::ParseInt(request.Field("message_type"));
-    const Value envelope = json::TryParse(request.Field("data")).value_or(nullptr);
+    const Value envelope = json::TryParse(DataField(request)).value_or(nullptr);
     if (!type || *type < kRegister || *type > kAddToUserDetails || envelope["common"]["device_id"].AsString().empty())
         return {.status = 400};
 

@@ -1,0 +1,128 @@
+#include "platform/client/features/social/ChatRecords.h"
+#include "platform/client/features/wallet/CashInResult.h"
+#include "platform/engagement/analytics/GameForAnalytics.h"
+#include "platform/engagement/analytics/SampleAnalyticEventLogger.h"
+#include "platform/engagement/analytics/SdkEventHnadler.h"
+#include "platform/engagement/analytics/UserAnalyticsProgressManager.h"
+#include "sandbox/engagement/AnalyticsRecorder.h"
+#include "tests/support/platform/PlatformTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+using testing::Pair;
+
+class Analytics : public PlatformTest {
+protected:
+    void StartClient() override {
+        PlatformTest::StartClient();
+        Host().RegisterForMirvoSDKEvents(std::make_shared<SdkEventHnadler>());
+    }
+
+    static void SecureRank(const std::string& id, int rank, int bestScore) {
+        TournamentBasicDetails tournament;
+        tournament.mId = id;
+        Events().OnTournamentRankSecured(tournament, rank, 0, bestScore, {}, false, "", "", 0);
+    }
+
+    sandbox::AnalyticsRecorder recorder;
+};
+
+TEST_F(Analytics, TheFunnelsComeInOrderAndFirstStepsOnlyOnce) {
+    Events().OnRegistrationStarted();
+    Events().OnEnteredMobileNumber("9876543210");
+    Events().OnSubmittedOTP(1234);
+    const std::string account = SignIn();
+    Events().OnRegistrationSuccessful(account);
+    GameForAnalytics::Current().IsLaunchedForContest = [] { return true; };
+    for (const char* tournament : {"t1", "t1", "t2"}) {
+        Events().OnTournamentPlay(tournament, false, 0);
+        Events().OnTapGlobalLeaderboard("t1");
+    }
+
+    EXPECT_THAT(recorder.Tags(), ElementsAre(R"(New Registration {"step":"1_registration_started"})",
+                                             R"(New Registration {"step":"2_entered_mobile_or_email"})",
+                                             R"(New Registration {"step":"3_submitted_otp"})",
+                                             R"(New Registration {"step":"4_registration_success_playnow"})",
+                                             R"(New Tournament {"steps":"4_play_first_game"})",
+                                             R"(New Tournament {"steps":"5_viewed_leaderboard_first_game"})",
+                                             R"(New Tournament {"steps":"4_play_first_game"})"));
+    EXPECT_THAT(recorder.Attributions(), ElementsAre("Registration Success", "Played First Game Tournament Mode"));
+    EXPECT_EQ(recorder.CustomerId(), account);
+    EXPECT_THAT(recorder.Dimensions(),
+                ElementsAre(Pair(0, "mobile"), Pair(2, "Tournament"), Pair(3, "com.velquin.zorvanethreewakeblitz_t2"),
+                            Pair(6, "Accelerometer")));
+}
+
+TEST_F(Analytics, AttributesAreWorkedOutAndNeverEmpty) {
+    Events().OnSaveChangesEditProfile(Gender::eNone, *DateTime::FromCivil(2000, 12, 31), "Goa", "",
+                                      *DateTime::FromCivil(2021, 1, 1), false, "Asha");
+    Events().OnSendChatMessage("room", ChatRoomType::eNone, ChatMessageType::eTextMessage, "private", "", false);
+    Events().OnPushNotificationReceived(4, R"({"type": 10})");
+    Events().OnPushNotificationReceived(5, "junk");
+    Events().OnPromoLinkClicked(UserinterfaceType::eMainMenu, MainMenuPanel::eHome, false);
+    Events().OnCashOut(WithdrawCashFromUI::eChallengeResult, 50, "success", KYCStatus::eAccepted, {}, "", "", 0, 0, 0);
+    EXPECT_THAT(
+        recorder.Tags(),
+        ElementsAre(
+            R"(New Profile Data {"user_gender":"other","age":"21","province":"NA","state":"Goa"})",
+            R"(New chat_message {"room_id":"room"})",
+            R"(New push_notification {"message_id":"4","notification_type":"P2PChat"})",
+            R"(New push_notification {"message_id":"5","notification_type":"NA"})",
+            R"(New Button Taps {"buttons":"CrossPromo_ZVQP_GPlay_pl02_tournlistscreen"})",
+            R"(New cash_out_process {"cash_out_from":"NA","amount":"50","status":"success","kyc":"eAccepted"})"));
+}
+
+TEST_F(Analytics, TheEndOfTheTournamentOutranksTheReasonOfTheGame) {
+    SignIn();
+    AnalyticsManager::SharedInstance();
+    const auto endGame = [] { KSGameEventManager::SharedInstance().TriggerGamEnded(GameOverState::eLivesLost, 1); };
+    endGame();
+    TournamentBasicDetails tournament;
+    tournament.mStartTimeStamp = server.Now() - 100;
+    for (const int duration : {130, 50}) {
+        tournament.mDuration = duration;
+        Host().SetActiveTournament(&tournament);
+        endGame();
+    }
+    EXPECT_THAT(recorder.Tags(), ElementsAre(R"(New Games Played {"game_end_reason":"lives_exhausted"})",
+                                             R"(New Games Played {"game_end_reason":"tournament_ended_midgame"})"));
+}
+
+TEST_F(Analytics, MilestonesCountTournamentsAcrossRuns) {
+    SecureRank("t1", 4, 1200);
+    SecureRank("t1", 1, 1500);
+    Restart();
+    SecureRank("t1", 12, 1100);
+    EXPECT_EQ(json::Serialize(*UserAnalyticsProgressManager::SharedInstance().GetTournamentProgress("t1")),
+              R"({"Ranks":{"Rank01":1,"Rank04":1},"Attempt":3,"UserRank":12,"BestScore":1500,"BestScoreAttempt":2})");
+
+    for (int tournament = 2; tournament <= 11; ++tournament) {
+        SecureRank(fmt::format("t{}", tournament), 1, 1);
+        SecureRank("t1", 1, 1);
+    }
+    EXPECT_THAT(recorder.Attributions(), ElementsAre("Played 3 Tournaments", "Played 10 Tournaments"));
+}
+
+TEST_F(Analytics, TheEventLogMasksWhatIsPersonal) {
+    Host().RegisterForMirvoSDKEvents(std::make_shared<SampleAnalyticEventLogger>());
+    Events().OnEnteredMobileNumber("9876543210");
+    Events().OnEnterEmailId("asha@example.com");
+    Events().OnSubmittedOTP(1234);
+    Events().OnClaimRewardForOneWhoUsesTheReferCode("ASHA12", true, "PZ1");
+    Events().OnTapFriendProfileBattle();
+    Events().OnCashIn(AddCashSource::eWallet, 100, CashInTransactionStatus::eTransactionSuccess, "ASHA12", "");
+    Events().OnSaveChangesEditProfile(Gender::eFemale, *DateTime::FromCivil(1990, 3, 5), "Goa", "{0}", {}, false, "");
+    EXPECT_EQ(storage::Read("AnalyticEvents.txt"),
+              "\n\nOnEnteredMobileNumber ****\n"
+              "\n\nOnEnterEmailId****\n"
+              "\n\nOnSubmittedOTP\n"
+              "\n\nOnClaimRewardForOneWhoUsesTheReferCode **** , autoFillRefCode:True\n"
+              "\n\nOnCashIneWallet 100 eTransactionSuccess\n"
+              "\n\nOnSaveChangesEditProfileeFemale 05-03-1990 Goa {0}\n");
+}
+
+}  // namespace
+}  // namespace wb::test

@@ -1,0 +1,214 @@
+#include "engine/codec/Codec.h"
+#include "engine/native/Bridge.h"
+#include "platform/engagement/client/events/OVEventsManager.h"
+#include "sandbox/engagement/EngagementServer.h"
+#include "sandbox/server/Server.h"
+#include "tests/support/headless/HeadlessTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace platform;
+using json::Value;
+using sandbox::EngagementServer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Phone : native::Host {
+    bool HasClass(std::string_view) const override { return false; }
+    std::optional<Value> Call(std::string_view, std::string_view, const json::Array&) override { return {}; }
+    void OpenUrl(std::string_view) override {}
+    void Describe(native::DeviceInfo& device) const override {
+        if (isOffline) device.reachability = native::Reachability::NotReachable;
+    }
+
+    bool isOffline = false;
+};
+
+class EngagementClient : public HeadlessTest {
+protected:
+    void OnLaunched() override {
+        Frame();
+        Client().EnableServer(server.PlainUrl() + "/orvistan/api/common.php");
+        Client().SetCustomUserID("device");
+        Client().SetAccountId("asha");
+    }
+
+    static OVEventsManager& Client() { return OVEventsManager::Instance(); }
+    void Settle() { Frames(20); }
+
+    void Register() {
+        Client().Init("com.Velquin.ralloons", storage::settings::Text("engagement.apiSecret"));
+        Settle();
+        ASSERT_TRUE(Client().IsInitialized());
+    }
+
+    void Send(std::initializer_list<const char*> names) {
+        for (const char* name : names) Client().SendEvent({.eventName = name});
+        Settle();
+    }
+
+    /// One text per request of that type, with a member of each record in its list.
+    std::vector<std::string> Batches(int type, const char* list = "events", const char* member = "name") const {
+        std::vector<std::string> batches;
+        for (const auto& message : engagement.Received(type)) {
+            std::string& batch = batches.emplace_back();
+            for (const Value& record : message.data[list].Items()) batch += record[member].AsString();
+        }
+        return batches;
+    }
+
+    std::vector<std::string> Purchases(int type) const { return Batches(type, "purchases", "pack_id"); }
+
+    sandbox::Server server{sandbox::ServerOptions::ForTests()};
+    EngagementServer engagement{server};
+    Phone phone;
+};
+
+TEST_F(EngagementClient, TextsSurviveTheUnencodedForm) {
+    Register();
+    const Value details = Value::Object({{"name", "A&B=c+d %41 \"\\+ आशा"}, {"huge", 1e300}});
+    Client().SendUserEvent({.details = details});
+    Settle();
+    const auto message = engagement.Received(107).at(0);
+    EXPECT_EQ(message.data["details"], details);
+    EXPECT_EQ(message.data["token"], Client().GetDeviceToken());
+    EXPECT_EQ(message.common["timestamp"], 19800);
+    EXPECT_EQ(message.common["device_id"], "device");
+}
+
+TEST_F(EngagementClient, EveryRequestEndsOnceWithItsStatus) {
+    using enum eOVResponseStatus;
+    const struct {
+        sandbox::HttpResponse answer;
+        bool isCompressed;
+        eOVResponseStatus status;
+        bool isObject;
+    } cases[] = {
+        {{.body = "\uFEFF{}\uFEFF"}, false, Success, true},
+        {{.body = "[]"}, false, Success, false},
+        {{.body = codec::Gzip("{}")}, true, Success, true},
+        {{.body = "{}"}, true, Failure, false},
+        {{}, false, Failure, false},
+        {{.status = 500}, false, FailedToConnect, false},
+    };
+    for (const auto& each : cases) {
+        std::vector<OVServerResponse> responses;
+        engagement.Script(117, each.answer);
+        OVServerInterface::Instance().RequestServer(
+            eOVMessageType::eReq_Game_Sync, {}, [&](const auto& response) { responses.push_back(response); },
+            each.isCompressed);
+        Settle();
+        ASSERT_THAT(responses, SizeIs(1)) << each.answer.body;
+        EXPECT_EQ(responses[0].m_status, each.status) << each.answer.body;
+        EXPECT_EQ(responses[0].m_data.IsObject(), each.isObject) << each.answer.body;
+    }
+}
+
+TEST_F(EngagementClient, TheServersListsDecideHowAnEventTravels) {
+    engagement.SetConfig("events", json::Parse(R"({"triggers": ["T", "B"], "blocked": ["B"]})"));
+    Register();
+    EXPECT_EQ(Client().SendEvent({.eventName = "B"}), OVResult::InvalidEvent);
+    Send({"a", "T", "b"});
+    phone.isOffline = true;
+    Send({"T"});
+    EXPECT_THAT(Batches(110), IsEmpty());
+    phone.isOffline = false;
+    Send({"c"});
+    EXPECT_THAT(Batches(102), ElementsAre("T"));
+    EXPECT_THAT(Batches(110), ElementsAre("abTc"));
+}
+
+TEST_F(EngagementClient, AFailedBatchIsSentAgainEvenAfterARestart) {
+    Register();
+    engagement.Script(110, {.status = 503});
+    Send({"a", "b", "c", "d"});
+    Restart();
+    Register();
+    Send({"e", "f", "g", "h"});
+    EXPECT_THAT(Batches(110), ElementsAre("abcd", "abcd", "efgh"));
+}
+
+TEST_F(EngagementClient, ALongOutageKeepsTheNewestEvents) {
+    phone.isOffline = true;
+    Send({"old"});
+    for (std::size_t count = 0; count < OVOutbox::kMaxWaiting; ++count) Client().SendEvent({.eventName = "new"});
+    phone.isOffline = false;
+    Register();
+    EXPECT_EQ(engagement.FactsOf("asha"), Value::Object({{"new", OVOutbox::kMaxWaiting}}));
+}
+
+TEST_F(EngagementClient, APurchaseIsCountedOnceAndNeverLost) {
+    Register();
+    Client().SendInAppEvent({.productID = "a"});
+    Client().SendInAppEvent({.productID = "b"});
+    Settle();
+    EXPECT_THAT(Purchases(101), testing::UnorderedElementsAre("a", "b"));
+
+    engagement.Script(101, EngagementServer::Refusal(101));
+    Client().SendInAppEvent({.productID = "c"});
+    Settle();
+    Send({"1", "2", "3", "4", "5", "6", "7"});
+    EXPECT_THAT(Purchases(113), ElementsAre("c"));
+}
+
+TEST_F(EngagementClient, ConfigurationsAreAskedForUntilTheyHaveArrived) {
+    const auto configRequests = [&] {
+        return std::ranges::count_if(engagement.Received(112),
+                                     [](const auto& each) { return each.data.Contains("required_configs"); });
+    };
+    engagement.SetConfig("settings", Value::Object({{"cache_count", 2}}));
+    engagement.Script(112, {.status = 503}, 1, /*skip*/ 1);
+    for (const int expected : {1, 2, 2}) {
+        Register();
+        EXPECT_EQ(configRequests(), expected);
+        Restart();
+    }
+    Send({"a", "b"});
+    EXPECT_THAT(Batches(110), ElementsAre("ab"));
+}
+
+TEST_F(EngagementClient, RefusedFeedbackIsResentThreeTimesWithItsTestGroup) {
+    engagement.AddCampaign(json::Parse(R"({"id": 7, "what": {"ab_test": 3}})"));
+    Register();
+    engagement.Script(105, EngagementServer::Refusal(105), 100);
+    Client().OVViewed(7);
+    Settle();
+    ASSERT_THAT(engagement.Received(105), SizeIs(4));
+    EXPECT_EQ(engagement.Received(105).back().data["ab_test"], 3);
+}
+
+TEST_F(EngagementClient, SecretsStayOutOfTheLogs) {
+    Client().EnableDebugLogs(true);
+    Register();
+    Client().RegisterRemoteNotificationsWithDeviceToken("push-secret");
+    Settle();
+    EXPECT_EQ(engagement.Received(109).at(0).data["push_token"], "push-secret");
+    EXPECT_TRUE(Logged("eReq_Reg_PushToken"));
+    EXPECT_FALSE(Logged("push-secret"));
+    EXPECT_FALSE(Logged(storage::settings::Text("engagement.apiSecret")));
+    EXPECT_THAT(*storage::Read("ovd/apiLogs.csv"), testing::StartsWith("100,eReq_InitSDK,"));
+}
+
+TEST_F(EngagementClient, SessionsAddUpUntilTheirReportIsAcknowledged) {
+    const auto session = [&](int seconds) {
+        Loop::Current().ShiftWallClock(std::chrono::seconds(seconds));
+        GoToBackground();
+        ReturnToForeground();
+        Settle();
+    };
+    session(100);
+    session(-500);
+    Register();
+    session(20);
+    session(5);
+    const auto reports = engagement.Received(140);
+    ASSERT_THAT(reports, SizeIs(2));
+    EXPECT_EQ(reports[0].data["session"], 3);
+    EXPECT_NEAR(reports[0].data["length"].AsDouble(), 120, 2);
+    EXPECT_EQ(reports[1].data["session"], 1);
+}
+
+}  // namespace
+}  // namespace wb::test

@@ -1,0 +1,103 @@
+#include "platform/engagement/client/statistics/GameLearningDataManager.h"
+#include "tests/support/headless/HeadlessTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace platform;
+using json::Value;
+
+/// The 1st of March 2026 is a Sunday.
+DateTime At(int day, int hour, int minute = 0, int second = 0) {
+    return *DateTime::FromCivil(2026, 3, day, hour, minute, second);
+}
+
+/// "day/hour=seconds" for every hour with time in it.
+std::string Hours(const SessionHistory& history) {
+    std::string text;
+    for (const SessionDayData& day : history.Days()) {
+        for (int hour = 0; hour < 24; ++hour) {
+            if (const auto seconds = day.mHrSlotSessionLengths[hour])
+                text += fmt::format("{}/{}={} ", DateTime::FromUnixSeconds(day.mDate).Day(), hour, seconds);
+        }
+    }
+    return text;
+}
+
+TEST(Sessions, AreSplitIntoHoursAndAClockSetBackCostsNothing) {
+    const struct {
+        DateTime start, end;
+        std::string hours;
+    } cases[] = {
+        {At(2, 10, 59, 30), At(2, 11, 0, 10), "2/10=30 2/11=10 "},
+        {At(2, 10, 15), At(2, 13, 5), "2/10=2700 2/11=3600 2/12=3600 2/13=300 "},
+        {At(2, 23, 30), At(3, 0, 20), "2/23=1800 3/0=1200 "},
+        {At(2, 10, 30), At(2, 10, 10), ""},
+        {At(2, 10), At(1, 10), ""},
+    };
+    for (const auto& each : cases) {
+        SessionHistory history;
+        history.Start(At(1, 5));
+        history.End(At(1, 5, 1));
+        history.Start(each.start);
+        history.End(each.end);
+        EXPECT_EQ(Hours(history), "1/5=60 " + each.hours);
+    }
+}
+
+TEST(Sessions, TheDigestCoversFifteenDaysAndPrefersTheEarlierOfEquals) {
+    SessionHistory history;
+    for (int day = 1; day <= 16; ++day) {
+        const int hour = day == 1 ? 3 : 8 + day % 2;
+        history.Start(At(day, hour));
+        history.End(At(day, hour, hour));
+    }
+    EXPECT_EQ(history.Digest(), json::Parse(R"({"l_a_h": 8, "m_a_h": 9, "l_a_d": 0, "m_a_d": 1})"));
+}
+
+TEST(Activities, AreCondensedByTheirAlgorithm) {
+    using enum eAlgorithm;
+    ActivityStore store;
+    store.TrackActivity(At(1, 9), "x", 2);
+    store.TrackActivity(At(1, 23), "x", 4);
+    store.TrackActivity(At(2, 0), "x", 3);
+    for (const auto& [algorithm, value] : {std::pair{eTotalAverage, 3.0}, {eSum, 9}, {eMax, 6}, {eDialyAverage, 4.5}})
+        EXPECT_EQ(store.Digest({{"x", algorithm}}), Value::Object({{"x", value}, {"x_SmpCnt__", 1.5}}));
+
+    store.TrackCurrency(At(1, 9), 4, eGameCurrencyActivityType::eCurrencySource, 10);
+    store.TrackCurrency(At(2, 9), 4, eGameCurrencyActivityType::eCurrencySink, 4);
+    for (const int hour : {21, 9, 9, 21}) store.TrackPurchase(At(2, hour));
+    EXPECT_EQ(store.Digest({})["currency_4"], 2.5);
+    EXPECT_EQ(store.Digest({})["b_i_h"], 21);
+
+    for (int day = 3; day <= 16; ++day) store.CheckAndUpdateTodaysActivityInfoDict(At(day, 0));
+    EXPECT_EQ(store.Digest({{"x", eSum}})["x"], 3);
+}
+
+using Statistics = HeadlessTest;
+
+TEST_F(Statistics, SurviveMidnightARestartAndADamagedFile) {
+    const auto statistics = []() -> auto& {
+        return GameLearningDataManager::Instance();
+    };
+    Frame();
+    statistics().SetCustomActivityReportingAlgorithm("x", eAlgorithm::eMax);
+    statistics().TrackCustomGameActivity("x", 5);
+    EXPECT_TRUE(statistics().GetMLdetails().IsNull());
+    Loop::Current().ShiftWallClock(std::chrono::hours(16));
+    statistics().TrackCustomGameActivity("x", 3);
+    GoToBackground();
+
+    Restart();
+    EXPECT_EQ(statistics().GetGameActivityDetails()["x"], 5);
+    EXPECT_EQ(statistics().GetMLdetails()["m_a_d"], 6);
+    EXPECT_TRUE(statistics().GetMLdetails().IsNull()) << "once a day";
+
+    Restart();
+    storage::Write("sessioninfolive.dat", "damaged");
+    EXPECT_EQ(statistics().GetGameActivityDetails()["x"], 5);
+    EXPECT_TRUE(storage::Exists("sessioninfolive.dat.damaged"));
+}
+
+}  // namespace
+}  // namespace wb::test
