@@ -1,0 +1,34 @@
+#include "engine/codec/Codec.h"
+#include "game/shell/config/ConfigManager.h"
+#include "platform/engagement/analytics/UserAnalyticsProgressManager.h"
+#include "sandbox/engagement/AnalyticsRecorder.h"
+#include "tests/support/app/AppTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace platform;
+using testing::Contains;
+
+class AnalyticsWiring : public AppTest {
+protected:
+    sandbox::AnalyticsRecorder recorder;
+};
+
+TEST_F(AnalyticsWiring, TheBootedAppReportsToBothServices) {
+    Events().OnRegistrationSuccessful("asha");
+    EXPECT_THAT(recorder.Tags(), Contains(R"(New Registration {"step":"4_registration_success_playnow"})"));
+    EXPECT_THAT(recorder.Attributions(), Contains("Registration Success"));
+    EXPECT_EQ(recorder.Dimensions().at(2), "SinglePlayer");
+}
+
+TEST_F(AnalyticsWiring, NewCollectablesReloadTheProgress) {
+    const UserAnalyticsProgressManager& progress = UserAnalyticsProgressManager::SharedInstance();
+    storage::Write("anltycs_junk_data.json", R"({"TournamentsProgress": {"t1": {"Attempt": 2}}})");
+    game::ConfigManager::SharedInstance().UpdateConfig("collectables", "hash", codec::Base64Encode(codec::Gzip("{}")));
+    ASSERT_NE(progress.GetTournamentProgress("t1"), nullptr);
+    EXPECT_EQ(progress.GetTournamentProgress("t1")->Attempt, 2);
+}
+
+}  // namespace
+}  // namespace wb::test
