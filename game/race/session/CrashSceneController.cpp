@@ -29,7 +29,7 @@ constexpr float kJetskiThrowSpeed = 10;
 constexpr float kWobbleDegrees = 0.25f;
 
 // How the rider leaves the seat, in the jet ski's axes: up and over the handlebars.
-const Vec3 kRiderThrow{0, 7, 8};     // m/s
+const Vec3 kRiderThrow{0, 7, 8};      // m/s
 const Vec3 kRiderTumble{9, 0, 2.5f};  // radians a second
 
 constexpr float kPoliceSpeed = 3;  // m/s
@@ -43,7 +43,7 @@ constexpr int kChallengeResultPage = 12;
 void ShowChallengeResult() {
     ChallengeFriendManager::SharedInstance().SyncWithGameStats();
     storage::prefs::SetInt("StartWithPage", kChallengeResultPage);
-    SceneLoader::LoadScene("UI");
+    SceneLoader::LoadScene(SceneLoader::kMenuScene);
 }
 
 void ShowRaceResult() {
@@ -67,6 +67,10 @@ void CrashSceneController::Configure(Fields& field) {
 
 void CrashSceneController::OnCreated() {
     GameController::OnNewJetskiLoaded.Add(this, &CrashSceneController::OnNewJetskiLoaded);
+}
+
+void CrashSceneController::OnNewJetskiLoaded(Object& jetski) {
+    m_jetSkiTrans = jetski;
 }
 
 void CrashSceneController::OnStart() {

@@ -11,7 +11,7 @@ class Poser;
 namespace wb::physics {
 class Body;
 class Collider;
-}
+}  // namespace wb::physics
 namespace wb::render {
 class MeshRenderer;
 }
@@ -42,7 +42,7 @@ private:
     void OnStep() override;
     void OnFrame() override;
 
-    void OnNewJetskiLoaded(Object& jetski) { m_jetSkiTrans = jetski; }
+    void OnNewJetskiLoaded(Object& jetski);
     void SetRagdoll(bool isOn);
     void ThrowRider();
     void ThrowJetski();

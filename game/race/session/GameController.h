@@ -12,8 +12,6 @@ class HelicopterAttack;
 /// Runs the race scene: loads the selected jet ski, keeps the run's time, pauses, and restarts in place.
 class GameController : public Component {
 public:
-    static constexpr const char* kRaceScene = "ChunkTestBed";
-
     static GameController& SharedInstance();
 
     /// With the jet ski's object, once it stands at the start: when the scene begins and at every restart.

@@ -6,16 +6,18 @@
 #include "engine/storage/Preferences.h"
 #include "game/menus/race/CommonScreenHandler.h"
 #include "game/race/camera/CBoatFollow.h"
+#include "game/shell/SceneLoader.h"
 #include "game/shell/config/ConfigManager.h"
 
 namespace wb::test {
 
 void RaceTest::LoadRace(game::GameMode mode) {
-    for (const char* tutorial : {"cIsCheckpointTutorialScreenShown", "cIsCollectItemsScreenShown", "cIsAvoidItemsScreenShown"}) {
+    for (const char* tutorial :
+         {"cIsCheckpointTutorialScreenShown", "cIsCollectItemsScreenShown", "cIsAvoidItemsScreenShown"}) {
         storage::prefs::SetString(tutorial, "True");
     }
     State().SetMode(mode);
-    Scenes::Load(game::GameController::kRaceScene);
+    Scenes::Load(game::SceneLoader::kRaceScene);
     Frames(2);
     if (!game::JetSki::instance()) throw std::runtime_error("The race scene did not load.");
 }

@@ -6,6 +6,7 @@
 #include "game/race/jetski/CJS_LifeSaver.h"
 #include "game/race/track/CChunk.h"
 #include "game/race/track/CChunkManager.h"
+#include "game/shell/SceneLoader.h"
 #include "tests/support/race/RaceTest.h"
 
 namespace wb::game {
@@ -99,7 +100,7 @@ TEST_F(Hits, ACrashBanksTheRunOnceAndARestartSeatsTheRiderAgain) {
 TEST_F(Hits, AChallengeCrashLeavesForItsResultPage) {
     StartOnOpenWater(GameMode::kGameModeChallenge);
     Ski().Kill();
-    ASSERT_TRUE(RunUntil([] { return Scenes::Current() != GameController::kRaceScene; }, 3));
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() != SceneLoader::kRaceScene; }, 3));
     EXPECT_EQ(storage::prefs::GetInt("StartWithPage"), 12);
 }
 
