@@ -10,7 +10,7 @@ namespace {
 constexpr int kRowLength = Course::kLaneCount + 4;  // two banks and two bars
 constexpr float kMooringGap = 1.7f;                 // m from the quay to the middle of a moored boat
 
-constexpr float kCoinSpacing = 4;
+constexpr float kCoinSpacing = 5;
 constexpr float kCoinHeight = Course::kWaterLine + 0.95f;
 
 constexpr float kCrossingSight = 70;  // m: a boat pulls out when the rider is this near

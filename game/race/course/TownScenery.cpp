@@ -17,17 +17,18 @@ namespace {
 
 using render::Paint;
 
-constexpr float kQuayBlock = 2.5f;  // m along the wall
+constexpr float kQuayBlock = 4;  // m along the wall
 constexpr float kBankDepth = 50;
 constexpr float kPromenadeWidth = 5;
 constexpr float kPropLine = 1.9f;  // m behind the edge
-constexpr float kPropSpacing = 10;
+constexpr float kPropSpacing = 12.5f;
 constexpr float kPoleLine = -0.3f;
-constexpr float kPoleSpacing = 33;
-constexpr float kYardSpacing = 7.5f;
+constexpr float kPoleSpacing = 45;
+constexpr float kYardSpacing = 9;
 constexpr float kBridgeClearance = 6;
 constexpr float kStreetDepth = 15;  // m from the edge to the back of a street's houses
 constexpr float kLawnHeight = 0.12f;
+constexpr float kLawnStripe = 5;
 
 Paint Stone(int red, int green, int blue, float vary = 0.05f) {
     return {.color = Color::FromBytes(red, green, blue), .vary = vary};
@@ -88,9 +89,16 @@ private:
 
     void AddQuay() {
         std::vector<Vec3> edge;
-        for (const float at : mCourse.Stations(kQuayBlock)) edge.push_back(mCourse.BankPoint(at, mSide, Course::kQuayTop));
-        const std::array<Vec2, 8> profile{
-            {{0, -1.9f}, {0, -1.25f}, {0, -0.75f}, {0, -0.25f}, {0, 0}, {0.8f, 0}, {kPromenadeWidth, 0}, {kBankDepth, 0}}};
+        for (const float at : mCourse.Stations(kQuayBlock))
+            edge.push_back(mCourse.BankPoint(at, mSide, Course::kQuayTop));
+        const std::array<Vec2, 8> profile{{{0, -1.9f},
+                                           {0, -1.25f},
+                                           {0, -0.75f},
+                                           {0, -0.25f},
+                                           {0, 0},
+                                           {0.8f, 0},
+                                           {kPromenadeWidth, 0},
+                                           {kBankDepth, 0}}};
         const Paint coping = Stone(245, 236, 218);
         Sweep(std::move(edge), profile,
               std::array{Stone(110, 130, 105), Stone(196, 176, 146, 0.08f), Stone(210, 190, 160, 0.08f), coping, coping,
@@ -170,7 +178,7 @@ private:
 
     void AddLawn(float depth, float from, float to) {
         std::vector<Vec3> edge;
-        for (const float at : mCourse.Stations(2 * kQuayBlock)) {
+        for (const float at : mCourse.Stations(kLawnStripe)) {
             if (from <= at && at <= to) edge.push_back(Ground(at, kPromenadeWidth));
         }
         const std::array<Vec2, 3> profile{{{0, 0}, {0.2f, 4 * kLawnHeight}, {depth, kLawnHeight}}};

@@ -24,12 +24,13 @@ protected:
 
     void ShootAt(const std::string& name, float distance, float lookAhead = 25) {
         CChunk& first = *track->GetChunkAtIndex(0);
+        camera->SetPosition(first.GetChunkPointAtDistance(distance, 2).position + kUp * 2.4f);
         for (const CChunk* chunk = &first; chunk; chunk = chunk->nextChunk()) {
             for (auto* element : chunk->currentTrackElementSet()->Owner().AllInChildren<CTrackElement>(Search::All)) {
-                element->Owner().SetActive(true);
+                const float away = glm::distance(element->Owner().Position(), camera->Position());
+                element->Owner().SetActive(away <= track->m_maxDistanceToActivateElems);
             }
         }
-        camera->SetPosition(first.GetChunkPointAtDistance(distance, 2).position + kUp * 2.4f);
         camera->LookAt(first.GetChunkPointAtDistance(distance + lookAhead, 2).position + kUp * 1.5f);
         Shoot("Track-" + name, ui::Theme::Game);
     }
