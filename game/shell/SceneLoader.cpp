@@ -1,0 +1,76 @@
+#include "game/shell/SceneLoader.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "engine/core/Random.h"
+#include "engine/core/RunLocal.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Format.h"
+#include "game/shell/Constants.h"
+#include "game/shell/KSMainGameController.h"
+
+namespace wb::game {
+namespace {
+
+constexpr std::array m_LoadingCaptions{
+    "Race up Leader-board by upgrading\nScore Multiplier!",
+    "Short of coins? Purchase Coin Packs from the shop.",
+    "Upgrade Magnet for attracting coins for long.",
+    "The Magnet automatically attracts all nearby coins.",
+    "Buy Gems from the Shop to survive crashes.",
+    "The Nitro makes you invincible with boost power.",
+    "2X Score Multiplier doubles the score gain while in use.",
+    "Use SaveMe immediately after a crash to get\nanother chance!",
+    "Use collected coins to upgrade PowerUps in Shop.",
+    "Use collected coins to upgrade the Jet Ski.",
+};
+
+RunLocal<std::string> m_LoadSceneName;
+
+/// Such as "2024-03-09T18:04:05.1230000+05:30".
+std::string LocalTimeWithOffset() {
+    const auto offset = TimeSpan::FromSeconds(static_cast<double>(Time::UtcOffset().count()));
+    const std::chrono::duration<double> now = Time::WallClock().time_since_epoch();
+    const std::string local = DateTime::FromUnixSeconds(now.count(), offset).ToString("yyyy-MM-dd'T'HH:mm:ss.fff");
+    return fmt::format("{}0000{}{:02}:{:02}", local, offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()), std::abs(offset.Minutes()));
+}
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(SceneLoader);
+
+void SceneLoader::LoadScene(std::string sceneName) {
+    *m_LoadSceneName = std::move(sceneName);
+    Scenes::Load(kLoadingScene);
+}
+
+const std::string& SceneLoader::LoadSceneName() { return *m_LoadSceneName; }
+
+void SceneLoader::Bind(ui::View& view) {
+    m_LoadingText = view.Label("tip");
+    m_LoadingBar = view.Bar("progress");
+}
+
+void SceneLoader::OnCreated() {
+    if (storage::prefs::GetInt("FirstTimeLoading") == 0) storage::prefs::SetString("InstalledDate", LocalTimeWithOffset());
+    m_LoadingText->SetText(m_LoadingCaptions[Random::Shared().Int(0, std::ssize(m_LoadingCaptions))]);
+}
+
+void SceneLoader::OnStart() {
+    if (m_LoadSceneName->empty()) {
+        storage::prefs::SetInt(Constants::kStartWithPage, 0);
+        *m_LoadSceneName = kMenuScene;
+    }
+    m_loadsceneAsync = Scenes::LoadGradually(*m_LoadSceneName);
+}
+
+void SceneLoader::OnFrame() {
+    m_LoadingBar->SetFill(static_cast<float>(text::Round(m_loadsceneAsync->progress * 10.0f) / 10));
+    KSMainGameController* game = KSMainGameController::Existing();
+    if (game && *m_LoadSceneName == kRaceScene) game->ShowBlackBackground(false);
+}
+
+}  // namespace wb::game

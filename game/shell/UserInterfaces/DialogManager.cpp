@@ -1,0 +1,161 @@
+#include "game/shell/UserInterfaces/DialogManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/storage/Resources.h"
+#include "game/shell/UserInterfaces/CanvasReferenceHolder.h"
+
+namespace wb::game {
+
+WB_REGISTER_COMPONENT(CanvasReferenceHolder);
+
+void DialogManager::SetUpDialogManager(IDialogManagerUtility* inDialogUtilityInterface, CanvasReferenceHolder* inCanvasReference) {
+    mDialogManagerUtilityInterface = inDialogUtilityInterface;
+    mDialogData = inDialogUtilityInterface ? inDialogUtilityInterface->LoadDialogDataFromPath() : LoadDialogData();
+    mCanvasHolderScript = inCanvasReference;
+    if (!mDialogData) log::Error("Dialog Data Holder DB is not loaded ");
+    if (!mCanvasHolderScript) log::Error("Canvas reference holder script is not attched ");
+}
+
+std::optional<DialogDataHolder> DialogManager::LoadDialogData() {
+    constexpr char kDatabase[] = "DialogData/DialogDataHolder.json";
+    if (!storage::ResourceExists(kDatabase)) return std::nullopt;
+    return json::Read<DialogDataHolder>(storage::ReadJsonResource(kDatabase));
+}
+
+bool DialogManager::IsSetUp() {
+    if (!mCanvasHolderScript) mCanvasHolderScript = FindCanvasHolder();
+    if (mCanvasHolderScript && mDialogData) return true;
+    log::Error("DialogManager: SetUpDialogManager should be called before dispalying the Dialog");
+    return false;
+}
+
+Dialog* DialogManager::CurrentDialog() const {
+    for (auto each = mDialogInViewStack.rbegin(); each != mDialogInViewStack.rend(); ++each) {
+        if (*each) return *each;
+    }
+    return nullptr;
+}
+
+void DialogManager::ShowDialogNamed(const std::string& inClassName, std::any inData, DialogPreDisplayAction inAction) {
+    Dialog* dialog = IsSetUp() ? GetScreenFromPool(inClassName) : nullptr;
+    if (!dialog) return;
+    dialog->SetDialogPresets(inAction);
+    dialog->DialogCanvas().SetEnabled(false);
+    dialog->Owner().SetActive(true);
+
+    Showing showing{dialog, std::move(inData)};
+    if (dialog->PriorityOrder() == 0) return DisplayDialog(showing);
+    mDialogPriorityQueue.emplace(dialog->PriorityOrder(), std::move(showing));
+}
+
+Dialog* DialogManager::GetScreenFromPool(const std::string& inClassName) {
+    const std::uint32_t id = mDialogData->GetDialogIDFromName(inClassName);
+    Handle<Dialog>& pooled = mPooledDialog[id];
+    if (pooled) return pooled;
+
+    const Template source = LoadDialog(inClassName);
+    if (source && source.Exists()) {
+        pooled = source.Instantiate(&GetCanvasByType(mDialogData->GetCanvasType(id)).Owner()).Get<Dialog>();
+    }
+    if (!pooled) {
+        log::Error("Dialog is not loaded from specific path ");
+        return nullptr;
+    }
+    pooled->InitiateDialogData(inClassName, *this);
+    return pooled;
+}
+
+Template DialogManager::LoadDialog(const std::string& inClassName) const {
+    if (!mDialogManagerUtilityInterface) return Template("UserInterfaces/" + inClassName);
+    return mDialogManagerUtilityInterface->LoadDialogFromPath(inClassName);
+}
+
+ui::Widget& DialogManager::GetCanvasByType(CanvasType inType) const {
+    return inType == CanvasType::eScreenSpaceOverlay ? *mCanvasHolderScript->m_OverlayCanvas : *mCanvasHolderScript->m_ScreenSpaceCamera;
+}
+
+void DialogManager::DisplayDialog(const Showing& inShowing) {
+    Dialog& dialog = *inShowing.dialog;
+    // A dialog that is shown again moves to the top: listed twice, it would have to be closed twice.
+    std::erase_if(mDialogInViewStack, [&](const Dialog* each) { return !each || each == &dialog; });
+    PerformPreDisplayAction(dialog.DialogPreAction());
+    mDialogInViewStack.emplace_back(dialog);
+    dialog.Owner().MoveToLast();
+    dialog.UpdateDetails(inShowing.data);
+    dialog.ShowDialog();
+}
+
+void DialogManager::PerformPreDisplayAction(DialogPreDisplayAction inAction) {
+    if (inAction == DialogPreDisplayAction::eClosePreviousDialog) CloseDialog(CloseDialogType::eCloseCurrentDialog);
+    if (inAction == DialogPreDisplayAction::eCloseAllPreviousDialog) CloseDialog(CloseDialogType::eCloseAllDialogs);
+    if (Dialog* covered = CurrentDialog()) covered->DialogCanvas().SetTakesInput(false);
+}
+
+void DialogManager::PlayDialogEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) {
+    const Callback complete = BeginAnimation(inDialog, std::move(inCompleteCallback));
+    if (mDialogManagerUtilityInterface) {
+        return mDialogManagerUtilityInterface->PerformEntryAnimation(inDialog, inAnimationType, inStartCallback, complete);
+    }
+    inStartCallback();
+    complete();
+}
+
+void DialogManager::PlayDialogExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) {
+    const Callback complete = BeginAnimation(inDialog, std::move(inCompleteCallback));
+    if (mDialogManagerUtilityInterface) {
+        return mDialogManagerUtilityInterface->PerformExitAnimation(inDialog, inAnimationType, inStartCallback, complete);
+    }
+    inStartCallback();
+    complete();
+}
+
+DialogManager::Callback DialogManager::BeginAnimation(Dialog& inDialog, Callback inCompleteCallback) {
+    mAnimatedDialog = inDialog;
+    return Guard(this, [this, inCompleteCallback] {
+        mAnimatedDialog = nullptr;
+        inCompleteCallback();
+    });
+}
+
+void DialogManager::CloseDialog(CloseDialogType inType) {
+    if (!IsSetUp()) return;
+    while (Dialog* top = CurrentDialog()) {
+        top->DialogCanvas().SetEnabled(false);
+        const DialogInteractionData data{top->ID(), top->DataToPreviousDialog()};
+        RemoveDialogRelatedData(*top);
+        NotiyPriorDialogWithData(data);
+        if (inType == CloseDialogType::eCloseCurrentDialog) break;
+    }
+}
+
+void DialogManager::RemoveDialogRelatedData(Dialog& inDialog) {
+    inDialog.DialogCanvas().SetTakesInput(false);
+    std::erase_if(mDialogInViewStack, [&](const Dialog* each) { return each == &inDialog; });
+    if (!inDialog.DestoryStatus()) return;
+    mPooledDialog.erase(inDialog.ID());
+    inDialog.Owner().Destroy();
+}
+
+void DialogManager::NotiyPriorDialogWithData(const DialogInteractionData& inData) {
+    Dialog* below = CurrentDialog();
+    if (!below) return;
+    below->OnDialogAboveClosed(inData);
+    below->DialogCanvas().SetTakesInput(true);
+    below->Owner().MoveToLast();
+}
+
+void DialogManager::OnFrame() {
+    if (CanShowPriorityBasedDialog()) ShowPriorityBasedDialog();
+    if (Dialog* current = CurrentDialog()) current->UpdateCall();
+}
+
+bool DialogManager::CanShowPriorityBasedDialog() const {
+    return !mDialogPriorityQueue.empty() && !mAnimatedDialog && !CurrentDialog();
+}
+
+void DialogManager::ShowPriorityBasedDialog() {
+    const Showing next = mDialogPriorityQueue.extract(mDialogPriorityQueue.begin()).mapped();
+    if (next.dialog) DisplayDialog(next);
+}
+
+}  // namespace wb::game

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Template.h"
+#include "game/shell/UserInterfaces/Dialog.h"
+
+namespace wb::game {
+
+class CanvasReferenceHolder;
+
+/// Where a manager's dialogs come from, and how they arrive and leave.
+class IDialogManagerUtility {
+public:
+    using Callback = std::function<void()>;
+
+    virtual void PerformEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) = 0;
+    virtual void PerformExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) = 0;
+
+    /// Both give nothing when the resource is missing.
+    virtual Template LoadDialogFromPath(const std::string& inClassName) = 0;
+    virtual std::optional<DialogDataHolder> LoadDialogDataFromPath() = 0;
+
+protected:
+    ~IDialogManagerUtility() = default;
+};
+
+/// Creates dialogs, pools them by id, stacks those in view and queues those that have a priority.
+class DialogManager : public Component {
+public:
+    using Callback = IDialogManagerUtility::Callback;
+
+    template <std::derived_from<Dialog> T>
+    void ShowDialog(std::any inDataToDialog = {}, DialogPreDisplayAction inPreDisplayAction = DialogPreDisplayAction::eNone) {
+        ShowDialogNamed(ui::detail::ClassName(typeid(T)), std::move(inDataToDialog), inPreDisplayAction);
+    }
+
+    /// The top of the stack, or null. A dialog that went with its scene no longer counts.
+    Dialog* CurrentDialog() const;
+    bool DialogDisplayInExecution() const { return CurrentDialog() || !mDialogPriorityQueue.empty(); }
+
+    /// The lowest one of exactly that class, or null.
+    template <std::derived_from<Dialog> T>
+    T* GetDialogFromDisplayStack() const {
+        for (Dialog* dialog : mDialogInViewStack) {
+            if (dialog && typeid(*dialog) == typeid(T)) return static_cast<T*>(dialog);
+        }
+        return nullptr;
+    }
+
+    // For the dialogs.
+
+    void PlayDialogEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback);
+    void PlayDialogExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback);
+
+    /// At once, without an exit animation.
+    void CloseDialog(CloseDialogType inType);
+    const DialogDataHolder& GetDialogDB() const { return mDialogData.value(); }
+
+protected:
+    /// Without a utility there are no animations, and templates come from the folder "UserInterfaces".
+    void SetUpDialogManager(IDialogManagerUtility* inDialogUtilityInterface, CanvasReferenceHolder* inCanvasReference);
+
+    /// The resource "DialogData/DialogDataHolder".
+    static std::optional<DialogDataHolder> LoadDialogData();
+
+    /// Asked when the holder has gone with its scene.
+    virtual CanvasReferenceHolder* FindCanvasHolder() const { return nullptr; }
+
+private:
+    struct Showing {
+        Handle<Dialog> dialog;
+        std::any data;
+    };
+
+    void OnFrame() override;
+
+    /// Logs an error when it is not.
+    bool IsSetUp();
+    void ShowDialogNamed(const std::string& inClassName, std::any inData, DialogPreDisplayAction inAction);
+    Dialog* GetScreenFromPool(const std::string& inClassName);
+    Template LoadDialog(const std::string& inClassName) const;
+    ui::Widget& GetCanvasByType(CanvasType inType) const;
+
+    void DisplayDialog(const Showing& inShowing);
+    void PerformPreDisplayAction(DialogPreDisplayAction inAction);
+    void RemoveDialogRelatedData(Dialog& inDialog);
+    void NotiyPriorDialogWithData(const DialogInteractionData& inData);
+
+    /// Holds the queue back until the callback that it returns is called.
+    Callback BeginAnimation(Dialog& inDialog, Callback inCompleteCallback);
+    bool CanShowPriorityBasedDialog() const;
+    void ShowPriorityBasedDialog();
+
+    IDialogManagerUtility* mDialogManagerUtilityInterface = nullptr;
+    std::optional<DialogDataHolder> mDialogData;
+    Handle<CanvasReferenceHolder> mCanvasHolderScript;
+    std::map<std::uint32_t, Handle<Dialog>> mPooledDialog;
+    std::vector<Handle<Dialog>> mDialogInViewStack;               // bottom first
+    std::multimap<std::uint32_t, Showing> mDialogPriorityQueue;  // equals keep their order
+    Handle<Dialog> mAnimatedDialog;                               // while it arrives or leaves
+};
+
+}  // namespace wb::game

@@ -1,0 +1,235 @@
+#include "game/shell/UserInterfaces/KSHomeDialog.h"
+
+#include "engine/net/Http.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Tweens.h"
+#include "game/menus/MenuHandler.h"
+#include "game/race/audio/AudioManager.h"
+#include "game/shell/KSMainGameController.h"
+#include "game/shell/KSUtilities.h"
+#include "game/shell/SceneLoader.h"
+#include "game/shell/UserInterfaces/KSDialogManager.h"
+#include "game/shell/UserInterfaces/WinnersStrip.h"
+#include "game/shell/config/KSGameSettingsConfigManager.h"
+#include "game/shell/config/KSLocalizationManager.h"
+#include "game/shell/state/ControlSystem.h"
+#include "platform/client/features/games/GamesClient.h"
+#include "platform/engagement/analytics/AnalyticsManager.h"
+#include "platform/ui/host/Texts.h"
+#include "platform/ui/host/VelquinMirvoSDK.h"
+
+namespace wb::game {
+
+/// The line of the contest card that says how long contests run.
+class KSContestPanel : public ui::Controller {
+public:
+    void UpdateContent() {
+        if (!Owner().IsActiveSelf()) return;
+        mTimer->Show();
+        mContestDurationDetails->Show();
+    }
+
+private:
+    void Bind(ui::View& view) override {
+        mTimer = view.Label("timer");
+        mContestDurationDetails = view.Item("duration");
+    }
+
+    void OnEnabled() override { UpdateContent(); }
+
+    Handle<ui::Label> mTimer;
+    Handle<ui::Widget> mContestDurationDetails;
+};
+
+namespace {
+
+constexpr char kPlayNowKey[] = "zorvane_play_now";
+constexpr char kNetworkRoutine[] = "NetworkAvailablity";
+
+std::string GameText(const std::string& key) { return KSLocalizationManager::SharedInstance().GetStringForKey(key); }
+
+std::string PlatformOrGameText(const std::string& key) {
+    const std::string text = platform::GetLocalizedString(key);
+    return text == key ? GameText(key) : text;
+}
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(KSHomeDialog);
+
+KSHomeDialog* KSHomeDialog::Current() { return dynamic_cast<KSHomeDialog*>(KSDialogManager::SharedInstance().CurrentDialog()); }
+
+void KSHomeDialog::Bind(ui::View& view) {
+    mWinnerDetails = view.Attach<WinnersStrip>("winnersStrip");
+    mContestPanel = view.Attach<KSContestPanel>("contestPanel");
+    mPracticeModeBtn = view.Button("practice").OnClick(this, &KSHomeDialog::OnClickPracticePlay);
+    mRegisterNowButton = view.Button("contest").OnClick(this, &KSHomeDialog::OnClickContestMode);
+    mRalloonBanner = view.Button("banner").OnClick(this, &KSHomeDialog::OnClickRalloonBanner);
+    view.Button("settings").OnClick(this, &KSHomeDialog::OnSettingsClicked);
+    view.Button("upgrade").OnClick(this, &KSHomeDialog::OnUpgradeClicked);
+    mZorvaneContestTitle = view.Label("contestTitle");
+    mContextDescription = view.Label("contestDescription");
+    mContestPrizeAmmount = view.Label("contestPrize");
+    mWinnerIconText = view.Label("winnersTitle");
+    mTapToPlayText = view.Label("tapToPlay");
+    mShine = view.Item("shine");
+    mRallBannerText = view.Label("bannerText");
+    mPoweredByText = view.Label("poweredBy");
+}
+
+void KSHomeDialog::OnCreated() {
+    CheckNetwork();
+    SetDialogPresets(DialogPreDisplayAction::eNone);
+    // The player may have signed in or out there, and the contest button has put the winners away.
+    platform::Host().OnSDKOverlayClosed.Add(this, &KSHomeDialog::CheckNetwork);
+    KSLocalizationManager::SharedInstance().OnTextsUpdated.Add(this, [this] {
+        if (Current() == this) UpdateLabels();
+    });
+}
+
+void KSHomeDialog::UpdateDetails(const std::any&) {
+    AnimateTapToPlay();
+    mContestPanel->UpdateContent();
+}
+
+void KSHomeDialog::OnEntryAnimationStart() {
+    Dialog::OnEntryAnimationStart();
+    platform::Host().OnStartGameEvent.Add(this, &KSHomeDialog::StartMultiplayerGameMode);
+    KSGameSettingsConfigManager::SharedInstance().OnGameSettingConfigUpdated.Add(this, &KSHomeDialog::OnGameSettingConfigUpdated);
+    AnimateTapToPlay();
+    AnimateRegisterNow();
+    RalloonBannerRelatedLocalization();
+}
+
+void KSHomeDialog::OnEntryAnimationComplete() {
+    Dialog::OnEntryAnimationComplete();
+    if (GameText(kPlayNowKey) != kPlayNowKey) UpdateLabels();
+}
+
+void KSHomeDialog::OnExitAnimationStart() {
+    StopRoutine(kNetworkRoutine);
+    mWinnerDetails->DisableBannerScroll();
+    platform::Host().OnStartGameEvent.RemoveAll(this);
+    KSGameSettingsConfigManager::SharedInstance().OnGameSettingConfigUpdated.RemoveAll(this);
+}
+
+void KSHomeDialog::UpdateLabels() {
+    mRegisterNowButton->SetText(GameText(kPlayNowKey));
+    mZorvaneContestTitle->SetText(GameText("zorvane_contest_title"));
+    mContextDescription->SetText(GameText("zorvane_contest_description"));
+    mContestPrizeAmmount->SetText(GameText("zorvane_contest_prize_ammount"));
+    mWinnerIconText->SetText(GameText("zorvane_winner_text"));
+}
+
+void KSHomeDialog::CheckNetwork() {
+    StopRoutine(kNetworkRoutine);
+    if (Owner().IsActive()) StartRoutine(kNetworkRoutine, NetworkAvailablity());
+}
+
+Routine KSHomeDialog::NetworkAvailablity() {
+    net::Transfer probe(net::Request::Get(storage::settings::Text("game.connectivityAddress")));
+    do {
+        co_await NextFrame();
+    } while (!probe.IsDone());
+    CheckForPracticePlayMode(probe.Result().Ok());
+}
+
+void KSHomeDialog::CheckForPracticePlayMode(bool isNetworkAvailable) {
+    mPracticeModeBtn->SetVisible(!isNetworkAvailable || !platform::Host().IsLoggedIn());
+    isNetworkAvailable ? FetchWinnerDetails() : mWinnerDetails->DisableBannerScroll();
+}
+
+void KSHomeDialog::FetchWinnerDetails() {
+    const auto onReply = [this](platform::RequestStatus status, const platform::ZorvaneTournamentWinnerServerInfo* reply) {
+        if (status != platform::RequestStatus::eSuccess || !reply || !reply->IsOk()) return;
+        if (!reply->WinnersList().empty()) mWinnerDetails->UpdateWinnersInfo(reply->WinnersList());
+    };
+    platform::SDK().Games().GetZorvaneGameWinnersList({this, onReply});
+}
+
+void KSHomeDialog::OnClickPracticePlay() {
+    KSMainGameController::SharedInstance().SetGameMode(eGameMode::ePractice);
+    ControlSystem::SharedInstance().SetMode(GameMode::kGameModeEndless);
+    SceneLoader::LoadScene(SceneLoader::kRaceScene);
+    AudioManager::PlaySFX(AudioLibrary::c_Button);
+    CloseDialog();
+    Owner().Destroy();
+}
+
+void KSHomeDialog::OnClickContestMode() {
+    mWinnerDetails->DisableBannerScroll();
+    KSMainGameController& game = KSMainGameController::SharedInstance();
+    game.SetGameMode(eGameMode::eContest);
+    game.ShowBlackBackground(true);
+    platform::Host().Open();
+    AudioManager::PlaySFX(AudioLibrary::c_Button);
+}
+
+void KSHomeDialog::StartMultiplayerGameMode(int /*patternId*/) {
+    platform::Host().OnStartGameEvent.RemoveAll(this);
+    CloseDialog();
+}
+
+void KSHomeDialog::OnSettingsClicked() {
+    MenuHandler::Instance()->RequestState(eMenuStates::MS_OPTIONS);
+    StepAside();
+}
+
+void KSHomeDialog::OnUpgradeClicked() {
+    MenuHandler::Instance()->RequestState(eMenuStates::MS_UPGRADE_PAGE);
+    StepAside();
+}
+
+void KSHomeDialog::StepAside() {
+    AudioManager::PlaySFX(AudioLibrary::c_Button);
+    if (Current() == this) Owner().SetActive(false);
+}
+
+void KSHomeDialog::OnClickRalloonBanner() {
+    std::string link = platform::GetLocalizedString("wb_url");
+    if (link.empty() || link == "wb_url") link = storage::settings::Text("game.portalAddress");
+    platform::AnalyticsManager::SharedInstance().TriggerButtonTapEvent("CrossPromo_ZVQN_GPlay_pl01_homescreen");
+    KSUtilities::OpenWebOrStoreLink(link);
+}
+
+void KSHomeDialog::RalloonBannerRelatedLocalization() {
+    mPoweredByText->SetText(PlatformOrGameText("zorvane_powered_by"));
+    mRallBannerText->SetText(PlatformOrGameText("zorvane_rl_banner"));
+    UpdateBanner();
+}
+
+void KSHomeDialog::OnGameSettingConfigUpdated() {
+    KSGameSettingsConfigManager::SharedInstance().OnGameSettingConfigUpdated.RemoveAll(this);
+    UpdateBanner();
+}
+
+void KSHomeDialog::UpdateBanner() {
+    const bool isPromoted = KSGameSettingsConfigManager::SharedInstance().EnablePlazoroPromotion();
+    mRalloonBanner->SetVisible(isPromoted);
+    mShine->Hide();
+    if (isPromoted) CallLater("AnimateShine", 0.01f, [this] { AnimateShine(); });
+}
+
+void KSHomeDialog::AnimateShine() {
+    const float width = mRalloonBanner->Size().x;
+    const auto MoveShine = [this, width](float place) { mShine->SetOffset({place * width, 0}); };
+    mShine->Show();
+    tween::Kill("shine");
+    MoveShine(-2);
+    tween::Value(mShine->Owner(), -1, 1, 1.6f, MoveShine).With(tween::Ease::Linear).PauseEachRound(3).Loops(tween::kForever).Named("shine");
+}
+
+void KSHomeDialog::AnimateTapToPlay() {
+    ui::KillTweens(*mTapToPlayText);
+    ui::Fade(*mTapToPlayText, 0, 0.5f).Unscaled().OnComplete([this] {
+        ui::Fade(*mTapToPlayText, 1, 0.5f).After(0.3f).Unscaled().OnComplete([this] { AnimateTapToPlay(); });
+    });
+}
+
+void KSHomeDialog::AnimateRegisterNow() {
+    ui::KillTweens(*mRegisterNowButton);
+    mRegisterNowButton->SetScale(1);
+    ui::Scale(*mRegisterNowButton, 1.05f, 0.75f).From().Loops(tween::kForever, tween::Looping::BackAndForth).Unscaled();
+}
+
+}  // namespace wb::game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/View.h"
+
+namespace wb::platform {
+enum class VersionUpgradeType;
+struct AppConfigInfo;
+struct VersionUpgradeInfo;
+}  // namespace wb::platform
+
+namespace wb::game {
+
+/// Offers a newer store version. An offer is kept in the preferences, so it also shows on a start without network.
+class VersionUpgradePrompt : public ui::Controller {
+public:
+    /// Asks the platform server, then shows or hides the prompt.
+    void Check();
+    bool IsInView() const { return mIsVersionUpgradeInView; }
+
+    void OnClickCloseVersionUpgrade();
+    void OnVersionUpgradeInstallClick();
+
+private:
+    void Bind(ui::View& view) override;
+    void OnFrame() override;
+
+    void OnAnswer(const platform::AppConfigInfo& answer);
+    void StoreOffer(const platform::VersionUpgradeInfo& offer);
+    void ShouldDisplayVrsionUpgrade();
+
+    Handle<ui::Widget> mVersionUpgradeDialog;
+    Handle<ui::Label> mVersionUpgradeHeader;
+    Handle<ui::Label> mVersionUpgradeDescription;
+    Handle<ui::Label> mVersionRewardDesc;
+    Handle<ui::Button> mVersionInstall;
+    Handle<ui::Button> mVersionUpgradeCloseBtn;
+    bool mIsVersionUpgradeInView = false;
+    bool mShouldIncentivise = false;
+};
+
+}  // namespace wb::game
