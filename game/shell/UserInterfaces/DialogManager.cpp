@@ -19,7 +19,7 @@ void DialogManager::SetUpDialogManager(IDialogManagerUtility* inDialogUtilityInt
 std::optional<DialogDataHolder> DialogManager::LoadDialogData() {
     constexpr char kDatabase[] = "DialogData/DialogDataHolder.json";
     if (!storage::ResourceExists(kDatabase)) return std::nullopt;
-    return json::Read<DialogDataHolder>(storage::ReadJsonResource(kDatabase));
+    return json::FromValue<DialogDataHolder>(storage::ReadJsonResource(kDatabase));
 }
 
 bool DialogManager::IsSetUp() {

@@ -127,7 +127,7 @@ void KSHomeDialog::CheckNetwork() {
 }
 
 Routine KSHomeDialog::NetworkAvailablity() {
-    net::Transfer probe(net::Request::Get(storage::settings::Text("game.connectivityAddress")));
+    net::Transfer probe(net::Request::Get(storage::settings::Text("legacy.probeAddress")));
     do {
         co_await NextFrame();
     } while (!probe.IsDone());
@@ -187,7 +187,7 @@ void KSHomeDialog::StepAside() {
 
 void KSHomeDialog::OnClickRalloonBanner() {
     std::string link = platform::GetLocalizedString("wb_url");
-    if (link.empty() || link == "wb_url") link = storage::settings::Text("game.portalAddress");
+    if (link.empty() || link == "wb_url") link = storage::settings::Text("links.portal");
     platform::AnalyticsManager::SharedInstance().TriggerButtonTapEvent("CrossPromo_ZVQN_GPlay_pl01_homescreen");
     KSUtilities::OpenWebOrStoreLink(link);
 }

@@ -74,7 +74,6 @@ void WinnersStrip::UpdateWinnersInfo(const std::vector<platform::ZorvaneWinnerIn
 void WinnersStrip::DisableBannerScroll() {
     mPrizes.clear();
     mWinnerScrollView->RemoveChildren();
-    mAutoScroll->mAutoScroll = false;
     Owner().SetActive(false);
 }
 

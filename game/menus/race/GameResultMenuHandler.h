@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/menus/race/RaceScreen.h"
+
+namespace wb::game {
+
+/// The screens at the end of an endless race: the result, the one-time sensitivity prompt, and the offer to be saved.
+class GameResultMenuHandler : public RaceScreen {
+public:
+    /// Null outside the race.
+    static GameResultMenuHandler* I();
+
+    void ShowResultScreen();
+    void ShowSensitivityControlScreen();
+
+    /// The prompt if it has never been shown and the player is past the first few runs; else the result.
+    void ShowResultOrSensitivityPrompt();
+
+    /// Opens the save-me panel for a practising player who owns a save-me or a gem; else false.
+    bool OfferSaveMe();
+    void SetEnableSaveMeScreen(bool setEnable);
+    void SetEnableBuyGemsScreen(bool setEnable);
+    void OnSaveMe();
+    void OnAcceptBuyGems();
+    void OnDeclinBuyGems();
+
+    /// Acts once in a run.
+    void OnRestart();
+    void OnHome();
+    void OnUpgrade();
+    void OnShowSettingsPage();
+    void OnSensitivityControlCancel();
+    void OnPause();
+    void OnResume();
+
+private:
+    void Bind(ui::View& view) override;
+    void OnCreated() override;
+    void OnFrame() override;
+
+    void HandleDeveloperKeys();
+    void UpdateSaveMeTimer();
+    void CloseSensitivityPrompt(const char* answer);
+    void GoToResultScreen();
+    void RestartLevel();
+    void LoadHomeScene();
+    void LoadUpgradePage() { LoadMenu(MenuPage::Upgrade); }
+    void LoadSettingsPage() { LoadMenu(MenuPage::Options); }
+
+    Handle<ui::Widget> gameResultMenuGO;
+    Handle<ui::Widget> saveMeMenuGO;
+    Handle<ui::Widget> buyGemsMenuGO;
+    Handle<ui::Widget> sensivityControlScreenGO;
+    Handle<ui::Bar> saveMeTimerBar;
+    float timeSincePlayerHealthZero = 0;  // real seconds that the save-me panel has been open
+    bool isRestartBtnPressed = false;
+    bool m_showResultScreen = false;
+};
+
+}  // namespace wb::game
