@@ -38,7 +38,7 @@ private:
         const ControlSystem& state = ControlSystem::SharedInstance();
         ChallengeFriendManager& challenges = ChallengeFriendManager::SharedInstance();
         const bool isSending = challenges.currentChallangeMode() == eChallengeMode::eChallengeMode_Send;
-        const ChallengeData* current = challenges.CurrentChallenge();
+        const ChallengeData* current = challenges.SelectedChallenge();
         const ChallengeData challenge = current ? *current : ChallengeData();
 
         section.Label("name").SetText((isSending ? "challanging: " : "competing: ") + Utility::GetTrimmedName(challenge.playerName, kNameLength));

@@ -6,6 +6,7 @@
 #include "game/race/audio/AudioManagerSettings.h"
 #include "game/race/audio/AudioSourceComponent.h"
 #include "game/race/audio/AudioUtility.h"
+#include "game/race/session/GameController.h"
 
 namespace wb::game {
 namespace {
@@ -169,6 +170,10 @@ void AudioManager::OnCreated() {
     SetSFXVolume(static_cast<float>(prefs::GetInt(kSfxStatusKey)));
 }
 
+void AudioManager::OnEnabled() {
+    GameController::OnPlayerDead().Add(this, &AudioManager::OnPlayerDead);
+}
+
 void AudioManager::OnStart() {
     m_AudioUtility = Owner().GetOrAdd<AudioUtility>();
     AudioUtility::SetFadeInCurve(m_AudioSettings->m_MusicVolume, m_AudioSettings->m_MusicFadeInCurve);
@@ -181,8 +186,13 @@ void AudioManager::OnFrame() {
     } else if (m_CurrentScene == eScene::Result) {
         ChangeMusicOnce(m_resultSceneMusic, AudioLibrary::c_MenuBg_Music);
     } else if (m_CurrentScene == eScene::Game) {
+        MuteAllMusicSources(GameController::SharedInstance().IsGamePaused());
         if (Time::Scale() > kRaceMusicTimeScale && !m_gameSceneMusicHigh) StartRaceMusic();
     }
+}
+
+void AudioManager::OnDisabled() {
+    GameController::OnPlayerDead().Remove(this, &AudioManager::OnPlayerDead);
 }
 
 void AudioManager::StartRaceMusic() {

@@ -72,9 +72,12 @@ private:
     using Sources = std::vector<Handle<AudioSourceComponent>>;
 
     void OnCreated() override;
+    void OnEnabled() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDisabled() override;
 
+    void OnPlayerDead() { m_CurrentScene = eScene::PlayerLoose; }
     void StartRaceMusic();
     void ChangeMusicOnce(Handle<AudioSourceComponent>& remembered, std::string_view name);
     void FadeOut(AudioSourceComponent& source);

@@ -1,6 +1,7 @@
 #include "game/race/jetski/CJS_LifeSaver.h"
 
 #include "engine/core/Time.h"
+#include "game/menus/race/GameResultMenuHandler.h"
 #include "game/race/enemies/HelicopterAttack.h"
 #include "game/race/jetski/JetSki.h"
 #include "game/race/session/CrashSceneController.h"
@@ -22,6 +23,11 @@ void CJS_LifeSaver::OnStart() {
     m_jetski = Owner().Get<JetSki>();
     m_crashHandler = Object::FindComponent<CrashSceneController>();
     m_helicopterAttack = Object::FindComponent<HelicopterAttack>();
+}
+
+void CJS_LifeSaver::OnDead() {
+    GameResultMenuHandler* screens = GameResultMenuHandler::I();
+    if (!screens || !screens->OfferSaveMe()) KillPlayer();
 }
 
 void CJS_LifeSaver::KillPlayer() {

@@ -11,7 +11,8 @@ class JetSki;
 /// Ends the run or revives the player. Lives on the jet ski's object.
 class CJS_LifeSaver : public Component {
 public:
-    void OnDead() { KillPlayer(); }
+    /// Ends the run, unless the player is offered a save-me first.
+    void OnDead();
 
     /// Acts once in a life, so that a run is never banked twice.
     void KillPlayer();

@@ -36,22 +36,12 @@ constexpr float kPoliceSpeed = 3;  // m/s
 constexpr float kPoliceStopDistance = 0.5f;
 constexpr float kCrashPointDepth = 0.6f;
 
-constexpr char kSensitivityShownKey[] = "IsSensitivityControlShown";
-constexpr int kRunsBeforeSensitivityScreen = 3;
 constexpr int kChallengeResultPage = 12;
 
 void ShowChallengeResult() {
     ChallengeFriendManager::SharedInstance().SyncWithGameStats();
     storage::prefs::SetInt("StartWithPage", kChallengeResultPage);
     SceneLoader::LoadScene(SceneLoader::kMenuScene);
-}
-
-void ShowRaceResult() {
-    const bool isSensitivityDue = storage::prefs::GetInt(kSensitivityShownKey) == 0 &&
-                                  ControlSystem::SharedInstance().GetTotalGamesPlayed() > kRunsBeforeSensitivityScreen;
-    if (!isSensitivityDue) return GameResultMenuHandler::I()->ShowResultScreen();
-    GameResultMenuHandler::I()->ShowSensitivityControlScreen();
-    storage::prefs::SetInt(kSensitivityShownKey, 1);
 }
 
 }  // namespace
@@ -153,7 +143,7 @@ void CrashSceneController::ShowResultScreen() {
     m_riderRenderer->SetEnabled(false);
     DisableRagdoll();
     m_animator->Rest();
-    ControlSystem::SharedInstance().Mode() == GameMode::kGameModeChallenge ? ShowChallengeResult() : ShowRaceResult();
+    ControlSystem::SharedInstance().Mode() == GameMode::kGameModeChallenge ? ShowChallengeResult() : GameResultMenuHandler::I()->ShowResultOrSensitivityPrompt();
 }
 
 void CrashSceneController::Reset() {

@@ -3,7 +3,7 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Tweens.h"
-#include "game/menus/MenuHandler.h"
+#include "game/menus/framework/MenuHandler.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/shell/KSMainGameController.h"
 #include "game/shell/KSUtilities.h"
@@ -171,12 +171,12 @@ void KSHomeDialog::StartMultiplayerGameMode(int /*patternId*/) {
 }
 
 void KSHomeDialog::OnSettingsClicked() {
-    MenuHandler::Instance()->RequestState(eMenuStates::MS_OPTIONS);
+    MenuHandler::GetInstance().RequestState(eMenuStates::MS_OPTIONS);
     StepAside();
 }
 
 void KSHomeDialog::OnUpgradeClicked() {
-    MenuHandler::Instance()->RequestState(eMenuStates::MS_UPGRADE_PAGE);
+    MenuHandler::GetInstance().RequestState(eMenuStates::MS_UPGRADE_PAGE);
     StepAside();
 }
 

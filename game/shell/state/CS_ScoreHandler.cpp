@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
 #include "engine/storage/Preferences.h"
+#include "game/race/session/GameController.h"
 #include "game/shell/state/ControlSystem.h"
 
 namespace wb::game {
@@ -106,7 +108,9 @@ void CS_ScoreHandler::CheckAndNotifyHighScore() {
 
 void CS_ScoreHandler::SaveHighScoreSession() const {
     if (m_currentSessionScore.Score <= m_cumulativeScore.MaxScoreInSingleRun) return;
+    const GameController* race = Object::FindComponent<GameController>();
     storage::prefs::SetFloat("HighScore", m_currentSessionScore.Score);
+    storage::prefs::SetFloat("Duration", race ? race->GetSessionTime() : 0);
     storage::prefs::SetInt("Levelno", m_currentLevelNumber);
     storage::prefs::SetFloat("Distance", m_currentSessionScore.DistanceCovered);
     storage::prefs::SetInt("Coins", m_currentSessionScore.CoinsCollected);

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "game/race/audio/AudioSourceComponent.h"
+#include "game/race/session/GameController.h"
 #include "tests/support/headless/HeadlessTest.h"
 
 namespace wb::game {
@@ -80,7 +81,7 @@ TEST_F(GameAudio, MusicFollowsTheRaceFromStartToRestart) {
         Frame();
         EXPECT_THAT(Audible(), ElementsAre("BgScore_High"));
 
-        manager->SetCurrentScene(eScene::PlayerLoose);
+        GameController::OnPlayerDead().Raise();
         Frame();
         EXPECT_THAT(Audible(), ElementsAre("PlayerLoose"));
 

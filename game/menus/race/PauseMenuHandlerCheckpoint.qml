@@ -1,0 +1,7 @@
+import Kit
+
+PausePanel {
+    Heading { objectName: "level"; centered: true; color: Theme.gold; font.capitalization: Font.AllUppercase }
+    Label { objectName: "distanceObjective"; centered: true }
+    Label { objectName: "timeObjective"; centered: true }
+}
