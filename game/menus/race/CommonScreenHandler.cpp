@@ -31,7 +31,7 @@ void CommonScreenHandler::Bind(ui::View& view) {
 
     m_exitConfirmationScreen = view.Item("confirmExit");
     m_restartConfirmationScreen = view.Item("confirmRestart");
-    for (const ui::View dialog : {view.Part("confirmExit"), view.Part("confirmRestart")}) {
+    for (const ui::View& dialog : {view.Part("confirmExit"), view.Part("confirmRestart")}) {
         dialog.Button("yes").OnClick(this, &CommonScreenHandler::OnConfirm);
         dialog.Button("no").OnClick(this, &CommonScreenHandler::OnCancel);
     }

@@ -172,7 +172,7 @@ void GameResultMenuHandler::OnUpgrade() {
 }
 
 bool GameResultMenuHandler::OfferSaveMe() {
-    if (State().Mode() != GameMode::kGameModeEndless || IsContestRace() || !OwnsSaveMe()) return false;
+    if (State().Mode() != GameMode::kGameModeEndless || IsContestRace() || !CanPayForSaveMe()) return false;
     SetEnableSaveMeScreen(true);
     return true;
 }

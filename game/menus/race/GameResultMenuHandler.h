@@ -16,7 +16,7 @@ public:
     /// The prompt if it has never been shown and the player is past the first few runs; else the result.
     void ShowResultOrSensitivityPrompt();
 
-    /// Opens the save-me panel for a practising player who owns a save-me; else false.
+    /// Opens the save-me panel for a practising player who owns a save-me or a gem; else false.
     bool OfferSaveMe();
     void SetEnableSaveMeScreen(bool setEnable);
     void SetEnableBuyGemsScreen(bool setEnable);

@@ -171,7 +171,7 @@ void AudioManager::OnCreated() {
 }
 
 void AudioManager::OnEnabled() {
-    GameController::OnPlayerDead().Add(this, &AudioManager::OnPlayerDead);
+    GameController::OnPlayerDead.Add(this, &AudioManager::OnPlayerDead);
 }
 
 void AudioManager::OnStart() {
@@ -192,7 +192,7 @@ void AudioManager::OnFrame() {
 }
 
 void AudioManager::OnDisabled() {
-    GameController::OnPlayerDead().Remove(this, &AudioManager::OnPlayerDead);
+    GameController::OnPlayerDead.Remove(this, &AudioManager::OnPlayerDead);
 }
 
 void AudioManager::StartRaceMusic() {

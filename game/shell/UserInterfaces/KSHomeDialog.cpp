@@ -141,7 +141,7 @@ void KSHomeDialog::CheckForPracticePlayMode(bool isNetworkAvailable) {
 
 void KSHomeDialog::FetchWinnerDetails() {
     const auto onReply = [this](platform::RequestStatus status, const platform::ZorvaneTournamentWinnerServerInfo* reply) {
-        if (status != platform::RequestStatus::eSuccess || !reply || !reply->IsOk()) return;
+        if (!platform::IsOk(status, reply)) return;
         if (!reply->WinnersList().empty()) mWinnerDetails->UpdateWinnersInfo(reply->WinnersList());
     };
     platform::SDK().Games().GetZorvaneGameWinnersList({this, onReply});

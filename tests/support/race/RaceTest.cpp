@@ -16,6 +16,7 @@ void RaceTest::LoadRace(game::GameMode mode) {
          {"cIsCheckpointTutorialScreenShown", "cIsCollectItemsScreenShown", "cIsAvoidItemsScreenShown"}) {
         storage::prefs::SetString(tutorial, "True");
     }
+    State().SetTotalGems(0);  // with one, a crash offers a save-me first
     State().SetMode(mode);
     Scenes::Load(game::SceneLoader::kRaceScene);
     Frames(2);

@@ -1,0 +1,110 @@
+#include "engine/render/Graphics.h"
+#include "engine/storage/Preferences.h"
+#include "game/menus/race/CheckPointResultMenuHandler.h"
+#include "game/menus/race/CommonScreenHandler.h"
+#include "game/menus/race/GameResultMenuHandler.h"
+#include "game/menus/race/ObjectiveCompleteSuccessPanel.h"
+#include "game/shell/KSMainGameController.h"
+#include "tests/support/race/RaceTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace game;
+
+class RaceScreens : public RaceTest {
+protected:
+    void OnLaunched() override {
+        RaceTest::OnLaunched();
+        frameSeconds = 0.04;
+        render::SetQualityLevel(render::kHighestQuality, true);
+    }
+
+    void Take(std::string_view name) {
+        RunFor(0.4);
+        Shoot(name, ui::Theme::Game);
+    }
+};
+
+TEST_F(RaceScreens, Practice) {
+    LoadRace();
+    storage::prefs::Remove("cIsCollectItemsScreenShown");
+    storage::prefs::Remove("cIsAvoidItemsScreenShown");
+    RunFor(1);
+    Take("CommonScreenHandler.countdown");
+    for (const std::string lesson : {"collectTutorial", "avoidTutorial"}) {
+        ASSERT_TRUE(RunUntil([&] {
+            State().RestoreFullHealth();
+            return IsShown(lesson);
+        }));
+        Take("CommonScreenHandler." + lesson);
+        Tap(lesson + "/ok");
+    }
+    State().UpdateSessionCoins(128);
+    State().UseAddon(ControlSystemConstants::kCoinMagnet);
+    Take("PlayUIHandler");
+
+    Back();
+    Take("PauseMenuHandler");
+    Tap("PauseMenuHandler/home");
+    Take("CommonScreenHandler.confirmExit");
+    Back();
+    Find("PauseMenuHandler/pauseMenu").Hide();
+
+    State().SetTotalGems(3);
+    Ski().Kill();
+    Take("GameResultMenuHandler.saveMe");
+    State().SetTotalGems(0);
+    Tap("save");
+    Take("GameResultMenuHandler.buyGems");
+    Tap("buyGems/no");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("result"); }));
+    RunFor(1);
+    Take("GameResultMenuHandler");
+
+    Find("result").Hide();
+    GameResultMenuHandler::I()->ShowSensitivityControlScreen();
+    Take("GameResultMenuHandler.sensitivity");
+    Find("sensitivity").Hide();
+    Spawn<ObjectiveCompleteSuccessPanel>().Owner().SetActive(true);
+    Take("ObjectiveCompleteSuccessPanel");
+}
+
+TEST_F(RaceScreens, Contest) {
+    Template("Prefabs/Shell/CanvasHolder").Instantiate();
+    KSMainGameController::SharedInstance().SetGameMode(eGameMode::eContest);
+    LoadRace();
+    AwaitControl();
+    Back();
+    Take("PauseMenuHandler.contest");
+    Tap("PauseMenuHandler/home");
+    RunFor(2);
+    Take("GameResultMenuHandler.contest");
+}
+
+TEST_F(RaceScreens, CheckPoint) {
+    storage::prefs::SetInt("CONTROLSTATUS", 1);
+    LoadRace(GameMode::kGameModeCheckPoint);
+    storage::prefs::Remove("cIsCheckpointTutorialScreenShown");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("checkPointTutorial"); }));
+    Take("CommonScreenHandler.checkPointTutorial");
+    Tap("checkPointTutorial/ok");
+    KeyDown(input::Key::Up);
+    RunFor(1.5);
+    Take("CheckPointUIHandler");
+    Back();
+    Take("PauseMenuHandlerCheckpoint");
+    Tap("PauseMenuHandlerCheckpoint/resume");
+    RunFor(3.5);
+    State().UpdatePlayerDisplacement(State().GetCurrentCheckPointTargetDistance());
+    ASSERT_TRUE(RunUntil([&] { return IsShown("success"); }));
+    RunFor(1);
+    Take("CheckPointResultMenuHandler");
+    Tap("success/next");
+    RunFor(5);
+    CheckPointResultMenuHandler::Instance()->ShowResultScreen(CheckPointState::kCheckPointFail);
+    Take("CheckPointResultMenuHandler.failure");
+}
+
+}  // namespace
+}  // namespace wb::test
