@@ -1,3 +1,4 @@
+#include "engine/core/Template.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
 #include "game/menus/race/CheckPointResultMenuHandler.h"
