@@ -34,6 +34,24 @@ struct SimpleDialogFeedback {
     bool IsBackPressed() const { return mBackPressed; }
 };
 
+/// Opens the note about an official account.
+struct OfficialUIData {
+    std::string mName;
+
+    const std::string& Name() const { return mName; }
+};
+
+enum class PermissionType;
+
+/// Opens the explanation of why a permission is wanted.
+struct PermissionData {
+    platform::PermissionType mPerType{};
+    bool mIsNeverAskSelected = false;
+
+    platform::PermissionType PermissionType() const { return mPerType; }
+    bool NeverAskSelected() const { return mIsNeverAskSelected; }
+};
+
 /// What the session-expired dialog closes with.
 struct SessionExpiredResult {
     bool mSessionRefreshed = false;
