@@ -1,6 +1,7 @@
 #include "app/AnalyticsWiring.h"
 
 #include "engine/core/Object.h"
+#include "game/shell/KSMainGameController.h"
 #include "game/shell/config/ConfigManager.h"
 #include "platform/engagement/analytics/GameForAnalytics.h"
 #include "platform/engagement/analytics/SdkEventHnadler.h"
@@ -31,10 +32,15 @@ std::optional<std::string> LoadConfigFile(const std::string& name) {
     return game::ConfigManager::SharedInstance().LoadConfigFile(name);
 }
 
+bool IsLaunchedForContest() {
+    const game::KSMainGameController* controller = game::KSMainGameController::Existing();
+    return controller && controller->GetGameMode() == game::eGameMode::eContest;
+}
+
 }  // namespace
 
 void StartAnalytics() {
-    GameForAnalytics::Current() = {.LoadConfigFile = LoadConfigFile, .RegisterConfigHandler = RegisterConfigHandler};
+    GameForAnalytics::Current() = {IsLaunchedForContest, LoadConfigFile, RegisterConfigHandler};
     platform::Host().RegisterForMirvoSDKEvents(std::make_shared<platform::SdkEventHnadler>());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/codec/Codec.h"
+#include "game/shell/KSMainGameController.h"
 #include "game/shell/config/ConfigManager.h"
 #include "platform/engagement/analytics/UserAnalyticsProgressManager.h"
 #include "sandbox/engagement/AnalyticsRecorder.h"
@@ -20,6 +21,10 @@ TEST_F(AnalyticsWiring, TheBootedAppReportsToBothServices) {
     EXPECT_THAT(recorder.Tags(), Contains(R"(New Registration {"step":"4_registration_success_playnow"})"));
     EXPECT_THAT(recorder.Attributions(), Contains("Registration Success"));
     EXPECT_EQ(recorder.Dimensions().at(2), "SinglePlayer");
+
+    game::KSMainGameController::SharedInstance().SetGameMode(game::eGameMode::eContest);
+    Events().OnTapWalletButton();
+    EXPECT_EQ(recorder.Dimensions().at(2), "Tournament");
 }
 
 TEST_F(AnalyticsWiring, NewCollectablesReloadTheProgress) {
