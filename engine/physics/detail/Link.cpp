@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kFirstAngularAxis = 3;
 
+// A light link between two heavy ones, such as a collar bone, needs this many to be held within its limits.
+constexpr int kSolverRounds = 100;
+
 // Bullet's angles are Euler angles, of which the middle one cannot reach a right angle.
 constexpr float kWidestY = 85;
 
@@ -67,6 +70,7 @@ void Link::Connect(Mover& own, Mover& connected) {
     mConnected = &connected;
     mConstraint = std::make_unique<btGeneric6DofSpring2Constraint>(
         connected.Rigid(), own.Rigid(), btTransform::getIdentity(), btTransform::getIdentity());
+    mConstraint->setOverrideNumSolverIterations(kSolverRounds);
     mSimulation.World().addConstraint(mConstraint.get(), /*disableCollisionsBetweenLinkedBodies*/ true);
 }
 

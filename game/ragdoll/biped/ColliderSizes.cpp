@@ -1,0 +1,175 @@
+#include "game/ragdoll/biped/ColliderSizes.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "game/ragdoll/biped/Biped.h"
+#include "game/ragdoll/biped/Limbs.h"
+#include "game/ragdoll/helpers/VectorHelpers.h"
+
+namespace wb::game {
+namespace {
+
+using namespace VectorHelpers;
+
+float ScaleOf(const BodyPart& part) {
+    return GetMaxValue(part.bone().Scale());
+}
+
+/// `metres` on every axis, in the bone's own units.
+void SetSize(BodyPart& part, float metres) {
+    part.shapeSize = Vec3(metres / ScaleOf(part));
+}
+
+/// A capsule that reaches a little beyond both its joints.
+void SetSegment(BodyPart& part, BodyPart& child, float thickness) {
+    SetSize(part, thickness);
+    part.SetCapsuleLength(1.15f * glm::length(part.LocalPositionOf(child)));
+    child.SetParentShapeCenter();
+}
+
+void SetDefaultHeadColliderShapeSizeAndCenter(const Biped& biped, float characterHeight) {
+    BodyPart& head = *biped.head;
+    const float diameter = 0.13f * characterHeight;
+    SetSize(head, diameter);
+    const Vec3 up = FindNearestCardinalAxis(head.bone().DirectionToLocal(biped.Owner().Up()));
+    const float boneHeight = glm::length(biped.Owner().PointToLocal(head.bone().Position()));
+    head.shapeCenter = up * (characterHeight - diameter / 2 - boneHeight) / ScaleOf(head);
+}
+
+void SetDefaultNeckColliderShapeSizeAndCenter(const BodyPartChain& neck, float characterHeight) {
+    for (int i = 0; i < neck.Count(); ++i) {
+        if (!neck.parts[i]) continue;
+        SetSize(*neck.parts[i], 75 * characterHeight / static_cast<float>(neck.Count()));
+        if (i > 0) neck.parts[i]->SetParentShapeCenter();
+    }
+    if (neck.terminalJoint) neck.terminalJoint->SetParentShapeCenter();
+}
+
+/// Spheres that grow towards the chest, each three eighths of the way to the next bone.
+void SetDefaultSpineColliderShapeSizeAndCenter(const BodyPartChain& spine, float characterHeight) {
+    const anim::Curve girth({{0, 0.7f}, {1, 1}});
+    const std::vector<float> places = spine.GetChainParameterValues(0.7f);
+    for (int i = 0; i < spine.Count(); ++i) {
+        SetSize(*spine.parts[i], 0.2f * characterHeight * girth.Evaluate(places[i]));
+        BodyPart& next = i + 1 < spine.Count() ? *spine.parts[i + 1] : *spine.terminalJoint;
+        next.SetParentShapeCenter();
+        if (next.parentPart) next.parentPart->shapeCenter *= 0.75f;
+    }
+}
+
+void SetDefaultPelvisColliderShapeSizeAndCenter(BodyPart& pelvis, float characterHeight) {
+    SetSize(pelvis, 0.18f * characterHeight);
+    pelvis.shapeCenter = {};
+}
+
+float ComputeSphereColliderOverlap(const BodyPart& p1, const BodyPart& p2) {
+    return (p1.shapeSize.x + p2.shapeSize.x) / 2 -
+           glm::distance(p1.bone().PointToWorld(p1.shapeCenter), p2.bone().PointToWorld(p2.shapeCenter));
+}
+
+void CleanUpSpineColliderOverlap(const Biped& biped, float characterHeight) {
+    // Parts that a joint ties do not collide, so without a neck the chest may overlap the head.
+    BodyPart& chest = *biped.spine.lastPart();
+    const float overlap = ComputeSphereColliderOverlap(*biped.head, chest);
+    if (biped.neck.Count() == 0 || overlap <= 0) {
+        chest.isCollider = true;
+    } else if (overlap < 0.01f * characterHeight) {
+        chest.shapeSize *= 1 - 4 * overlap / chest.shapeSize.x;
+    } else {
+        chest.isCollider = false;
+    }
+
+    BodyPart& waist = *biped.spine.parts.front();
+    if (ComputeSphereColliderOverlap(waist, *biped.pelvis) > 0.8f * waist.shapeSize.x) waist.isCollider = false;
+}
+
+void SetDefaultLegColliderShapeSizeAndCenter(const Limbs& leg, const Object& body, float characterHeight) {
+    SetSegment(*leg.hip, *leg.lowerLeg, 0.085f * characterHeight);
+    SetSegment(*leg.lowerLeg, *leg.foot, 0.0675f * characterHeight);
+
+    // A level box that rests on the ground, a little ahead of the ankle.
+    BodyPart& foot = *leg.foot;
+    SetSize(foot, 0.06f * characterHeight);
+    foot.SetCapsuleLength(0.15f * characterHeight / ScaleOf(*leg.hip));
+    const Vec3 toes = foot.bone().DirectionToWorld(glm::cross(foot.jointAxis, foot.jointSecondaryAxis));
+    foot.shapeRotation = AngleAxis(-Angle(GetProjectionOnPlane(toes, {body.Up()}), toes), foot.jointAxis);
+
+    const Vec3 ankle = body.PointToLocal(foot.bone().Position());
+    const Vec3 center{ankle.x, GetMinValue(foot.shapeSize) / 2, ankle.z + 0.3f * GetMaxValue(foot.shapeSize)};
+    foot.shapeCenter = foot.bone().PointToLocal(body.PointToWorld(center));
+}
+
+void SetDefaultArmColliderShapeSizeAndCenter(const Limbs& arm, const Object& body, float characterHeight) {
+    if (arm.collar) {
+        SetSize(*arm.collar, 0.08f * characterHeight);
+        arm.collar->SetCapsuleLength(0.8f * glm::length(arm.collar->shapeSize));
+        arm.upperArm->SetParentShapeCenter();
+    }
+    SetSegment(*arm.upperArm, *arm.forearm, 0.0675f * characterHeight);
+    SetSegment(*arm.forearm, *arm.hand, 0.0575f * characterHeight);
+
+    // A box beyond the wrist, half as thick through the palm.
+    BodyPart& hand = *arm.hand;
+    SetSize(hand, 0.0675f * characterHeight);
+    const Vec3 fingers = FindNearestCardinalAxis(hand.bone().DirectionToLocal(Between(*arm.forearm, hand)));
+    const Vec3 forward = FindNearestCardinalAxis(hand.bone().DirectionToLocal(body.Forward()));
+    const float half = hand.shapeSize.x / 2;
+    hand.shapeCenter = fingers * half;
+    hand.shapeSize -= glm::abs(glm::cross(forward, fingers)) * half;
+}
+
+/// Takes an object to the top level at scale 1 for as long as it lives, so that it is measured at its own size.
+class Unscaled {
+public:
+    explicit Unscaled(Object& object)
+        : mObject(object), mParent(object.Parent()), mPlace(object.SiblingIndex()), mScale(object.LocalScale()) {
+        object.SetParent(nullptr);
+        object.SetLocalScale(Vec3(1));
+    }
+
+    ~Unscaled() {
+        mObject.SetParent(mParent);
+        mObject.SetSiblingIndex(mPlace);
+        mObject.SetLocalScale(mScale);
+    }
+
+private:
+    Object& mObject;
+    Object* mParent;
+    int mPlace;
+    Vec3 mScale;
+};
+
+}  // namespace
+
+void SetDefaultColliderSizeAndCenter(const Biped& biped) {
+    const Unscaled unscaled(biped.Owner());
+    const float height = biped.GetHeightEstimate();
+    SetDefaultHeadColliderShapeSizeAndCenter(biped, height);
+    SetDefaultNeckColliderShapeSizeAndCenter(biped.neck, height);
+    SetDefaultSpineColliderShapeSizeAndCenter(biped.spine, height);
+    SetDefaultPelvisColliderShapeSizeAndCenter(*biped.pelvis, height);
+    CleanUpSpineColliderOverlap(biped, height);
+    for (const Limbs& limbs : Limbs::Of(biped)) {
+        SetDefaultLegColliderShapeSizeAndCenter(limbs, biped.Owner(), height);
+        SetDefaultArmColliderShapeSizeAndCenter(limbs, biped.Owner(), height);
+    }
+}
+
+float Biped::GetHeightEstimate() const {
+    Bounds span;
+    for (const bool jointed : {true, false}) {
+        for (const auto* renderer : Owner().AllInChildren<render::MeshRenderer>()) {
+            if ((renderer->Parts().size() > 1) != jointed) continue;
+            for (const auto& part : renderer->Parts()) {
+                if (render::IsEmpty(part.mesh->bounds)) continue;
+                for (const Vec3& corner : {part.mesh->bounds.min, part.mesh->bounds.max}) {
+                    span.Include(Owner().PointToLocal(Vec3(part.Pose() * Vec4(corner, 1))));
+                }
+            }
+        }
+        if (span.Size().y > 1e-6f) break;
+    }
+    return span.Size().y;
+}
+
+}  // namespace wb::game

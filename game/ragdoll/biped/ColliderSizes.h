@@ -1,0 +1,11 @@
+#pragma once
+
+namespace wb::game {
+
+class Biped;
+
+/// Sizes and places every part's shape for a human body of the character's height, and switches off the colliders of
+/// spine parts that would overlap the head or the pelvis too much. The shapes and the parent parts must be set.
+void SetDefaultColliderSizeAndCenter(const Biped& biped);
+
+}  // namespace wb::game

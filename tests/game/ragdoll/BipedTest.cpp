@@ -1,0 +1,192 @@
+#include "game/ragdoll/biped/MimicBiped.h"
+#include "tests/support/headless/HeadlessTest.h"
+#include "tests/support/ragdoll/Humanoid.h"
+
+namespace wb::game {
+namespace {
+
+using test::KnockOver;
+using test::MakeCharacter;
+
+class Bipeds : public test::HeadlessTest {
+protected:
+    void OnLaunched() override { test::MakeGround(); }
+
+    static std::size_t CountJoints(const Biped& biped) { return biped.Owner().AllInChildren<physics::Joint>().size(); }
+
+    /// The joint's turns about its x, y and z from the bind pose, as its limits count them.
+    static Vec3 JointAngles(BodyPart& part) {
+        const Quat frame = part.jointFrameOffset();
+        const glm::mat3 turn(glm::inverse(frame) * glm::inverse(part.bone().LocalRotation()) * part.initialRotation() *
+                             frame);
+        return glm::degrees(
+            Vec3(std::atan2(-turn[2].y, turn[2].z), std::asin(turn[2].x), std::atan2(-turn[1].x, turn[0].x)));
+    }
+};
+
+TEST_F(Bipeds, EachNamingConventionIsRecognisedAndFillsEverySlot) {
+    for (const auto& names :
+         {BipedNamingConvention::HumanIK(), BipedNamingConvention::Max("Bip01 "), BipedNamingConvention::Maya()}) {
+        const Biped& biped = MakeCharacter({.names = names});
+        EXPECT_TRUE(biped.isCharacterized()) << names.pelvis;
+        EXPECT_EQ(biped.allParts().size(), 21u);
+        EXPECT_EQ(biped.spine.terminalJoint, biped.neck.parts.at(0));
+        EXPECT_EQ(biped.rightToe->bone().Name(), names.expectedRightToeName());
+    }
+}
+
+TEST_F(Bipeds, WithoutBonesTheDefinitionIsRefused) {
+    Biped& biped = Spawn<Biped>("Blob");
+    EXPECT_THAT(
+        [&] { biped.Characterize(AxisAlignmentMode::None); },
+        testing::ThrowsMessage<Biped::DefinitionException>("The biped Blob did not satisfy the minimum definition."));
+    biped.DestroyNow();
+}
+
+TEST_F(Bipeds, TheSharesOfMissingPartsGoToTheirNeighbours) {
+    const Biped &whole = MakeCharacter(), &plain = MakeCharacter({.hasNeck = false, .hasToes = false});
+    EXPECT_NEAR(whole.leftFoot->mass, 1, 1e-4);
+    EXPECT_NEAR(plain.leftFoot->mass, 1.2, 1e-4);
+    EXPECT_EQ(plain.spine.terminalJoint, plain.head);
+    EXPECT_NEAR(plain.spine.parts[0]->mass + plain.spine.parts[1]->mass, 26 + 1.76, 1e-3);
+    EXPECT_NEAR(whole.leftHip->centerOfMass().y, -0.372 * 0.44, 1e-4);
+}
+
+TEST_F(Bipeds, ShapesAndLimitsFollowTheBodyAndItsRestPose) {
+    Biped& biped = test::MakeHumanoid();
+    Object& stage = Object::Create("Stage");
+    biped.Owner().SetParent(&stage);
+    biped.Owner().SetLocalScale(Vec3(2));
+    biped.FindBodyPartsUsingNamingConvention(BipedNamingConvention::DCCApplication::HumanIK);
+    biped.leftLowerLeg->bone().SetLocalEuler({10, 0, 0});
+    biped.Characterize(AxisAlignmentMode::None);
+
+    const float height = biped.GetHeightEstimate();
+    EXPECT_NEAR(height, 1.9, 0.1);
+    EXPECT_NEAR(biped.head->shapeCenter.y + biped.head->shapeSize.y / 2, height - 1.56, 1e-3);
+    EXPECT_NEAR(biped.rightHip->shapeSize.y, 1.15 * 0.44, 1e-4);
+    EXPECT_NEAR(biped.leftLowerLeg->xMin, -90, 0.01);
+    EXPECT_NEAR(biped.rightLowerLeg->xMin, -100, 0.01);
+    EXPECT_FALSE(biped.leftToe->isRigidbody);
+    EXPECT_TRUE(biped.Owner().Parent() == &stage && biped.Owner().LocalScale() == Vec3(2));
+}
+
+TEST_F(Bipeds, FallsRestsWithinItsLimitsAndGetsUpFromEitherSide) {
+    for (const float direction : {1.0f, -1.0f}) {
+        SCOPED_TRACE(direction);
+        Biped& biped = MakeCharacter({.hasToes = false, .position = {4 * direction, 0, 0}});
+        Frame();
+        KnockOver(biped, direction);
+        RunFor(8);
+
+        float mass = 0;
+        for (BodyPart* part : biped.allParts()) {
+            SCOPED_TRACE(part->bone().Name());
+            const auto& body = *part->Owner().Get<physics::Body>();
+            mass += body.Mass();
+            EXPECT_LT(body.Speed(), 0.1f);
+            EXPECT_THAT(part->bone().Position().y, testing::AllOf(testing::Gt(0), testing::Lt(0.6f)));
+            if (!part->joint()) continue;
+            constexpr float kGive = 5;  // degrees
+            const Vec3 angles = JointAngles(*part);
+            EXPECT_THAT(angles.x, testing::AllOf(testing::Gt(part->xMin - kGive), testing::Lt(part->xMax + kGive)));
+            EXPECT_LT(std::abs(angles.y), part->yMax + kGive);
+            EXPECT_LT(std::abs(angles.z), part->zMax + kGive);
+        }
+        EXPECT_NEAR(mass, 80, 0.01);
+        EXPECT_EQ(biped.GetCharacterLyingOrientation(),
+                  direction > 0 ? LyingOrientation::Prone : LyingOrientation::Supine);
+
+        const Vec3 fallenHead = biped.head->bone().Position();
+        biped.GetUp(0.4f, "Idle");
+        Frame();
+        EXPECT_LT(glm::distance(biped.head->bone().Position(), fallenHead), 0.1f);
+        EXPECT_TRUE(biped.anim->IsPlaying(direction > 0 ? "PushUp" : "SitUp"));
+        EXPECT_EQ(CountJoints(biped), 0u);
+        RunFor(4);
+        EXPECT_NEAR(biped.head->bone().Position().y, 1.56, 0.01);
+        EXPECT_GT(biped.Owner().Forward().z, 0.8f);
+    }
+}
+
+TEST_F(Bipeds, FallingAgainStopsTheGetUp) {
+    Biped& biped = MakeCharacter();
+    KnockOver(biped, 1);
+    RunFor(3);
+    biped.proneGetUpAnimations.push_back({.name = "without a clip", .energyLevel = 0});
+    biped.GetUp("Idle");
+    RunFor(0.3);
+    biped.EnableRagdoll();
+    RunFor(3);
+    EXPECT_FALSE(biped.anim->IsPlaying("Idle"));
+    EXPECT_EQ(biped.mimic().blendWeight(), 1);
+    EXPECT_LT(biped.head->bone().Position().y, 0.6f);
+}
+
+TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndNeverDestroysTheCharacter) {
+    const Handle<Biped> biped = MakeCharacter();
+    KnockOver(*biped, 1);
+    RunFor(2);
+    EXPECT_FALSE(biped->leftHand->DisableRagdoll(RemoveRagdollMode::RetainColliders));
+    EXPECT_TRUE(Logged("You must disable ragdoll on Hips (BodyPart)."));
+
+    biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
+    biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
+    Frame();
+    ASSERT_TRUE(biped);
+    EXPECT_TRUE(biped->Owner().AllInChildren<physics::Body>().empty());
+    EXPECT_TRUE(biped->leftHand->generatedCollider());
+    EXPECT_LT(biped->head->bone().Position().y, 0.6f);
+
+    biped->RestorePoseToSnapshot();
+    EXPECT_NEAR(biped->head->bone().Position().y, 1.56, 1e-3);
+}
+
+TEST_F(Bipeds, FollowsATargetSlotBySlotDirectlyOrThroughItsDrives) {
+    Biped& target = MakeCharacter({.position = {5, 0, 0}});
+    target.leftForearm->bone().SetLocalEuler({-60, 0, 0});
+    Biped& follower = MakeCharacter({.hasToes = false});
+    follower.mimic().setTarget(&target);
+    Frames(2);
+    EXPECT_LT(glm::distance(follower.leftHand->bone().Position(), target.leftHand->bone().Position()), 1e-3f);
+
+    // Only the forearm hangs on its joint.
+    follower.leftForearm->EnableRagdoll(EnableRagdollMode::Normal);
+    follower.leftForearm->SetRagdollPhysicalProperties(400, 400);
+    target.leftForearm->bone().SetLocalEuler({-30, 0, 0});
+    target.leftForearm->RemoveCollider();
+    target.leftHand->RemoveCollider();
+    RunFor(2);
+    EXPECT_LT(Angle(follower.leftForearm->bone().LocalRotation(), FromEuler(-30, 0, 0)), 3);
+
+    EXPECT_THAT(
+        [&] { target.mimic().setTarget(&follower); },
+        testing::ThrowsMessage<MimicBiped::MismatchException>(testing::EndsWith("\n\t- Right Toe does not match.")));
+    EXPECT_EQ(target.mimic().target(), nullptr);
+}
+
+TEST_F(Bipeds, ADuplicateIsSimulatedInItsPlaceAndPassesItsContactsOn) {
+    struct Ear : Component, physics::ContactListener {
+        void OnContactBegan(const physics::Contact& contact) override {
+            heard |= contact.other.Owner().Name() == "Ground";
+        }
+        bool heard = false;
+    };
+    Biped& biped = MakeCharacter({.position = {0, 0.5f, 0}});
+    const Ear& ear = biped.leftFoot->Owner().Add<Ear>();
+    biped.pelvis->EnableRagdoll(EnableRagdollMode::Duplicate);
+    const Handle<BodyPart> twin = biped.head->ragdoll();
+    EXPECT_EQ(twin->bone().Name(), "Head (Ragdoll Duplicate)");
+    RunFor(4);
+    EXPECT_TRUE(ear.heard);
+    EXPECT_LT(biped.pelvis->bone().Position().y, 0.5f);
+    EXPECT_LT(glm::distance(biped.head->bone().Position(), twin->bone().Position()), 0.05f);
+
+    EXPECT_TRUE(biped.pelvis->DisableRagdoll(RemoveRagdollMode::RetainColliders));
+    Frame();
+    EXPECT_FALSE(twin);
+    EXPECT_EQ(biped.head->mimic().target(), nullptr);
+}
+
+}  // namespace
+}  // namespace wb::game
