@@ -21,8 +21,8 @@ Stage {
         hints: [Steering {}, KeyCap { text: "SPACE" }, Hint { text: "Nitro" }, KeyCap { text: "ESC" }, Hint { text: "Pause" }]
 
         Lesson { picture: "coin"; title: "Coins"; text: "Spend them on power-ups." }
-        Lesson { picture: "race/collect_magnet"; title: "Magnet"; text: "Pulls in every coin nearby." }
-        Lesson { picture: "race/collect_2x"; title: "Multiplier"; text: "Doubles your score for a while." }
+        Lesson { picture: "banners/collect_magnet"; title: "Magnet"; text: "Pulls in every coin nearby." }
+        Lesson { picture: "banners/collect_2x"; title: "Multiplier"; text: "Doubles your score for a while." }
         Lesson { picture: "shell/nitro"; title: "Nitro"; text: "Fire it when full: nothing can stop you." }
     }
     Tutorial {
