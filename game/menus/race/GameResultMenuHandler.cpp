@@ -25,13 +25,21 @@ constexpr int kRunsBeforeSensitivityPrompt = 3;
 
 Handle<GameResultMenuHandler> instance;
 
-ControlSystem& State() { return ControlSystem::SharedInstance(); }
+ControlSystem& State() {
+    return ControlSystem::SharedInstance();
+}
 
-CJS_LifeSaver& LifeSaver() { return *JetSki::instance()->Owner().Get<CJS_LifeSaver>(); }
+CJS_LifeSaver& LifeSaver() {
+    return *JetSki::instance()->Owner().Get<CJS_LifeSaver>();
+}
 
-bool OwnsSaveMe() { return State().GetCountOfAvailableOneTimeUseAddon(ControlSystemConstants::kSaveMe) > 0; }
+bool OwnsSaveMe() {
+    return State().GetCountOfAvailableOneTimeUseAddon(ControlSystemConstants::kSaveMe) > 0;
+}
 
-bool CanPayForSaveMe() { return OwnsSaveMe() || State().GetTotalGemsInLifetime() > 0; }
+bool CanPayForSaveMe() {
+    return OwnsSaveMe() || State().GetTotalGemsInLifetime() > 0;
+}
 
 /// Shows on the save-me panel what the player has to pay with.
 class SavemeGetStats : public ui::Controller {
@@ -45,7 +53,9 @@ class SavemeGetStats : public ui::Controller {
 
 WB_REGISTER_COMPONENT(GameResultMenuHandler);
 
-GameResultMenuHandler* GameResultMenuHandler::I() { return instance ? instance.Get() : Object::FindComponent<GameResultMenuHandler>(); }
+GameResultMenuHandler* GameResultMenuHandler::I() {
+    return instance ? instance.Get() : Object::FindComponent<GameResultMenuHandler>();
+}
 
 void GameResultMenuHandler::Bind(ui::View& view) {
     gameResultMenuGO = view.Item("result");
@@ -100,7 +110,8 @@ void GameResultMenuHandler::ShowSensitivityControlScreen() {
 }
 
 void GameResultMenuHandler::ShowResultOrSensitivityPrompt() {
-    const bool isDue = storage::prefs::GetInt(kSensitivityShownKey) == 0 && State().GetTotalGamesPlayed() > kRunsBeforeSensitivityPrompt;
+    const bool isDue = storage::prefs::GetInt(kSensitivityShownKey) == 0 &&
+                       State().GetTotalGamesPlayed() > kRunsBeforeSensitivityPrompt;
     if (!isDue) return ShowResultScreen();
     ShowSensitivityControlScreen();
     storage::prefs::SetInt(kSensitivityShownKey, 1);
@@ -163,7 +174,9 @@ void GameResultMenuHandler::OnHome() {
     CallLater("LoadHomeScene", 0, [this] { LoadHomeScene(); });
 }
 
-void GameResultMenuHandler::LoadHomeScene() { GoToMenu(); }
+void GameResultMenuHandler::LoadHomeScene() {
+    GoToMenu();
+}
 
 void GameResultMenuHandler::OnUpgrade() {
     OnResume();
@@ -172,7 +185,8 @@ void GameResultMenuHandler::OnUpgrade() {
 }
 
 bool GameResultMenuHandler::OfferSaveMe() {
-    if (State().Mode() != GameMode::kGameModeEndless || IsContestRace() || !CanPayForSaveMe()) return false;
+    const bool isPractice = State().Mode() == GameMode::kGameModeEndless && !IsContestRace();
+    if (!mOffersSaveMe || !isPractice || !CanPayForSaveMe()) return false;
     SetEnableSaveMeScreen(true);
     return true;
 }

@@ -18,6 +18,7 @@ public:
 
     /// Opens the save-me panel for a practising player who owns a save-me or a gem; else false.
     bool OfferSaveMe();
+    void SetOffersSaveMe(bool offers) { mOffersSaveMe = offers; }
     void SetEnableSaveMeScreen(bool setEnable);
     void SetEnableBuyGemsScreen(bool setEnable);
     void OnSaveMe();
@@ -53,6 +54,7 @@ private:
     Handle<ui::Widget> sensivityControlScreenGO;
     Handle<ui::Bar> saveMeTimerBar;
     float timeSincePlayerHealthZero = 0;  // real seconds that the save-me panel has been open
+    bool mOffersSaveMe = true;
     bool isRestartBtnPressed = false;
     bool m_showResultScreen = false;
 };

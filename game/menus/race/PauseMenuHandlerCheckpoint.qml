@@ -3,5 +3,5 @@ import Kit
 PausePanel {
     Heading { objectName: "level"; centered: true; color: Theme.gold; font.capitalization: Font.AllUppercase }
     Label { objectName: "distanceObjective"; centered: true }
-    Label { objectName: "timeObjective"; centered: true }
+    Label { objectName: "timeObjective"; centered: true; Layout.bottomMargin: Theme.s }
 }

@@ -8,7 +8,7 @@ Popup {
     property color tint: Theme.primary
 
     visible: false
-    scrim: Theme.faded(Theme.ink, 0.6)
+    scrim: Theme.faded(Theme.ink, 0.5)
 
     Item {
         implicitHeight: Theme.xs

@@ -11,7 +11,7 @@ Item {
     property string unit
     property int size: Theme.headingSize
     property color color: Theme.text
-    readonly property int zeros: text.match(/^0*(?=\d)/)?.[0].length ?? 0
+    readonly property int zeros: text.match(/^0*(?=\d+$)/)?.[0].length ?? 0
     readonly property string widgetKind: "label"
 
     implicitWidth: row.implicitWidth + 2 * Theme.m + Theme.xs

@@ -52,10 +52,11 @@ TEST_F(RaceScreens, Practice) {
     Back();
     Find("PauseMenuHandler/pauseMenu").Hide();
 
-    State().SetTotalGems(3);
+    GameResultMenuHandler::I()->SetOffersSaveMe(true);
     Ski().Kill();
     Take("GameResultMenuHandler.saveMe");
     State().SetTotalGems(0);
+    State().UseAddon(ControlSystemConstants::kSaveMe);
     Tap("save");
     Take("GameResultMenuHandler.buyGems");
     Tap("buyGems/no");

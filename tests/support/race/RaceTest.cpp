@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/storage/Preferences.h"
 #include "game/menus/race/CommonScreenHandler.h"
+#include "game/menus/race/GameResultMenuHandler.h"
 #include "game/race/camera/CBoatFollow.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/config/ConfigManager.h"
@@ -16,11 +17,11 @@ void RaceTest::LoadRace(game::GameMode mode) {
          {"cIsCheckpointTutorialScreenShown", "cIsCollectItemsScreenShown", "cIsAvoidItemsScreenShown"}) {
         storage::prefs::SetString(tutorial, "True");
     }
-    State().SetTotalGems(0);  // with one, a crash offers a save-me first
     State().SetMode(mode);
     Scenes::Load(game::SceneLoader::kRaceScene);
     Frames(2);
     if (!game::JetSki::instance()) throw std::runtime_error("The race scene did not load.");
+    game::GameResultMenuHandler::I()->SetOffersSaveMe(false);
 }
 
 void RaceTest::AwaitControl() {

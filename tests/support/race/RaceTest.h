@@ -12,7 +12,7 @@
 
 namespace wb::test {
 
-/// A test in the race scene, for a player who has seen its tutorials and has no gems.
+/// A test in the race scene, for a player who has seen its tutorials and is offered no save-me.
 class RaceTest : public PlatformTest {
 protected:
     static constexpr float kRideHeight = -2.13f;
