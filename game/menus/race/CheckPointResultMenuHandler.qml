@@ -3,7 +3,7 @@ import Kit
 Stage {
     sortOrder: 20
 
-    CheckPointPage {
+    CheckPointResultPage {
         objectName: "success"
         title: "You escaped!"
         tint: Theme.success
@@ -16,7 +16,7 @@ Stage {
             PrimaryButton { objectName: "next"; text: "Next"; glyph: "play_arrow"; hotkey: Qt.Key_Return }
         }
     }
-    CheckPointPage {
+    CheckPointResultPage {
         objectName: "failure"
         title: "Time's up!"
         tint: Theme.danger
