@@ -1,9 +1,12 @@
 #include "app/App.h"
 
+#include "app/NativeSide.h"
 #include "engine/core/Template.h"
 
 namespace wb::app {
 
-void Start() { Template("Scenes/Boot").Instantiate(); }
+void Start() { 
+StartNativeSide();
+Template("Scenes/Boot").Instantiate(); }
 
 }  // namespace wb::app

@@ -6,6 +6,7 @@
 #include "engine/storage/Settings.h"
 #include "game/shell/config/KSGameSettingsConfigManager.h"
 #include "game/shell/config/KSLocalizationManager.h"
+#include "platform/device/notifications/KSPushNotificationReceiver.h"
 #include "platform/engagement/analytics/SingularManager.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
 
@@ -25,7 +26,8 @@ void BannerHandler::ShowLogo() {
                      .mAppSecret = storage::settings::Text("platform.appSecret"),
                      .mStoreVersion = Loop::AppVersion(),
                      .mServerAddress = storage::settings::Text("platform.serverAddress"),
-                     .mServerType = platform::OrvistanServer::eLive});
+                     .mServerType = platform::OrvistanServer::eLive,
+.mPushNotificationReceiver = std::make_shared<platform::KSPushNotificationReceiver>()});
     StartAnalytics();
 
     game::KSLocalizationManager::SharedInstance();

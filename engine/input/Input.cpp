@@ -34,6 +34,7 @@ public:
     bool IsHeld() const { return mIsHeld; }
     bool WasPressed() const { return mHasChanged && mIsHeld; }
     bool WasReleased() const { return mHasChanged && !mIsHeld; }
+    bool TakePress() { return mIsHeld && std::exchange(mHasChanged, false); }
 
 private:
     int mChangesToShow = 0;
@@ -127,6 +128,10 @@ bool WasPressed(Key key) {
 
 bool WasReleased(Key key) {
     return (*sState)[key].WasReleased();
+}
+
+bool TakePress(Key key) {
+    return (*sState)[key].TakePress();
 }
 
 Vec2 ScreenSize() {

@@ -40,6 +40,9 @@ bool IsHeld(Key key);
 bool WasPressed(Key key);
 bool WasReleased(Key key);
 
+/// `WasPressed`, and whoever asks later in the frame sees no press.
+bool TakePress(Key key);
+
 Vec2 ScreenSize();
 
 /// For the window: what happened, to be seen from the next frame on.

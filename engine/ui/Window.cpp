@@ -127,7 +127,7 @@ void Window::SetClipboard(std::string_view text) {
 bool Window::OpenLink(std::string_view address) {
     // Addresses come from servers; any other scheme could open a local file or start a program.
     const QUrl url(detail::ToQt(address));
-    if (!url.isValid() || !QStringList{"http", "https", "mailto"}.contains(url.scheme())) return false;
+    if (!url.isValid() || !QStringList{"http", "https", "mailto", "market"}.contains(url.scheme())) return false;
     if (!mLinkHandler) return !IsHeadless() && QDesktopServices::openUrl(url);
     mLinkHandler(address);
     return true;

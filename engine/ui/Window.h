@@ -71,7 +71,7 @@ public:
     std::string Clipboard() const;
     void SetClipboard(std::string_view text);
 
-    /// Hands an http, https or mailto address to the desktop, which a headless window never does.
+    /// Hands a web, mail or store address to the desktop, which a headless window never does.
     /// False when it is any other kind of address or nothing took it.
     bool OpenLink(std::string_view address);
 

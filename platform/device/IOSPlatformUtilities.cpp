@@ -1,7 +1,5 @@
 #include "platform/device/IOSPlatformUtilities.h"
 
-#include "engine/ui/Window.h"
-
 namespace wb::platform {
 
 void IOSPlatformUtilities::AddSMSListener(std::function<void(const std::string&, bool)> inCallback) {
@@ -19,7 +17,5 @@ void IOSPlatformUtilities::GetUserContactDetails(ContactsRead inCompletion) {
 void IOSPlatformUtilities::OpenNativeDateSelect(std::function<void(DateTime)> inCallback) {
     if (inCallback) inCallback(*DateTime::FromCivil(1993, 3, 13));
 }
-
-void IOSPlatformUtilities::CopyToClipBoard(const std::string& inText) { ui::Window::Current().SetClipboard(inText); }
 
 }  // namespace wb::platform

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "platform/device/IPlatformUtilities.h"
+#include "platform/device/PlatformUtilitiesBase.h"
 
 namespace wb::platform {
 
 /// The device layer where there are no native plug-ins: fixed, harmless answers, so that every flow runs to its end.
 /// Pickers and checkouts never answer.
-class IOSPlatformUtilities : public Component, public IPlatformUtilities {
+class IOSPlatformUtilities : public PlatformUtilitiesBase {
 public:
     std::string GetAndroidSecureUniqueId() override { return {}; }
     void LaunchProfileImagePicker(ImagePicked) override {}
@@ -25,12 +24,8 @@ public:
     void InviteOnWhatsApp(const std::string&, const std::string&, bool) override {}
     void OpenAppSetting() override {}
     void OpenNativeDateSelect(std::function<void(DateTime)> inCallback) override;
-    void CopyToClipBoard(const std::string& inText) override;
     std::optional<std::string> GetDeepLinkData() override { return ""; }
     int GetNativeKeyboardSize() override { return 0; }
-
-    /// Without a native side there is no on-screen keyboard to hear from.
-    void SetUpNativeKeyboardCallbacks() override {}
 };
 
 }  // namespace wb::platform

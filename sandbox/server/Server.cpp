@@ -75,6 +75,7 @@ std::string Server::PlainUrl() const {
 json::Value Server::SettingsForGames() const {
     json::Value settings;
     settings.Set("platform", json::Value::Object({{"serverAddress", ApiUrl()}, {"pinnedKey", PinnedKey()}}));
+    settings.Set("sandbox", json::Value::Object({{"address", PlainUrl()}}));
     settings.Set("legacy", json::Value::Object({{"serverAddress", PlainUrl()}, {"probeAddress", PlainUrl() + "/"}}));
     settings.Set("engagement", json::Value::Object({{"liveHost", PlainUrl()}}));
     return settings;

@@ -5,7 +5,7 @@
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/UserPreference.h"
 #include "platform/client/features/engagement/OrvistanEvents.h"
-#include "platform/device/IOSPlatformUtilities.h"
+#include "platform/device/AndroidPlatformUtilities.h"
 #include "platform/ui/host/MirvoSdkHud.h"
 #include "platform/ui/host/Sounds.h"
 #include "platform/ui/host/Texts.h"
@@ -48,7 +48,7 @@ void VelquinMirvoSDK::OnCreated() {
 }
 
 void VelquinMirvoSDK::Initialize(ClientSetup inSetup) {
-    if (!inSetup.mPlatformUtilities) inSetup.mPlatformUtilities = &Owner().Add<IOSPlatformUtilities>();
+    if (!inSetup.mPlatformUtilities) inSetup.mPlatformUtilities = &AddPlatformUtilities(Owner());
     mUISettings = VelquinMirvoUISettings::Load();
     SDK().Initialize(std::move(inSetup));
     mEventRouter.RegisterSDKEvents();

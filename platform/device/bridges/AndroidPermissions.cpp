@@ -1,0 +1,53 @@
+#include "platform/device/bridges/AndroidPermissions.h"
+
+#include "engine/native/Bridge.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Text.h"
+
+namespace wb::platform {
+namespace {
+
+std::optional<json::Value> CallWithNames(std::string_view inMethod, const AndroidPermissions::Names& inNames) {
+    return native::Plugin(kPickerActivity).Call(inMethod, json::Array(inNames.begin(), inNames.end()));
+}
+
+}  // namespace
+
+void AndroidPermissions::OnCreated() {
+    Accept("OnRequestPermissionResults", &AndroidPermissions::OnRequestPermissionResults);
+}
+
+PermissionStatus AndroidPermissions::GetPermissionStatus(const Names& inPermissions) {
+    if (inPermissions.empty()) return PermissionStatus::ePermissionBlocked;
+    const auto status = CallWithNames("CheckForPermissions", inPermissions);
+    if (!status) return PermissionStatus::ePermissionBlocked;
+    if (storage::prefs::GetInt(inPermissions.front()) != 1) return PermissionStatus::ePermissionNotYetAsked;
+    return static_cast<PermissionStatus>(status->AsInt());
+}
+
+void AndroidPermissions::RequestPermission(const Names& inPermissions,
+                                           IPlatformUtilities::PermissionAnswered inCallback) {
+    AndroidPermissions& self = SharedInstance();
+    self.mPermissionRequests = inPermissions;
+    self.mPermissionsCallback = std::move(inCallback);
+    const PermissionStatus status = GetPermissionStatus(inPermissions);
+    if (inPermissions.empty() || status == PermissionStatus::ePermissionGranted) return self.Answer(status);
+
+    storage::prefs::SetInt(inPermissions.front(), 1);
+    if (!CallWithNames("RequestPermission", inPermissions)) self.Answer(PermissionStatus::ePermissionBlocked);
+}
+
+void AndroidPermissions::OnRequestPermissionResults(const std::string& inText) {
+    if (const auto status = text::ParseInt(inText)) Answer(static_cast<PermissionStatus>(*status));
+}
+
+void AndroidPermissions::OnForeground() {
+    if (!mPermissionRequests.empty()) Answer(GetPermissionStatus(mPermissionRequests));
+}
+
+void AndroidPermissions::Answer(PermissionStatus inStatus) {
+    mPermissionRequests.clear();
+    Complete(mPermissionsCallback, inStatus);
+}
+
+}  // namespace wb::platform
