@@ -7,6 +7,7 @@ namespace wb::sandbox {
 
 void CheckoutPage::Bind(ui::View& view) {
     mBusy = view.Item("busy");
+    view.Label("title").SetText("Test checkout");
     view.Label("gateway").SetText(mGateway.name);
     view.Label("order").SetText(mOrderId);
     view.Label("amount").SetText("₹" + mRupees);

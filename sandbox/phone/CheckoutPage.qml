@@ -1,7 +1,6 @@
 import Kit
 
 Page {
-    key: "Test checkout"
     sortOrder: 30000
     overlays: LoadingPanel { objectName: "busy" }
     footer: [
@@ -31,7 +30,8 @@ Page {
         Caption { text: "Amount"; centered: true }
         Display { objectName: "amount"; centered: true }
         Divider {}
-        KeyValue { objectName: "gateway"; key: "In place of" }
+        Caption { text: "In place of" }
+        Label { objectName: "gateway"; bold: true }
         Caption { text: "Order" }
         Label { objectName: "order"; size: Theme.captionSize }
     }

@@ -1,0 +1,204 @@
+#include "engine/core/Loop.h"
+#include "platform/client/core/account/LoginClient.h"
+#include "platform/client/features/wallet/CashInHandlers.h"
+#include "platform/device/AndroidPlatformUtilities.h"
+#include "platform/device/bridges/AndroidReadContactDetails.h"
+#include "tests/support/platform/PhoneTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum PermissionStatus;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::vector<std::string> kContacts{"android.permission.READ_CONTACTS"};
+
+class Device : public test::PhoneTest {
+protected:
+    static IPlatformUtilities& Utilities() { return Manager().PlatformUtilities(); }
+
+    void Ask(const std::vector<std::string>& names) {
+        Utilities().RequestPermission(names, [this](PermissionStatus status) { answers.push_back(status); });
+        Frames(2);
+    }
+
+    void Choose(std::string_view caption) {
+        TapText(caption);
+        Frames(2);
+    }
+
+    std::vector<PermissionStatus> answers;
+};
+
+TEST_F(Device, TheCodeArrivesOnScreenAndAtTheListenerOnce) {
+    std::vector<std::string> messages;
+    Utilities().AddSMSListener([&](const std::string& message, bool) { messages.push_back(message); });
+    for (int round = 0; round < 2; ++round) {
+        Manager().Login().RegisterOrLoginWithMobileNo("", "919876543210", {});
+        Settle();
+        const std::string code = std::to_string(server.LastCode("919876543210"));
+        ASSERT_TRUE(RunUntil([&] { return Shows(code); }, 3));
+        Frames(2);
+        ASSERT_EQ(messages.size(), 1u);
+        if (round == 0) {
+            EXPECT_THAT(messages[0], HasSubstr(code));
+        }
+    }
+}
+
+TEST_F(Device, APermissionIsAskedUntilItIsBlockedAndTheSettingsLiftThat) {
+    EXPECT_EQ(Utilities().GetPermissionStatus(kContacts), ePermissionNotYetAsked);
+    Ask(kContacts);
+    Back();
+    Ask(kContacts);
+    Choose("Deny and don't ask again");
+    Ask(kContacts);
+    EXPECT_FALSE(Shows("Allow"));
+    EXPECT_THAT(answers, ElementsAre(ePermissionDenied, ePermissionBlocked, ePermissionBlocked));
+
+    Utilities().OpenAppSetting();
+    Frames(2);
+    Choose("Allow all");
+    Restart();
+    EXPECT_EQ(Utilities().GetPermissionStatus(kContacts), ePermissionGranted);
+}
+
+TEST_F(Device, ARequestMadeInsideAnAnswerIsAnsweredToo) {
+    Utilities().RequestPermission(kContacts, [this](PermissionStatus) {
+        Utilities().RequestPermission({"android.permission.READ_SMS"},
+                                      [this](PermissionStatus status) { answers.push_back(status); });
+    });
+    Frames(2);
+    Choose("Deny");
+    Choose("Allow");
+    EXPECT_THAT(answers, ElementsAre(ePermissionGranted));
+}
+
+TEST_F(Device, TheForegroundAnswersAPermissionThatThePhoneHasNot) {
+    Ask(kContacts);
+    GoToBackground();
+    ReturnToForeground();
+    Choose("Allow");
+    EXPECT_THAT(answers, ElementsAre(ePermissionDenied));
+}
+
+TEST_F(Device, ContactsNeedThePermissionAndAReadableList) {
+    std::vector<int> counts;
+    const auto read = [&] {
+        Utilities().GetUserContactDetails(
+            [&](bool success, const auto& contacts) { counts.push_back(success ? std::ssize(contacts) : -1); });
+        Frames(3);
+    };
+    read();
+    Ask(kContacts);
+    Choose("Allow");
+    read();
+    native::Send(AndroidReadContactDetails::kObjectName, "OnRecieveContactDetails", "{broken");
+    read();
+    EXPECT_THAT(counts, ElementsAre(-1, testing::Gt(5), -1));
+}
+
+TEST_F(Device, OnlyTheLastPickerAnswersWithAPngOrWithAFailure) {
+    std::vector<std::string> pictures;
+    const auto keep = [&](bool, const std::string&, const std::string& bytes) { pictures.push_back(bytes); };
+    Utilities().LaunchProfileImagePicker([](auto&&...) { ADD_FAILURE() << "it was replaced"; });
+    Utilities().LaunchKycImagePicker(keep);
+    Frames(2);
+    Tap("PicturePicker/photo[1]");
+    Frames(4);
+    Utilities().LaunchProfileImagePicker(keep);
+    Frames(2);
+    Back();
+    Frames(2);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_TRUE(pictures[0].starts_with("\x89PNG"));
+    EXPECT_EQ(pictures[1], "");
+}
+
+TEST_F(Device, TheDatePickerOpensOnTodayAndKeepsTheDayWithinItsMonth) {
+    std::vector<std::string> dates;
+    const auto open = [&] {
+        Utilities().OpenNativeDateSelect([&](DateTime date) { dates.push_back(date.ToString("yyyy-MM-dd")); });
+        Frames(2);
+    };
+    open();
+    Choose("Cancel");
+    open();
+    Choose("OK");
+    open();
+    Find<ui::DropDown>("DatePicker/day").SetIndex(30);
+    Find<ui::DropDown>("DatePicker/year").SetIndex(26);
+    Find<ui::DropDown>("DatePicker/month").SetIndex(1);
+    Choose("OK");
+    EXPECT_THAT(dates, ElementsAre("2026-03-14", "2000-02-29"));
+}
+
+TEST_F(Device, ALinkThatOpenedTheAppIsGivenOnce) {
+    phone->OpenApp({}, "https://example.com/offer");
+    EXPECT_EQ(Utilities().GetDeepLinkData(), "https://example.com/offer");
+    EXPECT_EQ(Utilities().GetDeepLinkData(), std::nullopt);
+}
+
+TEST_F(Device, KeyboardEventsAreRelayedOnce) {
+    std::vector<int> heights;
+    Utilities().OnNativeShowKeyboard.Add(phone.Get(), [&](bool, int height) { heights.push_back(height); });
+    Utilities().SetUpNativeKeyboardCallbacks();
+    Utilities().SetUpNativeKeyboardCallbacks();
+    native::Send("NativeKeyboard", "OnShowKeyboard", R"({"show": true, "height": 700})");
+    Frame();
+    EXPECT_THAT(heights, ElementsAre(700));
+    EXPECT_EQ(Utilities().GetNativeKeyboardSize(), 0);
+}
+
+TEST_F(Device, OnlyAPaidCheckoutOfEitherGatewayFillsTheWallet) {
+    const std::string player = SignIn();
+    PayTmCashInHandler paytm;
+    RazorPayCashInHandler razorpay;
+    double expected = 0;
+    for (ICashInSdkHandler* gateway : std::initializer_list<ICashInSdkHandler*>{&paytm, &razorpay}) {
+        for (const std::string ending : {"pay", "fail", "abandon"}) {
+            SCOPED_TRACE(ending);
+            std::optional<CashInTransactionStatus> status;
+            gateway->MakeCashInTransaction(50, kNoExclusivePack,
+                                           [&](const CashInResult& result) { status = result.CashInStatus(); });
+            Rest();
+            EXPECT_EQ(TextOf("CheckoutPage/amount"), "₹50.00");
+            EXPECT_TRUE(Loop::Current().IsInBackground());
+            Tap("CheckoutPage/" + ending);
+            ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
+            Rest();
+            EXPECT_FALSE(Loop::Current().IsInBackground());
+            if (ending == "pay") expected += 50;
+            EXPECT_EQ(*status == CashInTransactionStatus::eTransactionSuccess, ending == "pay");
+            EXPECT_EQ(server.WalletOf(player).deposit, expected);
+        }
+    }
+}
+
+TEST_F(Device, TheVideoCheckAnswersWithAUserAndAHash) {
+    SelfKycInitResponse answer;
+    Utilities().InitiateSelfKyc([&](const SelfKycInitResponse& response) { answer = response; });
+    Frames(2);
+    Choose("Fail the check");
+    EXPECT_NE(answer.mUserId, "");
+    EXPECT_EQ(answer.mHash, "rejected");
+}
+
+class NoPlugins : public test::HeadlessTest {};
+
+TEST_F(NoPlugins, TheStubServesAndTheBridgesFailAtOnce) {
+    IPlatformUtilities& stub = AddPlatformUtilities(Object::Create("Host"));
+    EXPECT_EQ(stub.GetPermissionStatus(kContacts), ePermissionGranted);
+
+    AndroidPlatformUtilities& bridged = Spawn<AndroidPlatformUtilities>();
+    int failures = 0;
+    bridged.RequestPermission(kContacts, [&](PermissionStatus status) { failures += status == ePermissionBlocked; });
+    bridged.LaunchProfileImagePicker([&](bool success, auto&&...) { failures += !success; });
+    bridged.GetUserContactDetails([&](bool success, auto&&) { failures += !success; });
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(bridged.GetAndroidSecureUniqueId(), "");
+}
+
+}  // namespace
+}  // namespace wb::platform
