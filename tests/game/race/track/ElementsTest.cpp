@@ -1,12 +1,12 @@
 // What happens on the track as a rider passes. The rider is a puppet that the tests move.
 
+#include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "game/race/Tags.h"
 #include "game/race/effects/MagnetMovement.h"
 #include "game/race/jetski/JetSki.h"
 #include "game/race/track/CTrackElementSet.h"
 #include "game/race/track/ChunkSensor.h"
-#include "game/race/track/LevelSpeedController.h"
 #include "game/race/track/MovingBoats.h"
 #include "game/race/track/StructureSets.h"
 #include "game/shell/state/ControlSystem.h"
@@ -19,7 +19,7 @@ constexpr auto kPuppet = R"({
     "tag": "Player", "rotation": [0, 180, 0],
     "components": [
         { "type": "SphereCollider" }, { "type": "Body", "gravity": false }, { "type": "ChunkSensor" },
-        { "type": "JetSki", "enabled": false, "m_body": "Body" }, { "type": "CJS_SpeedLimiter", "enabled": false }
+        { "type": "JetSki", "enabled": false, "m_body": "Body" }
     ],
     "children": [
         { "name": "Body", "children": [{ "children": [{}] }] },
@@ -178,20 +178,19 @@ TEST_F(Elements, ABarrelIsTossedAsideAndIsBackNextTime) {
     EXPECT_LT(glm::length(barrel.LocalPosition()), 0.01f);
 }
 
-TEST_F(Elements, TheTopSpeedFollowsTheTableThenTheUpgradesLimit) {
-    JetSki& jetSki = *rider->Get<JetSki>();
-    for (const auto& [level, speeds] : std::map<int, std::vector<float>>{{4, {80, 80, 90, 100, 110, 120, 130}},
-                                                                         {5, {87, 87, 96, 104, 113, 121, 130}},
-                                                                         {20, std::vector(7, 130.0f)}}) {
-        ControlSystem::SharedInstance().SetCurrentLevelNumber(level);
-        LevelSpeedController::SharedInstance().InitForLevel(jetSki);
-        std::vector<float> seen;
-        for (const float distance : {1, 500, 501, 1201, 2001, 3001, 4501}) {
-            LevelSpeedController::SharedInstance().UpdateMaxSpeedOnLevelForDistance(distance);
-            seen.push_back(jetSki.GetTopSpeed());
-        }
-        EXPECT_EQ(seen, speeds) << level;
-    }
+TEST_F(Elements, AFreeBoatFloatsInItsWaterAndAnswersTheThrottle) {
+    const Object& boat = Template::Define("Pond", R"({ "position": [500, 0, 0], "children": [
+        { "position": [0, 0.5, 0], "components": [{ "type": "BoxCollider", "size": [3, 3, 6] }, { "type": "BoatController" }] },
+        { "position": [0, -10, 0], "components": [
+            { "type": "BoxCollider", "size": [200, 20, 200], "trigger": true }, { "type": "WaterSurface" }] }
+    ] })")
+                             .Instantiate()
+                             .Child(0);
+    input::feed::SetKey(input::Key::Up, true);
+    RunFor(6);
+    EXPECT_NEAR(boat.Position().y, 0.5f, 0.4f);
+    EXPECT_GT(boat.Position().z, 10);
+    EXPECT_GT(boat.Up().y, 0.9f);
 }
 
 TEST_F(Elements, StructuresRiseAheadOfTheRiderOnce) {
