@@ -1,12 +1,48 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/client/features/GamePlayInfo.h"
-#include "platform/client/features/tournaments/TournamentRecords.h"
+#include "platform/client/features/tournaments/LeaderboardRecords.h"
 
 namespace wb::platform {
+
+/// Opens a tournament's details by the ids of a notification. Everyone else passes a `DataHolder`.
+struct TournamentDetailUIFromNotification {
+    std::string mTid;
+    std::string mGameId;
+
+    const std::string& TournamentId() const { return mTid; }
+    const std::string& GameId() const { return mGameId; }
+};
+
+/// Opens the entry confirmation.
+struct ConfirmationData {
+    TournamentBasicDetails mTournamentDetail;
+    VirtualCurrency mCurrencyType{};
+    double mAmount = 0;
+    std::string mTournamentId;
+    double mBonusCashLimit = 0;  // the most bonus cash that may pay this entry
+
+    const TournamentBasicDetails& TournamentDetail() const { return mTournamentDetail; }
+    VirtualCurrency CurrencyType() const { return mCurrencyType; }
+    double Amount() const { return mAmount; }
+    const std::string& TournamentId() const { return mTournamentId; }
+    double BonusCashLimit() const { return mBonusCashLimit; }
+};
+
+/// What the entry confirmation closes with.
+struct ConfirmationResultData {
+    bool mRegistered = false;
+    bool mEarnMore = false;
+    VirtualCurrency mCurrencyType{};
+
+    bool Registered() const { return mRegistered; }
+    bool EarnMoreClicked() const { return mEarnMore; }
+    VirtualCurrency Currency() const { return mCurrencyType; }
+};
 
 /// Opens a tournament's result, after a race or from the history.
 struct TournamentResultUIData {
@@ -29,7 +65,6 @@ struct TournamentResultUIData {
     const ScorePoints& Scores() const { return mScores; }
     std::int64_t GameStartTimestamp() const { return mGameStartTimestamp; }
     std::int64_t GameEndTimestamp() const { return mGameEndTimestamp; }
-    void UpdateScore(std::int64_t inScore) { mLatestScore = inScore; }
 };
 
 /// Opens a tournament's result from a notification; the screen fetches the tournament itself.
@@ -39,6 +74,26 @@ struct TournamentResultPushNotification {
 
     const std::string& TournmentId() const { return mTrnId; }
     const std::string& GameId() const { return mGameId; }
+};
+
+/// Opens a tournament's whole leaderboard.
+struct TournamentGlobalLeaderboardUIData {
+    TournamentBasicDetails mTournamentDetail;
+    std::optional<LeaderboardElementWinners> mPlayerEntry;  // with rewards only once the tournament is over
+    bool mIsCompleted = false;
+
+    const TournamentBasicDetails& TournamentDetail() const { return mTournamentDetail; }
+    const std::optional<LeaderboardElementWinners>& PlayerEntry() const { return mPlayerEntry; }
+    bool IsCompleted() const { return mIsCompleted; }
+};
+
+/// What the finished tournament's screen closes with.
+struct TournamentFinishUIFeedback {
+    bool homeClicked = false;
+    bool couponsClaimed = false;
+
+    bool HomeClicked() const { return homeClicked; }
+    bool CouponsExistAndClaimed() const { return couponsClaimed; }
 };
 
 }  // namespace wb::platform

@@ -133,6 +133,12 @@ void RequestQueue::Complete(const Request& inRequest) {
     ServerMaintenanceStatusChanged(false, DeviceTime());
 }
 
+bool RequestQueue::IsUnderWay(ServerMessageType inKind) const {
+    return std::ranges::any_of(mClientRequests, [inKind](const Request& each) {
+        return each->Endpoint() == inKind && (each->Status() == eWaiting || each->Status() == eProcessing);
+    });
+}
+
 void RequestQueue::Expire(const Request& inRequest) {
     // A logout has nothing left to end; sent again later, it would end the next player's session.
     const auto isDiscarded = [](const Request& request) {

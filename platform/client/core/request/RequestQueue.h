@@ -68,6 +68,9 @@ public:
     bool APIQueueInProcessing() const { return Count(RequestStatus::eProcessing) > 0; }
     int Count(RequestStatus inStatus) const;
 
+    /// Whether a request of the kind will be answered without the player's doing: none was dropped or awaits a retry.
+    bool IsUnderWay(ServerMessageType inKind) const;
+
     /// The player's answers to the no-network and maintenance screens. A retry calls back once, with the next status.
     void RetryAllQueuedRequestsOnNoNetwork(std::function<void(RequestStatus)> inCallback);
     void RetryAllQueuedRequestsOnServerMaintance(std::function<void(bool, DateTime)> inCallback);

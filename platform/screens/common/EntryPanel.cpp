@@ -1,0 +1,119 @@
+#include "platform/screens/common/EntryPanel.h"
+
+#include <algorithm>
+
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/wallet/ReferralClient.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/payloads/WalletPayloads.h"
+
+namespace wb::platform {
+
+EntryPayment::EntryPayment(const EntryFee& inFee, const WalletBalanceInfo& inWallet)
+    : mBalance(inWallet.GetBalance(inFee.IsFree() ? VirtualCurrency::eRallToken : inFee.mCurrency)) {
+    if (inFee.IsFree()) return;
+    mPayable = mBalance;
+    if (inFee.IsCash()) {
+        const double ownCash = inWallet.CashDeposit() + inWallet.CashWinning();
+        mFromBonus = std::min({inFee.mBonusCashLimit, inWallet.BonusCash(), inFee.mAmount});
+        mFromDeposits = std::min(inFee.mAmount - mFromBonus, ownCash);
+        mPayable = mFromBonus + ownCash;
+    }
+    // To the paisa, or 0.1 and 0.7 would fall short of 0.8.
+    mMissing = std::max(text::Round(inFee.mAmount - mPayable, 2), 0.0);
+}
+
+void EntryPanel::Bind(ui::View& view) {
+    mLoadingPanel = view.Item("loading");
+    for (const char* name : {"pay", "free"}) {
+        view.Button(name).OnClick(this, [this] {
+            if (!IsLoading()) Confirmed.Raise();
+        });
+    }
+    view.Button("addAndPay").OnClick(this, &EntryPanel::OnClickAddMoreCash);
+    view.Button("earnTokens").OnClick(this, &EntryPanel::OnClickEarnMoreTokens);
+    view.Button("cancel").OnClick(this, [this] { Cancelled.Raise(); });
+}
+
+void EntryPanel::Show(const EntryFee& inFee) {
+    const EntryPayment payment(inFee, Host().UserWalletInfo());
+    const bool isFree = inFee.IsFree();
+    const bool isShort = payment.IsShort();
+    const bool usesBonus = inFee.IsCash() && inFee.mBonusCashLimit != 0;
+    const bool isShortOfCash = isShort && inFee.IsCash();
+    mCurrency = isFree ? VirtualCurrency::eRallToken : inFee.mCurrency;
+    mExtraAmount = isShortOfCash ? payment.mMissing : -1;
+
+    ShowLine("balance", true, isFree ? "cur_balance" : "your_balance", Figure(payment.mBalance));
+    ShowLine("fee", isFree || inFee.IsCash(), "entry_fee", isFree ? GetLocalizedString("free") : Figure(inFee.mAmount));
+    GetView().Item("fee/icon").SetVisible(!isFree);
+    ShowLine("fromBonus", usesBonus, "from_bonus", Figure(payment.mFromBonus));
+    ShowLine("fromDeposits", usesBonus, "from_deposits", Figure(payment.mFromDeposits));
+    ShowLine("paying", !isFree, isShortOfCash ? "you_can_pay" : "you_are_paying",
+             Figure(isShortOfCash ? payment.mPayable : inFee.mAmount));
+    ShowLine("remaining", !isFree, isShort ? "extra_required" : "rem_balance",
+             Figure(isShort ? payment.mMissing : payment.mBalance - inFee.mAmount));
+    RootWidget().Set("isShort", isShort);
+    ShowButton(inFee, payment);
+    RootWidget().Show();
+}
+
+void EntryPanel::ShowButton(const EntryFee& inFee, const EntryPayment& inPayment) {
+    const ui::View view = GetView();
+    view.Item("free").SetVisible(inFee.IsFree());
+    view.Item("earnTokens").SetVisible(inPayment.IsShort() && !inFee.IsCash());
+    ShowLine("pay", !inFee.IsFree() && !inPayment.IsShort(), "pay", Figure(inFee.mAmount));
+    ShowLine("addAndPay", inPayment.IsShort() && inFee.IsCash(), "add_and_pay", Figure(inPayment.mMissing));
+}
+
+void EntryPanel::ShowLine(const char* inName, bool inShown, std::string_view inCaptionKey, const std::string& inValue) {
+    const ui::View line = GetView().Part(inName);
+    line.Root().SetVisible(inShown);
+    line.Label("caption").SetText(GetLocalizedString(inCaptionKey));
+    line.Label("amount").SetText(inValue);
+    line.Image("icon").SetPicture(Host().MirvoUISettings().GetSprite(mCurrency));
+}
+
+std::string EntryPanel::Figure(double inValue) const {
+    return mFigures == Figures::eGrouped ? FormatAmount(inValue) : text::ToString(text::Round(inValue, 2));
+}
+
+void EntryPanel::SetPrizeLine(const std::string& inText) {
+    ui::Label& line = GetView().Label("prize");
+    line.SetText(inText);
+    line.SetVisible(!inText.empty());
+}
+
+void EntryPanel::EnableLoading(bool inEnable) {
+    mLoadingPanel->SetVisible(inEnable);
+}
+
+void EntryPanel::OnClickAddMoreCash() {
+    PlayTap();
+    if (Host().CashInEnabled()) {
+        Host().DisplayUI(UserinterfaceType::eAddCashUI, AddCashData{AddCashSource::eTournamentEntry, mExtraAmount});
+        return;
+    }
+    Host().DisplayUI(UserinterfaceType::eSimpleDialogUI,
+                     SimpleDialogUIData{.mId = 1,
+                                        .mLocalizedHeader = GetLocalizedString("cash_in_disabled_header"),
+                                        .mLocalizedDescription = GetLocalizedString("cash_in_disabled_desc"),
+                                        .mLocalizedYesBtnText = GetLocalizedString("ok")});
+}
+
+void EntryPanel::OnClickEarnMoreTokens() {
+    PlayTap();
+    Host().DisplayUI(UserinterfaceType::eTasksUI, 0);
+}
+
+void ClaimReferralOnEntry(const std::string& inCategory, const std::string& inContestId, bool inIsChallenge) {
+    const PlayerProfileInfo* profile = Host().PlayerProfile();
+    if (!profile || SDK().MirvoSDKSettings().ReferralBonusCreditOnRegistration()) return;
+    const std::string& code =
+        profile->YoutuberRefCode().empty() ? profile->UsedReferralCode() : profile->YoutuberRefCode();
+    SDK().Referrals().ClaimYoutubeCode(code, inContestId, inCategory, inIsChallenge, {});
+}
+
+}  // namespace wb::platform

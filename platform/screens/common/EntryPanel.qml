@@ -1,0 +1,72 @@
+import Kit
+
+Pane {
+    id: panel
+
+    property bool isShort: false
+
+    component Line: HBox {
+        id: line
+
+        property bool minor: false
+        property color captionColor: Theme.muted
+        property color color: minor ? Theme.muted : Theme.text
+
+        Layout.leftMargin: minor ? Theme.m : 0
+
+        Label {
+            objectName: "caption"
+            size: line.minor ? Theme.captionSize : Theme.bodySize
+            color: line.captionColor
+            Layout.fillWidth: true
+        }
+        Amount { objectName: "amount"; size: line.minor ? Theme.captionSize : Theme.headingSize; color: line.color }
+    }
+
+    component PayButton: PrimaryButton {
+        HBox {
+            anchors.centerIn: parent
+
+            Heading { objectName: "caption"; color: Theme.ink }
+            Amount { objectName: "amount"; color: Theme.ink }
+        }
+    }
+
+    padding: 0
+    Layout.fillHeight: false
+    overlays: LoadingPanel { objectName: "loading"; color: Theme.faded(Theme.surface, 0.85) }
+
+    Title { key: "confirm_entry"; centered: true }
+    RichLabel {
+        objectName: "prize"
+        sprites: ["cash", "coupon", "ticket", "token"]
+        color: Theme.gold
+        bold: true
+        centered: true
+        visible: false
+    }
+    Card {
+        color: Theme.sunken
+        spacing: Theme.m
+
+        Line { objectName: "balance" }
+        Divider {}
+        Line { objectName: "fee" }
+        Line { objectName: "fromBonus"; minor: true }
+        Line { objectName: "fromDeposits"; minor: true }
+        Line { objectName: "paying"; captionColor: Theme.text }
+    }
+    Card {
+        objectName: "remaining"
+        color: Theme.paper
+
+        Line { color: panel.isShort ? "#E85528" : "black"; captionColor: color }
+    }
+    VBox {
+        PayButton { objectName: "pay" }
+        PayButton { objectName: "addAndPay"; color: Theme.gold }
+        GoldButton { objectName: "earnTokens"; key: "earn_tokens" }
+        PrimaryButton { objectName: "free"; key: "free" }
+        QuietButton { objectName: "cancel"; key: "cancel" }
+    }
+}

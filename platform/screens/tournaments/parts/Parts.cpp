@@ -1,0 +1,146 @@
+#include "platform/screens/tournaments/parts/Parts.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/ui/Tweens.h"
+#include "platform/screens/tournaments/Prizes.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+namespace {
+
+using enum VirtualCurrency;
+
+constexpr float kPulseSeconds = 0.66f;
+constexpr float kSparkSeconds = 1;
+constexpr float kLongestSparkDelay = 4;  // seconds
+
+/// Empty when nobody wins any of these currencies.
+std::string ShareLine(const RewardTable& inShares, std::initializer_list<VirtualCurrency> inKinds,
+                      std::string_view inKey) {
+    const auto share = std::ranges::find_first_of(inShares, inKinds, {}, &TournamentRewardDistribution::mRewardType);
+    return share != inShares.end() && share->Count() > 0 ? WinnersShareText(inKey, share->Count()) : std::string();
+}
+
+}  // namespace
+
+void ShowOrHide(ui::Label& inLabel, const std::string& inText) {
+    inLabel.SetText(inText);
+    inLabel.SetVisible(!inText.empty());
+}
+
+void ShowReward(const ui::View& inView, VirtualCurrency inCurrency, const std::string& inText,
+                const std::string& inNote) {
+    ui::Image& icon = inView.Image("icon");
+    icon.SetVisible(inCurrency != eNone);
+    icon.SetPicture(Host().MirvoUISettings().GetSprite(inCurrency));
+    inView.Label("amount").SetText(inText);
+    ShowOrHide(inView.Label("note"), inNote);
+    inView.Root().Set("named", inCurrency == eRealWorldGoodie || inCurrency == eCoupons);
+    inView.Root().Show();
+}
+
+void ShowRewards(const ui::View& inView, std::span<const WonReward> inRewards, const std::string& inNone,
+                 std::string (*inNote)(const WonReward&)) {
+    const auto show = [&](const char* name, const WonReward& reward) {
+        ShowReward(inView.Part(name), reward.RewardType(), RewardText(reward), inNote(reward));
+    };
+    if (inRewards.empty()) {
+        ShowReward(inView.Part("first"), eNone, inNone);
+    } else {
+        show("first", inRewards[0]);
+    }
+    const bool hasSecond = inRewards.size() > 1;
+    inView.Item("second").SetVisible(hasSecond);
+    inView.Root().Set("both", hasSecond);
+    if (hasSecond) show("second", inRewards[1]);
+}
+
+void ShowPrizePool(const ui::View& inView, const TournamentBasicDetails& inTournament) {
+    const VirtualCurrency special = inTournament.SpecialPrizePoolType();
+    const bool isSpecialOnly = inTournament.PrizePoolType() == eNone;
+    const VirtualCurrency currency = isSpecialOnly ? special : inTournament.PrizePoolType();
+
+    const VelquinMirvoUISettings& sprites = Host().MirvoUISettings();
+    inView.Image("icon").SetPicture(sprites.GetEntryVariantSprite(currency));
+    inView.Label("amount").SetText(isSpecialOnly ? CurrencyName(special) : PrizePoolText(inTournament));
+    const std::string specialName = isSpecialOnly ? std::string() : CurrencyName(special);
+    ShowOrHide(inView.Label("special"), specialName.empty() ? specialName : specialName + " +");
+    inView.Root().Set("cash", currency == eCash);
+    inView.Root().Set("named", isSpecialOnly || currency == eRealWorldGoodie);
+}
+
+void ShowTimeline(const ui::View& inView, const TournamentBasicDetails& inTournament) {
+    const DateTime start = inTournament.StartDate();
+    const DateTime end = inTournament.EndDate();
+    const DateTime today = SDK().CurrentTime().Date();
+    const bool isToday = start.Date() == today && end.Date() == today;
+
+    inView.Label("fromTime").SetText(start.ToString("HH:mm"));
+    inView.Label("toTime").SetText(end.ToString("HH:mm"));
+    inView.Label("fromDate").SetText(start.ToString("ddMMM"));
+    inView.Label("toDate").SetText(end.ToString("ddMMM"));
+    inView.Item("duration").SetVisible(isToday);
+    inView.Item("dates").SetVisible(!isToday);
+}
+
+void ShowAction(const ui::View& inView, const TournamentBasicDetails& inTournament, TournamentAction inAction) {
+    using enum TournamentAction;
+    const bool hasFee = inTournament.EntryCount() > 0;
+    inView.Item("free").SetVisible(inAction == eEnter && !hasFee);
+    inView.Item("register").SetVisible(inAction == eEnter && hasFee);
+    inView.Label("fee").SetText(text::ToString(inTournament.EntryCount()));
+    inView.Image("fee/icon").SetPicture(Host().MirvoUISettings().GetSprite(inTournament.EntryType()));
+
+    ui::Button& play = inView.Button("play");
+    play.SetVisible(inAction == ePlay || inAction == eJoined);
+    play.SetText(GetLocalizedString(inAction == eJoined ? "btn_joined" : "btn_play"));
+    ui::Button& closed = inView.Button("closed");
+    closed.SetVisible(inAction == eClosed || inAction == eFull);
+    closed.SetText(GetLocalizedString(inAction == eFull ? "btn_full" : "btn_closed"));
+}
+
+void ShowWinnersShares(const ui::View& inView, const TournamentBasicDetails& inTournament) {
+    const RewardTable shares = inTournament.GetDistributionPercentageInfo();
+    std::string first = ShareLine(shares, {ePaytmVoucher, eAmazonVoucher}, "gift_winners");
+    std::string second = ShareLine(shares, {eCash}, "cash_winners");
+    if (first.empty() || second.empty()) {
+        (first.empty() ? first : second) = ShareLine(shares, {eRallToken}, "token_winners");
+    }
+    ShowOrHide(inView.Label("first"), first);
+    ShowOrHide(inView.Label("second"), second);
+}
+
+std::string PlayersText(const TournamentBasicDetails& inTournament, std::string_view inSeparator) {
+    return text::Format("{0}{1}{2}", inTournament.CurrentParticipatesCount(), inSeparator,
+                        inTournament.TotalParticipatesCount());
+}
+
+void StartSparks(ui::Widget& inSparks, float inFrom, float inTo) {
+    StopSparks(inSparks);
+    inSparks.Show();
+    for (Object* spark : inSparks.Owner().Children()) {
+        spark->SetLocalScale(Vec3(inFrom));
+        tween::Scale(*spark, Vec3(inTo), kSparkSeconds)
+            .After(Random::Shared().Float(0, kLongestSparkDelay))
+            .Loops(tween::kForever, tween::Looping::BackAndForth);
+    }
+}
+
+void StopSparks(ui::Widget& inSparks) {
+    inSparks.Hide();
+    for (Object* spark : inSparks.Owner().Children()) tween::Kill(*spark);
+}
+
+void StartPulse(ui::Widget& inWidget, float inScale) {
+    StopPulse(inWidget);
+    ui::Scale(inWidget, inScale, kPulseSeconds).Loops(tween::kForever, tween::Looping::BackAndForth);
+}
+
+void StopPulse(ui::Widget& inWidget) {
+    ui::KillTweens(inWidget);
+    inWidget.SetScale(1);
+}
+
+}  // namespace wb::platform

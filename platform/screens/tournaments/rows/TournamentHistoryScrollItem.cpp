@@ -1,0 +1,165 @@
+#include "platform/screens/tournaments/rows/TournamentHistoryScrollItem.h"
+
+#include <algorithm>
+
+#include "platform/screens/tournaments/Prizes.h"
+#include "platform/screens/tournaments/TournamentFlow.h"
+#include "platform/screens/tournaments/parts/Parts.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/TournamentPayloads.h"
+
+namespace wb::platform {
+namespace {
+
+using enum StatusForTournament;
+
+constexpr std::size_t kRewardSlots = 2;
+
+std::string RewardNote(const WonReward& inReward) {
+    const std::string tier = TierDescription(inReward);
+    return tier.empty() ? VoucherName(inReward.RewardType()) : "(" + tier + ")";
+}
+
+}  // namespace
+
+void TournamentHistoryScrollItem::Bind(ui::View& view) {
+    mGameIcon.Bind(view.Image("gameIcon"));
+    mTimerText = view.Label("timer");
+    mCollectCouponsItem = view.Item("collect");
+    view.Button(".").OnClick(this, &TournamentHistoryScrollItem::OnClickMainItem);
+    view.Button("play").OnClick(this, &TournamentHistoryScrollItem::OnClickPlay);
+}
+
+void TournamentHistoryScrollItem::Initialize(const TournamentHistoryDetail& inRecord, const BasicGameDetails* inGame,
+                                             Handle<ITournamentHistoryList> inParent) {
+    mTournamentHistoryDetails = inRecord;
+    mParent = inParent;
+    mGameDetails.reset();
+    if (const BasicGameDetails* game = Host().GameDetail() ? Host().GameDetail() : inGame) GameDetailUpdate(*game);
+    Fill();
+}
+
+// A collapsed section's rows are inactive, and their countdowns stand still.
+void TournamentHistoryScrollItem::OnEnabled() {
+    StartCountdown();
+}
+
+HistorySection TournamentHistoryScrollItem::Section() const {
+    if (tStatus == eYetToStart) return HistorySection::eYetToStart;
+    return tStatus == eOngoingRegistered ? HistorySection::eLive : HistorySection::eCompleted;
+}
+
+void TournamentHistoryScrollItem::Fill() {
+    const TournamentHistoryDetail& record = mTournamentHistoryDetails;
+    const TournamentState state = TournamentState::Of(TournamentBasicDetails(record), SDK().CurrentTime());
+    const bool isFinished = !state.IsEntered();
+
+    const ui::View view = GetView();
+    view.Label("name").SetText(record.Name());
+    view.Label("rank").SetText(text::Format("# {0}", record.Rank()));
+    view.Label("dates").SetText(
+        text::Format("{0:ddMMM HH:mm}  <sprite=0>  {1:ddMMM HH:mm}", record.StartDate(), record.EndDate()));
+    ShowEntryFee();
+    ShowPrizePool(view.Part("pool"), record);
+    view.Root().Set("finished", isFinished);
+    view.Root().Set("urgent", state.mIsUrgent);
+    view.Item("live").SetVisible(state.mIsLive);
+    view.Item("play").SetVisible(!isFinished);
+    view.Item("outcome").SetVisible(isFinished);
+    mCollectCouponsItem->Hide();
+    if (isFinished) {
+        ShowFinished();
+    } else {
+        ShowRunning(state);
+    }
+
+    view.Root().Show();
+    StartCountdown();
+    if (mParent) mParent->FileRow(*this);
+}
+
+void TournamentHistoryScrollItem::GameDetailUpdate(const BasicGameDetails& inGame) {
+    mGameDetails = inGame;
+    GetView().Label("game").SetText(inGame.GameName());
+    mGameIcon.Load(inGame.GameIconLink(), inGame.GameIconHash(), RemotePicture::Cache::eKept);
+}
+
+void TournamentHistoryScrollItem::ShowRunning(const TournamentState& inState) {
+    tStatus = inState.mStatus;
+    GetView().Label("timerCaption").SetText(GetLocalizedString(inState.mCaptionKey) + ":");
+    GetView().Label("play").SetText(GetLocalizedString(inState.mIsLive ? "btn_play" : "btn_joined"));
+}
+
+void TournamentHistoryScrollItem::ShowFinished() {
+    const TournamentHistoryDetail& record = mTournamentHistoryDetails;
+    tStatus = record.IsRewarded() && !record.IsRefunded() ? eCompleted : eNone;
+    const ui::View view = GetView();
+    view.Label("timerCaption").SetText(GetLocalizedString("status"));
+    mTimerText->SetText(GetLocalizedString(record.IsRefunded() ? "trn_refund" : "trn_end"));
+
+    std::vector<WonReward> rewards;
+    std::string_view notice = record.EntryCount() != 0 ? "trn_cancel_refund" : "trn_cancel_free";
+    if (!record.IsRefunded()) {
+        // Until the results are out, the present rank stands in for them.
+        rewards = WorthShowing(record.IsRewarded() ? record.WonRewards() : RewardsOfRank(record, record.Rank()));
+        notice = "trn_no_reward";
+    }
+    view.Root().Set("hasWon", !rewards.empty());
+    view.Item("won").SetVisible(!rewards.empty());
+    ShowOrHide(view.Label("notice"), rewards.empty() ? GetLocalizedString(notice) : "");
+    if (rewards.size() > kRewardSlots) rewards.resize(kRewardSlots);
+    ShowWonRewards(rewards);
+}
+
+void TournamentHistoryScrollItem::ShowWonRewards(const std::vector<WonReward>& inRewards) {
+    const TournamentHistoryDetail& record = mTournamentHistoryDetails;
+    GetView().Label("wonCaption").SetText(GetLocalizedString(record.IsRewarded() ? "you_won" : "you_can_win"));
+    ShowRewards(GetView().Part("rewards"), inRewards, {}, RewardNote);
+    const bool hasCoupons = std::ranges::count(inRewards, VirtualCurrency::eCoupons, &WonReward::mRewardType) > 0;
+    mCollectCouponsItem->SetVisible(hasCoupons && record.IsRewarded() && !record.ClaimedCoupon());
+}
+
+void TournamentHistoryScrollItem::ShowEntryFee() {
+    const TournamentHistoryDetail& record = mTournamentHistoryDetails;
+    const bool hasFee = record.EntryCount() > 0;
+    GetView().Label("fee").SetText(hasFee ? text::ToString(record.EntryCount()) : GetLocalizedString("free"));
+    ui::Image& icon = GetView().Image("fee/icon");
+    icon.SetVisible(hasFee);
+    icon.SetPicture(Host().MirvoUISettings().GetEntryVariantSprite(record.EntryType()));
+    icon.SetColor(HexToColor(record.EntryType() == VirtualCurrency::eCash ? "105C9A" : "FFFFFF"));
+}
+
+void TournamentHistoryScrollItem::StartCountdown() {
+    if (Section() == HistorySection::eCompleted) return mCountdown.Stop();
+    const TournamentHistoryDetail& record = mTournamentHistoryDetails;
+    const DateTime change = tStatus == eYetToStart ? record.StartDate() : record.EndDate();
+    mCountdown.Start(*this, change - SDK().CurrentTime(), *mTimerText, [this] { OnCountdownEnded(); });
+}
+
+void TournamentHistoryScrollItem::OnCountdownEnded() {
+    Fill();
+    if (mParent) mParent->OnRowChangedSection();
+}
+
+void TournamentHistoryScrollItem::OnClickMainItem() {
+    PlayTap();
+    const TournamentHistoryDetail& record = mTournamentHistoryDetails;
+    if (tStatus == eOngoingRegistered) {
+        const TournamentBasicDetails tournament(record);
+        Host().SetActiveTournament(&tournament);
+        Host().DisplayUI(UserinterfaceType::eTournamentResultUIFromHistory,
+                         TournamentResultUIData{.mID = record.Id(), .mTournamentDetails = tournament});
+    } else if (tStatus == eYetToStart) {
+        Host().DisplayUI(UserinterfaceType::eTournamentDetailsUI, DataHolder{record.Id(), mGameDetails});
+    } else if (tStatus == eCompleted) {
+        Host().DisplayUI(UserinterfaceType::eTournamentEndUI, record);
+    }
+}
+
+void TournamentHistoryScrollItem::OnClickPlay() {
+    if (tStatus != eOngoingRegistered) return OnClickMainItem();
+    PlayTap();
+    PlayTournament(TournamentBasicDetails(mTournamentHistoryDetails));
+}
+
+}  // namespace wb::platform
