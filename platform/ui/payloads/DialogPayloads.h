@@ -75,4 +75,24 @@ struct BanUIData {
     platform::BanType BanType() const { return mBanType; }
 };
 
+/// Opens the rating prompt for a game.
+struct FeedBackGameDetails {
+    std::string mGameName;
+    std::string mGameImageHash;
+    std::string mGameImageURL;
+
+    const std::string& GameName() const { return mGameName; }
+    const std::string& GameImageHash() const { return mGameImageHash; }
+    const std::string& GameImageURL() const { return mGameImageURL; }
+};
+
+/// The promotion pop-up's texts, already translated.
+struct PromoUIData {
+    std::string mHeader;
+    std::string mDesc;
+
+    const std::string& LocalizedHeader() const { return mHeader; }
+    const std::string& LocalizedDesc() const { return mDesc; }
+};
+
 }  // namespace wb::platform
