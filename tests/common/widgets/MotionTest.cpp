@@ -1,0 +1,43 @@
+#include "common/widgets/ItemAnimator.h"
+#include "common/widgets/Sweeps.h"
+#include "tests/support/ui/UiTest.h"
+
+namespace wb {
+namespace {
+
+using Motion = test::UiTest;
+
+TEST_F(Motion, AnItemFliesFromOneWidgetToAnotherAndHidesBeforeItReports) {
+    const ui::View view = ui::LoadView(Object::Create("Field"), "FlightField");
+    auto& item = view.Attach<ItemAnimator>("coin");
+    ui::Widget& coin = view.Item("coin");
+    for (const PathType type : {PathType::Linear, PathType::CatmullRom}) {
+        std::optional<bool> wasVisibleOnArrival;
+        item.MoveComponent(item.PositionOver(view.Item("from")), item.PositionOver(view.Item("to")), 0.2f,
+                           [&] { wasVisibleOnArrival = coin.IsVisible(); }, 1, false, true, type, 50, tween::Ease::Linear);
+        RunFor(0.1);
+        EXPECT_EQ(coin.Owner().LocalScale(), Vec3(0));
+        RunFor(0.12);
+        EXPECT_LT(glm::distance(coin.ScreenRect().Center(), view.Item("from").ScreenRect().Center()), 20);
+        RunFor(1.1);
+        EXPECT_EQ(wasVisibleOnArrival, false);
+        coin.Show();
+        EXPECT_LT(glm::distance(coin.ScreenRect().Center(), view.Item("to").ScreenRect().Center()), 1);
+        coin.Hide();
+    }
+}
+
+TEST_F(Motion, AShineWaitsOutsideItsPanelAndStartsOverWhenShownAgain) {
+    const ui::View view = ui::LoadView(Object::Create("Field"), "FlightField");
+    ui::Widget& shine = view.Item("shine");
+    view.Attach<ShineEffect>("panel", shine);
+    RunFor(3.8);
+    EXPECT_NEAR(shine.Offset().x, 0, 15);
+    view.Item("panel").Hide();
+    view.Item("panel").Show();
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(shine.Offset().x, -500);
+}
+
+}  // namespace
+}  // namespace wb

@@ -1,0 +1,90 @@
+#include "game/race/hud/BloodDamageEffect.h"
+#include "game/race/hud/HealthBar.h"
+#include "game/race/hud/UINotification.h"
+#include "tests/support/race/RaceTest.h"
+
+namespace wb::game {
+namespace {
+
+using enum GameEventType;
+
+class HudWidgets : public test::RaceTest {
+protected:
+    void SetUp() override {
+        RaceTest::SetUp();
+        StartOnOpenWater();
+        banners = Object::FindComponent<UINotification>();
+    }
+
+    static void ReportHealth(int health) {
+        SaveTable info;
+        info.Set("CurrentHealth", health);
+        CS_HealthHandler::OnHealthUpdate.Raise(info);
+    }
+
+    std::string Banner() {
+        RunFor(0.6);
+        return IsShown("eventPlate") ? TextOf("eventText") : "";
+    }
+
+    Handle<UINotification> banners;
+};
+
+TEST_F(HudWidgets, KeptBannersTakeTurnsAndShortOnesAreDropped) {
+    banners->DisplayGameEventNotification(Magnet, "first", false);
+    banners->DisplayGameEventNotification(ScoreMultiplier, "removed", false);
+    banners->DisplayGameEventNotification(ScoreMultiplier, "second", false);
+    banners->DisplayGameEventNotification(NearMiss, "dropped", true);
+    banners->RemoveGameEventFromPersistentList(ScoreMultiplier);
+    RunFor(3);
+    for (const char* expected : {"first", "second", ""}) {
+        EXPECT_EQ(Banner(), expected);
+        banners->CompleteGameEventAnimation();
+    }
+
+    banners->DisplayGameEventNotification(Gem, "short", true);
+    banners->DisplayGameEventNotification(OnObjectiveFinished, "waits", true);
+    EXPECT_EQ(Banner(), "short");
+    RunFor(1.3);
+    EXPECT_EQ(TextOf("finishedText"), "waits");
+    EXPECT_NE(Object::FindByName("arcaneExplosionBase/Burst"), nullptr);
+    RunFor(1.3);
+    EXPECT_FALSE(banners->IsShowingGameEventNotification());
+}
+
+TEST_F(HudWidgets, TheLastHealthAndARestartClearTheBanners) {
+    const std::function<void()> endings[] = {[] { ReportHealth(0); }, [] { Race().ResetGame(); }};
+    for (const auto& end : endings) {
+        banners->DisplayGameEventNotification(Magnet, "shown", false);
+        banners->DisplayGameEventNotification(ScoreMultiplier, "queued", false);
+        ReportHealth(1);
+        EXPECT_TRUE(banners->IsShowingGameEventNotification());
+        end();
+        Frames(3);
+        EXPECT_FALSE(banners->IsShowingGameEventNotification());
+    }
+}
+
+TEST_F(HudWidgets, TheHealthBarRoundsUpAndChangesColour) {
+    HealthBar& bar = *Object::FindComponent<HealthBar>();
+    const std::tuple<float, int, float> cases[] = {{1, 14, 1}, {0.51f, 8, 1}, {0.5f, 7, 0.92f}, {0.29f, 5, 0}, {0, 0, 0}};
+    for (const auto& [level, segments, green] : cases) {
+        bar.SetHealthLevel(level);
+        EXPECT_EQ(Count("HealthBar/segment"), segments);
+        EXPECT_NEAR(Find("segments/segment").GetColor().g, green, 0.01);
+    }
+}
+
+TEST_F(HudWidgets, TheCornersFlashForDamageOnly) {
+    const auto full = static_cast<int>(State().GetJetSkiUpgradeCurrentValue(UpgradeType::kUpgradeHealth));
+    for (const auto& [health, flashes] : {std::pair(full, false), {full - 20, true}}) {
+        ReportHealth(health);
+        RunFor(0.2);
+        EXPECT_EQ(IsShown("BloodDamageEffect/corners"), flashes);
+    }
+    RunFor(1);
+    EXPECT_FALSE(IsShown("BloodDamageEffect/corners"));
+}
+
+}  // namespace
+}  // namespace wb::game

@@ -1,0 +1,86 @@
+#include "tests/support/race/EnemiesTest.h"
+
+namespace wb::game {
+namespace {
+
+using enum eAttackType;
+using enum eHeliStates;
+
+class Helicopter : public test::EnemiesTest {
+protected:
+    bool AreWeaponsStowed() const {
+        const Object& self = heli->Owner();
+        return bomb->IsWithin(self) && rocket->IsWithin(self) && target->IsWithin(self) && !target->IsActiveSelf();
+    }
+};
+
+class EachWeapon : public Helicopter, public testing::WithParamInterface<eAttackType> {};
+INSTANTIATE_TEST_SUITE_P(Helicopter, EachWeapon, testing::Values(AT_DROP_BOMB, AT_ROCKET));
+
+TEST_P(EachWeapon, KillsARiderWhoStaysInTheMiddleLane) {
+    SendOff(kMiddleLaneX, 0);
+    Fly(GetParam());
+    EXPECT_TRUE(RunUntil([] { return Ski().IsPlayerDead(); }, 8));
+}
+
+TEST_P(EachWeapon, MissesARiderInTheNextLaneAndIsClearedAway) {
+    SendOff(kMiddleLaneX + 5, 0);
+    Fly(GetParam());
+    AwaitState(HS_ATTACK);
+    EXPECT_FALSE(AreWeaponsStowed());
+    EXPECT_TRUE(RunUntil([this] { return !spawner->IsLive(); }, 5));
+    EXPECT_TRUE(RunUntil([this] { return AreWeaponsStowed(); }, 5));
+    EXPECT_FALSE(Ski().IsPlayerDead());
+}
+
+TEST_P(EachWeapon, LeavesNothingBehindThatDisturbsTheNextFlight) {
+    SendOff(kMiddleLaneX + 5, 0);
+    Fly(GetParam());
+    AwaitState(HS_GO_UP);
+    RunFor(1.5);
+    spawner->KillHelicopter();
+    EXPECT_FALSE(spawner->IsLive());
+    EXPECT_TRUE(AreWeaponsStowed());
+
+    RunFor(1);
+    Fly(GetParam());
+    AwaitState(HS_ATTACK);
+    EXPECT_TRUE((GetParam() == AT_ROCKET ? rocket : bomb)->IsActive());
+    EXPECT_LT(glm::distance(heli->Owner().Position(), Position()), 45);
+}
+
+TEST_F(Helicopter, NitroSavesFromTheRocket) {
+    SendOff(kMiddleLaneX, 0);
+    Fly(AT_ROCKET);
+    AwaitState(HS_ATTACK);
+    ASSERT_TRUE(RunUntil([this] { return glm::length(rocket->LocalPosition()) < 2; }));
+    Ski().ApplyNitroBoost();
+    AwaitState(HS_GO_UP);
+    EXPECT_FALSE(Ski().IsPlayerDead());
+}
+
+TEST_F(Helicopter, ComesASecondAfterAChunkUnlessSomethingForbidsIt) {
+    const auto comes = [this](const std::function<void()>& meanwhile) {
+        spawner->TriggerHeli();
+        meanwhile();
+        RunFor(1.1);
+        const bool isLive = spawner->IsLive();
+        spawner->KillHelicopter();
+        return isLive;
+    };
+    const auto coolDown = [this] {
+        SendOff(kMiddleLaneX, 0);
+        RunFor(20);
+    };
+    coolDown();
+    EXPECT_FALSE(comes([this] { spawner->KillHelicopter(); })) << "a restart";
+    EXPECT_FALSE(comes([this] { spawner->m_isInAvoidSpace = true; }));
+    EXPECT_FALSE(comes([] {})) << "the attempt in the avoid zone began a cool-down";
+    coolDown();
+    State().SetMode(GameMode::kGameModeCheckPoint);
+    EXPECT_FALSE(comes([] { State().SetMode(GameMode::kGameModeEndless); }));
+    EXPECT_TRUE(comes([] {}));
+}
+
+}  // namespace
+}  // namespace wb::game
