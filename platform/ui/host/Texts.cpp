@@ -8,6 +8,7 @@
 #include "engine/text/Regex.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
+#include "platform/client/core/config/ConfigClient.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
 
 namespace wb::platform {
@@ -41,6 +42,10 @@ std::string_view KeyOf(KYCStatus inStatus) {
 
 std::string GetLocalizedString(std::string_view inKey) {
     return SDK().GetLocalizedString(inKey);
+}
+
+bool HasLocalizedString(std::string_view inKey) {
+    return SDK().Config().CurrentLocalizationData().Has(inKey);
 }
 
 std::string GetCustomFormatTime(TimeSpan inSpan, bool isShowOnlyTwoItms) {

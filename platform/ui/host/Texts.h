@@ -17,6 +17,9 @@ enum class TransactionSource;
 /// In the current language; a missing key gives the key.
 std::string GetLocalizedString(std::string_view inKey);
 
+/// For a text that may or may not exist; asking does not count it as missing.
+bool HasLocalizedString(std::string_view inKey);
+
 /// The key's text with its "{0}", "{1}" filled in.
 template <class... Arguments>
 std::string FormatLocalized(std::string_view inKey, const Arguments&... inArguments) {

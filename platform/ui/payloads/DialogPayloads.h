@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text/DateTime.h"
 #include "platform/client/core/ValueTypes.h"
@@ -50,6 +52,39 @@ struct PermissionData {
 
     platform::PermissionType PermissionType() const { return mPerType; }
     bool NeverAskSelected() const { return mIsNeverAskSelected; }
+};
+
+/// One choice of the option pop-up. A blocked one is shown but cannot be tapped.
+struct OptionPopupBlockData {
+    std::string mString;
+    bool mIsBlocked = false;
+
+    const std::string& StringText() const { return mString; }
+    bool IsBlocked() const { return mIsBlocked; }
+};
+
+/// What the option pop-up closes with.
+struct OptionPopUpData {
+    int mSelectedButtonIndex = -1;  // -1 when it was dismissed
+
+    int SelectedButtonIndex() const { return mSelectedButtonIndex; }
+};
+
+enum class DropDownType { eStates = 0, eCountries = 1 };
+
+/// Opens the searchable list, and comes back from it with only the type and the chosen text.
+struct DropDownDataStrings {
+    std::string mCategory;  // the header
+    std::vector<std::string> mOptions;
+    DropDownType mDropDownType{};
+    std::optional<std::string> mScrollItem;
+    std::string mNameHolder;  // the option to begin with
+
+    const std::string& Category() const { return mCategory; }
+    const std::vector<std::string>& Options() const { return mOptions; }
+    DropDownType DropdownType() const { return mDropDownType; }
+    const std::optional<std::string>& ScrollItem() const { return mScrollItem; }
+    const std::string& DefaultItemName() const { return mNameHolder; }
 };
 
 /// What the session-expired dialog closes with.

@@ -17,6 +17,8 @@ struct LocalizationData {
     /// The table that the game ships, gathered from every file in resources/LocalFiles/texts.
     static LocalizationData Shipped(std::string_view inLanguage);
 
+    bool Has(std::string_view inKey) const { return mData.contains(inKey); }
+
     /// A missing key stands for itself, and is noted in "MissingLocalizationKeys.txt".
     std::string GetLocalizedString(std::string_view inKey) const;
 };

@@ -1,0 +1,76 @@
+#include "platform/screens/common/choices/DropDownUI.h"
+
+#include "engine/text/Text.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+
+WB_REGISTER_COMPONENT(DropDownUI);
+
+void DropDownScrollItem::Initialize(const std::string& inName) {
+    Button().SetText(inName);
+    Button().Clicked.Clear();
+    UnSelectItem();
+}
+
+void DropDownUI::Bind(ui::View& view) {
+    mHeader = view.Label("header");
+    mSearch = view.Field("search");
+    mSearch->Changed.Add(this, &DropDownUI::OnSearchValueChanged);
+    mList = view.ScrollView("list");
+    mNoMatch = view.Item("noMatch");
+    mItems = ui::Rows<DropDownScrollItem>(*mList, view.Template("item"));
+    view.Button("done").OnClick(this, &DropDownUI::OnClickClose);
+}
+
+void DropDownUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    const auto data = inData.Or<DropDownDataStrings>();
+    mType = data.DropdownType();
+    mHeader->SetText(data.Category());
+    mItems.HideAll();
+    mCurrentItem = nullptr;
+    mSearch->SetText("");
+    mNoMatch->Hide();
+    mList->ScrollToTop();
+
+    for (const std::string& option : data.Options()) {
+        DropDownScrollItem& item = mItems.Next();
+        item.Initialize(option);
+        item.Button().OnClick(this, [this, &item] {
+            PlayTap();
+            SetCurrentItem(&item);
+        });
+        if (!mCurrentItem && option == data.DefaultItemName()) SetCurrentItem(&item);
+    }
+}
+
+void DropDownUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    if (mCurrentItem) mList->Reveal(mCurrentItem->RootWidget());
+    inDisplayCompleteCallback();
+}
+
+void DropDownUI::SetCurrentItem(DropDownScrollItem* inItem) {
+    if (mCurrentItem) mCurrentItem->UnSelectItem();
+    mCurrentItem = inItem;
+    inItem->OnClickItem();
+}
+
+void DropDownUI::OnSearchValueChanged(const std::string& inText) {
+    const bool showsAll = text::Trim(inText, " ").empty();
+    bool hasMatch = false;
+    for (DropDownScrollItem* item : mItems) {
+        const bool matches = showsAll || text::ContainsIgnoreCase(item->Name(), inText);
+        item->Owner().SetActive(matches);
+        hasMatch = hasMatch || matches;
+    }
+    mNoMatch->SetVisible(!hasMatch);
+}
+
+void DropDownUI::OnClickClose() {
+    PlayBack();
+    DropDownDataStrings result{.mDropDownType = mType};
+    if (mCurrentItem) result.mScrollItem = mCurrentItem->Name();
+    CloseWith(result);
+}
+
+}  // namespace wb::platform

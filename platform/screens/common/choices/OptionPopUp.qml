@@ -1,0 +1,7 @@
+import Kit
+
+Sheet {
+    Template { objectName: "option"; Button {} }
+    VBox { objectName: "options" }
+    QuietButton { objectName: "dismiss"; key: "cancel" }
+}

@@ -1,0 +1,75 @@
+#include "platform/screens/common/info/AnnouncementUI.h"
+
+#include "engine/text/Text.h"
+#include "engine/ui/RichText.h"
+#include "platform/client/core/ServerClock.h"
+#include "platform/client/features/social/ChatClient.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+namespace {
+
+std::string HeadingFor(DateTime inDay) {
+    switch ((SDK().CurrentTime().Date() - inDay).Days()) {
+        case 0: return GetLocalizedString("today");
+        case 1: return GetLocalizedString("yesterday");
+        case 2: return GetLocalizedString("2_days_ago");
+        default: return inDay.ToString("dd/MM/yy");
+    }
+}
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(AnnouncementUI);
+
+void AnnouncementSubElement::SetTitle(const AnnouncementInfo& inInfo) {
+    GetView().Label("headline").SetText(inInfo.Title());
+    GetView().Label("message").SetText("<color=#000000><size=55>•</size></color><indent=7%>" +
+                                       ui::EscapeRichText(inInfo.Message()) + "</indent>");
+}
+
+void AnnouncementUI::Bind(ui::View& view) {
+    mList = view.ScrollView("list");
+    mTimeItemList = ui::Rows<AnnouncementTimeItem>(*mList, view.Template("day"));
+    mElements = ui::Rows<AnnouncementSubElement>(*mList, view.Template("announcement"));
+    view.Button("ok").OnClick(this, &AnnouncementUI::OnClickBackButton);
+    view.Button("back").OnClick(this, &AnnouncementUI::OnClickBackButton);
+}
+
+void AnnouncementUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    DisplayAnnouncement(inData.Or<std::vector<AnnouncementInfo>>());
+}
+
+void AnnouncementUI::DisplayAnnouncement(const std::vector<AnnouncementInfo>& inAnnouncements) {
+    mTimeItemList.HideAll();
+    mElements.HideAll();
+    DateTime headedDay;
+    for (const AnnouncementInfo& announcement : inAnnouncements) {
+        const auto seconds = text::ParseInt64(announcement.TimeStamp());
+        const DateTime day = (seconds ? LocalTime(*seconds) : DeviceTime()).Date();
+        if (std::exchange(headedDay, day) != day) mTimeItemList.Next().Initialize(HeadingFor(day));
+        mElements.Next().SetTitle(announcement);
+    }
+    mList->ScrollToTop();
+    if (!inAnnouncements.empty()) SDK().Chat().SetAnnouncementTimeStamp(inAnnouncements.front().TimeStamp());
+}
+
+void AnnouncementUI::OnResume() {
+    SDK().Chat().GetAllAnnouncements(WhileShown(&AnnouncementUI::OnRefreshed));
+}
+
+void AnnouncementUI::OnRefreshed(RequestStatus inStatus, const AnnouncementServerInfo* inReply) {
+    IsOk(inStatus, inReply) ? DisplayAnnouncement(inReply->Announcements()) : OnClickBackButton();
+}
+
+void AnnouncementUI::OnBackButtonPressed() {
+    PlayBack();
+    OnClickBackButton();
+}
+
+void AnnouncementUI::OnClickBackButton() {
+    PlayTap();
+    CloseWith();
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,50 @@
+#include "platform/screens/common/status/BanUI.h"
+
+#include "engine/native/Device.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+
+namespace wb::platform {
+
+WB_REGISTER_COMPONENT(BanUI);
+
+void BanUI::Bind(ui::View& view) {
+    mDescription = view.Label("description");
+    mDuration = view.Label("duration");
+    mDurationPanel = view.Item("durationPanel");
+    view.Button("ok").OnClick(this, &BanUI::OnClickOK);
+    view.Button("contact").OnClick(this, &BanUI::OnClickContactUs);
+}
+
+void BanUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    const auto ban = inData.Or<BanUIData>();
+    const bool isPermanent = ban.BanType() == BanType::ePermanentChatBan || ban.BanType() == BanType::ePermanentGameBan;
+    const bool isTemporary = ban.BanType() == BanType::eTemporaryChatBan || ban.BanType() == BanType::eTemporaryGameBan;
+    const auto seconds = static_cast<double>(SDK().MirvoSDKSettings().BanDurationInSeconds());
+    const double days = std::ceil(TimeSpan::FromSeconds(seconds).TotalDays());
+    mDescription->SetText(isPermanent ? GetLocalizedString("perm_ban_desc") : FormatLocalized("temp_ban_desc", days));
+    mDurationPanel->SetVisible(isTemporary);
+    if (!isTemporary) return;
+
+    const auto show = [this](TimeSpan remaining) {
+        mDuration->SetText(GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(remaining));
+    };
+    mCountdown.Start(*this, ban.RemainingTime(), show, [this] { OnBanEnded(); });
+}
+
+void BanUI::OnBanEnded() {
+    mDuration->SetText(GetLocalizedString("ban_lifted"));
+    Host().GetBalanceInfo();
+}
+
+void BanUI::OnClickOK() {
+    PlayBack();
+    Stack().LeavePlatform();
+}
+
+void BanUI::OnClickContactUs() {
+    native::OpenUrl(FormatLocalized("support_url_ban", SDK().AccountId()));
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/stack/SDKUserInterface.h"
+#include "platform/ui/widgets/Countdown.h"
+
+namespace wb::platform {
+
+/// Tells a banned player for how long, and how to reach support. The host closes it when the ban is lifted.
+class BanUI : public SDKUserInterface {
+public:
+    BanUI() : SDKUserInterface(UserinterfaceType::eBanUI) {}
+
+private:
+    void Bind(ui::View& view) override;
+    void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnDisplay(DisplayComplete) override {}
+    void OnBackButtonPressed() override { OnClickOK(); }
+    void OnBanEnded();
+    void OnClickOK();
+    void OnClickContactUs();
+
+    Countdown mCountdown;
+    Handle<ui::Label> mDescription, mDuration;
+    Handle<ui::Widget> mDurationPanel;
+};
+
+}  // namespace wb::platform

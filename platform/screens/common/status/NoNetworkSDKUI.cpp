@@ -1,0 +1,50 @@
+#include "platform/screens/common/status/NoNetworkSDKUI.h"
+
+#include "engine/log/Log.h"
+#include "platform/client/core/request/Transport.h"
+#include "platform/client/features/engagement/OrvistanEvents.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+
+WB_REGISTER_COMPONENT(NoNetworkSDKUI);
+
+void NoNetworkSDKUI::Bind(ui::View& view) {
+    mDescription = view.Label("description");
+    view.Button("retry").OnClick(this, &NoNetworkSDKUI::OnClickRetry);
+    view.Button("cancel").OnClick(this, &NoNetworkSDKUI::OnClickCancel);
+    mLoadingPanel = view.Item("loading");
+}
+
+void NoNetworkSDKUI::OnInitialize(UserinterfaceType, const Payload&) {
+    const Transport& network = SDK().Network();
+    log::Info("No Network Error: Code: {} Desc: {}", network.HttpErrorCode(), network.HttpErrorMessage());
+    const std::string specific = fmt::format("network_error_{}", network.HttpErrorCode());
+    mDescription->SetText(GetLocalizedString(HasLocalizedString(specific) ? specific : "no_netwrk_desc"));
+    mLoadingPanel->Hide();
+    if (network.FailedAPINo() == 0) return;
+    Events().OnAPIRequestFailed(SDK().AccountId(), network.FailedAPINo(), network.HttpErrorCode(),
+                                network.HttpErrorMessage());
+}
+
+void NoNetworkSDKUI::OnClickRetry() {
+    if (mLoadingPanel->IsVisible()) return;
+    PlayTap();
+    mLoadingPanel->Show();
+    Host().OnClickNoNetworkRetry(WhileShown(&NoNetworkSDKUI::OnRetried));
+}
+
+void NoNetworkSDKUI::OnRetried(RequestStatus inStatus) {
+    mLoadingPanel->Hide();
+    if (inStatus == RequestStatus::eFailed) return;
+    Host().OrvistanEvents().SendNetworkErrorWarningCount();
+    CloseWith();
+}
+
+void NoNetworkSDKUI::OnClickCancel() {
+    PlayBack();
+    Host().OnNetworkConnectionCancelled();
+    Stack().LeavePlatform();
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,28 @@
+#include "platform/screens/common/status/SessionExpiredSDKUI.h"
+
+#include "platform/client/core/account/SessionClient.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+
+namespace wb::platform {
+
+WB_REGISTER_COMPONENT(SessionExpiredSDKUI);
+
+void SessionExpiredSDKUI::Bind(ui::View& view) {
+    view.Button("refresh").OnClick(this, &SessionExpiredSDKUI::OnClickRefresh);
+    view.Button("cancel").OnClick(this, &SessionExpiredSDKUI::OnClickCancel);
+}
+
+void SessionExpiredSDKUI::OnClickRefresh() {
+    PlayTap();
+    SDK().Session().RefreshSession();
+}
+
+void SessionExpiredSDKUI::OnClickCancel() {
+    PlayBack();
+    Stack().RemoveAllUI();
+    Host().SetActiveTournament(nullptr);
+    Stack().OnClose(SessionExpiredResult{.mSessionRefreshed = false});
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,66 @@
+#include "platform/client/core/config/SettingsTables.h"
+#include "platform/client/features/games/GameRecords.h"
+#include "platform/client/features/social/ChatClient.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+#include "tests/support/platform/PlatformTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+
+class DialogShots : public test::PlatformTest {
+protected:
+    void Take(const std::string& name, UserinterfaceType type, const Payload& data = 0) {
+        ShootInBothLanguages(name, [&] { Show(type, data); });
+        Rest();
+    }
+};
+
+TEST_F(DialogShots, Trouble) {
+    Take("NoNetworkSDKUI", eNoNetworkDialog);
+    Take("SessionExpiredSDKUI", eSessionExpiredDialog);
+    Take("ServerUnderMaintanceUI", eServerMaintenance, MaintenanceUIData{true, SDK().CurrentTime().AddMinutes(95)});
+    Take("ServerUnderMaintanceUI.down", eServerMaintenance, MaintenanceUIData{true});
+
+    const std::string player = SignIn();
+    for (const BanType ban : {BanType::eTemporaryGameBan, BanType::ePermanentGameBan}) {
+        server.Ban(player, static_cast<int>(ban));
+        ShootInBothLanguages(ban == BanType::eTemporaryGameBan ? "BanUI" : "BanUI.permanent", [&] {
+            Host().GetBalanceInfo();
+            Show(eAboutTickets);
+        });
+    }
+}
+
+TEST_F(DialogShots, Choices) {
+    const BasicGameDetails game = *Host().GameDetail();
+    Take("SimpleDialogUI", eSimpleDialogUI,
+         SimpleDialogUIData{1, "Leave without saving?", "Your changes will be lost.", "Leave", "Stay", true});
+    Take("OptionPopUp", eOptionPopUp, std::vector<OptionPopupBlockData>{{"Report"}, {"Block"}, {"Unfriend", true}});
+    Take("DropDownUI", eDropDownUI,
+         DropDownDataStrings{.mCategory = "State",
+                             .mOptions = {"Bihar", "Delhi", "Goa", "Gujarat", "Haryana", "Karnataka", "Kerala",
+                                          "Maharashtra", "Punjab"},
+                             .mNameHolder = "Goa"});
+    Take("FeedBackUI", eFeedBack, FeedBackGameDetails{game.GameName(), game.GameIconHash(), game.GameIconLink()});
+}
+
+TEST_F(DialogShots, Information) {
+    SignIn();
+    const std::vector<AnnouncementInfo> news{
+        {"Mega Sunday is here", "Bring your gold tickets: the biggest prize pool of the month opens at noon.",
+         std::to_string(server.Now())},
+        {"Faster withdrawals", "Verified players now get their winnings within minutes.",
+         std::to_string(server.Now() - 86'400)}};
+    Take("OfficialUI", eOfficialsUI, OfficialUIData{"Wake Blitz Support"});
+    Take("AboutTheGameUI", eAboutGameUI);
+    Take("AboutTicketUI", eAboutTickets);
+    Take("AnnouncementUI", eAnnouncementUI, news);
+    Take("PermissionUI", ePermissionUI, PermissionData{PermissionType::ePhoneContacts, true});
+    Take("CashPromptUI", eCashPrompt);
+    Take("PlazoroIntroUI", ePlazoroIntro);
+}
+
+}  // namespace
+}  // namespace wb::platform

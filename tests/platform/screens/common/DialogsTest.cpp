@@ -1,0 +1,161 @@
+#include "platform/client/features/social/ChatClient.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+#include "tests/support/platform/PlatformTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using testing::HasSubstr;
+
+/// Lies under the dialogs and keeps what they close with.
+class Opener : public SDKUserInterface {
+public:
+    Opener() : SDKUserInterface(eTokenConversion) {}
+
+    Payload result;
+
+private:
+    std::string ViewName() const override { return "AboutTicketUI"; }
+    void OnInitialize(UserinterfaceType, const Payload&) override {}
+    void OnOverlayUIClosed(UserinterfaceType, const Payload& inData) override { result = inData; }
+};
+
+WB_REGISTER_COMPONENT(Opener);
+
+class Dialogs : public test::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        player = SignIn();
+        Stack().Registry().m_PredefinedUIs["eTokenConversion"] = "Opener";
+        Show(eTokenConversion);
+    }
+
+    void AskForBalance() {
+        Host().GetBalanceInfo();
+        Rest();
+    }
+
+    static bool IsBackAtOpener() { return Top() == eTokenConversion; }
+    const Payload& Result() { return Find<Opener>("Opener").result; }
+
+    std::string player;
+};
+
+TEST_F(Dialogs, NoNetworkStaysUntilARetrySucceedsAndCancelLeavesThePlatform) {
+    server.SetOffline(true);
+    AskForBalance();
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+    server.SetOffline(false);
+    server.Grant(player, {.tokens = 5});
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
+    EXPECT_EQ(Host().UserWalletInfo().GetBalance(VirtualCurrency::eRallToken), 5);
+
+    server.SetOffline(true);
+    AskForBalance();
+    Back();
+    EXPECT_FALSE(Host().IsSDKUIVisible());
+}
+
+TEST_F(Dialogs, AnExpiredSessionIgnoresTheBackKeyAndClosesOnceRefreshed) {
+    server.ExpireTokens();
+    AskForBalance();
+    Back();
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
+    EXPECT_TRUE(Result().Or<SessionExpiredResult>().SessionRefreshed());
+}
+
+TEST_F(Dialogs, MaintenanceCountsDownAndThenRetriesByItself) {
+    server.SetMaintenance(server.Now() + 30);
+    AskForBalance();
+    EXPECT_THAT(TextOf("ServerUnderMaintanceUI/countdown"), testing::MatchesRegex("Back in: [23][0-9] Secs"));
+    Tap("ServerUnderMaintanceUI/retry");
+    RunFor(12);
+    EXPECT_TRUE(CanTap("ServerUnderMaintanceUI/retry"));
+
+    server.SetMaintenance(std::nullopt);
+    EXPECT_TRUE(RunUntil(IsBackAtOpener, 35));
+}
+
+TEST_F(Dialogs, ATemporaryBanEndsWithItsCountdown) {
+    server.ChangeSettings(json::Value::Object({{"ban_dur", 5}}));
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    server.Ban(player, static_cast<int>(BanType::eTemporaryGameBan));
+    AskForBalance();
+    EXPECT_THAT(TextOf("BanUI/description"), HasSubstr("1-day"));
+    server.Ban(player, 0);
+    EXPECT_TRUE(RunUntil(IsBackAtOpener, 10));
+}
+
+TEST_F(Dialogs, ABlockedOptionCannotBeChosenAndAReopenedMenuHasOnlyItsOwnOptions) {
+    Show(eOptionPopUp, std::vector<OptionPopupBlockData>{{"Report"}, {"Block"}, {"Unfriend", true}});
+    EXPECT_FALSE(CanTap("OptionPopUp/options/option[2]"));
+    Back();
+    EXPECT_EQ(Result().As<OptionPopUpData>()->SelectedButtonIndex(), -1);
+
+    Show(eOptionPopUp, std::vector<std::string>{"Nearby", "Top"});
+    EXPECT_FALSE(Shows("Unfriend"));
+    TapText("Top");
+    EXPECT_EQ(Result().As<OptionPopUpData>()->SelectedButtonIndex(), 1);
+}
+
+TEST_F(Dialogs, TheDropDownSearchesOnlyItsOwnRowsAndReturnsTheMarkedOne) {
+    Show(eDropDownUI,
+         DropDownDataStrings{.mOptions = {"Angola", "Bhutan", "India", "Portugal"}, .mNameHolder = "India"});
+    Tap("DropDownUI/done");
+    EXPECT_EQ(Result().As<DropDownDataStrings>()->ScrollItem(), "India");
+
+    Show(eDropDownUI, DropDownDataStrings{.mOptions = {"Goa", "West Bengal"}});
+    Type("DropDownUI/search", "GAL");
+    EXPECT_FALSE(Shows("Portugal") || Shows("Goa"));
+    TapText("West Bengal");
+    Tap("DropDownUI/done");
+    EXPECT_EQ(Result().As<DropDownDataStrings>()->ScrollItem(), "West Bengal");
+}
+
+TEST_F(Dialogs, FeedbackNeedsARatingAndReachesTheServer) {
+    Show(eFeedBack, FeedBackGameDetails{"Wake Blitz"});
+    Tap("FeedBackUI/bad");
+    Tap("FeedBackUI/bad");
+    EXPECT_FALSE(CanTap("FeedBackUI/submit"));
+    Tap("FeedBackUI/good");
+    Type("FeedBackUI/comment", "More ramps");
+    Tap("FeedBackUI/submit");
+    Settle();
+    EXPECT_THAT(json::Write(LastBody(ServerMessageType::eReviewGame)),
+                testing::AllOf(HasSubstr("More ramps"), HasSubstr("true")));
+}
+
+TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
+    const auto daysAgo = [&](int days) { return std::to_string(server.Now() - days * 86'400); };
+    const std::vector<AnnouncementInfo> news{
+        {"A", "<b>one", daysAgo(0)}, {"B", "two", daysAgo(0)}, {"C", "three", daysAgo(10)}};
+    Show(eAnnouncementUI, std::vector{news[2]});
+    Back();
+    Show(eAnnouncementUI, news);
+    EXPECT_THAT(VisibleText("AnnouncementUI/list"), testing::MatchesRegex("Today.A.*<b>one.B.*two.04/03/26.C.*"));
+    EXPECT_FALSE(SDK().Chat().IsUnReadAnnouncement(news[0].TimeStamp()));
+}
+
+TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {
+    Show(eCashPrompt);
+    Back();
+    Show(eCashPrompt);
+    EXPECT_TRUE(CanTap("CashPromptUI/deposit"));
+
+    Show(ePlazoroIntro);
+    Tap("PlazoroIntroUI/start");
+    EXPECT_FALSE(CanTap("PlazoroIntroUI/start"));
+    EXPECT_EQ(Top(), eCashPrompt);
+}
+
+}  // namespace
+}  // namespace wb::platform
