@@ -1,7 +1,6 @@
 #include "game/legacy/ServerInterface.h"
 
 #include "engine/codec/Codec.h"
-#include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/native/Device.h"
@@ -10,6 +9,7 @@
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
 #include "game/legacy/FacebookInterface.h"
+#include "game/shell/ApplicationManager.h"
 #include "game/shell/analytics/FlurryInterface.h"
 
 namespace wb::game {
@@ -22,7 +22,7 @@ constexpr float kProbeLimitSeconds = 10;
 json::Value getCommonData(std::string_view userId) {
     const native::DeviceInfo device = native::Device();
     return json::Value::Object({{"user_id", userId},
-                                {"version", Loop::AppVersion()},
+                                {"version", ApplicationManager::SharedInstance().m_GameVersion},
                                 {"app_id", kAppId},
                                 {"platform", device.platform},
                                 {"system_version", device.operatingSystem},

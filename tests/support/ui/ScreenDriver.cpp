@@ -221,8 +221,13 @@ void ScreenDriver::KeyUp(input::Key key) {
 }
 
 void ScreenDriver::Shoot(std::string_view name, ui::Theme theme) {
-    const QSize before = Surface::Current().size();
     const QSize size = theme == ui::Theme::Platform ? kPortraitShot : kLandscapeShot;
+    ShootAt(name, size.width(), size.height());
+}
+
+void ScreenDriver::ShootAt(std::string_view name, int width, int height) {
+    const QSize before = Surface::Current().size();
+    const QSize size(width, height);
     mWindow->Resize(size.width(), size.height());
     EXPECT_TRUE(QTest::qWaitFor([size] { return Surface::Current().Canvases().size() == size; }));
     QEvent pointerLeaves(QEvent::Leave);

@@ -80,6 +80,8 @@ public:
 
     /// Under scripts/gallery, writes "<name>.png" in that theme's proportions; otherwise only lays the screen out.
     void Shoot(std::string_view name, ui::Theme theme);
+    /// The same in a window of that size.
+    void ShootAt(std::string_view name, int width, int height);
 
     ui::Window& GetWindow() { return *mWindow; }
 

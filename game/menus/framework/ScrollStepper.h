@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/View.h"
+
+namespace wb::game {
+
+/// Binds a `ScrollSteps` item: two buttons that move a list by one row, each shown while it has somewhere to go.
+/// They are named after the way that the rows move, so "up" leads on to later ones.
+class ScrollStepper final : public ui::Controller {
+public:
+    /// Takes over that list, and puts it at its start.
+    void Follow(ui::ScrollView& list);
+
+private:
+    void Bind(ui::View& view) override;
+    void OnFrame() override;
+    void OnClickButtonUp() { Step(1); }
+    void OnClickButtonDown() { Step(-1); }
+    void Step(int rows);
+
+    Handle<ui::ScrollView> m_panel;
+    Handle<ui::Button> m_buttonUp;
+    Handle<ui::Button> m_buttonDown;
+    tween::Tween m_step;
+};
+
+}  // namespace wb::game

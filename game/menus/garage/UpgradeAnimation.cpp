@@ -1,0 +1,74 @@
+#include "game/menus/garage/UpgradeAnimation.h"
+
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+#include "game/shell/state/ProgressionTypes.h"
+
+namespace wb::game {
+namespace {
+
+namespace prefs = storage::prefs;
+
+constexpr std::array kBars{"Acceleration", "Topspeed", "Handling", "Nitro"};
+constexpr char kSelectedBoatKey[] = "CurrentSelectedBoat";
+constexpr int kBarMaxLength = 175;
+constexpr int kLengthPerUpgrade = 25;
+constexpr float kFillPerSecond = 60;
+
+std::string ObjectNameOf(int boat) {
+    return "Boat" + std::to_string(boat) + "(Clone)";
+}
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(UpgradeAnimation);
+
+void UpgradeAnimation::OnStart() {
+    Init(MS_UPGRADE_PAGE, "Upgrade");
+    activeboat = prefs::GetInt(kSelectedBoatKey);
+    LoadBars();
+}
+
+void UpgradeAnimation::RegisterButtons(ui::View& view) {
+    for (const char* bar : kBars) view.Button(bar).OnClick(this, [this, bar] { StartRoutine(Fill(bar)); });
+    view.Button("left").OnClick(this, [this] { StartRoutine(ChangeBoat(-1)); });
+    view.Button("right").OnClick(this, [this] { StartRoutine(ChangeBoat(1)); });
+}
+
+void UpgradeAnimation::LoadBars() {
+    for (const char* bar : kBars) ShowBar(bar, static_cast<float>(prefs::GetInt(KeyOf(bar))));
+}
+
+void UpgradeAnimation::ShowBar(const std::string& bar, float length) {
+    GetView().Part(bar).Bar("bar").SetFill(length / kBarMaxLength);
+}
+
+Routine UpgradeAnimation::Fill(std::string bar) {
+    const std::string key = KeyOf(bar);
+    const int target = prefs::GetInt(key) + kLengthPerUpgrade;
+    if (m_isFilling || target > kBarMaxLength) co_return;
+    m_isFilling = true;
+    for (float length = target - kLengthPerUpgrade; length < target; length += kFillPerSecond * Time::Delta()) {
+        ShowBar(bar, length);
+        co_await NextFrame();
+    }
+    prefs::SetInt(key, target);
+    LoadBars();
+    m_isFilling = false;
+}
+
+Routine UpgradeAnimation::ChangeBoat(int step) {
+    const int index = activeboat + step;
+    if (m_isChanging || index < 0 || index >= kJetSkiCount) co_return;
+    m_isChanging = true;
+    if (Object* shown = Object::FindByName(ObjectNameOf(activeboat))) shown->Destroy();
+    co_await WaitSeconds(1);
+    Template("UIBoats/Boat" + std::to_string(index)).Instantiate().SetName(ObjectNameOf(index));
+    activeboat = index;
+    prefs::SetInt(kSelectedBoatKey, index);
+    m_isChanging = false;
+    LoadBars();
+}
+
+}  // namespace wb::game

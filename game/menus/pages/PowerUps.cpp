@@ -1,0 +1,88 @@
+#include "game/menus/pages/PowerUps.h"
+
+#include "engine/core/Time.h"
+#include "engine/text/Format.h"
+#include "game/menus/framework/MenuHandler.h"
+#include "game/shell/analytics/Reports.h"
+#include "game/shell/state/ControlSystem.h"
+
+namespace wb::game {
+namespace {
+
+using ControlSystemConstants::kMaxAddonLevel;
+
+struct Offer {
+    const char* addon;  // also the name of its card
+    const char* eventName;
+};
+
+constexpr std::array<Offer, 4> kOffers{{{"CoinMagnet", "PowerUp: Coin Magnet"},
+                                        {"MegaCoins", "PowerUp: Mega Coins"},
+                                        {"ScoreMultiplier", "PowerUp: Score Multiplier"},
+                                        {"NearMiss", "PowerUp: Near Miss"}}};
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(PowerUps);
+
+void PowerUpCell::SetProgress(float progress) {
+    m_updatedProgressValue = progress;
+    GetView().Item("CostDetail").SetVisible(progress < 1);
+    GetView().Item("maxed").SetVisible(progress >= 1);
+}
+
+void PowerUpCell::OnFrame() {
+    const float fill = m_progressBar->Fill();
+    if (fill != m_updatedProgressValue)
+        m_progressBar->SetFill(MoveTowards(fill, m_updatedProgressValue, Time::Delta()));
+}
+
+void PowerUps::RegisterButtons(ui::View& view) {
+    for (const Offer& offer : kOffers) {
+        view.Attach<PowerUpCell>(offer.addon);
+        view.Button(offer.addon).OnClick(this, [this, offer] {
+            if (!UpgradeAddon(offer.addon, offer.eventName)) return;
+            UpdatePowerupCell(offer.addon);
+            PlayClick();
+        });
+    }
+}
+
+void PowerUps::OnEnabled() {
+    ControlSystem::OnControlSystemUpdate.Add(this, &PowerUps::OnControlSystemUpdate);
+}
+
+void PowerUps::OnDisabled() {
+    ControlSystem::OnControlSystemUpdate.RemoveAll(this);
+}
+
+void PowerUps::OnControlSystemUpdate(ControlSystemNotificationType type, const SaveTable&) {
+    if (type == ControlSystemNotificationType::kCSNInsufficientCoins)
+        MenuHandler::GetInstance().RequestState(MS_ENOUGHCOINALERT);
+}
+
+void PowerUps::OnEnter() {
+    UIPageBase::OnEnter();
+    for (const Offer& offer : kOffers) UpdatePowerupCell(offer.addon);
+}
+
+void PowerUps::UpdatePowerupCell(const char* name) {
+    const ControlSystem& game = ControlSystem::SharedInstance();
+    const Handle<PowerUpCell> cell = GetView().Item(name).Owner().Get<PowerUpCell>();
+    const int level = game.GetAddonCurrentLevel(name);
+    cell->SetProgress(static_cast<float>(level) / kMaxAddonLevel);
+    if (level >= kMaxAddonLevel) return;
+    cell->SetCost(std::to_string(game.GetNextLevelCostForAddon(name)));
+    cell->SetIncreaseBy(text::Format(game.GetDescriptionFormat(name), game.GetNextLevelBoostForAddon(name)));
+}
+
+bool PowerUps::UpgradeAddon(const char* name, const char* eventName) {
+    ControlSystem& game = ControlSystem::SharedInstance();
+    if (game.GetAddonCurrentLevel(name) >= kMaxAddonLevel) return false;
+    const bool isAffordable = game.CheckIfAddonCanBeBought(name);
+    if (isAffordable) game.BuyAddon(name, false);
+    reports::Log(eventName, text::Format("Upgrade {0}", game.GetAddonCurrentLevel(name)), reports::LevelText());
+    return isAffordable;
+}
+
+}  // namespace wb::game

@@ -1,0 +1,6 @@
+import Kit
+import "../framework"
+
+MenuPage {
+    StatisticLines {}
+}

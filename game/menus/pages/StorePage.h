@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "game/legacy/Purchases.h"
+#include "game/menus/framework/UIPageBase.h"
+#include "game/shell/save/SaveValue.h"
+#include "game/shell/state/ProgressionTypes.h"
+
+namespace wb::game {
+
+class ScrollStepper;
+
+/// Coin and gem packs for money. It also keeps the top bar's totals up to date, whichever page is shown.
+class StorePage final : public UIPageBase {
+public:
+    enum class Goods { Coins, Gems };
+    enum class PurchaseState { Initiated, Default };
+
+    /// Chooses the panel that the scene's store shows.
+    static void Offer(Goods goods);
+
+    void OnEnter() override;
+
+private:
+    void OnStart() override;
+    void RegisterButtons(ui::View& view) override;
+    void OnBackButtonClick() override;
+
+    void BindPacks(ui::View& view, Goods goods);
+    void OnControlSystemUpdate(ControlSystemNotificationType type, const SaveTable& info);
+    void OnClickCoinPacks(const std::string& pack);
+    void Buy(const std::string& pack);
+    void OnClickButtonMobile();
+    void SetPurchaseState(PurchaseState state);
+
+    Handle<ui::ScrollView> m_panelCoin;
+    Handle<ui::ScrollView> m_panelGems;
+    Handle<ScrollStepper> m_steps;
+    Handle<ui::Widget> m_activitySpinner;
+    Handle<ui::Widget> m_unsupportedMPDLG;
+    PurchaseState m_currentPurchaseState = PurchaseState::Default;
+};
+
+}  // namespace wb::game

@@ -1,0 +1,9 @@
+import Kit
+import "../framework"
+
+QuestionPage {
+    glyph: "error_outline"
+
+    Button { objectName: "cancel"; text: "Cancel" }
+    PrimaryButton { objectName: "ok"; text: "OK" }
+}

@@ -1,0 +1,86 @@
+#include "game/legacy/ChallengeFriendManager.h"
+
+#include "tests/game/legacy/LegacyTest.h"
+
+namespace wb::game {
+namespace {
+
+using enum eChallengeMode;
+
+class FriendChallenges : public test::ScriptedServerTest {
+protected:
+    static ChallengeFriendManager& Manager() { return ChallengeFriendManager::SharedInstance(); }
+
+    void SetUp() override {
+        ScriptedServerTest::SetUp();
+        ChallengeFriendManager::OnChallengeWritten.Add(&Spawn<test::AnsweringFacebook>(),
+                                                       [this](bool isWritten) { writes.push_back(isWritten); });
+    }
+
+    void FetchReceived(const std::string& records) {
+        Succeed(R"("challenges": [)" + records + "]");
+        Manager().GetChallangeData(true);
+        RunFor(1.5);
+    }
+
+    void Finish(eChallengeMode mode, int score) {
+        Manager().SetCurrentChallangeMode(mode);
+        Manager().SetMyScore(score);
+        Manager().OnGameComplete();
+        RunFor(1);
+    }
+
+    std::vector<bool> writes;
+};
+
+TEST_F(FriendChallenges, BothSidesAddUpToTheTotals) {
+    FetchReceived(R"({"pName": "Ann", "pFBID": "ann", "gState": "1", "gWon": 2, "gLost": 3}, 7, {"pName": null})");
+    EXPECT_EQ(SentPayload()["oFBID"].AsString(), "me");
+    EXPECT_EQ(Manager().sendingDict().size(), 2u);
+    EXPECT_EQ(ChallengeFriendManager::m_noAcceptableChallanges(), 1);
+
+    Succeed(
+        R"("challenges": [{"oFBID": "bob", "gState": 1, "gWon": 20, "gLost": 30}, {"oFBID": "stranger", "gWon": 9}])");
+    Manager().GetSendChallanges();
+    RunFor(1);
+    EXPECT_EQ(Manager().totalGamesWon(), 23);
+    EXPECT_EQ(Manager().totalGamesLost(), 32);
+    EXPECT_EQ(Manager().totalSentChallanges(), 51);
+}
+
+TEST_F(FriendChallenges, AnAcceptedOneIsSettledFromTheChallengersSide) {
+    const std::array<int, 4> cases[] = {{620, 0, 1, 2}, {400, 1, 0, 1}, {500, 0, 0, 3}};
+    for (const auto& [score, won, lost, result] : cases) {
+        FetchReceived(R"({"pName": "Ann", "pFBID": "ann", "documentID": "d1", "cScore": 500, "gState": 2})");
+        Finish(eChallengeMode_Accept, score);
+        const json::Value record = SentPayload();
+        EXPECT_EQ(record["pFBID"].AsString() + record["oFBID"].AsString() + record["documentID"].AsString(), "annmed1");
+        EXPECT_EQ(record["gWon"].AsInt(), won);
+        EXPECT_EQ(record["gLost"].AsInt(), lost);
+        EXPECT_EQ(record["gLastGame"].AsInt(), result);
+        EXPECT_TRUE(Manager().acceptRequestList()->empty());
+        EXPECT_EQ(ChallengeFriendManager::m_noAcceptableChallanges(), 0);
+    }
+    Finish(eChallengeMode_Accept, 1);  // the selected entry is gone
+    EXPECT_EQ(writes, (std::vector{true, true, true, false}));
+}
+
+TEST_F(FriendChallenges, ASecondChallengeUpdatesTheRecordOfTheFirst) {
+    FetchReceived("");
+    Manager().SetChallangingFBID("bob");
+    ReplyWith("garbage");
+    Finish(eChallengeMode_Send, 100);
+
+    Succeed(R"("documentID": "d9")");
+    Finish(eChallengeMode_Send, 200);
+    EXPECT_EQ(Sent("message_type"), "113");
+    EXPECT_FALSE(SentPayload().Contains("documentID"));
+
+    Finish(eChallengeMode_Send, 300);
+    EXPECT_EQ(Sent("message_type"), "115");
+    EXPECT_EQ(SentPayload()["documentID"].AsString(), "d9");
+    EXPECT_EQ(writes, (std::vector{false, true, true}));
+}
+
+}  // namespace
+}  // namespace wb::game

@@ -1,0 +1,101 @@
+#include "game/legacy/Invitations.h"
+#include "game/legacy/Purchases.h"
+#include "game/legacy/ServerInterface.h"
+#include "game/legacy/ShareGameStates.h"
+#include "game/shell/state/ControlSystem.h"
+#include "tests/game/legacy/LegacyTest.h"
+
+namespace wb::game {
+namespace {
+
+using GameServer = test::ScriptedServerTest;
+using Facades = test::ScriptedServerTest;
+
+TEST_F(GameServer, ARequestIsANumberAndAnEnvelope) {
+    ServerInterface& client = ServerInterface::SharedInstance();
+    client.getDailyLeaderBoard(1, 50, {});
+    Frames(3);
+    EXPECT_EQ(Sent("message_type"), "107");
+    EXPECT_EQ(json::Write(SentPayload()), R"({"page_index":1,"limit":50})");
+    EXPECT_TRUE(Sent("data").starts_with(R"({"common":{"user_id":"","version":"1.0","app_id":"com.Castrel.ZorvaT",)"));
+
+    client.getAdsConfiguration({});
+    Frames(3);
+    EXPECT_EQ(Sent("data"), "");
+
+    client.FCQueryRecord("7", "other", {});
+    Frames(3);
+    EXPECT_EQ(json::Write(SentPayload()), "{}");
+}
+
+TEST_F(GameServer, EveryKindOfReplyReachesTheCallerOnce) {
+    const std::tuple<const char*, int, int> cases[] = {{R"({"message_data": {"status": 301}})", 200, 301},
+                                                       {R"({"message_data": {"status": "302"}})", 200, 302},
+                                                       {"", 200, 0},
+                                                       {"<html>", 200, 302},
+                                                       {"[301]", 200, 302},
+                                                       {R"({"message_data": {}})", 200, 302},
+                                                       {"{}", 500, 320}};
+    for (const auto& [body, httpStatus, expected] : cases) {
+        std::vector<int> statuses;
+        ReplyWith(body, httpStatus);
+        ServerInterface::SharedInstance().getLeaderBoard(
+            1, 50, [&](const ServerResponse& response) { statuses.push_back(static_cast<int>(response.m_status)); });
+        Frames(5);
+        EXPECT_EQ(statuses, std::vector{expected}) << body;
+    }
+}
+
+TEST_F(GameServer, OverlappingProbesEachReportTheirOwnResult) {
+    std::map<std::string, bool> results;
+    auto& caller = Spawn<Component>();
+    ServerInterface::CheckReachability(caller, [&](bool isReachable) { results["good"] = isReachable; });
+    settings.Set("legacy.probeAddress", server.PlainUrl() + "/missing");
+    ServerInterface::CheckReachability(caller, [&](bool isReachable) { results["bad"] = isReachable; });
+    Frames(6);
+    EXPECT_EQ(results, (std::map<std::string, bool>{{"good", true}, {"bad", false}}));
+}
+
+TEST_F(Facades, CarrierBillingKnowsTheNetworksOfTheFirstPriceOnly) {
+    const std::tuple<const char*, const char*, bool> cases[] = {{"in", "00102", true},
+                                                                {"IN", "99901", true},
+                                                                {"in", "0010", false},
+                                                                {"in", "00103", false},
+                                                                {"de", "00101", false}};
+    for (const auto& [country, sim, expected] : cases) {
+        EXPECT_EQ(FortumoInAppInterface::IsMyOperatorSupportService("FortumoCoinService.xml", country, sim), expected)
+            << sim;
+    }
+    EXPECT_FALSE(FortumoInAppInterface::IsMyOperatorSupportService("Missing.xml", "in", "00101"));
+}
+
+TEST_F(Facades, SharingPostsTheRunOrSaysThatThereIsNoNetwork) {
+    ControlSystem::SharedInstance().SetMode(GameMode::kGameModeCheckPoint);
+    ControlSystem::SharedInstance().SetCheckPointLevel(4);
+    const ui::View page = ui::LoadView(Object::Create("Page"), "SharingPage", ui::Theme::Game);
+    auto& panel = page.Item("slot").Add<ShareGameStates>();
+
+    server.SetOffline(true);
+    Tap("EscapeMode/fb");
+    Frames(6);
+    EXPECT_FALSE(IsShown("EscapeMode/fb/posted"));
+    Tap("noConnection/ok");
+
+    server.SetOffline(false);
+    const auto& facebook = Spawn<test::AnsweringFacebook>();
+    Tap("EscapeMode/fb");
+    EXPECT_TRUE(facebook.shared.starts_with("I just earned 0 Stars in Escape Track 5 of")) << facebook.shared;
+    EXPECT_TRUE(IsShown("EscapeMode/fb/posted"));
+    panel.Reset();
+    EXPECT_TRUE(IsShown("EscapeMode/fb/share"));
+}
+
+TEST_F(Facades, TheFriendGridFillsItself) {
+    const ui::View page = ui::LoadView(Object::Create("Page"), "SharingPage", ui::Theme::Game);
+    page.Attach<FriendPrefabhandler>("slot");
+    Frame();
+    EXPECT_EQ(page.Item("slot").Owner().ChildCount(), 10);
+}
+
+}  // namespace
+}  // namespace wb::game

@@ -1,0 +1,5 @@
+import Kit
+
+Page {
+    VBox { objectName: "slot" }
+}

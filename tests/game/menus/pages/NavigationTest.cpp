@@ -1,0 +1,128 @@
+#include "engine/storage/Preferences.h"
+#include "game/menus/pages/Options.h"
+#include "game/race/audio/AudioManager.h"
+#include "game/race/audio/AudioSourceComponent.h"
+#include "tests/support/app/MenuTest.h"
+
+namespace wb::game {
+namespace {
+
+namespace prefs = storage::prefs;
+
+class Navigation : public test::MenuTest {
+protected:
+    void ReloadWith(int startPage) {
+        prefs::SetInt("StartWithPage", startPage);
+        Scenes::Load("UI");
+        AwaitSwitch();
+    }
+};
+
+TEST_F(Navigation, EveryPageHidesTheHomeDialogAndLeadsBackToIt) {
+    const std::pair<const char*, eMenuStates> ways[] = {{"UIMainMenu/checkpoint", MS_CHECKPOINT_PAGE},
+                                                        {"powerups", MS_POWERUPS},
+                                                        {"coinStore", MS_STORE_PAGE},
+                                                        {"UIMainMenu/profile", MS_PROFILE_PAGE},
+                                                        {"objectives", MS_OBJECTIVE_PAGE},
+                                                        {"UIMainMenu/options", MS_OPTIONS},
+                                                        {"KSHomeDialog/settings", MS_OPTIONS},
+                                                        {"KSHomeDialog/upgrade", MS_UPGRADE_PAGE}};
+    for (const auto& [button, page] : ways) {
+        for (bool byKey : {false, true}) {
+            SCOPED_TRACE(button);
+            Follow(button);
+            EXPECT_EQ(Page(), page);
+            EXPECT_FALSE(IsShown("KSHomeDialog"));
+            EXPECT_EQ(ClippedTexts(), std::vector<std::string>{});
+            byKey ? GoBack() : Follow("BackButton");
+            EXPECT_EQ(Page(), MS_MAIN_MENU);
+            EXPECT_EQ(Count("KSHomeDialog"), 1);
+            EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
+        }
+    }
+}
+
+TEST_F(Navigation, ARaceCanNameTheFirstPageAndTheMenuStaysPlayable) {
+    ReloadWith(static_cast<int>(MS_UPGRADE_PAGE));
+    EXPECT_EQ(Page(), MS_UPGRADE_PAGE);
+    EXPECT_EQ(prefs::GetInt("StartWithPage"), 0);
+    GoBack();
+    EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
+
+    ReloadWith(99);
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
+}
+
+TEST_F(Navigation, TheNewestRequestWinsWhateverFrameItComesIn) {
+    for (int frames = 1; frames < 50; ++frames) {
+        MenuHandler::GetInstance().RequestState(MS_POWERUPS);
+        Frames(frames);
+        Open(MS_PROFILE_PAGE);
+        ASSERT_TRUE(IsShown("ProfilePage")) << frames;
+        ASSERT_FALSE(Find("PowerUps").IsVisible()) << frames;
+    }
+}
+
+TEST_F(Navigation, ClicksAreSilentDuringASwitch) {
+    const auto& click = *AudioManager::SharedInstance()->Owner().Find("Button")->Get<AudioSourceComponent>();
+    Tap("powerups");
+    Frames(2);
+    EXPECT_TRUE(click.m_playAudio);
+    AwaitSwitch();
+    EXPECT_FALSE(click.m_playAudio);
+}
+
+TEST_F(Navigation, TheBackKeyAsksBeforeQuitting) {
+    GoBack();
+    Follow("ExitGameAlart/no");
+    EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
+    EXPECT_FALSE(Loop::Current().IsQuitRequested());
+    GoBack();
+    Tap("ExitGameAlart/yes");
+    EXPECT_TRUE(Loop::Current().IsQuitRequested());
+}
+
+TEST_F(Navigation, ASignedInPlayerStillPractisesThroughEndless) {
+    SignIn();
+    Tap("endless");
+    EXPECT_TRUE(AwaitScene("ChunkTestBed"));
+    EXPECT_EQ(Game().Mode(), GameMode::kGameModeEndless);
+}
+
+TEST_F(Navigation, OnlyAnUnlockedEscapeTrackStarts) {
+    Follow("UIMainMenu/checkpoint");
+    EXPECT_EQ(VisibleText("CheckPointCell[0]"), "escape track 01\nfirst splash\nbeat 500 m.\nin 0:40 min.\n");
+    Follow("CheckPointCell[1]");
+    EXPECT_EQ(Scenes::Current(), "UI");
+
+    EXPECT_FALSE(IsShown("CheckPointPage/down"));
+    Follow("CheckPointPage/up");
+    EXPECT_EQ(Find<ui::ScrollView>("CheckPointPage/list").Scrolled().y, 160);
+    Follow("CheckPointPage/down");
+
+    Tap("CheckPointCell[0]");
+    EXPECT_TRUE(AwaitScene("ChunkTestBed"));
+    EXPECT_EQ(Game().Mode(), GameMode::kGameModeCheckPoint);
+}
+
+TEST_F(Navigation, OptionsAreKeptAcrossARestart) {
+    Follow("UIMainMenu/options");
+    Tap("music/on");
+    Tap("Options/tap");
+    Find<ui::Slider>("sensitivity").SetValue(0.25f);
+    Find<ui::Slider>("quality").SetValue(0.44f);
+    EXPECT_EQ(AudioManager::MusicVolume(), 0);
+    GoBack();
+
+    Restart();
+    AwaitMenu();
+    Follow("UIMainMenu/options");
+    EXPECT_TRUE(IsShown("music/off"));
+    EXPECT_TRUE(IsShown("sfx/on"));
+    EXPECT_TRUE(Find("Options/tap").IsSelected());
+    EXPECT_FLOAT_EQ(Game().SteerSensitivity(), 1.25f);
+    EXPECT_FLOAT_EQ(Find<ui::Slider>("quality").Value(), 0.35f);
+}
+
+}  // namespace
+}  // namespace wb::game

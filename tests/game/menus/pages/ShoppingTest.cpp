@@ -1,0 +1,112 @@
+#include "engine/storage/Preferences.h"
+#include "game/legacy/Purchases.h"
+#include "tests/support/app/MenuTest.h"
+
+namespace wb::game {
+namespace {
+
+using Shopping = test::MenuTest;
+
+struct AnsweringStore : InappPurchaseInterface {
+    void purchaseProduct(const std::string& productID, bool, eProductType, Completion completion) override {
+        asked.push_back(productID);
+        answer = std::move(completion);
+    }
+
+    std::vector<std::string> asked;
+    Completion answer;
+};
+
+TEST_F(Shopping, APowerUpCostsCoinsUntilTheyRunOut) {
+    Game().SetTotalCoins(349);
+    Follow("powerups");
+    Tap("PowerUps/CoinMagnet");
+    EXPECT_EQ(Game().GetAddonCurrentLevel("CoinMagnet"), 1);
+    EXPECT_EQ(TextOf("TopBar/coins"), "249");
+    EXPECT_EQ(TextOf("PowerUps/CoinMagnet/cost"), "250");
+
+    Follow("PowerUps/CoinMagnet");
+    EXPECT_EQ(Page(), MS_ENOUGHCOINALERT);
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 249);
+    Follow("EnoughCoinAlert/yes");
+    EXPECT_TRUE(IsShown("coinpack1"));
+    EXPECT_FALSE(IsShown("gempack1"));
+}
+
+TEST_F(Shopping, APowerUpAtItsTopLevelTakesNothing) {
+    Game().SetTotalCoins(10000);
+    Follow("powerups");
+    for (int i = 0; i < 7; ++i) Tap("PowerUps/NearMiss");
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 10000 - 80 - 200 - 500 - 1100 - 2200);
+    EXPECT_FALSE(IsShown("PowerUps/NearMiss/CostDetail"));
+}
+
+TEST_F(Shopping, APurchaseThatIsNeverAnsweredCreditsNothingAndCanBeLeft) {
+    const int coins = Game().GetTotalCoinsInLifetime();
+    Follow("coinStore");
+    Follow("coinpack1");
+    EXPECT_TRUE(IsShown("StorePage/spinner"));
+    Follow("BackButton");
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), coins);
+}
+
+TEST_F(Shopping, ADoubleTapBuysOnePackWhichIsCreditedEvenAfterTheMenuIsGone) {
+    auto& store = Spawn<AnsweringStore>();
+    const int gems = Game().GetTotalGemsInLifetime();
+    Follow("gemsStore");
+    Find<ui::Button>("gempack2").Click();
+    Follow("gempack2");
+    ASSERT_EQ(store.asked, std::vector<std::string>{"com.velquin.zorvanewakeblitz.gempack2"});
+
+    const auto answer = store.answer;
+    Scenes::Load("UI");
+    AwaitSwitch();
+    answer(ePurchaseState::Successfull, "");
+    EXPECT_EQ(TextOf("TopBar/gems"), std::to_string(gems + 12));
+    EXPECT_EQ(storage::prefs::GetInt("appinpur"), 1);
+}
+
+TEST_F(Shopping, OfflineTheAlertReturnsToTheStoreWhereBackClosesTheDialogFirst) {
+    Follow("coinStore");
+    server.SetOffline(true);
+    Follow("coinpack1");
+    EXPECT_EQ(TextOf("UIAlert/title"), "unable to connect");
+    Follow("UIAlert/ok");
+
+    server.SetOffline(false);
+    Follow("mobile");
+    EXPECT_TRUE(IsShown("unsupported"));
+    GoBack();
+    EXPECT_FALSE(IsShown("unsupported"));
+    EXPECT_EQ(Page(), MS_STORE_PAGE);
+}
+
+TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
+    Follow("KSHomeDialog/upgrade");
+    EXPECT_FALSE(IsShown("UpgradePage/left"));
+    Follow("UpgradePage/right");
+    EXPECT_TRUE(Object::FindByName("Boat1"));
+    GoBack();
+    EXPECT_EQ(Game().JetskiIndex(), 0);
+    EXPECT_TRUE(Object::FindByName("Boat0"));
+
+    Follow("KSHomeDialog/upgrade");
+    for (float distance : {-200.f, -15.f, -200.f}) {  // the short one is no swipe
+        PressAt({550, 350});
+        MoveTo({550 + distance, 350});
+        Release();
+        AwaitSwitch();
+    }
+    Follow("equip");
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
+    EXPECT_EQ(storage::prefs::GetInt("EquippedStatus2"), 1);
+    EXPECT_EQ(storage::prefs::GetInt("EquippedStatus0"), 0);
+
+    Restart();
+    AwaitMenu();
+    EXPECT_TRUE(Object::FindByName("Boat2"));
+}
+
+}  // namespace
+}  // namespace wb::game

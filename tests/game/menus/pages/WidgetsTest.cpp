@@ -1,0 +1,118 @@
+#include <atomic>
+
+#include "common/widgets/ButtonLongPress.h"
+#include "engine/core/Template.h"
+#include "engine/storage/Preferences.h"
+#include "game/menus/garage/UpgradeAnimation.h"
+#include "game/menus/objectives/ObjectiveCompletePanel.h"
+#include "game/menus/objectives/ObjectivePage.h"
+#include "game/menus/widgets/ColorHSV.h"
+#include "game/menus/widgets/Utility.h"
+#include "game/menus/widgets/WWWTextureCache.h"
+#include "tests/support/app/MenuTest.h"
+
+namespace wb::game {
+namespace {
+
+using Widgets = test::MenuTest;
+
+TEST(MenuHelpers, NamesAreTrimmedAndTargetsRounded) {
+    EXPECT_EQ(Utility::GetTrimmedName("Wilhelmina Jones", 12), "wilhelmina j...");
+    EXPECT_EQ(Utility::GetTrimmedName("ABC", 12), "abc");
+    for (const auto& [value, step, expected] :
+         {std::tuple(23, 5, 25), {22, 5, 20}, {25, 10, 20}, {26, 10, 30}, {8, 5, 8}}) {
+        EXPECT_EQ(Utility::ClosestMultiple(value, step), expected) << value;
+    }
+}
+
+TEST(MenuHelpers, ColoursSurviveTheWayThroughHue) {
+    for (const char* hex : {"808080", "ff0000", "c8e020", "20e080", "2080e0", "8020e0", "e02080"}) {
+        const Color color = *Color::FromHex(hex), back = ColorHSV(color).ToColor();
+        EXPECT_LT(glm::distance(Vec3(color.r, color.g, color.b), Vec3(back.r, back.g, back.b)), 1e-5) << hex;
+    }
+    EXPECT_EQ(ColorHSV(Color{0.5f, 0.5f, 0.5f, 1}).h, -1);
+    EXPECT_EQ(ColorHSV(360, 1, 1).ToColor().b, 0);
+}
+
+TEST_F(Widgets, ALongPressRepeatsUntilItIsLetGo) {
+    std::vector<float> times;
+    auto& press = Find("invite").Owner().Add<ButtonLongPress>();
+    press.PointerLongPressEvent.Add(&press, [&](float time) { times.push_back(time); });
+    Press("invite");
+    RunFor(2.5);
+    Release();
+    RunFor(1);
+    ASSERT_NEAR(times.size(), 16, 1);
+    EXPECT_LT(times.front(), 0.05f);
+}
+
+TEST_F(Widgets, PicturesShareOneDownloadAndGiveUpAfterFourAttempts) {
+    const auto requests = std::make_shared<std::atomic<int>>();
+    server.AddRoute("/photos/", [requests, png = ui::Picture::Filled(4, 4, Color()).EncodePng()](
+                                    const sandbox::HttpRequest& request) {
+        ++*requests;
+        return request.path.ends_with("good") ? sandbox::HttpResponse{.body = png}
+                                              : sandbox::HttpResponse{.status = 404};
+    });
+    std::vector<ui::Picture> pictures;
+    auto& cache = WWWTextureCache::InstantiateGlobal("WebTextureCache");
+    const auto fetch = [&](const char* name) {
+        cache.StartRoutine(cache.GetTexture(server.PlainUrl() + "/photos/" + name,
+                                            [&](const ui::Picture& picture) { pictures.push_back(picture); }));
+    };
+    fetch("good");
+    fetch("good");
+    RunFor(1);
+    fetch("good");
+    fetch("bad");
+    RunFor(1);
+    ASSERT_EQ(pictures.size(), 4u);
+    EXPECT_TRUE(pictures[0] && pictures[0] == pictures[1] && pictures[0] == pictures[2]);
+    EXPECT_FALSE(pictures[3]);
+    EXPECT_EQ(*requests, 1 + 4);
+}
+
+TEST_F(Widgets, AnObjectiveShowsWhatIsLeftAndWhatASkipCosts) {
+    Game().SetCurrentLevelNumber(2);
+    auto& cell = Spawn<ObjectiveCompletePanel>().GetView().Item("cells").Add<ObjectiveCell>();
+    SaveTable record{{"title", "Collect {0} Coins"},
+                     {"numericTarget", 23},
+                     {"curState", 1},
+                     {"inProgressTargetData", 4.5f},
+                     {"complexity", 2}};
+    cell.SetContent(record, 0);
+    EXPECT_EQ(TextOf("ObjectiveCell/title"), "collect 25 coins");
+    EXPECT_EQ(TextOf("remaining"), "21 to go");
+    EXPECT_EQ(TextOf("skipCost"), "750");
+
+    record.Set("curState", 2);
+    cell.SetContent(record, 0);
+    EXPECT_TRUE(IsShown("checkmark"));
+    EXPECT_FALSE(IsShown("ObjectiveCell/skip"));
+}
+
+TEST_F(Widgets, TheSimplerPagesCanStandInForTheShippedOnes) {
+    Template::Define("Scenes/Simple", R"({"children": [
+        {"template": "Prefabs/Audio/MenuAudio"},
+        {"name": "MainStrip", "components": [{"type": "MainStrip", "m_scaleSpeed": 1000}]},
+        {"name": "Garage", "components": [{"type": "UpgradeAnimation"}]},
+        {"name": "Second", "components": [{"type": "UpgradeAnimation"}]},
+        {"name": "Goals", "components": [{"type": "objectiveTest"}]},
+        {"name": "MenuController", "components": [{"type": "MenuController"}]}]})");
+    Scenes::Load("Simple");
+    Frames(3);
+    EXPECT_TRUE(Logged("Page already there MS_UPGRADE_PAGE"));
+
+    Open(MS_UPGRADE_PAGE);
+    Follow("Garage/right");
+    Follow("Garage/Nitro");
+    EXPECT_TRUE(Object::FindByName("Boat1(Clone)"));
+    EXPECT_EQ(storage::prefs::GetInt("NitroBarLength1"), 25);
+
+    Open(MS_OBJECTIVE_PAGE);
+    Tap("objective1");
+    EXPECT_EQ(TextOf("objective1"), "Collect X coins 3");
+}
+
+}  // namespace
+}  // namespace wb::game

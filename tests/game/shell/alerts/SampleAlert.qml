@@ -1,0 +1,6 @@
+import Kit
+
+Popup {
+    Title { objectName: "text" }
+    PrimaryButton { objectName: "yes"; text: "Yes" }
+}
