@@ -26,10 +26,10 @@ TEST_F(DialogShots, Trouble) {
     const std::string player = SignIn();
     for (const BanType ban : {BanType::eTemporaryGameBan, BanType::ePermanentGameBan}) {
         server.Ban(player, static_cast<int>(ban));
-        ShootInBothLanguages(ban == BanType::eTemporaryGameBan ? "BanUI" : "BanUI.permanent", [&] {
-            Host().GetBalanceInfo();
-            Show(eAboutTickets);
-        });
+        Host().GetBalanceInfo();
+        Settle();
+        Take(ban == BanType::eTemporaryGameBan ? "BanUI" : "BanUI.permanent", eBanUI,
+             BanUIData{TimeSpan::FromHours(23.5), ban});
     }
 }
 
