@@ -9,6 +9,7 @@
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/engagement/OrvistanEvents.h"
 #include "platform/ui/host/MirvoSdkHud.h"
+#include "platform/ui/host/RoomClients.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
 #include "platform/ui/payloads/ChallengePayloads.h"
 #include "platform/ui/payloads/TournamentPayloads.h"
@@ -150,8 +151,10 @@ void VelquinMirvoSDK::ReportChallengePlay() {
     const ChallengeInfo* challenge = ActiveChallenge();
     if (!challenge) return;
     const PlayerProfileInfo profile = CopyOf(PlayerProfile()).value_or(PlayerProfileInfo());
+    const IPhotonChallenge* room = SDK().Contest().PhotonChallenge();
     Events().OnChallengePlay(challenge->ChallengeDet().ChallengeTemplateID(), *challenge, profile.UsedReferralCode(),
-                             profile.YoutuberRefCode(), false, UserWalletInfo().CashWinning(),
+                             profile.YoutuberRefCode(), room && room->IsSynchronousGamePlay(),
+                             UserWalletInfo().CashWinning(),
                              SDK().MirvoSDKSettings().IsBotID(challenge->OpponentAccountId()));
 }
 
@@ -191,6 +194,18 @@ bool VelquinMirvoSDK::ActiveTournamentExpired() const {
 int VelquinMirvoSDK::CurrentPatternId() const {
     if (IsInTournamentMode()) return ActiveTournament()->PatternId();
     return IsInChallengeMode() ? SDK().Contest().ChallengePatternId() : 0;
+}
+
+IPhotonChallenge& VelquinMirvoSDK::PhotonChallenge() const {
+    return *SDK().Contest().PhotonChallenge();
+}
+
+ISynchronousPhotonChallenge& VelquinMirvoSDK::SynchronousPhotonChallenge() const {
+    return *SDK().Contest().SynchronousPhotonChallenge();
+}
+
+std::string_view VelquinMirvoSDK::GameVersionForPhotonSyncGamePlay() const {
+    return SDK().Contest().GameVersionForPhotonSyncGamePlay();
 }
 
 bool VelquinMirvoSDK::IsInTournamentMode() const {

@@ -7,6 +7,7 @@
 #include "platform/client/features/engagement/OrvistanEvents.h"
 #include "platform/device/AndroidPlatformUtilities.h"
 #include "platform/ui/host/MirvoSdkHud.h"
+#include "platform/ui/host/RoomClients.h"
 #include "platform/ui/host/Sounds.h"
 #include "platform/ui/host/Texts.h"
 #include "platform/ui/stack/UserInterfaceSystem.h"
@@ -15,6 +16,12 @@ namespace wb::platform {
 namespace {
 
 Handle<VelquinMirvoSDK> mManager;
+
+// By name, as screens are: the room clients come with the challenge screens, and a build without those has none.
+template <class Interface>
+Interface* AddRoomClient(Object& inHost, std::string_view inClassName) {
+    return dynamic_cast<Interface*>(inHost.AddNamed(inClassName));
+}
 
 }  // namespace
 
@@ -49,6 +56,12 @@ void VelquinMirvoSDK::OnCreated() {
 
 void VelquinMirvoSDK::Initialize(ClientSetup inSetup) {
     if (!inSetup.mPlatformUtilities) inSetup.mPlatformUtilities = &AddPlatformUtilities(Owner());
+    if (!inSetup.mPhotonChallenge)
+        inSetup.mPhotonChallenge = AddRoomClient<IPhotonChallenge>(Owner(), "ChallengeLobbyCreation");
+    if (!inSetup.mSynchronousPhotonChallenge) {
+        inSetup.mSynchronousPhotonChallenge =
+            AddRoomClient<ISynchronousPhotonChallenge>(Owner(), "SynchronousChallengeLobbyCreation");
+    }
     mUISettings = VelquinMirvoUISettings::Load();
     SDK().Initialize(std::move(inSetup));
     mEventRouter.RegisterSDKEvents();

@@ -115,6 +115,11 @@ public:
     bool IsInChallengeMode() const;
     bool IsLoggedIn() const { return SDK().IsLoggedIn(); }
 
+    /// The room clients of the challenge screens (RoomClients.h), and the version under which their players meet.
+    IPhotonChallenge& PhotonChallenge() const;
+    ISynchronousPhotonChallenge& SynchronousPhotonChallenge() const;
+    std::string_view GameVersionForPhotonSyncGamePlay() const;
+
     void ChangeCurrentLanguage(const std::string& inLan);
 
     /// The size of the platform's canvas, which is always upright.

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "platform/client/features/challenges/ChallengeRecords.h"
+#include "platform/client/features/social/PersonalChatRecords.h"
 
 namespace wb::platform {
-
-struct ChatThreadInfo;
 
 /// Opens a challenge's result, after a race or from the history.
 struct ChallengeResultUIData {
@@ -56,6 +55,34 @@ struct ChallengeNotificationDetails {
     bool IsFromInGameNotif() const { return mFromInGameNotif; }
     bool IsFromPushNotif() const { return mFromPushNotif; }
     ChallengeType ChallengeTyp() const { return mChallengeType; }
+};
+
+/// Opens the match screen for two players whom the battle zone has paired already.
+struct BattlezoneDetails {
+    ChallengeDetails mChallengeDetails;
+    ChatThreadInfo mChatThreadInfo;  // the opponent
+    std::string mChallengeRoomID;
+    bool mOpponentReady = false;
+    int mPatternID = 0;
+
+    const ChallengeDetails& ChallengeDet() const { return mChallengeDetails; }
+    const ChatThreadInfo& ChatThreadDet() const { return mChatThreadInfo; }
+    const std::string& ChallengeRoomID() const { return mChallengeRoomID; }
+    bool OpponentReady() const { return mOpponentReady; }
+    int PatternID() const { return mPatternID; }
+};
+
+/// Opens the entry confirmation of a challenge, which hands it back to the match screen when the player agrees.
+struct EntryChallengeUIData {
+    ChallengeDetails mChallengeDetails;
+    bool mChallengeRoomFull = false;                    // the match screen is to look for a new match
+    bool mIsCarromLikeGame = false;                     // played in real time
+    std::optional<platform::ChatMessage> mChatMessage;  // the challenge card that this entry belongs to
+
+    const ChallengeDetails& ChallengeDet() const { return mChallengeDetails; }
+    bool RoomFull() const { return mChallengeRoomFull; }
+    bool IsCarromLikeGame() const { return mIsCarromLikeGame; }
+    const std::optional<platform::ChatMessage>& ChatMessage() const { return mChatMessage; }
 };
 
 }  // namespace wb::platform
