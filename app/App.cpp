@@ -5,8 +5,9 @@
 
 namespace wb::app {
 
-void Start() { 
-StartNativeSide();
-Template("Scenes/Boot").Instantiate(); }
+void Start() {
+    StartNativeSide();
+    Template("Scenes/Boot").Instantiate();
+}
 
 }  // namespace wb::app

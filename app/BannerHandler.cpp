@@ -27,7 +27,7 @@ void BannerHandler::ShowLogo() {
                      .mStoreVersion = Loop::AppVersion(),
                      .mServerAddress = storage::settings::Text("platform.serverAddress"),
                      .mServerType = platform::OrvistanServer::eLive,
-.mPushNotificationReceiver = std::make_shared<platform::KSPushNotificationReceiver>()});
+                     .mPushNotificationReceiver = std::make_shared<platform::KSPushNotificationReceiver>()});
     StartAnalytics();
 
     game::KSLocalizationManager::SharedInstance();

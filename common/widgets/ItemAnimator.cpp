@@ -27,7 +27,8 @@ void ItemAnimator::MoveComponent(Vec3 startPos, Vec3 endPos, float inDelay, std:
                                  float inTime, bool inverseCurve, bool shouldCurve, PathType inPathType,
                                  int inCurveOffset, tween::Ease ease) {
     Vec3 middle = (startPos + endPos) * 0.5f;
-    if (shouldCurve) middle.x += static_cast<float>(startPos.x > endPos.x && !inverseCurve ? inCurveOffset : -inCurveOffset);
+    if (shouldCurve)
+        middle.x += static_cast<float>(startPos.x > endPos.x && !inverseCurve ? inCurveOffset : -inCurveOffset);
 
     Owner().SetLocalScale(Vec3(0));
     Owner().SetActive(true);

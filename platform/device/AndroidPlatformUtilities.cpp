@@ -60,11 +60,13 @@ void AndroidPlatformUtilities::LaunchKycImagePicker(ImagePicked inCompletion) {
     AndroidImagePicker::LaunchKycImagePicker(std::move(inCompletion));
 }
 
-void AndroidPlatformUtilities::makePaytmCashInTransaction(const PayTmCashInParams& inParams, std::function<void(const PayTmCashInResponse*)> inCompletion) {
+void AndroidPlatformUtilities::makePaytmCashInTransaction(
+    const PayTmCashInParams& inParams, std::function<void(const PayTmCashInResponse*)> inCompletion) {
     AndroidPaytmCashIn::makePaytmCashInTransaction(inParams, std::move(inCompletion));
 }
 
-void AndroidPlatformUtilities::makeRazorPayInTransaction(const RazorPayCashInParams& inParams, std::function<void(const RazorPayCashInResponse*)> inCompletion) {
+void AndroidPlatformUtilities::makeRazorPayInTransaction(
+    const RazorPayCashInParams& inParams, std::function<void(const RazorPayCashInResponse*)> inCompletion) {
     AndroidRazorPayCashIn::makeRazorPayInTransaction(inParams, std::move(inCompletion));
 }
 
@@ -76,7 +78,8 @@ void AndroidPlatformUtilities::AddSMSListener(std::function<void(const std::stri
     AndroidGoogleSMSRetriever::AddSMSListener(std::move(inCallback));
 }
 
-void AndroidPlatformUtilities::RequestPermission(const std::vector<std::string>& inPermissions, PermissionAnswered inCallback) {
+void AndroidPlatformUtilities::RequestPermission(const std::vector<std::string>& inPermissions,
+                                                 PermissionAnswered inCallback) {
     AndroidPermissions::RequestPermission(inPermissions, std::move(inCallback));
 }
 

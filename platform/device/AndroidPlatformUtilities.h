@@ -10,8 +10,10 @@ public:
     std::string GetAndroidSecureUniqueId() override;
     void LaunchProfileImagePicker(ImagePicked inCompletion) override;
     void LaunchKycImagePicker(ImagePicked inCompletion) override;
-    void makePaytmCashInTransaction(const PayTmCashInParams& inParams, std::function<void(const PayTmCashInResponse*)> inCompletion) override;
-    void makeRazorPayInTransaction(const RazorPayCashInParams& inParams, std::function<void(const RazorPayCashInResponse*)> inCompletion) override;
+    void makePaytmCashInTransaction(const PayTmCashInParams& inParams,
+                                    std::function<void(const PayTmCashInResponse*)> inCompletion) override;
+    void makeRazorPayInTransaction(const RazorPayCashInParams& inParams,
+                                   std::function<void(const RazorPayCashInResponse*)> inCompletion) override;
     void InitiateSelfKyc(std::function<void(const SelfKycInitResponse&)> inCallback) override;
     void AddSMSListener(std::function<void(const std::string&, bool)> inCallback) override;
     void RequestPermission(const std::vector<std::string>& inPermissions, PermissionAnswered inCallback) override;

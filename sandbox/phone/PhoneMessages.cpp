@@ -24,7 +24,8 @@ void Phone::ServeMessages() {
     });
 
     const std::string push = "com.androidutility.push.PushService";
-    Serve(push, "checkDependencies", [](Arguments) { native::Send(kPushManager, "OnDependenciesChecked", "Available"); });
+    Serve(push, "checkDependencies",
+          [](Arguments) { native::Send(kPushManager, "OnDependenciesChecked", "Available"); });
     Serve(push, "toggleTokenOnInit", [this](Arguments) { return mRegistersTokenOnInit = !mRegistersTokenOnInit; });
     Serve(push, "unsubscribe", [this](Arguments) { mListensForPushes = false; });
     Serve(push, "subscribe", [this](Arguments) {

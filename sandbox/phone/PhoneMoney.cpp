@@ -33,10 +33,11 @@ void Phone::ServeCheckouts() {
     Serve("com.androidutility.paytm_cashin.PaytmCashInActivity", "makeCashInTransaction", [this](Arguments order) {
         Show<CheckoutPage>(mSandboxAddress, kPaytm, order.At(1).AsString(), order.At(5).AsString());
     });
-    Serve("com.androidutility.razorpay_cashin.RazorPayCashInActivity", "StartRazorPayActivity", [this](Arguments order) {
-        const std::string rupees = fmt::format("{:.2f}", order.At(0).AsDouble() / kPaisePerRupee);
-        Show<CheckoutPage>(mSandboxAddress, kRazorpay, order.At(3).AsString(), rupees);
-    });
+    Serve("com.androidutility.razorpay_cashin.RazorPayCashInActivity", "StartRazorPayActivity",
+          [this](Arguments order) {
+              const std::string rupees = fmt::format("{:.2f}", order.At(0).AsDouble() / kPaisePerRupee);
+              Show<CheckoutPage>(mSandboxAddress, kRazorpay, order.At(3).AsString(), rupees);
+          });
 }
 
 void Phone::ServeVideoCheck() {

@@ -29,7 +29,8 @@ constexpr SlowDevice kSlowDevices[] = {
 void LowerQualityOnSlowDevice(const std::string& model) {
     log::Info("Device is >>{}", model);
     for (const SlowDevice& device : kSlowDevices) {
-        if (!std::ranges::all_of(device.modelWords, [&](auto word) { return model.find(word) != model.npos; })) continue;
+        if (!std::ranges::all_of(device.modelWords, [&](auto word) { return model.find(word) != model.npos; }))
+            continue;
         log::Info("{}", device.notice);
         render::SetQualityLevel(render::kLowestQuality, /*applyExpensiveChanges*/ true);
         prefs::SetFloat(kShareKey, 0);
@@ -41,9 +42,9 @@ void ChooseForDevice() {
     const int defaultLevel = render::QualityLevel();
     const native::DeviceInfo device = native::Device();
     const render::GraphicsFacts graphics = render::GraphicsDevice();
-    log::Info("graphicsMemorySize ={}systemMemorySize ={}graphicsShaderLevel = {}deviceModel ={}graphicsDeviceVersion ={}",
-              graphics.memoryMegabytes, device.memoryMegabytes, graphics.shaderLevel, device.model,
-              graphics.deviceVersion);
+    log::Info(
+        "graphicsMemorySize ={}systemMemorySize ={}graphicsShaderLevel = {}deviceModel ={}graphicsDeviceVersion ={}",
+        graphics.memoryMegabytes, device.memoryMegabytes, graphics.shaderLevel, device.model, graphics.deviceVersion);
     if (device.memoryMegabytes <= kLittleMemoryMegabytes) Qualitysettings::SetQualtiySettings(0.75f);
     LowerQualityOnSlowDevice(device.model);
     if (defaultLevel > render::kLowestQuality) Qualitysettings::SetQualtiySettings((defaultLevel + 1) * kSharePerLevel);

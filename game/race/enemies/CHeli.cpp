@@ -142,7 +142,8 @@ void CHeli::SetState(eHeliStates state) {
         case HS_DROP_DOWN:
         case HS_LOOKAT_PLAYER: m_currentHeight = m_heightRange.y; break;
         case HS_FOLLOW_BIKE:
-            m_waitTime = DrawFrom(m_attackType == eAttackType::AT_ROCKET ? m_attackWaitTimeRocket : m_attackWaitTimeBomb);
+            m_waitTime =
+                DrawFrom(m_attackType == eAttackType::AT_ROCKET ? m_attackWaitTimeRocket : m_attackWaitTimeBomb);
             if (m_attackType == eAttackType::AT_ROCKET) ShowRocketTarget();
             break;
         case HS_ATTACK:
@@ -215,7 +216,8 @@ void CHeli::Face() {
         self.SetRotation(Slerp(self.Rotation(), LookRotation(away), Time::Delta()));
     } else if (m_state == HS_GO_UP) {
         Vec3 angles = self.Euler();
-        angles.y = LerpAngle(angles.y, ToEuler(LookRotation(rider - self.Position())).y, kClimbTurnRate * Time::Delta());
+        angles.y =
+            LerpAngle(angles.y, ToEuler(LookRotation(rider - self.Position())).y, kClimbTurnRate * Time::Delta());
         self.SetEuler(angles);
     } else {
         self.LookAt(rider);

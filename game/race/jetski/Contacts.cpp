@@ -4,9 +4,9 @@
 #include "game/race/Tags.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/effects/CEffectsManager.h"
-#include "game/race/hud/HealthBar.h"
 #include "game/race/enemies/Bomb.h"
 #include "game/race/enemies/PolicePatrol.h"
+#include "game/race/hud/HealthBar.h"
 #include "game/race/jetski/JetSki.h"
 #include "game/race/track/CTrackElement.h"
 #include "game/shell/state/ControlSystem.h"
@@ -82,7 +82,8 @@ void CJS_TriggerObserver::OnTriggerEntered(physics::Collider& other) {
     const std::string& tag = item.Tag();
     if (tag == Tags::cMegaCoin || tag == Tags::cScoreMultiplier || tag == Tags::cCoinMagnet || tag == Tags::cGem) {
         Collect(item);
-        if (CEffectsManager* effects = CEffectsManager::SharedInstance()) effects->PlayPowerUpCollectableEffect(Owner());
+        if (CEffectsManager* effects = CEffectsManager::SharedInstance())
+            effects->PlayPowerUpCollectableEffect(Owner());
     } else if (tag == Tags::cCoin || tag == Tags::cChildCoin) {
         AudioManager::PlaySFX("CoinGrab");
         if (auto* element = item.Get<CTrackElement>()) element->SetCollected(true);

@@ -24,7 +24,8 @@ class DemoNotification : public ui::Controller {
     }
 
     void BindStyle(ui::Button& button, Plugin::NotificationType type) {
-        button.OnClick(this, [type] { Plugin::SharedInstance().ScheduleNotification({.mId = kDemoId, .mType = type}); });
+        button.OnClick(this,
+                       [type] { Plugin::SharedInstance().ScheduleNotification({.mId = kDemoId, .mType = type}); });
     }
 
     void OnCreated() override { mPlugin = Plugin::SharedInstance(); }

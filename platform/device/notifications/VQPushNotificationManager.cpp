@@ -43,7 +43,8 @@ void VQPushNotificationManager::OnCreated() {
     Accept("OnDependenciesChecked", &VQPushNotificationManager::OnDependenciesChecked);
     Accept("OnMessagingToken", &VQPushNotificationManager::OnMessagingToken);
     Accept("OnMessagingMessage", &VQPushNotificationManager::OnMessagingMessage);
-    Accept("OnPushNotificationReceivedInForeground", &VQPushNotificationManager::OnPushNotificationReceivedInForeground);
+    Accept("OnPushNotificationReceivedInForeground",
+           &VQPushNotificationManager::OnPushNotificationReceivedInForeground);
     Owner().KeepAcrossScenes();
     Initialize();
 }

@@ -51,12 +51,15 @@ TEST_F(Notifications, RepeatedAndMalformedMessagesAreDroppedAndNoneIsLogged) {
 
 TEST_F(Notifications, AnIntentsLinkOpensOnceAndOnlyWhenItIsSafe) {
     const auto deepLink = [](const char* package) {
-        return json::Write(Value::Object(
-            {{"package_id", package}, {"app_link", "https://example.com/app"}, {"default_link", "https://example.com/web"}}));
+        return json::Write(Value::Object({{"package_id", package},
+                                          {"app_link", "https://example.com/app"},
+                                          {"default_link", "https://example.com/web"}}));
     };
     const std::pair<const char*, std::string> intents[] = {
-        {"redirect_link", "https://example.com/news"}, {"redirect_link", "file:///etc/passwd"},
-        {"deep_link", deepLink("com.whatsapp")},       {"deep_link", deepLink("com.example.absent")},
+        {"redirect_link", "https://example.com/news"},
+        {"redirect_link", "file:///etc/passwd"},
+        {"deep_link", deepLink("com.whatsapp")},
+        {"deep_link", deepLink("com.example.absent")},
         {"deep_link", "not json"},
     };
     for (const auto& [key, value] : intents) {
@@ -64,7 +67,8 @@ TEST_F(Notifications, AnIntentsLinkOpensOnceAndOnlyWhenItIsSafe) {
         GoToBackground();
         ReturnToForeground();
     }
-    EXPECT_THAT(openedLinks, ElementsAre("https://example.com/news", "https://example.com/app", "https://example.com/web"));
+    EXPECT_THAT(openedLinks,
+                ElementsAre("https://example.com/news", "https://example.com/app", "https://example.com/web"));
 }
 
 TEST_F(Notifications, ALocalLaunchWaitsForAListenerAndIsReportedOnce) {

@@ -67,7 +67,8 @@ TEST_F(HudWidgets, TheLastHealthAndARestartClearTheBanners) {
 
 TEST_F(HudWidgets, TheHealthBarRoundsUpAndChangesColour) {
     HealthBar& bar = *Object::FindComponent<HealthBar>();
-    const std::tuple<float, int, float> cases[] = {{1, 14, 1}, {0.51f, 8, 1}, {0.5f, 7, 0.92f}, {0.29f, 5, 0}, {0, 0, 0}};
+    const std::tuple<float, int, float> cases[] = {
+        {1, 14, 1}, {0.51f, 8, 1}, {0.5f, 7, 0.92f}, {0.29f, 5, 0}, {0, 0, 0}};
     for (const auto& [level, segments, green] : cases) {
         bar.SetHealthLevel(level);
         EXPECT_EQ(Count("HealthBar/segment"), segments);
