@@ -2,6 +2,7 @@
 
 #include <QAnimationDriver>
 #include <QKeyEvent>
+#include <QQuickGraphicsConfiguration>
 
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -105,6 +106,11 @@ Surface::Surface(const WindowOptions& options)
 
     connect(this, &QWindow::widthChanged, this, &Surface::FollowSize);
     connect(this, &QWindow::heightChanged, this, &Surface::FollowSize);
+    // The 3D scene leaves its depths behind, and whatever is near in it would hide the views drawn first.
+    QQuickGraphicsConfiguration graphics;
+    graphics.setDepthBufferFor2D(false);
+    setGraphicsConfiguration(graphics);
+
     setTitle(ToQt(options.title));
     setColor(Qt::black);
     setMinimumSize(kSmallestWindow);

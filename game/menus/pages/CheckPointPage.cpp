@@ -37,7 +37,7 @@ void CheckPointCell::SetLabel(std::string_view name, std::string_view value) {
 void CheckPointCell::SetStars(int count) {
     const Object& stars = GetView().Item("stars").Owner();
     if (count > stars.ChildCount()) return log::Warning("Stars Earned More Than Max Stars!!");
-    const Color grey = Color::FromBytes(70, 84, 150);  // bluish, because it multiplies gold
+    const Color grey = Color::FromBytes(52, 76, 255);  // bluish, because it multiplies gold
     for (int i = 0; i < stars.ChildCount(); ++i) stars.Child(i).Get<ui::Widget>()->SetColor(i < count ? Color() : grey);
 }
 

@@ -18,9 +18,12 @@ TEST_F(MenuShots, HomeAndGarage) {
     Game().SetTotalCoins(12480);
     Shoot("UIMainMenu");
     ShootAt("UIMainMenu.1920x1080", 1920, 1080);
-    ShootAt("UIMainMenu.1024x768", 1024, 768);
     Follow("KSHomeDialog/upgrade");
     Shoot("UpgradePage");
+    GoBack();
+    GetWindow().Resize(1024, 768);
+    ShootAt("UIMainMenu.1024x768", 1024, 768);
+    Follow("KSHomeDialog/upgrade");
     Follow("UpgradePage/right");
     Follow("UpgradePage/right");
     ShootAt("UpgradePage.1024x768", 1024, 768);

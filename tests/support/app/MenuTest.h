@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Scenes.h"
 #include "game/menus/framework/MenuHandler.h"
 #include "game/menus/framework/UIPageBase.h"
 #include "game/shell/state/ControlSystem.h"
