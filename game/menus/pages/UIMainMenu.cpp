@@ -21,6 +21,14 @@
 #include "platform/ui/host/VelquinMirvoSDK.h"
 
 namespace wb::game {
+namespace {
+
+bool IsCovered() {
+    return platform::VelquinMirvoSDK::Instance().IsSDKUIVisible() ||
+           KSMainGameController::SharedInstance().IsVersionUpgradeInView();
+}
+
+}  // namespace
 
 WB_REGISTER_COMPONENT(UIMainMenu);
 
@@ -70,9 +78,12 @@ void UIMainMenu::OnExit() {
 }
 
 void UIMainMenu::OnBackKey() {
-    if (platform::VelquinMirvoSDK::Instance().IsSDKUIVisible()) return;
-    if (KSMainGameController::SharedInstance().IsVersionUpgradeInView()) return;
-    GoTo(MS_EXITGAME);
+    // The press that closes what covered the menu is not meant for the menu.
+    if (!m_wasCovered && !IsCovered()) GoTo(MS_EXITGAME);
+}
+
+void UIMainMenu::OnAfterFrame() {
+    m_wasCovered = IsCovered();
 }
 
 void UIMainMenu::Open(eMenuStates id, eFlurryEvents event, const char* eventText) {

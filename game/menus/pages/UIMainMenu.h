@@ -18,6 +18,7 @@ private:
     void OnStart() override;
     void RegisterButtons(ui::View& view) override;
     void OnBackKey() override;
+    void OnAfterFrame() override;
 
     void OnClickEndless();
     void OnClickCheckpoint();
@@ -37,6 +38,7 @@ private:
 
     Handle<Showroom> m_boats;
     bool m_isShowingInviteDialogue = false;
+    bool m_wasCovered = false;  // at the end of the last frame
 };
 
 /// Slides the children of its widget in from the left, one after another, whenever it is shown.

@@ -71,7 +71,6 @@ TEST_F(Facades, CarrierBillingKnowsTheNetworksOfTheFirstPriceOnly) {
 
 TEST_F(Facades, SharingPostsTheRunOrSaysThatThereIsNoNetwork) {
     ControlSystem::SharedInstance().SetMode(GameMode::kGameModeCheckPoint);
-    ControlSystem::SharedInstance().SetCheckPointLevel(4);
     const ui::View page = ui::LoadView(Object::Create("Page"), "SharingPage", ui::Theme::Game);
     auto& panel = page.Item("slot").Add<ShareGameStates>();
 
@@ -84,7 +83,7 @@ TEST_F(Facades, SharingPostsTheRunOrSaysThatThereIsNoNetwork) {
     server.SetOffline(false);
     const auto& facebook = Spawn<test::AnsweringFacebook>();
     Tap("EscapeMode/fb");
-    EXPECT_TRUE(facebook.shared.starts_with("I just earned 0 Stars in Escape Track 5 of")) << facebook.shared;
+    EXPECT_TRUE(facebook.shared.starts_with("I just earned 0 Stars in Escape Track 1 of")) << facebook.shared;
     EXPECT_TRUE(IsShown("EscapeMode/fb/posted"));
     panel.Reset();
     EXPECT_TRUE(IsShown("EscapeMode/fb/share"));

@@ -46,6 +46,17 @@ TEST_F(Widgets, ALongPressRepeatsUntilItIsLetGo) {
     EXPECT_LT(times.front(), 0.05f);
 }
 
+TEST_F(Widgets, TheWinnersBannerTurnsItsPagesAlsoAfterItWasHidden) {
+    const ui::Pager& banner = *Object::FindComponent<ui::Pager>();
+    RunFor(3);
+    EXPECT_EQ(banner.Page(), 1);
+    Follow("UIMainMenu/options");
+    GoBack();
+    const int page = banner.Page();
+    RunFor(3.5);
+    EXPECT_EQ(banner.Page(), page + 1);
+}
+
 TEST_F(Widgets, PicturesShareOneDownloadAndGiveUpAfterFourAttempts) {
     const auto requests = std::make_shared<std::atomic<int>>();
     server.AddRoute("/photos/", [requests, png = ui::Picture::Filled(4, 4, Color()).EncodePng()](

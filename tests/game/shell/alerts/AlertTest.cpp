@@ -36,7 +36,7 @@ struct SlowAnimator : IAlertAnimator {
 class Alerts : public test::UiTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        test::UiTest::SetUp();
         Template::Define("Alerts/SampleAlert", R"({"components": [{"type": "SampleAlert"}]})");
         holder = Object::Create("Holder");
         manager = Spawn<AlertManager>();
