@@ -1,0 +1,5 @@
+import Kit
+
+Popup {
+    VBox { objectName: "entry" }
+}

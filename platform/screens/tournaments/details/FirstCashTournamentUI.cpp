@@ -1,0 +1,114 @@
+#include "platform/screens/tournaments/details/FirstCashTournamentUI.h"
+
+#include "engine/storage/Preferences.h"
+#include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/screens/tournaments/TournamentFlow.h"
+#include "platform/screens/tournaments/parts/Parts.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr float kRetrySeconds = 5;
+
+std::optional<TournamentBasicDetails> FirstCashTournamentOf(RequestStatus inStatus,
+                                                            const FirstCashTournamentServerResponse* inReply) {
+    if (!IsOk(inStatus, inReply) || inReply->TournamentsStaticDetails().empty()) return std::nullopt;
+    const TournamentStaticDetails& details = inReply->TournamentsStaticDetails().front();
+    if (details.Category() != Host().FirstFreeTournamentCategory()) return std::nullopt;
+    const TournamentDynamicDetail dynamic = details.GetDynamicDetails();
+    return TournamentBasicDetails(&details, &dynamic);
+}
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(FirstCashTournamentUI);
+
+void FirstCashTournamentUI::Bind(ui::View& view) {
+    mPrizeCells = ui::Rows<PrizeBreakupItem>(view.Item("prizes"));
+    mGameIcon.Bind(view.Image("gameIcon"));
+    mLoadingPanel = view.Item("loading");
+    mSparks = view.Item("sparks");
+    mPlayButton = view.Button("play").OnClick(this, &FirstCashTournamentUI::RegisterForTournament);
+    view.Button("close").OnClick(this, [this] { SDKUserInterface::OnBackButtonPressed(); });
+}
+
+void FirstCashTournamentUI::OnInitialize(UserinterfaceType, const Payload&) {
+    mTournament.reset();
+    mPrizeCells.HideAll();
+    mGameIcon.Show();
+}
+
+void FirstCashTournamentUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    StartSparks(*mSparks, 0.4f, 1);
+    StartPulse(*mPlayButton, 0.95f);
+    TournamentDetailFetcher();
+    inDisplayCompleteCallback();
+}
+
+void FirstCashTournamentUI::OnHide() {
+    StopSparks(*mSparks);
+    StopPulse(*mPlayButton);
+    SDKUserInterface::OnHide();
+}
+
+void FirstCashTournamentUI::TournamentDetailFetcher() {
+    mCountdown.Stop();
+    mLoadingPanel->Show();
+    SDK().Tournaments().RegisterForFirstCashTournament(WhileShown(&FirstCashTournamentUI::OnRegistered));
+}
+
+void FirstCashTournamentUI::OnRegistered(RequestStatus inStatus, const FirstCashTournamentServerResponse* inReply) {
+    // The request is sent again once the session is refreshed, and that answer decides.
+    if (inStatus == RequestStatus::eExpired) return;
+    mTournament = FirstCashTournamentOf(inStatus, inReply);
+    if (!mTournament) {
+        storage::prefs::SetInt("frst_trn_done", 1);
+        return CloseWith();
+    }
+    mLoadingPanel->Hide();
+    UpdateTournamentDetails();
+    UpdateGameDetails();
+
+    ui::Label& timer = GetView().Label("timer");
+    timer.SetText({});
+    const TimeSpan remaining = mTournament->GetRemainingTime(SDK().CurrentTime());
+    if (remaining <= TimeSpan()) return;
+    mCountdown.Start(*this, remaining, timer, [this] { StartRoutine(WaitAndCheckForFirstCashTournament()); });
+}
+
+void FirstCashTournamentUI::UpdateTournamentDetails() {
+    const ui::View view = GetView();
+    view.Label("name").SetText(mTournament->Name());
+    view.Label("players").SetText(PlayersText(*mTournament, " / "));
+    view.Label("pool").SetText("₹ " + mTournament->PrizePool());
+    ShowPrizeRows(mPrizeCells, mTournament->CombineRewardsAndSpecialRewards());
+}
+
+void FirstCashTournamentUI::UpdateGameDetails() {
+    const AdvanceGameDetails* game = Host().GetGameDetails(mTournament->GameId());
+    if (!game) return;
+    GetView().Label("game").SetText(game->GameName());
+    mGameIcon.Load(game->GameIconLink(), game->GameIconHash(), RemotePicture::Cache::eKept);
+}
+
+Routine FirstCashTournamentUI::WaitAndCheckForFirstCashTournament() {
+    mLoadingPanel->Show();
+    co_await WaitSeconds(kRetrySeconds);
+    TournamentDetailFetcher();
+}
+
+void FirstCashTournamentUI::RegisterForTournament() {
+    PlayTap();
+    if (!mTournament) {
+        StartRoutine(WaitAndCheckForFirstCashTournament());
+        return;
+    }
+    const TournamentBasicDetails tournament = *mTournament;
+    Events().OnSinkCurrency(tournament.EntryType(), tournament.EntryCount());
+    CloseWith();
+    ReportTournamentRegistration(tournament, tournament.PrizePool());
+    PlayTournament(tournament);
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,48 @@
+import Kit
+import "../parts"
+
+Page {
+    hasBack: false
+    actions: IconButton { objectName: "close"; name: "close" }
+    footer: GoldButton { objectName: "play"; key: "first_cash_play"; glyph: "play_arrow" }
+    overlays: PageLoading {
+        objectName: "loading"
+        color: Theme.background
+
+        Label { key: "first_cash_loading"; anchors { centerIn: parent; verticalCenterOffset: 2 * Theme.xl } }
+    }
+
+    Card {
+        padding: Theme.l
+        border.color: "#3553a8"
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#23439c" }
+            GradientStop { position: 1; color: "#16235a" }
+        }
+        overlays: Sparks { objectName: "sparks"; width: parent.width; height: 300; size: 64 }
+
+        Picture { name: "trophy"; size: 220; Layout.alignment: Qt.AlignCenter }
+        Title { key: "first_cash_desc"; centered: true }
+        Stat { objectName: "pool"; key: "prize_pool"; color: Theme.gold; size: Theme.displaySize }
+    }
+    Card {
+        HBox {
+            spacing: Theme.m
+
+            Picture { objectName: "gameIcon"; size: 110; crop: true; radius: Theme.controlRadius }
+            VBox {
+                spacing: 0
+
+                Heading { objectName: "name" }
+                Caption { objectName: "game" }
+            }
+        }
+        Divider {}
+        HBox {
+            Stat { objectName: "players"; key: "player" }
+            Stat { objectName: "timer"; key: "ends_in" }
+        }
+    }
+    Heading { key: "prize_breakup" }
+    ScrollView { objectName: "prizes"; spacing: Theme.xs; Layout.fillWidth: true; Layout.fillHeight: true }
+}

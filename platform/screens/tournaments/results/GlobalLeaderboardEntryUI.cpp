@@ -1,0 +1,24 @@
+#include "platform/screens/tournaments/results/GlobalLeaderboardEntryUI.h"
+
+#include "platform/screens/tournaments/Prizes.h"
+#include "platform/screens/tournaments/parts/Parts.h"
+#include "platform/ui/host/Texts.h"
+
+namespace wb::platform {
+
+void GlobalLeaderboardEntryUI::Initialize(const LeaderboardElement* inElement, bool isCurrentPlayer,
+                                          std::span<const WonReward> inRewards, bool inFake) {
+    ShowPlayer(inElement, isCurrentPlayer);
+    const ui::View view = GetView();
+    if (inFake) view.Label("name").SetText(GetLocalizedString("frst_trn_wait_op"));
+    const bool isRanked = inElement && inElement->Rank() > 0;
+    view.Label("rank").SetText(isRanked ? text::Format("# {0}", inElement->Rank()) : "# ---");
+    view.Root().Set("podium", isRanked && inElement->Rank() <= 3);
+
+    std::vector<WonReward> rewards(inRewards.begin(), inRewards.end());
+    std::erase_if(rewards, [](const WonReward& reward) { return reward.RewardType() == VirtualCurrency::eNone; });
+    ShowRewards(view.Part("rewards"), rewards, inElement ? "0" : "---",
+                [](const WonReward& reward) { return VoucherName(reward.RewardType()); });
+}
+
+}  // namespace wb::platform

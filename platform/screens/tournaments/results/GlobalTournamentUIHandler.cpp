@@ -1,0 +1,98 @@
+#include "platform/screens/tournaments/results/GlobalTournamentUIHandler.h"
+
+#include <algorithm>
+
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/screens/tournaments/Prizes.h"
+#include "platform/screens/tournaments/results/GlobalLeaderboardEntryUI.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+namespace {
+
+/// Where the next page begins: the last score held, the rank of the first entry with it, and how many have it.
+struct Keyset {
+    std::int64_t mScore = 0;
+    std::int64_t mRank = 0;
+    std::int64_t mEntries = 0;
+};
+
+Keyset KeysetAfter(const std::vector<LeaderboardElementWinners>& inEntries) {
+    if (inEntries.empty()) return {};
+    const std::int64_t score = inEntries.back().Score();
+    return {score, std::ranges::find(inEntries, score, &LeaderboardElement::mScore)->Rank(),
+            std::ranges::count(inEntries, score, &LeaderboardElement::mScore)};
+}
+
+}  // namespace
+
+GlobalTournamentUIHandler::GlobalTournamentUIHandler(TournamentBasicDetails inTournamentDetail, bool isCompleted,
+                                                     ui::RecyclingList& inList)
+    : mTournament(std::move(inTournamentDetail)), mIsTournamentEnded(isCompleted), mList(inList) {}
+
+void GlobalTournamentUIHandler::Initialize(std::function<void()> inCallback) {
+    mInitializeCallback = std::move(inCallback);
+    APICall();
+}
+
+void GlobalTournamentUIHandler::ProvideData(Object& cell, int index) {
+    auto& row = *cell.Get<GlobalLeaderboardEntryUI>();
+    if (index >= std::ssize(mLeaderboardEntries)) {
+        const bool isOpenPlace = index >= mTotalLeaderboardCount;
+        row.Initialize(nullptr, false, {}, isOpenPlace);
+        if (!isOpenPlace) APICall();
+        return;
+    }
+    const LeaderboardElementWinners& entry = mLeaderboardEntries[index];
+    const bool isMe = entry.PlayerAccountId() == SDK().AccountId();
+    if (mIsTournamentEnded) {
+        row.Initialize(&entry, isMe, entry.WonRewards(), false);
+    } else if (entry.Fake()) {
+        row.Initialize(nullptr, isMe, {}, true);
+    } else {
+        row.Initialize(&entry, isMe, RewardsOfRank(mTournament, entry.Rank()), false);
+    }
+}
+
+void GlobalTournamentUIHandler::APICall() {
+    if (std::exchange(mIsProcessing, true)) return;
+    const int page = mCurrentPageIndex + 1;
+    const int size = SDK().MirvoSDKSettings().GlobalLeaderboardEntriesPerPage();
+    const auto [score, rank, entries] = KeysetAfter(mLeaderboardEntries);
+    const auto onPage = [this, page](RequestStatus status, const auto* reply) { OnPage(page, status, reply); };
+    if (ShowsWinners()) {
+        SDK().Tournaments().GetGlobalWinnersLeaderboard(mTournament.Id(), size, page, score, rank, entries, {this, onPage});
+    } else {
+        SDK().Tournaments().GetGlobalLeaderboard(mTournament.Id(), size, page, score, rank, entries, {this, onPage});
+    }
+}
+
+template <class Element>
+void GlobalTournamentUIHandler::OnPage(int inPage, RequestStatus inStatus, const LeaderboardPage<Element>* inReply) {
+    // An expired request is sent again after the refresh, and answers a second time.
+    mIsProcessing = inStatus == RequestStatus::eExpired;
+    if (IsOk(inStatus, inReply)) {
+        mCurrentPageIndex = inPage;
+        mTotalLeaderboardCount = std::max(inReply->Count(), 0);
+        for (const Element& entry : inReply->Leaderboard()) mLeaderboardEntries.push_back({entry});
+
+        if (inPage == 1) {
+            mList->SetTotalCount(RowCount());
+            mList->Refill(this);
+        } else if (!inReply->Leaderboard().empty()) {
+            // Cells that still lie beyond the entries ask for the next page in turn.
+            mList->RefreshCells();
+        }
+    }
+    if (inPage == 1) mInitializeCallback();
+}
+
+// A first cash tournament also lists the places that are still open.
+int GlobalTournamentUIHandler::RowCount() const {
+    const std::string& firstCash = Host().FirstFreeTournamentCategory();
+    if (ShowsWinners() || firstCash.empty() || mTournament.Category() != firstCash) return mTotalLeaderboardCount;
+    return text::RoundToInt(static_cast<double>(mTournament.TotalParticipatesCount()));
+}
+
+}  // namespace wb::platform

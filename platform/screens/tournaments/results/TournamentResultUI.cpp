@@ -1,0 +1,129 @@
+#include "platform/screens/tournaments/results/TournamentResultUI.h"
+
+#include <algorithm>
+
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/core/config/UserPreference.h"
+#include "platform/client/core/request/RequestQueue.h"
+#include "platform/client/features/ContestClient.h"
+#include "platform/client/features/tournaments/TournamentStore.h"
+#include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/screens/tournaments/TournamentFlow.h"
+#include "platform/screens/tournaments/parts/NewChatBadge.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr float kRatingPromptDelay = 0.5f;  // seconds
+
+bool IsRatingPromptDue(const std::string& inGameId) {
+    const SDKSettings& settings = SDK().MirvoSDKSettings();
+    const UserPreference& preference = SDK().CurrentUserPreference();
+    const int interval = settings.ReviewCountAfterUIDisplayForTrnt();
+    return interval > 0 && !Host().IsGameReviewed(inGameId) &&
+           preference.GetViewCountForGameTrnt(inGameId) < settings.MaxTimeToDisplayFeedBackUI() &&
+           std::max(1, preference.GetTournamentPlayedCountForGame(inGameId)) % interval == 0;
+}
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(TournamentResultUI);
+WB_REGISTER_COMPONENT(TournamentResultUIFromHistory);
+
+void TournamentResultUI::OnInitialize(UserinterfaceType fromUI, const Payload& inData) {
+    const auto* record = inData.As<TournamentResultUIData>();
+    mSubmission = record && record->ShouldSubmitScore() ? Submission::eDue : Submission::eDone;
+    Follow(SDK().Queue().OnSesionStatusUpdate, &TournamentResultUI::OnSessionStatus);
+    TournamentStandingUI::OnInitialize(fromUI, inData);
+    if (const auto* push = inData.As<TournamentResultPushNotification>()) OpenFromNotification(push->TournmentId());
+}
+
+void TournamentResultUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    inDisplayCompleteCallback();
+    OfferPromotion("promo_header_game", "promo_desc_game");
+    StartRoutine(WaitAndDisplayFeedBackUI());
+}
+
+void TournamentResultUI::OpenFromNotification(const std::string& inTournamentId) {
+    EnableLoading(true);
+    mNewChatBadge->Refresh(inTournamentId);
+    const auto onDetails = [this, inTournamentId](RequestStatus status, const TournamentsDetails* reply) {
+        if (!IsOk(status, reply) || reply->Tournaments().empty()) return EnableLoading(false);
+        mTournamentResultData = TournamentResultUIData{
+            .mID = inTournamentId, .mTournamentDetails = reply->Tournaments().front(), .mLatestScore = 0};
+        UpdateUI();
+    };
+    SDK().TournamentLists().GetTournamentDetails(inTournamentId, WhileShown(onDetails));
+}
+
+void TournamentResultUI::RequestRows() {
+    if (mSubmission == Submission::eUnderWay) return;
+    if (mSubmission == Submission::eDue && !Host().ActiveTournamentExpired()) return SubmitScoreToServer();
+    TournamentStandingUI::RequestRows();
+}
+
+bool TournamentResultUI::IsWaitingForServer() const {
+    using enum ServerMessageType;
+    const auto isUnderWay = [](ServerMessageType kind) { return SDK().Queue().IsUnderWay(kind); };
+    return std::ranges::any_of(
+        std::array{eSetLeaderboardNew, eGetLeaderboard, eGetTournamentStaticDetails, eGetTournamentsDynamicDetails},
+        isUnderWay);
+}
+
+std::int64_t TournamentResultUI::RaceScore() const {
+    return std::max<std::int64_t>(mTournamentResultData->LatestScore(), 0);
+}
+
+void TournamentResultUI::SubmitScoreToServer() {
+    mSubmission = Submission::eUnderWay;
+    const TournamentResultUIData& race = *mTournamentResultData;
+    SDK().Tournaments().SubmitTournamentScore(RaceScore(), race.TimeTakenInSeconds(), race.LevelNo(), race.Scores(),
+                                              race.GameStartTimestamp(), race.GameEndTimestamp(),
+                                              WhileShown(&TournamentResultUI::OnScoreSubmitted));
+}
+
+void TournamentResultUI::OnScoreSubmitted(RequestStatus inStatus, const TournamentLeaderboard* inReply) {
+    // The queue drops a submission when the session expires.
+    mSubmission = inStatus == RequestStatus::eExpired ? Submission::eDue : Submission::eDone;
+    if (inStatus != RequestStatus::eSuccess) return EnableLoading(false);
+    ShowRows(inReply);
+    if (IsOk(inStatus, inReply)) ReportRank();
+}
+
+// The session dialog's result is not enough: it goes to the promotion or the rating prompt when one lies between.
+void TournamentResultUI::OnSessionStatus(bool inExpired) {
+    if (!inExpired && mSubmission == Submission::eDue) UpdateUI();
+}
+
+void TournamentResultUI::ReportRank() const {
+    const TournamentBasicDetails& tournament = mTournamentResultData->TournamentDetails();
+    const PlayerProfileInfo profile = Host().PlayerProfile() ? *Host().PlayerProfile() : PlayerProfileInfo();
+    Events().OnTournamentRankSecured(tournament, mMyEntry->Rank(), RaceScore(), mMyEntry->Score(),
+                                     SDK().Contest().TotalGamePlayTime(), IsFirstCashOffer(tournament, SDK().GameID()),
+                                     profile.UsedReferralCode(), profile.YoutuberRefCode(),
+                                     Host().UserWalletInfo().CashWinning());
+}
+
+Routine TournamentResultUI::WaitAndDisplayFeedBackUI() {
+    co_await WaitSeconds(kRatingPromptDelay);
+    const std::string gameId = SDK().GameID();
+    SDK().CurrentUserPreference().SetTrntPlayedDetialsForGame(gameId);
+
+    // Never over a dialog that says the score has not arrived.
+    const bool isFree = IsOnTop() || Host().IsUIAlreadyOnDisplay(UserinterfaceType::ePromoUI);
+    const BasicGameDetails* game = Host().GameDetail();
+    if (!isFree || !game || !IsRatingPromptDue(gameId)) co_return;
+    SDK().CurrentUserPreference().SetTrntViewDetialsForGame(gameId);
+    Host().DisplayUI(UserinterfaceType::eFeedBack,
+                     FeedBackGameDetails{game->GameName(), game->GameIconHash(), game->GameIconLink()});
+}
+
+void TournamentResultUIFromHistory::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    inDisplayCompleteCallback();
+    OfferPromotion("promo_header_history", "promo_desc_history");
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,211 @@
+#include "platform/screens/tournaments/results/TournamentStandingUI.h"
+
+#include <algorithm>
+
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/core/request/RequestQueue.h"
+#include "platform/client/features/social/OnlineStatusClient.h"
+#include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/screens/tournaments/TournamentFlow.h"
+#include "platform/screens/tournaments/parts/NewChatBadge.h"
+#include "platform/screens/tournaments/results/MiniatureLeaderboardEntry.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/widgets/WalletStrip.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr std::ptrdiff_t kMostRows = 3;
+
+/// In rank order; without any, a placeholder for the player.
+std::vector<LeaderboardElement> SortedRows(const TournamentLeaderboard* inReply) {
+    if (!IsOk(RequestStatus::eSuccess, inReply) || inReply->Leaderboard().empty()) return {{.mRank = -1}};
+    std::vector<LeaderboardElement> rows = inReply->Leaderboard();
+    std::ranges::stable_sort(rows, {}, &LeaderboardElement::mRank);
+    return rows;
+}
+
+/// The server sends the player in the middle, which is where to look when no id matches.
+std::ptrdiff_t OwnIndex(const std::vector<LeaderboardElement>& inRows) {
+    const auto own = std::ranges::find(inRows, SDK().AccountId(), &LeaderboardElement::mId);
+    return own != inRows.end() ? own - inRows.begin() : std::ssize(inRows) / 2;
+}
+
+}  // namespace
+
+void TournamentStandingUI::Bind(ui::View& view) {
+    mRows = ui::Rows<MiniatureLeaderboardEntry>(view.Item("rows"));
+    mLoadingPanel = view.Item("loading");
+    mNewChatBadge = view.Attach<NewChatBadge>("newMessages");
+    view.Item("wallet").Add<WalletStrip>();
+    view.Button("close").OnClick(this, &TournamentStandingUI::OnClickClose);
+    view.Button("playAgain").OnClick(this, &TournamentStandingUI::OnClickPlayAgain);
+    view.Button("chat").OnClick(this, &TournamentStandingUI::OnClickChat);
+    view.Button("prizeBreakup").OnClick(this, &TournamentStandingUI::OnClickPrizeBreakup);
+    view.Button("leaderboard").OnClick(this, &TournamentStandingUI::OnClickLeaderboard);
+}
+
+void TournamentStandingUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    mPlayAgainClicked = false;
+    mTournamentResultData.reset();
+    mMyEntry.reset();
+    mRows.HideAll();
+    mNewChatBadge->Hide();
+    for (const char* name : {"name", "timer"}) GetView().Label(name).SetText({});
+    for (const char* name : {"latestScore", "bestScore"}) GetView().Label(name).SetText("-");
+    GetView().Label("playAgain").SetText(GetLocalizedString("home"));
+    EnableLoading(false);
+    if (Host().GameDetail()) GameDetailUpdate(*Host().GameDetail());
+    Follow(Host().OnGameBasicDetailUpdate, &TournamentStandingUI::GameDetailUpdate);
+
+    const auto* record = inData.As<TournamentResultUIData>();
+    if (!record) return;
+    mTournamentResultData = *record;
+    mNewChatBadge->Refresh(record->TournamentID());
+    UpdateUI();
+}
+
+void TournamentStandingUI::OnResume() {
+    if (mTournamentResultData) StartCountdown();
+}
+
+void TournamentStandingUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
+    if (inData.Or<SessionExpiredResult>().SessionRefreshed()) UpdateUI();
+    if (fromUI == UserinterfaceType::eTournamentChatUI) mNewChatBadge->Hide();
+    if (!IsWaitingForServer()) EnableLoading(false);
+}
+
+void TournamentStandingUI::GameDetailUpdate(const BasicGameDetails& inGame) {
+    GetView().Label("game").SetText(inGame.GameName());
+}
+
+void TournamentStandingUI::UpdateUI() {
+    if (!mTournamentResultData) return;
+    const std::int64_t score = mTournamentResultData->LatestScore();
+    GetView().Label("name").SetText(mTournamentResultData->TournamentDetails().Name());
+    GetView().Label("latestScore").SetText(score < 0 ? "-" : std::to_string(score));
+    StartCountdown();
+    EnableLoading(true);
+    RequestRows();
+}
+
+void TournamentStandingUI::RequestRows() {
+    const auto onRows = [this](RequestStatus status, const TournamentLeaderboard* reply) {
+        if (status != RequestStatus::eSuccess) return EnableLoading(false);
+        if (IsOk(status, reply) && !reply->Leaderboard().empty()) {
+            std::vector<std::string> ids;
+            for (const LeaderboardElement& row : reply->Leaderboard()) ids.push_back(row.PlayerAccountId());
+            SDK().OnlineStatus().CheckOnlineStatus(ids);
+        }
+        ShowRows(reply);
+    };
+    SDK().Tournaments().GetLeaderboard(mTournamentResultData->TournamentID(), WhileShown(onRows));
+}
+
+bool TournamentStandingUI::IsWaitingForServer() const {
+    return SDK().Queue().IsUnderWay(ServerMessageType::eGetLeaderboard);
+}
+
+void TournamentStandingUI::ShowRows(const TournamentLeaderboard* inReply) {
+    const std::vector<LeaderboardElement> rows = SortedRows(inReply);
+    const std::ptrdiff_t own = OwnIndex(rows);
+    mMyEntry = rows[own];
+    GetView().Label("bestScore").SetText(std::to_string(mMyEntry->Score()));
+
+    const std::ptrdiff_t count = std::min(std::ssize(rows), kMostRows);
+    const std::ptrdiff_t first = std::clamp<std::ptrdiff_t>(own - 1, 0, std::ssize(rows) - count);
+    mRows.HideAll();
+    for (std::ptrdiff_t index = first; index < first + count; ++index) {
+        MiniatureLeaderboardEntry& entry = mRows.Next();
+        entry.SetAsCurrentPlayer(index == own);
+        entry.Initialize(rows[index], mTournamentResultData->TournamentDetails());
+    }
+    EnableLoading(false);
+}
+
+void TournamentStandingUI::EnableLoading(bool inEnable) {
+    const ui::View view = GetView();
+    mLoadingPanel->SetVisible(inEnable);
+    view.Item("unavailable").SetVisible(!inEnable && !mMyEntry);
+    view.Item("chat").SetInteractable(mTournamentResultData.has_value());
+    view.Item("prizeBreakup").SetInteractable(mMyEntry.has_value());
+    view.Item("leaderboard").SetInteractable(mMyEntry.has_value());
+}
+
+void TournamentStandingUI::OfferPromotion(std::string_view inHeaderKey, std::string_view inDescriptionKey) {
+    const int frequency = SDK().MirvoSDKSettings().GetPromoFrequencyForUI(UIType());
+    if (frequency == 0 || Host().GetNumberOfTimesUIDisplayed(UIType()) % frequency != 0) return;
+    if (!Host().PromoBannerEnabled()) return;
+    Host().DisplayUI(UserinterfaceType::ePromoUI,
+                     PromoUIData{GetLocalizedString(inHeaderKey), GetLocalizedString(inDescriptionKey)});
+}
+
+TimeSpan TournamentStandingUI::RemainingTime() const {
+    if (!mTournamentResultData) return {};
+    return mTournamentResultData->TournamentDetails().GetRemainingTime(SDK().CurrentTime());
+}
+
+// The countdown only beats the seconds. The server's clock, which any reply may correct, says how many are left.
+void TournamentStandingUI::StartCountdown() {
+    const auto goOn = [this] {
+        if (RemainingTime().TotalSeconds() >= 1) StartCountdown();
+    };
+    mCountdown.Start(*this, RemainingTime(), [this](TimeSpan) { ShowRemainingTime(); }, goOn);
+}
+
+void TournamentStandingUI::ShowRemainingTime() {
+    const TimeSpan remaining = RemainingTime();
+    const bool hasEnded = remaining.TotalSeconds() < 1;
+    GetView().Label("timer").SetText(hasEnded ? GetLocalizedString("trn_ended")
+                                              : GetLocalizedString("trn_ends_in") + " " + GetCustomFormatTime(remaining));
+    GetView().Label("playAgain").SetText(GetLocalizedString(hasEnded ? "home" : "play_again"));
+}
+
+void TournamentStandingUI::OnClickPlayAgain() {
+    if (mPlayAgainClicked) return;
+    PlayTap();
+    if (RemainingTime().TotalSeconds() <= 1) {
+        Host().SetActiveTournament(nullptr);
+        return Stack().LeavePlatform();
+    }
+
+    // After a notification another tournament may be the active one, or none.
+    const TournamentBasicDetails* active = Host().ActiveTournament();
+    if (!active || active->Id() != mTournamentResultData->TournamentID()) {
+        Host().SetActiveTournament(&mTournamentResultData->TournamentDetails());
+    }
+    mPlayAgainClicked = true;
+    Host().StartGameEvent(Guard(this, [this](RequestStatus status) {
+        mPlayAgainClicked = false;
+        if (status == RequestStatus::eSuccess) Stack().LeavePlatform();
+    }));
+}
+
+void TournamentStandingUI::OnClickClose() {
+    if (mPlayAgainClicked) return;
+    PlayBack();
+    Host().SetActiveTournament(nullptr);
+    CloseWith();
+}
+
+void TournamentStandingUI::OnClickChat() {
+    PlayTap();
+    OpenTournamentChat(mTournamentResultData->TournamentDetails());
+}
+
+void TournamentStandingUI::OnClickPrizeBreakup() {
+    PlayTap();
+    Host().DisplayUI(
+        UserinterfaceType::ePrizeBreakupUI,
+        TournamentHistoryDetail(mMyEntry->Rank(), mTournamentResultData->TournamentDetails(), mMyEntry->Score()));
+}
+
+void TournamentStandingUI::OnClickLeaderboard() {
+    PlayTap();
+    Host().DisplayUI(UserinterfaceType::eFullLeaderboardUI,
+                     TournamentGlobalLeaderboardUIData{mTournamentResultData->TournamentDetails(),
+                                                       LeaderboardElementWinners{*mMyEntry, {}}, false});
+}
+
+}  // namespace wb::platform
