@@ -73,11 +73,11 @@ void GlobalTournamentUIHandler::OnPage(int inPage, RequestStatus inStatus, const
     // An expired request is sent again after the refresh, and answers a second time.
     mIsProcessing = inStatus == RequestStatus::eExpired;
     if (IsOk(inStatus, inReply)) {
-        mCurrentPageIndex = inPage;
+        if (!inReply->Leaderboard().empty()) mCurrentPageIndex = inPage;
         mTotalLeaderboardCount = std::max(inReply->Count(), 0);
         for (const Element& entry : inReply->Leaderboard()) mLeaderboardEntries.push_back({entry});
 
-        if (inPage == 1) {
+        if (mList->TotalCount() == 0) {
             mList->SetTotalCount(RowCount());
             mList->Refill(this);
         } else if (!inReply->Leaderboard().empty()) {

@@ -1,0 +1,230 @@
+#include "engine/storage/Preferences.h"
+#include "platform/client/core/config/UserPreference.h"
+#include "platform/screens/common/EntryPanel.h"
+#include "tests/support/tournaments/TournamentTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using enum ServerMessageType;
+using sandbox::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view kCashCup = R"({"name": "Cash Cup", "entry_type": 4, "entry": 40, "bonus_cash": 10})";
+
+TEST(TournamentStateTest, FollowsTheClockTheSeatsAndTheEntry) {
+    using enum TournamentAction;
+    struct Case {
+        int second;  // after the start; entries close at 90 and it ends at 100
+        bool registered, full;
+        TournamentAction action;
+        double remaining;
+    };
+    const Case cases[] = {
+        {-5, true, true, eJoined, 5},   {-5, false, false, eEnter, 5},   {-5, false, true, eFull, -1},
+        {0, true, true, ePlay, 100},    {0, false, false, eEnter, 90},   {0, false, true, eFull, -1},
+        {89, false, false, eEnter, 1},  {90, false, false, eClosed, -1}, {99, true, false, ePlay, 1},
+        {100, true, false, eClosed, -1},
+    };
+    test::Simulation simulation;
+    simulation.Launch();
+    for (const Case& each : cases) {
+        TournamentBasicDetails tournament;
+        tournament.mStartTimeStamp = 1'800'000'000;
+        tournament.mDuration = 100;
+        tournament.mDeadline = 10;
+        tournament.mTotalParticipatesCount = 5;
+        tournament.mCurrentParticipatesCount = each.full ? 5 : 4;
+        tournament.mRegistered = each.registered;
+        const auto state = TournamentState::Of(tournament, tournament.StartDate().AddSeconds(each.second));
+        EXPECT_EQ(state.mAction, each.action) << "case " << &each - cases;
+        EXPECT_EQ(state.mRemaining ? state.mRemaining->TotalSeconds() : -1, each.remaining) << "case " << &each - cases;
+    }
+    simulation.Quit();
+}
+
+TEST(EntryPaymentTest, TakesBonusCashFirstAndNeverMoreThanItsLimitOrTheFee) {
+    const WalletBalanceInfo wallet{.mCashBonus = 25, .mCashWinning = 30, .mCashDeposit = 20};
+    struct Case {
+        double fee, limit, fromBonus, fromDeposits, missing;
+    };
+    for (const Case& each : {Case{100, 10, 10, 50, 40}, Case{100, 0, 0, 50, 50}, Case{75, 50, 25, 50, 0},
+                             Case{5, 10, 5, 0, 0}}) {
+        const EntryPayment payment({VirtualCurrency::eCash, each.fee, each.limit}, wallet);
+        EXPECT_THAT((std::array{payment.mFromBonus, payment.mFromDeposits, payment.mMissing}),
+                    ElementsAre(each.fromBonus, each.fromDeposits, each.missing));
+    }
+    EXPECT_FALSE(EntryPayment({VirtualCurrency::eCash, 0.8, 0}, {.mCashWinning = 0.1, .mCashDeposit = 0.7}).IsShort());
+}
+
+class EntryTest : public test::TournamentTest {
+protected:
+    void ShowConfirmation(const std::string& id) {
+        ShowDetails(id);
+        Tap(IsShown("TournamentDetailsUI/free") ? "TournamentDetailsUI/free" : "TournamentDetailsUI/register");
+        Rest();
+    }
+};
+
+TEST_F(EntryTest, EveryKindIsPaidForAndStartsItsRace) {
+    SDK().CurrentUserPreference().SetMegaTrntPlayed();
+    server.Grant(player, {.tickets = 3});
+    Host().GetBalanceInfo();
+    std::vector<std::string> entered;
+    for (const char* series : {"mega", "free", "sprint", "cash", "pool"}) {
+        entered.push_back(Seeded(series));
+        ShowList().AddRow(Details(entered.back()));
+        Tap("TournamentScrollItem");
+        Rest();
+        const bool isFree = IsShown("TournamentDetailsUI/free");
+        Tap(isFree ? "TournamentDetailsUI/free" : "TournamentDetailsUI/register");
+        Rest();
+        Tap(isFree ? "EntryPanel/free" : "EntryPanel/pay");
+        Rest();
+        EXPECT_EQ(Top(), eNone) << series;
+    }
+    EXPECT_EQ(races, entered);
+    // Cash entries earn tickets.
+    EXPECT_EQ(server.WalletOf(player), (sandbox::Wallet{.bonus = 10, .winnings = 30, .tokens = 100, .tickets = 4}));
+}
+
+TEST_F(EntryTest, ADoubleTapRegistersOnce) {
+    ShowConfirmation(Add(kCashCup));
+    EXPECT_EQ(TextOf("fromBonus/amount"), "10");
+    EXPECT_EQ(TextOf("remaining/amount"), "35");
+    Find<ui::Button>("EntryPanel/pay").Click();
+    Find<ui::Button>("EntryPanel/pay").Click();
+    Rest();
+    EXPECT_EQ(server.Received(eRegisterForTournament).size(), 1);
+    EXPECT_EQ(races.size(), 1);
+}
+
+TEST_F(EntryTest, AShortWalletIsOfferedWhatIsMissingAndPaysOnceItIsThere) {
+    ShowConfirmation(Add(R"({"entry_type": 2, "entry": 1500})"));
+    EXPECT_EQ(TextOf("remaining/amount"), "1,380");
+    EXPECT_TRUE(IsShown("earnTokens") && !IsShown("pay"));
+
+    ShowList();
+    ShowConfirmation(Add(R"({"entry_type": 4, "entry": 100, "bonus_cash": 10})"));
+    EXPECT_EQ(TextOf("paying/amount"), "60");
+    EXPECT_EQ(TextOf("addAndPay/amount"), "40");
+    EXPECT_FALSE(IsShown("pay"));
+
+    Show(eSimpleDialogUI);
+    server.Grant(player, {.deposit = 40});
+    Host().GetBalanceInfo();
+    Settle();
+    Back();
+    Tap("EntryPanel/pay");
+    Rest();
+    EXPECT_EQ(races.size(), 1);
+}
+
+TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
+    ShowConfirmation(Add(kCashCup));
+    for (const int status : {202, 203, 204}) {
+        server.Inject(Fault::Status(status), {.message = eRegisterForTournament});
+        Tap("EntryPanel/pay");
+        Rest();
+        EXPECT_EQ(Top(), eEntryConfirmationUI);
+    }
+    Tap("EntryPanel/cancel");
+    EXPECT_EQ(Top(), eTournamentDetailsUI);
+    EXPECT_EQ(server.WalletOf(player), kWallet);
+    EXPECT_THAT(races, IsEmpty());
+}
+
+TEST_F(EntryTest, ALostReplyOrAnExpiredSessionCostsOneFee) {
+    ShowConfirmation(Add(kCashCup));
+    server.Inject(Fault::DropAfterEffect(), {.message = eRegisterForTournament});
+    Tap("EntryPanel/pay");
+    Rest();
+    Tap("NoNetworkSDKUI/cancel");
+    Rest();
+
+    server.ExpireTokens();
+    Tap("EntryPanel/pay");
+    Rest();
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
+    EXPECT_EQ(races.size(), 1);
+    EXPECT_EQ(server.WalletOf(player), (sandbox::Wallet{.bonus = 15, .winnings = 20, .tokens = 120, .tickets = 2}));
+}
+
+TEST_F(EntryTest, AnEarlyEntrantWaitsForTheStart) {
+    ShowConfirmation(Add(R"({"starts_in": 8})"));
+    Tap("EntryPanel/free");
+    Rest();
+    EXPECT_EQ(TextOf("play"), "Joined");
+    EXPECT_FALSE(CanTap("play"));
+    ASSERT_TRUE(RunUntil([this] { return CanTap("play"); }));
+    EXPECT_THAT(races, IsEmpty());
+    Tap("play");
+    Rest();
+    EXPECT_EQ(races.size(), 1);
+}
+
+TEST_F(EntryTest, AMegaTournamentIsExplainedOnceAndNeedsItsTickets) {
+    ShowDetails(Seeded("mega"));
+    EXPECT_EQ(Count("MegaContestInfo"), 3);
+    Tap("alright");
+    Tap("register");
+    EXPECT_THAT(TextOf("short/count"), HasSubstr("3"));
+    Back();
+    EXPECT_TRUE(Top() == eTournamentDetailsUI && !IsShown("shortage"));
+    Back();
+    ShowDetails(Seeded("mega"));
+    EXPECT_EQ(Top(), eTournamentDetailsUI);
+}
+
+TEST_F(EntryTest, AnUnknownTournamentOffersNothingOfTheLastOne) {
+    ShowDetails(Add(R"({"m_cnt": 2, "residents": 2})"));
+    EXPECT_EQ(TextOf("closed"), "Full");
+    EXPECT_EQ(TextOf("PrizeBreakupItem/amount"), "--");
+    Back();
+    ShowDetails("gone");
+    EXPECT_TRUE(IsShown("unavailable") && !IsShown("loading") && !IsShown("actions"));
+    Tap("TournamentDetailsUI/back");
+    EXPECT_EQ(Top(), eMainMenu);
+}
+
+TEST_F(EntryTest, ThePoolFollowsTheNumberOfPlayersTried) {
+    ShowDetails(Add(R"({"type": 2, "entry_type": 4, "entry": 100, "w_per": 25, "m_cnt": 20, "l_cnt": 4, "residents": 4,
+                        "p_reward": [{"min": 1, "max": 20, "count": 1}]})"));
+    EXPECT_EQ(TextOf("simulatedPool"), "400");
+    EXPECT_EQ(TextOf("PrizeBreakupItem[1]/rank"), "Rank 2 - 4");
+    Tap("minus");
+    EXPECT_TRUE(IsShown("tooFew") && !IsShown("PrizeBreakupItem"));
+
+    Press("plus");
+    RunFor(4);
+    Release();
+    EXPECT_EQ(TextOf("simulated"), "20");
+    EXPECT_EQ(TextOf("simulatedPool"), "2000");
+    Press("minus");
+    RunFor(4);
+    Release();
+    EXPECT_EQ(TextOf("simulated"), "4");
+}
+
+TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {
+    Show(eFirstCashTrnt);
+    Back();
+    EXPECT_EQ(TextOf("FirstCashTournamentUI/name"), "First Splash");
+    Tap("play");
+    Rest();
+    EXPECT_THAT(races, ElementsAre(Seeded("first")));
+    EXPECT_EQ(storage::prefs::GetInt("frst_trn_done"), 0);
+
+    ShowList();
+    server.Inject(Fault::Status(200), {.message = eRegisterForFirstCashTournament});
+    Show(eFirstCashTrnt);
+    EXPECT_EQ(Top(), eMainMenu);
+    EXPECT_EQ(storage::prefs::GetInt("frst_trn_done"), 1);
+}
+
+}  // namespace
+}  // namespace wb::platform

@@ -1,0 +1,243 @@
+#include "tests/support/tournaments/TournamentTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using enum ServerMessageType;
+using sandbox::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view kCup = R"({"name": "Cup", "dur": 600, "m_cnt": 20, "residents": 4,
+    "reward": [{"min": 1, "max": 1, "type": 4, "count": 50}, {"min": 2, "max": 3, "type": 4, "count": 10}],
+    "s_reward": [{"min": 1, "max": 1, "type": 64, "count": 2, "tier": 1, "c_ptnr": 1}]})";
+constexpr int kWinningScore = 900'000;
+
+class ResultTest : public test::TournamentTest {
+protected:
+    void SetUp() override {
+        TournamentTest::SetUp();
+        cup = Add(kCup);
+        Enter(cup);
+    }
+
+    std::int64_t ServerScore() {
+        const auto rows = server.Query(
+            fmt::format("SELECT score FROM entries WHERE tournament = '{}' AND account = '{}'", cup, player));
+        return rows.Items().at(0)["score"].AsInt(-1);
+    }
+
+    void ChangeSettings(std::string_view changes) {
+        server.ChangeSettings(json::Parse(changes));
+        GoToBackground();
+        ReturnToForeground();
+        Settle();
+    }
+
+    std::string cup;
+};
+
+TEST_F(ResultTest, SubmitsTheRaceShowsItsRankAndPlaysAgain) {
+    FinishRace(cup, kWinningScore);
+    EXPECT_FALSE(CanTap("leaderboard") || CanTap("prizeBreakup"));
+    Rest();
+    EXPECT_EQ(ServerScore(), kWinningScore);
+    EXPECT_EQ(Count("MiniatureLeaderboardEntry"), 2);
+    EXPECT_THAT(VisibleText("MiniatureLeaderboardEntry[0]"), testing::AllOf(HasSubstr("#1"), HasSubstr("You\n")));
+
+    Tap("prizeBreakup");
+    EXPECT_EQ(TextOf("PrizeBreakupItem[0]/myRank"), "Your rank : #1");
+    EXPECT_EQ(TextOf("PrizeBreakupItem[2]/rank"), "Rank 4 - 20");
+    Back();
+    Tap("playAgain");
+    Rest();
+    EXPECT_THAT(races, ElementsAre(cup));
+
+    FinishRace(cup, 7);
+    Rest();
+    EXPECT_EQ(TextOf("latestScore"), "7");
+    EXPECT_EQ(TextOf("bestScore"), "900000");
+    Tap("TournamentResultUI/close");
+    EXPECT_TRUE(Top() == eMainMenu && !Host().ActiveTournament());
+}
+
+TEST_F(ResultTest, AnExpiredSubmissionIsSentAgainWithTheRealScoreOnce) {
+    server.Inject(Fault::Status(401), {.message = eSetLeaderboardNew});
+    FinishRace(cup, 1234);
+    Rest();
+    EXPECT_EQ(ServerScore(), -1);
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
+    EXPECT_EQ(ServerScore(), 1234);
+    EXPECT_EQ(TextOf("latestScore"), "1234");
+
+    server.ExpireTokens();
+    Host().GetBalanceInfo();
+    Rest();
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
+    EXPECT_EQ(server.Received(eSetLeaderboardNew).size(), 2);
+    EXPECT_EQ(TextOf("bestScore"), "1234");
+}
+
+TEST_F(ResultTest, TheScoreSurvivesAnExpiryUnderAnotherScreen) {
+    server.Inject(Fault::Status(401), {.message = eSetLeaderboardNew});
+    FinishRace(cup, 1234);
+    Show(eSimpleDialogUI);
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
+    EXPECT_EQ(ServerScore(), 1234);
+}
+
+TEST_F(ResultTest, ARaceThatOutlastsItsTournamentIsNotSubmittedAndLeadsHome) {
+    SkipTime(600);
+    FinishRace(cup, 1234);
+    Rest();
+    EXPECT_THAT(server.Received(eSetLeaderboardNew), IsEmpty());
+    EXPECT_EQ(TextOf("timer"), "Tournament ended");
+    EXPECT_EQ(TextOf("bestScore"), "0");
+    TapText("Home");
+    EXPECT_TRUE(Top() == eNone && races.empty() && !Host().ActiveTournament());
+}
+
+TEST_F(ResultTest, ThePlayerCanLeaveAfterAFailedStartOrAnUnknownTournament) {
+    ChangeSettings(R"({"max_rating_count": 3, "trnt_rating_count": 0})");
+    FinishRace(cup, 1234);
+    Rest();
+    server.Inject(Fault::Drop(), {.message = eSessionValidityCheck});
+    Tap("playAgain");
+    Rest();
+    Tap("NoNetworkSDKUI/cancel");
+    Back();
+    EXPECT_EQ(Top(), eMainMenu);
+    Queue().RetryAllQueuedRequestsOnNoNetwork([](RequestStatus) {});
+    ShowList();
+
+    Show(eTournamentResultUI, TournamentResultPushNotification{"gone", SDK().GameID()});
+    EXPECT_TRUE(IsShown("unavailable") && !IsShown("loading") && !CanTap("chat"));
+    Tap("TournamentResultUI/close");
+    EXPECT_TRUE(Top() == eMainMenu && races.empty());
+}
+
+TEST_F(ResultTest, PlayAgainStartsTheTournamentThatIsShown) {
+    const TournamentBasicDetails other = Details(Seeded("free"));
+    Host().SetActiveTournament(&other);
+    Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup)});
+    EXPECT_EQ(TextOf("latestScore"), "-");
+    Tap("playAgain");
+    Rest();
+    EXPECT_THAT(races, ElementsAre(cup));
+}
+
+TEST_F(ResultTest, AHistoryRowMovesThroughItsSectionsEvenWhileHidden) {
+    const std::string brief = Add(R"({"starts_in": 5, "dur": 10, "deadline": 1})");
+    Enter(brief);
+    auto& list = ShowList();
+    list.AddHistoryRow(History(brief));
+    ASSERT_TRUE(RunUntil([&] { return list.sectionChanges == 1; }));
+    EXPECT_EQ(TextOf("play"), "Play");
+
+    ui::Widget& row = Find("TournamentHistoryScrollItem");
+    row.Hide();
+    RunFor(11);
+    row.Show();
+    Frames(2);
+    EXPECT_THAT(list.filed, ElementsAre(HistorySection::eYetToStart, HistorySection::eLive, HistorySection::eCompleted));
+    EXPECT_FALSE(IsShown("play"));
+}
+
+TEST_F(ResultTest, AWinIsShownInTheHistoryWithItsCouponsAndItsWinners) {
+    FinishRace(cup, kWinningScore);
+    Rest();
+    SkipTime(600);
+    ShowList().AddHistoryRow(History(cup));
+    EXPECT_EQ(TextOf("rewards/first/amount"), "50");
+    EXPECT_TRUE(Find<TournamentHistoryScrollItem>("TournamentHistoryScrollItem").CanCollectCoupons());
+
+    Tap("TournamentHistoryScrollItem");
+    Rest();
+    EXPECT_EQ(TextOf("status"), "Congratulations!");
+    EXPECT_EQ(TextOf("rewardPanel[0]/count"), "₹ 50");
+    EXPECT_TRUE(CanTap("TournamentFinishUI/collect"));
+    Stack().Find(eTournamentEndUI)->OverlayUIClosed(eSelectCouponsUI, true);
+    EXPECT_TRUE(IsShown("collected") && !IsShown("TournamentFinishUI/collect"));
+
+    Tap("leaderboard");
+    Rest();
+    EXPECT_EQ(TextOf("TournamentGlobalLeaderboardUI/title"), "Winners");
+    EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[1]/first/amount"), "10");
+}
+
+class LeaderboardTest : public ResultTest {
+protected:
+    /// Players who score 10 000, 9 999 and so on down, and the signed-in one behind them all.
+    void ShowBoardOf(int players) {
+        server.Query(fmt::format("DELETE FROM entries WHERE tournament = '{}' AND account != '{}'", cup, player));
+        const std::string numbers =
+            fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) ", players);
+        server.Query(numbers + "INSERT INTO accounts (id, name) SELECT 'p' || i, 'Rider ' || i FROM n");
+        server.Query(numbers + fmt::format("INSERT INTO entries (tournament, account, score) "
+                                           "SELECT '{}', 'p' || i, 10001 - i FROM n",
+                                           cup));
+        FinishRace(cup, 0);
+        Rest();
+        Tap("leaderboard");
+        Rest();
+    }
+
+    /// The ranks in sight; 0 for a placeholder.
+    std::vector<int> Ranks() {
+        std::vector<int> ranks;
+        for (Object* cell : Find<ui::RecyclingList>("list").Cells()) {
+            const std::string rank = cell->Get<ui::Controller>()->GetView().Label("rank").Text();
+            ranks.push_back(std::atoi(rank.substr(2).c_str()));
+        }
+        return ranks;
+    }
+
+    void ExpectRanksFrom(int first) {
+        const std::vector<int> ranks = Ranks();
+        ASSERT_GT(ranks.size(), 5);
+        for (std::size_t index = 0; index < ranks.size(); ++index) EXPECT_EQ(ranks[index], first + index);
+    }
+};
+
+TEST_F(LeaderboardTest, TenThousandPlayersArePagedWithTheOwnRowPinned) {
+    ShowBoardOf(10'000);
+    ExpectRanksFrom(1);
+    server.ClearReceived();
+    Find<ui::RecyclingList>("list").Refill(200);
+    Rest();
+    ExpectRanksFrom(201);
+    EXPECT_LT(Ranks().size(), 16);
+    EXPECT_EQ(TextOf("ownRow/rank"), "# 10001");
+
+    const auto pages = server.Received(eGetGlobalLeaderboard);
+    const json::Value& last = pages.back().body;
+    EXPECT_LE(std::ssize(pages), 215 / last["count"].AsInt() + 1);
+    EXPECT_EQ(last["prev_rank"].AsInt(), (last["page"].AsInt() - 1) * last["count"].AsInt());
+    EXPECT_EQ(last["prev_score"].AsInt(), 10'001 - last["prev_rank"].AsInt());
+}
+
+TEST_F(LeaderboardTest, ARefusedEmptyOrExpiredPageNeitherLoopsNorRepeatsRows) {
+    ShowBoardOf(100);
+    auto& list = Find<ui::RecyclingList>("list");
+    for (const Fault& fault : {Fault::Status(404), Fault::Reply(json::Parse(R"({"status": 200, "count": 101})"))}) {
+        server.ClearReceived();
+        server.Inject(fault, {.message = eGetGlobalLeaderboard});
+        list.Refill(60);
+        Rest();
+        EXPECT_EQ(server.Received(eGetGlobalLeaderboard).size(), 1);
+    }
+    server.ExpireTokens();
+    list.Refill(60);
+    Rest();
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
+    ExpectRanksFrom(61);
+}
+
+}  // namespace
+}  // namespace wb::platform
