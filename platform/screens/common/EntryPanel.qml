@@ -28,7 +28,14 @@ Pane {
             anchors.centerIn: parent
 
             Heading { objectName: "caption"; color: Theme.ink }
-            Amount { objectName: "amount"; color: Theme.ink }
+            Plate {
+                implicitWidth: amount.implicitWidth + 2 * Theme.s
+                implicitHeight: Theme.compactHeight - Theme.xs
+                radius: height / 2
+                color: Theme.faded(Theme.ink, 0.85)
+
+                Amount { id: amount; objectName: "amount"; anchors.centerIn: parent }
+            }
         }
     }
 

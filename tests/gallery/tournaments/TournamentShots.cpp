@@ -73,8 +73,9 @@ TEST_F(Tournaments, Details) {
     for (const std::string series : {"sunset", "free"}) Enter(Seeded(series));
     ShootDetails("TournamentDetailsUI-joined", Seeded("sunset"));
     ShootDetails("TournamentDetailsUI-live", Seeded("free"));
+    const std::string ended = Seeded("sprint");
     SkipTime(600);
-    ShootDetails("TournamentDetailsUI-closed", Seeded("sprint"));
+    ShootDetails("TournamentDetailsUI-closed", ended);
 }
 
 TEST_F(Tournaments, Entry) {
@@ -91,6 +92,7 @@ TEST_F(Tournaments, Results) {
     const std::string cup = Add(kPrizeCup);
     const int score = SecondBest(cup);
     Enter(cup);
+    server.Query("UPDATE accounts SET reviewed = 1");  // or the rating prompt would cover the result
     for (const auto& [name, button] : {std::pair{"TournamentResultUI", ""},
                                        {"TournamentPrizeBreakupUI", "prizeBreakup"},
                                        {"TournamentGlobalLeaderboardUI", "leaderboard"}}) {

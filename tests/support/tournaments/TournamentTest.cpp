@@ -35,7 +35,7 @@ void TournamentTest::SetUp() {
 
 std::string TournamentTest::Seeded(std::string_view series) {
     const json::Value rows = server.Query(fmt::format("SELECT id FROM tournaments WHERE series = '{}'", series));
-    return rows.Items().at(0)["id"].AsString();
+    return rows.Items().back()["id"].AsString();
 }
 
 void TournamentTest::Enter(const std::string& id, int score) {

@@ -39,7 +39,7 @@ protected:
     /// Opens a tournament on the server; see `Server::AddTournament`.
     std::string Add(std::string_view details) { return server.AddTournament(json::Parse(details)); }
 
-    /// The id of one of the sandbox's own.
+    /// The id of the latest of one of the sandbox's own series.
     std::string Seeded(std::string_view series);
 
     /// Registers the player behind the client's back, with a score unless it is negative.

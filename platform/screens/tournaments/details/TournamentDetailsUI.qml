@@ -34,7 +34,7 @@ Page {
                 property alias key: caption.key
 
                 Label { id: caption; color: Theme.muted; Layout.fillWidth: true }
-                RichLabel { objectName: "count"; sprites: ["arrow", "cash", "ticket"]; bold: true }
+                RichLabel { objectName: "count"; sprites: ["arrow", "cash", "ticket"]; bold: true; wrapMode: Text.NoWrap }
             }
 
             Picture { name: "ticket"; size: 180; Layout.alignment: Qt.AlignCenter }

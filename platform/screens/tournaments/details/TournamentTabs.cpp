@@ -63,7 +63,8 @@ void TournamentTabs::ShowRules() {
     std::string rules = keys.empty() ? GetLocalizedString("no_rules") : "";
     int number = 0;
     for (const std::string& key : keys) {
-        rules += text::Format("{0}. <indent=6%>{1}</indent>\n\n", ++number, GetLocalizedString(key));
+        if (number > 0) rules += "\n\n";
+        rules += text::Format("{0}. <indent=6%>{1}</indent>", ++number, GetLocalizedString(key));
     }
     GetView().Label("rulesText").SetText(rules);
 }

@@ -85,13 +85,18 @@ void ShowTimeline(const ui::View& inView, const TournamentBasicDetails& inTourna
     inView.Item("dates").SetVisible(!isToday);
 }
 
+void ShowFeeIcon(ui::Image& inIcon, VirtualCurrency inCurrency, Color inCashColor) {
+    inIcon.SetPicture(Host().MirvoUISettings().GetEntryVariantSprite(inCurrency));
+    inIcon.SetColor(inCurrency == eCash ? inCashColor : HexToColor("FFFFFF"));
+}
+
 void ShowAction(const ui::View& inView, const TournamentBasicDetails& inTournament, TournamentAction inAction) {
     using enum TournamentAction;
     const bool hasFee = inTournament.EntryCount() > 0;
     inView.Item("free").SetVisible(inAction == eEnter && !hasFee);
     inView.Item("register").SetVisible(inAction == eEnter && hasFee);
     inView.Label("fee").SetText(text::ToString(inTournament.EntryCount()));
-    inView.Image("fee/icon").SetPicture(Host().MirvoUISettings().GetSprite(inTournament.EntryType()));
+    ShowFeeIcon(inView.Image("fee/icon"), inTournament.EntryType(), ui::ThemeColor(ui::Theme::Platform, "ink"));
 
     ui::Button& play = inView.Button("play");
     play.SetVisible(inAction == ePlay || inAction == eJoined);

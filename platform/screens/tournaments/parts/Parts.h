@@ -26,6 +26,9 @@ void ShowPrizePool(const ui::View& inView, const TournamentBasicDetails& inTourn
 /// Timeline.qml: from start to end, with dates unless both are today.
 void ShowTimeline(const ui::View& inView, const TournamentBasicDetails& inTournament);
 
+/// An entry fee's currency. Only the rupee sign is tinted.
+void ShowFeeIcon(ui::Image& inIcon, VirtualCurrency inCurrency, Color inCashColor);
+
 /// ActionButtons.qml: the one button that fits.
 void ShowAction(const ui::View& inView, const TournamentBasicDetails& inTournament, TournamentAction inAction);
 

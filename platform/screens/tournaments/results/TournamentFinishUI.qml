@@ -53,7 +53,7 @@ Page {
             }
         }
         Card {
-            spacing: Theme.xs
+            spacing: Theme.s * 0.8
 
             Heading { objectName: "name"; centered: true }
             HBox {

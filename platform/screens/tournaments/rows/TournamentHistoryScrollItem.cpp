@@ -56,7 +56,7 @@ void TournamentHistoryScrollItem::Fill() {
 
     const ui::View view = GetView();
     view.Label("name").SetText(record.Name());
-    view.Label("rank").SetText(text::Format("# {0}", record.Rank()));
+    view.Label("rank").SetText(record.Rank() > 0 ? text::Format("# {0}", record.Rank()) : "# -");
     view.Label("dates").SetText(
         text::Format("{0:ddMMM HH:mm}  <sprite=0>  {1:ddMMM HH:mm}", record.StartDate(), record.EndDate()));
     ShowEntryFee();
@@ -125,8 +125,7 @@ void TournamentHistoryScrollItem::ShowEntryFee() {
     GetView().Label("fee").SetText(hasFee ? text::ToString(record.EntryCount()) : GetLocalizedString("free"));
     ui::Image& icon = GetView().Image("fee/icon");
     icon.SetVisible(hasFee);
-    icon.SetPicture(Host().MirvoUISettings().GetEntryVariantSprite(record.EntryType()));
-    icon.SetColor(HexToColor(record.EntryType() == VirtualCurrency::eCash ? "105C9A" : "FFFFFF"));
+    ShowFeeIcon(icon, record.EntryType(), HexToColor("105C9A"));
 }
 
 void TournamentHistoryScrollItem::StartCountdown() {

@@ -7,7 +7,7 @@ namespace wb::platform {
 namespace {
 
 using enum UserinterfaceType;
-using enum ServerMessageType;
+using Message = ServerMessageType;
 using sandbox::Fault;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -98,7 +98,7 @@ TEST_F(EntryTest, ADoubleTapRegistersOnce) {
     Find<ui::Button>("EntryPanel/pay").Click();
     Find<ui::Button>("EntryPanel/pay").Click();
     Rest();
-    EXPECT_EQ(server.Received(eRegisterForTournament).size(), 1);
+    EXPECT_EQ(server.Received(Message::eRegisterForTournament).size(), 1);
     EXPECT_EQ(races.size(), 1);
 }
 
@@ -126,7 +126,7 @@ TEST_F(EntryTest, AShortWalletIsOfferedWhatIsMissingAndPaysOnceItIsThere) {
 TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
     ShowConfirmation(Add(kCashCup));
     for (const int status : {202, 203, 204}) {
-        server.Inject(Fault::Status(status), {.message = eRegisterForTournament});
+        server.Inject(Fault::Status(status), {.message = Message::eRegisterForTournament});
         Tap("EntryPanel/pay");
         Rest();
         EXPECT_EQ(Top(), eEntryConfirmationUI);
@@ -137,16 +137,13 @@ TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
     EXPECT_THAT(races, IsEmpty());
 }
 
-TEST_F(EntryTest, ALostReplyOrAnExpiredSessionCostsOneFee) {
+TEST_F(EntryTest, ALostReplyAndAnExpiredSessionCostOneFee) {
     ShowConfirmation(Add(kCashCup));
-    server.Inject(Fault::DropAfterEffect(), {.message = eRegisterForTournament});
+    server.Inject(Fault::DropAfterEffect(), {.message = Message::eRegisterForTournament});
     Tap("EntryPanel/pay");
     Rest();
-    Tap("NoNetworkSDKUI/cancel");
-    Rest();
-
     server.ExpireTokens();
-    Tap("EntryPanel/pay");
+    Tap("NoNetworkSDKUI/retry");
     Rest();
     Tap("SessionExpiredSDKUI/refresh");
     Rest();
@@ -220,7 +217,7 @@ TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {
     EXPECT_EQ(storage::prefs::GetInt("frst_trn_done"), 0);
 
     ShowList();
-    server.Inject(Fault::Status(200), {.message = eRegisterForFirstCashTournament});
+    server.Inject(Fault::Status(200), {.message = Message::eRegisterForFirstCashTournament});
     Show(eFirstCashTrnt);
     EXPECT_EQ(Top(), eMainMenu);
     EXPECT_EQ(storage::prefs::GetInt("frst_trn_done"), 1);

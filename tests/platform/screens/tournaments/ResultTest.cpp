@@ -4,7 +4,7 @@ namespace wb::platform {
 namespace {
 
 using enum UserinterfaceType;
-using enum ServerMessageType;
+using Message = ServerMessageType;
 using sandbox::Fault;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -64,7 +64,7 @@ TEST_F(ResultTest, SubmitsTheRaceShowsItsRankAndPlaysAgain) {
 }
 
 TEST_F(ResultTest, AnExpiredSubmissionIsSentAgainWithTheRealScoreOnce) {
-    server.Inject(Fault::Status(401), {.message = eSetLeaderboardNew});
+    server.Inject(Fault::Status(401), {.message = Message::eSetLeaderboardNew});
     FinishRace(cup, 1234);
     Rest();
     EXPECT_EQ(ServerScore(), -1);
@@ -78,12 +78,12 @@ TEST_F(ResultTest, AnExpiredSubmissionIsSentAgainWithTheRealScoreOnce) {
     Rest();
     Tap("SessionExpiredSDKUI/refresh");
     Rest();
-    EXPECT_EQ(server.Received(eSetLeaderboardNew).size(), 2);
+    EXPECT_EQ(server.Received(Message::eSetLeaderboardNew).size(), 2);
     EXPECT_EQ(TextOf("bestScore"), "1234");
 }
 
 TEST_F(ResultTest, TheScoreSurvivesAnExpiryUnderAnotherScreen) {
-    server.Inject(Fault::Status(401), {.message = eSetLeaderboardNew});
+    server.Inject(Fault::Status(401), {.message = Message::eSetLeaderboardNew});
     FinishRace(cup, 1234);
     Show(eSimpleDialogUI);
     Tap("SessionExpiredSDKUI/refresh");
@@ -95,7 +95,7 @@ TEST_F(ResultTest, ARaceThatOutlastsItsTournamentIsNotSubmittedAndLeadsHome) {
     SkipTime(600);
     FinishRace(cup, 1234);
     Rest();
-    EXPECT_THAT(server.Received(eSetLeaderboardNew), IsEmpty());
+    EXPECT_THAT(server.Received(Message::eSetLeaderboardNew), IsEmpty());
     EXPECT_EQ(TextOf("timer"), "Tournament ended");
     EXPECT_EQ(TextOf("bestScore"), "0");
     TapText("Home");
@@ -106,14 +106,13 @@ TEST_F(ResultTest, ThePlayerCanLeaveAfterAFailedStartOrAnUnknownTournament) {
     ChangeSettings(R"({"max_rating_count": 3, "trnt_rating_count": 0})");
     FinishRace(cup, 1234);
     Rest();
-    server.Inject(Fault::Drop(), {.message = eSessionValidityCheck});
+    server.Inject(Fault::Status(401), {.message = Message::eSessionValidityCheck});
     Tap("playAgain");
     Rest();
-    Tap("NoNetworkSDKUI/cancel");
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
     Back();
     EXPECT_EQ(Top(), eMainMenu);
-    Queue().RetryAllQueuedRequestsOnNoNetwork([](RequestStatus) {});
-    ShowList();
 
     Show(eTournamentResultUI, TournamentResultPushNotification{"gone", SDK().GameID()});
     EXPECT_TRUE(IsShown("unavailable") && !IsShown("loading") && !CanTap("chat"));
@@ -214,7 +213,7 @@ TEST_F(LeaderboardTest, TenThousandPlayersArePagedWithTheOwnRowPinned) {
     EXPECT_LT(Ranks().size(), 16);
     EXPECT_EQ(TextOf("ownRow/rank"), "# 10001");
 
-    const auto pages = server.Received(eGetGlobalLeaderboard);
+    const auto pages = server.Received(Message::eGetGlobalLeaderboard);
     const json::Value& last = pages.back().body;
     EXPECT_LE(std::ssize(pages), 215 / last["count"].AsInt() + 1);
     EXPECT_EQ(last["prev_rank"].AsInt(), (last["page"].AsInt() - 1) * last["count"].AsInt());
@@ -226,10 +225,10 @@ TEST_F(LeaderboardTest, ARefusedEmptyOrExpiredPageNeitherLoopsNorRepeatsRows) {
     auto& list = Find<ui::RecyclingList>("list");
     for (const Fault& fault : {Fault::Status(404), Fault::Reply(json::Parse(R"({"status": 200, "count": 101})"))}) {
         server.ClearReceived();
-        server.Inject(fault, {.message = eGetGlobalLeaderboard});
+        server.Inject(fault, {.message = Message::eGetGlobalLeaderboard});
         list.Refill(60);
         Rest();
-        EXPECT_EQ(server.Received(eGetGlobalLeaderboard).size(), 1);
+        EXPECT_EQ(server.Received(Message::eGetGlobalLeaderboard).size(), 1);
     }
     server.ExpireTokens();
     list.Refill(60);
