@@ -54,7 +54,8 @@ protected:
 
 TEST_F(Tournaments, Rows) {
     Enter(Seeded("sprint"));
-    ShootRows("TournamentScrollItem", {Seeded("sprint"), Seeded("free"), Seeded("cash"), Seeded("mega"), Seeded("pool")});
+    ShootRows("TournamentScrollItem",
+              {Seeded("sprint"), Seeded("free"), Seeded("cash"), Seeded("mega"), Seeded("pool")});
     const std::string joined = Add(R"({"name": "Dawn Dash", "starts_in": 900,
         "s_reward": [{"min": 1, "max": 9, "type": 64, "count": 1, "tier": 2}]})");
     Enter(joined);

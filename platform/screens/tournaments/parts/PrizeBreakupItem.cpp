@@ -13,7 +13,8 @@ void PrizeBreakupItem::InitializeCombined(const TournamentCombinedRewardDistribu
     ShowRewards(view.Part("rewards"), inGroup.WonRewards(), "--", TierDescription);
 
     const bool isOwn = inGroup.Contains(inOwnRank);
-    ShowOrHide(view.Label("myRank"), isOwn ? text::Format("{0} : #{1}", GetLocalizedString("your_rank"), inOwnRank) : "");
+    ShowOrHide(view.Label("myRank"),
+               isOwn ? text::Format("{0} : #{1}", GetLocalizedString("your_rank"), inOwnRank) : "");
     view.Root().Set("own", isOwn);
     view.Root().Set("firstRank", inGroup.WonRewards().empty() ? 0 : inGroup.MinRange());
 }

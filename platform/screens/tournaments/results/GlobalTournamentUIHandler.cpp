@@ -62,7 +62,8 @@ void GlobalTournamentUIHandler::APICall() {
     const auto [score, rank, entries] = KeysetAfter(mLeaderboardEntries);
     const auto onPage = [this, page](RequestStatus status, const auto* reply) { OnPage(page, status, reply); };
     if (ShowsWinners()) {
-        SDK().Tournaments().GetGlobalWinnersLeaderboard(mTournament.Id(), size, page, score, rank, entries, {this, onPage});
+        SDK().Tournaments().GetGlobalWinnersLeaderboard(mTournament.Id(), size, page, score, rank, entries,
+                                                        {this, onPage});
     } else {
         SDK().Tournaments().GetGlobalLeaderboard(mTournament.Id(), size, page, score, rank, entries, {this, onPage});
     }

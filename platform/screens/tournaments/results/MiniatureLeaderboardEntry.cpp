@@ -24,7 +24,8 @@ std::vector<WonReward> WinnablePrizes(const TournamentBasicDetails& inTournament
 
 }  // namespace
 
-void MiniatureLeaderboardEntry::Initialize(const LeaderboardElement& element, const TournamentBasicDetails& tournament) {
+void MiniatureLeaderboardEntry::Initialize(const LeaderboardElement& element,
+                                           const TournamentBasicDetails& tournament) {
     ShowPlayer(&element, isCurrentUserPlacement);
     ShowOrHide(GetView().Label("rank"), element.Rank() > 0 ? text::Format("#{0}", element.Rank()) : "");
     ShowPrizes(element.Rank(), tournament);

@@ -110,8 +110,9 @@ void TournamentFinishUI::ShowOutcome() {
     ShowOrHide(view.Label("tickets"), TicketRewardText(record, "tickets_earned"));
     view.Item("noReward").SetVisible(!hasWon);
     view.Item("rewardPanels").SetVisible(hasWon);
-    view.Template("rewardPanel").Fill(view.Item("rewardPanels"), static_cast<int>(rewards.size()),
-                                      [&](ui::View& panel, int index) { ShowRewardPanel(panel, rewards[index]); });
+    view.Template("rewardPanel")
+        .Fill(view.Item("rewardPanels"), static_cast<int>(rewards.size()),
+              [&](ui::View& panel, int index) { ShowRewardPanel(panel, rewards[index]); });
     ShowHeadline(rewards);
     OfferCoupons(rewards);
     ShowSparks(hasWon);

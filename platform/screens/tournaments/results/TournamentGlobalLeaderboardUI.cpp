@@ -53,8 +53,8 @@ void TournamentGlobalLeaderboardUI::ShowOwnRow(const TournamentGlobalLeaderboard
     if (!entry) return mMyEntryUI->Initialize(nullptr, true, {}, false);
     const TournamentBasicDetails& tournament = inData.TournamentDetail();
     const bool showsReceived = inData.IsCompleted() && !IsPooled(tournament);
-    mMyEntryUI->Initialize(&*entry, true, showsReceived ? entry->WonRewards() : RewardsOfRank(tournament, entry->Rank()),
-                           false);
+    mMyEntryUI->Initialize(&*entry, true,
+                           showsReceived ? entry->WonRewards() : RewardsOfRank(tournament, entry->Rank()), false);
 }
 
 void TournamentGlobalLeaderboardUI::EnableLoading(bool inEnable) {

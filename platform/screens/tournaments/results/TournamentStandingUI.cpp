@@ -151,14 +151,16 @@ void TournamentStandingUI::StartCountdown() {
     const auto goOn = [this] {
         if (RemainingTime().TotalSeconds() >= 1) StartCountdown();
     };
-    mCountdown.Start(*this, RemainingTime(), [this](TimeSpan) { ShowRemainingTime(); }, goOn);
+    mCountdown.Start(
+        *this, RemainingTime(), [this](TimeSpan) { ShowRemainingTime(); }, goOn);
 }
 
 void TournamentStandingUI::ShowRemainingTime() {
     const TimeSpan remaining = RemainingTime();
     const bool hasEnded = remaining.TotalSeconds() < 1;
-    GetView().Label("timer").SetText(hasEnded ? GetLocalizedString("trn_ended")
-                                              : GetLocalizedString("trn_ends_in") + " " + GetCustomFormatTime(remaining));
+    GetView().Label("timer").SetText(hasEnded
+                                         ? GetLocalizedString("trn_ended")
+                                         : GetLocalizedString("trn_ends_in") + " " + GetCustomFormatTime(remaining));
     GetView().Label("playAgain").SetText(GetLocalizedString(hasEnded ? "home" : "play_again"));
 }
 

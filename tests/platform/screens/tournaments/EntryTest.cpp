@@ -24,9 +24,9 @@ TEST(TournamentStateTest, FollowsTheClockTheSeatsAndTheEntry) {
         double remaining;
     };
     const Case cases[] = {
-        {-5, true, true, eJoined, 5},   {-5, false, false, eEnter, 5},   {-5, false, true, eFull, -1},
-        {0, true, true, ePlay, 100},    {0, false, false, eEnter, 90},   {0, false, true, eFull, -1},
-        {89, false, false, eEnter, 1},  {90, false, false, eClosed, -1}, {99, true, false, ePlay, 1},
+        {-5, true, true, eJoined, 5},    {-5, false, false, eEnter, 5},   {-5, false, true, eFull, -1},
+        {0, true, true, ePlay, 100},     {0, false, false, eEnter, 90},   {0, false, true, eFull, -1},
+        {89, false, false, eEnter, 1},   {90, false, false, eClosed, -1}, {99, true, false, ePlay, 1},
         {100, true, false, eClosed, -1},
     };
     test::Simulation simulation;
@@ -51,8 +51,8 @@ TEST(EntryPaymentTest, TakesBonusCashFirstAndNeverMoreThanItsLimitOrTheFee) {
     struct Case {
         double fee, limit, fromBonus, fromDeposits, missing;
     };
-    for (const Case& each : {Case{100, 10, 10, 50, 40}, Case{100, 0, 0, 50, 50}, Case{75, 50, 25, 50, 0},
-                             Case{5, 10, 5, 0, 0}}) {
+    for (const Case& each :
+         {Case{100, 10, 10, 50, 40}, Case{100, 0, 0, 50, 50}, Case{75, 50, 25, 50, 0}, Case{5, 10, 5, 0, 0}}) {
         const EntryPayment payment({VirtualCurrency::eCash, each.fee, each.limit}, wallet);
         EXPECT_THAT((std::array{payment.mFromBonus, payment.mFromDeposits, payment.mMissing}),
                     ElementsAre(each.fromBonus, each.fromDeposits, each.missing));

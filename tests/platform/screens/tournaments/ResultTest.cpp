@@ -143,7 +143,8 @@ TEST_F(ResultTest, AHistoryRowMovesThroughItsSectionsEvenWhileHidden) {
     RunFor(11);
     row.Show();
     Frames(2);
-    EXPECT_THAT(list.filed, ElementsAre(HistorySection::eYetToStart, HistorySection::eLive, HistorySection::eCompleted));
+    EXPECT_THAT(list.filed,
+                ElementsAre(HistorySection::eYetToStart, HistorySection::eLive, HistorySection::eCompleted));
     EXPECT_FALSE(IsShown("play"));
 }
 
