@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
-#include "engine/storage/Settings.h"
+#include "engine/core/Loop.h"
 #include "engine/text/Format.h"
 #include "game/shell/KSGameConstants.h"
 #include "game/shell/KSUtilities.h"
@@ -62,7 +62,7 @@ void VersionUpgradePrompt::Check() {
     const auto onReply = [this](platform::RequestStatus status, const platform::AppConfigInfo* answer) {
         status == platform::RequestStatus::eSuccess && answer ? OnAnswer(*answer) : ShouldDisplayVrsionUpgrade();
     };
-    platform::SDK().Config().GetRallAppConfig(storage::settings::Text("app.version"), std::nullopt, {this, onReply});
+    platform::SDK().Config().GetRallAppConfig(Loop::AppVersion(), std::nullopt, {this, onReply});
 }
 
 void VersionUpgradePrompt::OnAnswer(const platform::AppConfigInfo& answer) {

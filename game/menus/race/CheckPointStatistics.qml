@@ -1,15 +1,17 @@
 import Kit
 
-Item {
-    ScrollView { objectName: "levels"; anchors.fill: parent }
-    Template {
+Popup {
+    sortOrder: 25
+    panelWidth: 680
+    overlays: Template {
         objectName: "CheckPointStats"
 
-        Card {
-            HBox {
-                Heading { objectName: "number"; color: Theme.gold; Layout.preferredWidth: 48 }
-                Label { objectName: "description"; Layout.fillWidth: true }
-            }
+        HBox {
+            Heading { objectName: "number"; color: Theme.gold; Layout.preferredWidth: 48 }
+            Label { objectName: "description"; Layout.fillWidth: true }
         }
     }
+
+    Title { text: "Escape points" }
+    ScrollView { objectName: "levels"; implicitHeight: 420 }
 }

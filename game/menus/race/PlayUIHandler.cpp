@@ -4,6 +4,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Tweens.h"
 #include "game/menus/race/HudButtons.h"
+#include "game/menus/race/HudObjectivesGetStats.h"
 #include "game/menus/race/RaceScreen.h"
 #include "game/race/camera/CBoatFollow.h"
 #include "game/race/hud/HealthBar.h"
@@ -37,6 +38,7 @@ void PlayUIHandler::Bind(ui::View& view) {
     m_rightNitroSprite = view.Image("nitroGauge");
     m_rightNitroButton = view.Button("nitro");
     m_healthBar = view.Item("healthBar").Add<HealthBar>();
+    view.Item("objectives").Add<HudObjectivesGetStats>();
     Owner().Add<HUDHandler>(view.Item("objectives"));
 
     Accept("OnNitroButton", &PlayUIHandler::OnNitroButton);

@@ -68,7 +68,7 @@ TEST_F(RaceScreens, Practice) {
     GameResultMenuHandler::I()->ShowSensitivityControlScreen();
     Take("GameResultMenuHandler.sensitivity");
     Find("sensitivity").Hide();
-    Spawn<ObjectiveCompleteSuccessPanel>().Owner().SetActive(true);
+    Object::FindComponent<ObjectiveCompleteSuccessPanel>(Search::All)->Owner().SetActive(true);
     Take("ObjectiveCompleteSuccessPanel");
 }
 

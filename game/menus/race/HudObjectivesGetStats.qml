@@ -1,0 +1,5 @@
+import Kit
+
+Item {
+    VBox { objectName: "cells"; width: parent.width }
+}

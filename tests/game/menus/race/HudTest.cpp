@@ -1,0 +1,119 @@
+#include "game/menus/race/CheckPointStatistics.h"
+#include "game/menus/race/UIInputsHandlerCheckpoint.h"
+#include "tests/game/menus/race/RaceScreensTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace game;
+using Hud = RaceScreensTest;
+
+TEST_F(Hud, CountsDownInRealTimeAndRefusesToPauseMeanwhile) {
+    LoadRace();
+    Time::SetScale(0);
+    for (const char* figure : {"3", "2", "1", "GO!"}) {
+        RunFor(0.4);
+        EXPECT_EQ(TextOf("countdown"), figure);
+        Back();
+        Tap("PauseButton");
+        EXPECT_FALSE(Race().IsGamePaused());
+        ASSERT_TRUE(RunUntil([&] { return !IsShown("countdown") || TextOf("countdown") != figure; }, 1));
+    }
+    EXPECT_TRUE(Common().IsCountdownFinished());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(storage::prefs::GetInt("TotalEndlessCurrentLevel"), 1);
+}
+
+TEST_F(Hud, AnnouncesFiveHundredMetresAndThenEveryThousand) {
+    StartOnOpenWater();
+    Race().PauseGame(true);
+    const std::pair<float, const char*> steps[] = {{510.5f, "500 M"}, {1010.5f, "1000 M"}, {1510.5f, "1000 M"}, {2010.5f, "2000 M"}};
+    for (const auto& [metres, banner] : steps) {
+        State().Notify(ControlSystemNotificationType::kCSNScoreUpdate, {{"SessionDistance", metres}, {"SessionCoins", 42}});
+        EXPECT_EQ(Find<ui::Label>("objectiveText").Text(), banner) << metres;
+    }
+    EXPECT_EQ(Find<ui::Label>("PlayUIHandler/distance").Text(), "000002010");
+    EXPECT_EQ(Find<ui::Label>("PlayUIHandler/coins").Text(), "00000042");
+}
+
+TEST_F(Hud, SpaceFiresTheNitroWhichThenHasToRefill) {
+    StartOnOpenWater();
+    ASSERT_TRUE(RunUntil([&] { return CanTap("nitro"); }));
+    Key(input::Key::Space);
+    EXPECT_TRUE(State().IsNitroActive());
+    RunFor(1);
+    EXPECT_FALSE(CanTap("nitro"));
+    EXPECT_LT(Find<ui::Image>("nitroGauge").Fill(), 0.9f);
+
+    ASSERT_TRUE(RunUntil([&] { return CanTap("nitro"); }, 90));
+    EXPECT_GT(Find<ui::Image>("nitroGauge").Fill(), 0.9f);
+}
+
+TEST_F(Hud, TheMagnetsBannerStaysWhileItRuns) {
+    StartOnOpenWater();
+    State().UseAddon(ControlSystemConstants::kCoinMagnet);
+    RunFor(3);
+    EXPECT_TRUE(Shows("MAGNET"));
+    EXPECT_TRUE(RunUntil([&] { return !Shows("MAGNET"); }));
+}
+
+TEST_F(Hud, ANewPlayerSeesEachTutorialOnce) {
+    StartOnOpenWater();
+    storage::prefs::Remove("cIsCollectItemsScreenShown");
+    storage::prefs::Remove("cIsAvoidItemsScreenShown");
+    Race().ResetGame();
+    for (const std::string lesson : {"collectTutorial", "avoidTutorial"}) {
+        ASSERT_TRUE(Await(lesson));
+        EXPECT_TRUE(Race().IsGamePaused());
+        Back();
+        EXPECT_FALSE(IsShown("pauseMenu"));
+        Tap(lesson + "/ok");
+    }
+    Race().ResetGame();
+    EXPECT_FALSE(RunUntil([] { return Race().IsGamePaused(); }, 9));
+}
+
+TEST_F(Hud, ALevelIsDrivenWithThePedalsAndUnlocksTheNext) {
+    storage::prefs::SetInt("CONTROLSTATUS", 1);
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    Frames(2);
+    EXPECT_EQ(CheckPointStatistics::Describe(1), "locked");
+    Press("steerLeft");
+    EXPECT_EQ(UIInputsHandlerCheckpoint::steerValue(), -1);
+    Release();
+
+    KeyDown(input::Key::Up);
+    ASSERT_TRUE(RunUntil([&] { return Shows("Check point finished"); }, 60));
+    KeyUp(input::Key::Up);
+    Back();
+    EXPECT_FALSE(Race().IsGamePaused());
+    ASSERT_TRUE(Await("success"));
+    EXPECT_EQ(TextOf("success/level"), "escape point: 1");
+    EXPECT_THAT(CheckPointStatistics::Describe(0), testing::StartsWith("Completed in 0:"));
+    EXPECT_THAT(CheckPointStatistics::Describe(1), testing::StartsWith("Reach "));
+
+    Tap("success/next");
+    RunFor(1);
+    EXPECT_FALSE(IsShown("accelerate"));
+    ASSERT_TRUE(Await("accelerate"));
+    EXPECT_EQ(TextOf("CheckPointUIHandler/level"), "2");
+}
+
+TEST_F(Hud, ALevelPausesInTheBackgroundAndFailsWhenItsTimeIsUp) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    GoToBackground();
+    ReturnToForeground();
+    RunFor(0.5);
+    EXPECT_EQ(TextOf("timeObjective"), "reach target in 0:40 min");
+    Tap("resume");
+
+    ASSERT_TRUE(Await("failure", 60));
+    EXPECT_EQ(State().GetUnlockedLevel(), 0);
+    Tap("failure/upgrade");
+    ASSERT_TRUE(AwaitScene("LoadingScene"));
+    EXPECT_EQ(storage::prefs::GetInt("StartWithPage"), 2);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace wb::test

@@ -1,0 +1,152 @@
+#include "game/menus/race/ObjectiveCompleteSuccessPanel.h"
+#include "platform/client/features/tournaments/TournamentRecords.h"
+#include "tests/game/menus/race/RaceScreensTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace game;
+using ControlSystemConstants::kSaveMe;
+
+class Result : public RaceScreensTest {
+protected:
+    static int SaveMes() { return State().GetCountOfAvailableOneTimeUseAddon(kSaveMe); }
+};
+
+TEST_F(Result, CountsTheRunUpAndRestartsOnce) {
+    StartOnOpenWater();
+    State().UpdateSessionCoins(500);
+    RunFor(1);
+    Ski().Kill();
+    ASSERT_TRUE(Await("result"));
+    EXPECT_LT(std::stoi(TextOf("result/coins")), 500);
+    RunFor(0.8);
+    EXPECT_EQ(TextOf("result/coins"), "500");
+    EXPECT_EQ(TextOf("result/score"), std::to_string(State().GetSessionScore()));
+    EXPECT_EQ(TextOf("result/distance"), std::to_string(State().GetSessionDistanceCovered()) + " M");
+    EXPECT_FALSE(IsShown("submitting"));
+
+    Tap("result/restart");
+    Results().OnRestart();
+    RunFor(1);
+    EXPECT_EQ(storage::prefs::GetInt("TotalEndlessCurrentLevel"), 2);
+    EXPECT_FALSE(IsShown("result"));
+    EXPECT_TRUE(IsShown("nitro"));
+
+    Ski().Kill();
+    ASSERT_TRUE(Await("result"));
+    RunFor(0.8);
+    EXPECT_EQ(TextOf("result/coins"), "0");
+    Tap("result/home");
+    ASSERT_TRUE(AwaitScene("UI"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(State().GetTotalCoinsInLifetime(), 500);
+}
+
+TEST_F(Result, ASaveMeIsPaidWithOneOwnedThenWithAGemAndLapsesAfterTwoSeconds) {
+    StartOnOpenWater();
+    Results().SetOffersSaveMe(true);
+    State().SetTotalGems(5);
+    ASSERT_EQ(SaveMes(), 1);
+    for (const int gemsLeft : {5, 4}) {
+        Ski().Kill();
+        Frame();
+        Tap("save");
+        EXPECT_FALSE(Ski().IsPlayerDead());
+        EXPECT_EQ(SaveMes(), 0);
+        EXPECT_EQ(State().GetTotalGemsInLifetime(), gemsLeft);
+        RunFor(6);
+    }
+    EXPECT_EQ(State().GetTotalGamesPlayed(), 0);
+
+    Ski().Kill();
+    RunFor(1);
+    EXPECT_NEAR(Find<ui::Bar>("saveMe/timer").Fill(), 0.5, 0.05);
+    ASSERT_TRUE(Await("result"));
+    EXPECT_EQ(State().GetTotalGamesPlayed(), 1);
+    EXPECT_EQ(State().GetTotalGemsInLifetime(), 4);
+}
+
+TEST_F(Result, WithNothingToPayThePlayerIsAskedToBuyGems) {
+    StartOnOpenWater();
+    State().SetTotalGems(0);
+    State().UseAddon(kSaveMe);
+    Results().SetEnableSaveMeScreen(true);
+    Frame();
+    Tap("save");
+    Tap("buyGems/no");
+    EXPECT_TRUE(Await("result"));
+}
+
+TEST_F(Result, TheSensitivityPromptComesOnceAfterTheThirdRun) {
+    StartOnOpenWater();
+    for (int run = 1; run <= 5; ++run) {
+        Ski().Kill();
+        ASSERT_TRUE(RunUntil([] { return Race().IsGamePaused(); }));
+        RunFor(0.2);
+        ASSERT_EQ(IsShown("sensitivity"), run == 4);
+        if (run == 4) Tap("sensitivity/no");
+        RunFor(0.2);
+        Tap("result/restart");
+        RunFor(0.5);
+    }
+}
+
+TEST_F(Result, TheLevelUpPanelLeadsOnToTheResult) {
+    StartOnOpenWater();
+    Object::FindComponent<ObjectiveCompleteSuccessPanel>(Search::All)->Owner().SetActive(true);
+    EXPECT_EQ(TextOf("ObjectiveCompleteSuccessPanel/level"), std::to_string(State().CurrentLevelNumber() + 1));
+    Back();
+    EXPECT_TRUE(Await("result", 1));
+}
+
+TEST_F(Result, AContestAllowsNoRevivalAndNoWayAroundItsResult) {
+    EnterContestMode();
+    StartOnOpenWater();
+    Results().SetOffersSaveMe(true);
+    const int health = State().GetCurrentHealth();
+    Key(input::Key::X);
+    Key(input::Key::R);
+    EXPECT_EQ(State().GetCurrentHealth(), health);
+    EXPECT_EQ(SaveMes(), 1);
+    EXPECT_FALSE(Results().OfferSaveMe());
+
+    Results().ShowSensitivityControlScreen();
+    RunFor(0.2);
+    Tap("sensitivity/yes");
+    RunFor(1);
+    EXPECT_TRUE(IsShown("submitting"));
+    EXPECT_FALSE(IsShown("result/home"));
+
+    // Nothing is active on the platform to take the score.
+    ASSERT_TRUE(AwaitScene("UI"));
+    RunFor(0.5);
+    EXPECT_FALSE(IsShown("BlackBGHolder/cover"));
+}
+
+TEST_F(Result, AContestLeftFromThePauseMenuGoesToThePlatformAndStaysOver) {
+    SignIn();
+    platform::TournamentBasicDetails tournament;
+    platform::Host().SetActiveTournament(&tournament);
+    EnterContestMode();
+    StartOnOpenWater();
+    Back();
+    Tap("home");
+    RunFor(3.8);
+    EXPECT_FALSE(platform::Host().IsSDKUIVisible());
+    ASSERT_TRUE(RunUntil([] { return platform::Host().IsSDKUIVisible(); }, 0.5));
+
+    const Vec3 parkedAt = Position();
+    EXPECT_FALSE(RunUntil([] { return Time::Scale() != 1; }, 12));
+    EXPECT_LT(glm::distance(Position(), parkedAt), 1);
+
+    platform::Host().OnStartGameEvent.Raise(1);
+    platform::Host().CloseSDKUI();
+    RunFor(6);
+    EXPECT_EQ(Scenes::Current(), "ChunkTestBed");
+    EXPECT_FALSE(IsShown("BlackBGHolder/cover"));
+    EXPECT_GT(Speed(), 10);
+}
+
+}  // namespace
+}  // namespace wb::test

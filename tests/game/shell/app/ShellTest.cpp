@@ -1,0 +1,161 @@
+#include "engine/codec/Json.h"
+#include "engine/native/Bridge.h"
+#include "engine/storage/Preferences.h"
+#include "game/shell/ApplicationManager.h"
+#include "game/shell/KSMainGameController.h"
+#include "game/shell/UserInterfaces/KSHomeDialog.h"
+#include "game/shell/state/ControlSystem.h"
+#include "tests/support/app/AppTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace game;
+using platform::Host;
+
+/// A native side that only notes the addresses it is asked to open.
+struct Browser : native::Host {
+    bool HasClass(std::string_view) const override { return false; }
+    std::optional<json::Value> Call(std::string_view, std::string_view, const json::Array&) override { return {}; }
+    void OpenUrl(std::string_view url) override { opened.emplace_back(url); }
+
+    std::vector<std::string> opened;
+};
+
+class Shell : public AppTest {
+protected:
+    void AwaitHome() {
+        ASSERT_TRUE(AwaitScene("UI"));
+        RunFor(1.5);
+    }
+
+    void RestartToHome() {
+        Restart();
+        AwaitHome();
+    }
+
+    void OfferUpgrade(int type, const char* nextVersion = "2.6", const char* link = "market://details?id=game", const char* from = "2.5") {
+        json::Value offer = json::Value::Object({{"upgrade_type", type}, {"next_version", nextVersion}, {"link", link},
+            {"upgrade_title", "Update"}, {"should_incentivise", 1}, {"reward_count", 50}, {"upgrade_reward_desc", "Get {0} tokens"}});
+        offer.Set("store_versions", json::Parse(fmt::format(R"(["2.4", "{}"])", from)));
+        server.OfferUpgrade(offer);
+    }
+
+    static KSMainGameController& Game() { return KSMainGameController::SharedInstance(); }
+
+    static constexpr int kGeneral = 0;
+    static constexpr int kForced = 1;
+};
+
+TEST_F(Shell, BootsToTheHomeDialogAndComesBackToItAfterARace) {
+    AwaitHome();
+    EXPECT_THAT(storage::prefs::GetString("InstalledDate"), testing::MatchesRegex(R"(2026-03-14T14:30:0.\.[0-9]{7}\+05:30)"));
+    EXPECT_EQ(TextOf("KSHomeDialog/contest"), "Play now");
+    ControlSystem::SharedInstance().SetMode(GameMode::kGameModeCheckPoint);
+    Tap("KSHomeDialog/practice");
+    ASSERT_TRUE(AwaitScene("LoadingScene"));
+    ASSERT_TRUE(AwaitScene("ChunkTestBed"));
+    EXPECT_EQ(ControlSystem::SharedInstance().Mode(), GameMode::kGameModeEndless);
+    EXPECT_FALSE(KSHomeDialog::Current());
+
+    Host().OnSDKOverlayClosed.Raise();
+    AwaitHome();
+    EXPECT_TRUE(CanTap("KSHomeDialog/practice"));
+    EXPECT_EQ(Count("KSHomeDialog"), 1);
+}
+
+TEST_F(Shell, ASignedInPlayerIsOfferedPracticeOnlyOffline) {
+    SignIn();
+    AwaitHome();
+    EXPECT_FALSE(IsShown("KSHomeDialog/practice"));
+    const std::string firstWinner = TextOf("winnersStrip/prize");
+    EXPECT_TRUE(RunUntil([&] { return TextOf("winnersStrip/prize") != firstWinner; }));
+
+    settings.Set("legacy.probeAddress", "http://127.0.0.1:1/");
+    GoToBackground();
+    ReturnToForeground();
+    RunFor(1);
+    EXPECT_TRUE(CanTap("KSHomeDialog/practice"));
+    EXPECT_FALSE(IsShown("winnersStrip"));
+}
+
+TEST_F(Shell, ThePlatformsStartLoadsAContestRaceAndItsCloseIsIgnored) {
+    AwaitHome();
+    Tap("KSHomeDialog/contest");
+    EXPECT_TRUE(Host().IsSDKUIVisible());
+    EXPECT_TRUE(Find("BlackBGHolder/cover").IsVisible());
+    Host().CloseSDKUI();
+    RunFor(1);
+    EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
+
+    Game().SetGameMode(eGameMode::ePractice);
+    Host().OnStartGameEvent.Raise(3);
+    Host().OnSDKOverlayClosed.Raise();
+    ASSERT_TRUE(AwaitScene("ChunkTestBed"));
+    EXPECT_EQ(Game().GetGameMode(), eGameMode::eContest);
+    EXPECT_FALSE(Find("BlackBGHolder/cover").IsVisible());
+}
+
+TEST_F(Shell, AnOfferThatMayBeDismissedStaysSoOnAStartWithoutNetwork) {
+    OfferUpgrade(kGeneral);
+    AwaitHome();
+    EXPECT_EQ(TextOf("prompt/reward"), "Get 50 tokens");
+    Back();
+    RunFor(1);
+    EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
+
+    setup.mServerAddress = "https://127.0.0.1:1/";
+    settings.Set("platform.serverAddress", setup.mServerAddress);
+    RestartToHome();
+    EXPECT_FALSE(IsShown("prompt/reward"));
+    Tap("prompt/close");
+    EXPECT_FALSE(Game().IsVersionUpgradeInView());
+}
+
+TEST_F(Shell, AForcedOfferStaysAndOpensOnlyWebAndStoreLinks) {
+    AwaitHome();
+    Browser browser;
+    for (const char* link : {"file:///etc/passwd", "market://details?id=game"}) {
+        OfferUpgrade(kForced, "2.6", link);
+        Game().CheckForVersionUpgrade();
+        Settle();
+        Back();
+        RunFor(0.5);
+        EXPECT_FALSE(IsShown("prompt/close"));
+        Tap("prompt/install");
+    }
+    EXPECT_THAT(browser.opened, testing::ElementsAre("market://details?id=game"));
+
+    OfferUpgrade(kForced, "2.6", "", /*from*/ "2.3");
+    Game().CheckForVersionUpgrade();
+    Settle();
+    EXPECT_FALSE(IsShown("prompt"));
+
+    OfferUpgrade(kForced, /*nextVersion*/ "2.5");
+    Game().CheckForVersionUpgrade();
+    Settle();
+    EXPECT_FALSE(IsShown("prompt"));
+    EXPECT_FALSE(storage::prefs::Has("version_to_upgrade"));
+}
+
+TEST_F(Shell, TheVersionIsCheckedAgainAtMostTwice) {
+    AwaitHome();
+    for (int comeback = 0; comeback < 4; ++comeback) {
+        GoToBackground();
+        ReturnToForeground();
+        RunFor(2);
+    }
+    constexpr int kAppConfigMessage = 150;
+    EXPECT_EQ(std::ranges::count(SentKinds(), kAppConfigMessage), 3);
+}
+
+TEST_F(Shell, TheGameVersionCountsAsChangedOnlyOnItsFirstRun) {
+    for (const bool isFirstRun : {true, false}) {
+        ApplicationManager::SharedInstance().Init();
+        EXPECT_EQ(ApplicationManager::SharedInstance().m_GameVersionChanged(), isFirstRun);
+        Restart();
+    }
+}
+
+}  // namespace
+}  // namespace wb::test

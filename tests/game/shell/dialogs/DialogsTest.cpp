@@ -1,0 +1,131 @@
+#include "game/shell/UserInterfaces/CanvasReferenceHolder.h"
+#include "game/shell/UserInterfaces/ExitDialog.h"
+#include "game/shell/UserInterfaces/KSDialogManager.h"
+#include "tests/support/platform/PlatformTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace game;
+using enum DialogPreDisplayAction;
+using enum CloseDialogType;
+
+class Question : public Dialog {
+public:
+    void OnDialogAboveClosed(const DialogInteractionData& inData) override { heard.push_back(inData); }
+
+    std::vector<DialogInteractionData> heard;
+
+private:
+    std::string ViewName() const override { return "ExitDialog"; }
+};
+
+class Kept : public Question {};
+class Punchy : public Question {};
+class Urgent : public Question {};
+class Idle : public Question {};
+WB_REGISTER_COMPONENT(Kept);
+WB_REGISTER_COMPONENT(Punchy);
+WB_REGISTER_COMPONENT(Urgent);
+WB_REGISTER_COMPONENT(Idle);
+
+class SampleManager : public KSDialogManager {
+    Template LoadDialogFromPath(const std::string& inClassName) override {
+        return Template::Define(inClassName, R"({"active": false, "components": [{"type": ")" + inClassName + "\"}]}");
+    }
+
+    std::optional<DialogDataHolder> LoadDialogDataFromPath() override {
+        return DialogDataHolder{{
+            {.m_DialogScriptName = "Kept", .m_Id = 1, .m_DestroyOnClose = false},
+            {.m_DialogScriptName = "Punchy", .m_Id = 2, .m_EntryAnimation = 1, .m_ExitAnimation = 1},
+            {.m_DialogScriptName = "Urgent", .m_Id = 3, .m_Priority = 1},
+            {.m_DialogScriptName = "Idle", .m_Id = 4, .m_Priority = 2},
+        }};
+    }
+};
+
+class Dialogs : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        holder = Template("Prefabs/Shell/CanvasHolder").Instantiate();
+        dialogs = Spawn<SampleManager>();
+    }
+
+    std::string Current() const { return dialogs->CurrentDialog() ? dialogs->CurrentDialog()->DialogScriptName() : ""; }
+
+    Handle<Object> holder;
+    Handle<DialogManager> dialogs;
+};
+
+TEST_F(Dialogs, OnlyTheTopOneTakesInputAndItLeavesItsDataToTheOneBelow) {
+    dialogs->ShowDialog<Kept>();
+    Kept& kept = *dialogs->GetDialogFromDisplayStack<Kept>();
+    EXPECT_TRUE(CanTap("Kept/yes"));
+
+    dialogs->ShowDialog<Punchy>();
+    const Handle<Dialog> punchy = dialogs->CurrentDialog();
+    RunFor(0.2);
+    EXPECT_FALSE(CanTap("Punchy/yes"));
+    RunFor(0.4);
+    EXPECT_TRUE(CanTap("Punchy/yes"));
+    EXPECT_FALSE(CanTap("Kept/yes"));
+
+    punchy->SetDataToPreviouDialogOnClose(7);
+    punchy->OnBackButtonClicked();
+    RunFor(0.2);
+    EXPECT_FALSE(punchy);
+    ASSERT_EQ(kept.heard.size(), 1u);
+    EXPECT_EQ(kept.heard[0].DialogId(), 2u);
+    EXPECT_EQ(std::any_cast<int>(kept.heard[0].Data()), 7);
+    EXPECT_TRUE(CanTap("Kept/yes"));
+}
+
+TEST_F(Dialogs, APooledDialogIsReusedAndNeverStackedTwice) {
+    dialogs->ShowDialog<Kept>();
+    const Dialog* first = dialogs->CurrentDialog();
+    dialogs->ShowDialog<Kept>();
+    dialogs->ShowDialog<Punchy>({}, eClosePreviousDialog);
+    EXPECT_FALSE(dialogs->GetDialogFromDisplayStack<Kept>());
+    EXPECT_FALSE(IsShown("Kept"));
+
+    dialogs->ShowDialog<Kept>({}, eCloseAllPreviousDialog);
+    EXPECT_EQ(dialogs->CurrentDialog(), first);
+    dialogs->CloseDialog(eCloseCurrentDialog);
+    EXPECT_FALSE(dialogs->DialogDisplayInExecution());
+}
+
+TEST_F(Dialogs, QueuedDialogsWaitForAFreeScreenAndComeByPriority) {
+    dialogs->ShowDialog<Kept>();
+    dialogs->ShowDialog<Idle>();
+    dialogs->ShowDialog<Urgent>();
+    for (const char* expected : {"Kept", "Urgent", "Idle", ""}) {
+        Frames(2);
+        EXPECT_EQ(Current(), expected);
+        dialogs->CloseDialog(eCloseCurrentDialog);
+    }
+}
+
+TEST_F(Dialogs, TheNextScenesCanvasesTakeOver) {
+    dialogs->ShowDialog<Kept>();
+    holder->DestroyNow();
+    EXPECT_EQ(Current(), "");
+    Template("Prefabs/Shell/CanvasHolder").Instantiate();
+    dialogs->ShowDialog<Kept>();
+    EXPECT_TRUE(CanTap("Kept/yes"));
+}
+
+TEST_F(Dialogs, TheExitDialogTakesTheBackKeyForNo) {
+    std::vector<bool> answers;
+    auto& dialog = Spawn<ExitDialog>();
+    for (int reason = 1; reason <= 8; ++reason) dialog.Initialize(reason, [&](bool leave) { answers.push_back(leave); });
+    Back();
+    EXPECT_FALSE(IsShown("ExitDialog"));
+    dialog.Initialize(5, [&](bool leave) { answers.push_back(leave); });
+    EXPECT_THAT(TextOf("description"), testing::HasSubstr("score"));
+    Tap("yes");
+    EXPECT_THAT(answers, testing::ElementsAre(false, true));
+}
+
+}  // namespace
+}  // namespace wb::test
