@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Loop.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
-#include "engine/core/Loop.h"
 #include "engine/text/Format.h"
 #include "game/shell/KSGameConstants.h"
 #include "game/shell/KSUtilities.h"
@@ -40,12 +40,15 @@ bool CanBeDismissed() {
 }
 
 void ForgetOffer() {
-    for (const char* key : {kDueVersionKey, kTypeKey, kLinkKey, kTitleKey, kDescriptionKey, "version_upgrade_install"}) {
+    for (const char* key :
+         {kDueVersionKey, kTypeKey, kLinkKey, kTitleKey, kDescriptionKey, "version_upgrade_install"}) {
         prefs::Remove(key);
     }
 }
 
-std::string Localized(const std::string& key) { return KSLocalizationManager::SharedInstance().GetStringForKey(key); }
+std::string Localized(const std::string& key) {
+    return KSLocalizationManager::SharedInstance().GetStringForKey(key);
+}
 
 }  // namespace
 
@@ -60,7 +63,7 @@ void VersionUpgradePrompt::Bind(ui::View& view) {
 
 void VersionUpgradePrompt::Check() {
     const auto onReply = [this](platform::RequestStatus status, const platform::AppConfigInfo* answer) {
-        status == platform::RequestStatus::eSuccess && answer ? OnAnswer(*answer) : ShouldDisplayVrsionUpgrade();
+        status == platform::RequestStatus::eSuccess&& answer ? OnAnswer(*answer) : ShouldDisplayVrsionUpgrade();
     };
     platform::SDK().Config().GetRallAppConfig(Loop::AppVersion(), std::nullopt, {this, onReply});
 }
@@ -93,7 +96,8 @@ void VersionUpgradePrompt::ShouldDisplayVrsionUpgrade() {
     mVersionUpgradeDescription->SetText(Localized(prefs::GetString(kDescriptionKey)));
     const std::string install = Localized("upgrade_text");
     mVersionInstall->SetText(install == "upgrade_text" ? "Upgrade" : install);
-    mVersionRewardDesc->SetText(text::Format(Localized(prefs::GetString(kRewardTextKey)), prefs::GetInt(kRewardCountKey)));
+    mVersionRewardDesc->SetText(
+        text::Format(Localized(prefs::GetString(kRewardTextKey)), prefs::GetInt(kRewardCountKey)));
     mVersionRewardDesc->SetVisible(mShouldIncentivise);
     mVersionUpgradeCloseBtn->SetVisible(CanBeDismissed());
 
@@ -119,6 +123,8 @@ void VersionUpgradePrompt::OnClickCloseVersionUpgrade() {
     mIsVersionUpgradeInView = false;
 }
 
-void VersionUpgradePrompt::OnVersionUpgradeInstallClick() { KSUtilities::OpenWebOrStoreLink(prefs::GetString(kLinkKey)); }
+void VersionUpgradePrompt::OnVersionUpgradeInstallClick() {
+    KSUtilities::OpenWebOrStoreLink(prefs::GetString(kLinkKey));
+}
 
 }  // namespace wb::game

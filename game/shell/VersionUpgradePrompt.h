@@ -22,6 +22,8 @@ public:
 
 private:
     void Bind(ui::View& view) override;
+    // Without network a check may wait for a retry that never comes, so a stored offer does not wait for its answer.
+    void OnStart() override { ShouldDisplayVrsionUpgrade(); }
     void OnFrame() override;
 
     void OnAnswer(const platform::AppConfigInfo& answer);

@@ -47,9 +47,13 @@ void PlayUIHandler::Bind(ui::View& view) {
     SetScore(0);
 }
 
-void PlayUIHandler::SetScore(std::int64_t score) { m_scoreLabel->SetText(text::ToString(score, kNineDigits)); }
+void PlayUIHandler::SetScore(std::int64_t score) {
+    m_scoreLabel->SetText(text::ToString(score, kNineDigits));
+}
 
-void PlayUIHandler::SetDistance(std::int64_t metres) { m_distanceLabel->SetText(text::ToString(metres, kNineDigits)); }
+void PlayUIHandler::SetDistance(std::int64_t metres) {
+    m_distanceLabel->SetText(text::ToString(metres, kNineDigits));
+}
 
 void PlayUIHandler::SetLevel(int level) {
     const bool isChallenge = ControlSystem::SharedInstance().Mode() == GameMode::kGameModeChallenge;
@@ -66,15 +70,20 @@ void PlayUIHandler::OnNitroButton(bool isPressed) {
 }
 
 void PlayUIHandler::UseNitro() {
-    if (!JetSki::instance()->IsJumping() && !CBoatFollow::isInCinematicCameraMode()) ControlSystem::SharedInstance().UseNitro();
+    if (!JetSki::instance()->IsJumping() && !CBoatFollow::isInCinematicCameraMode())
+        ControlSystem::SharedInstance().UseNitro();
 }
 
-void PlayUIHandler::DisplayNotification(const std::string& text) { m_uiNotification->ShowObjectiveUIPNotifcation(text); }
+void PlayUIHandler::DisplayNotification(const std::string& text) {
+    m_uiNotification->ShowObjectiveUIPNotifcation(text);
+}
 
 void PlayUIHandler::DisplayGameEventNotification(GameEventType type, const std::string& text, bool playFullAnime) {
     m_uiNotification->DisplayGameEventNotification(type, text, playFullAnime);
 }
 
-void PlayUIHandler::HideNotification() { ui::Fade(m_uiNotification->RootWidget(), 0, m_timeFadeoutNotification); }
+void PlayUIHandler::HideNotification() {
+    ui::Fade(m_uiNotification->RootWidget(), 0, m_timeFadeoutNotification);
+}
 
 }  // namespace wb::game

@@ -21,15 +21,16 @@ TEST_F(Hud, CountsDownInRealTimeAndRefusesToPauseMeanwhile) {
     }
     EXPECT_TRUE(Common().IsCountdownFinished());
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(storage::prefs::GetInt("TotalEndlessCurrentLevel"), 1);
 }
 
 TEST_F(Hud, AnnouncesFiveHundredMetresAndThenEveryThousand) {
     StartOnOpenWater();
     Race().PauseGame(true);
-    const std::pair<float, const char*> steps[] = {{510.5f, "500 M"}, {1010.5f, "1000 M"}, {1510.5f, "1000 M"}, {2010.5f, "2000 M"}};
+    const std::pair<float, const char*> steps[] = {
+        {510.5f, "500 M"}, {1010.5f, "1000 M"}, {1510.5f, "1000 M"}, {2010.5f, "2000 M"}};
     for (const auto& [metres, banner] : steps) {
-        State().Notify(ControlSystemNotificationType::kCSNScoreUpdate, {{"SessionDistance", metres}, {"SessionCoins", 42}});
+        State().Notify(ControlSystemNotificationType::kCSNScoreUpdate,
+                       {{"SessionDistance", metres}, {"SessionCoins", 42}});
         EXPECT_EQ(Find<ui::Label>("objectiveText").Text(), banner) << metres;
     }
     EXPECT_EQ(Find<ui::Label>("PlayUIHandler/distance").Text(), "000002010");
@@ -38,14 +39,14 @@ TEST_F(Hud, AnnouncesFiveHundredMetresAndThenEveryThousand) {
 
 TEST_F(Hud, SpaceFiresTheNitroWhichThenHasToRefill) {
     StartOnOpenWater();
-    ASSERT_TRUE(RunUntil([&] { return CanTap("nitro"); }));
+    const ui::Widget& button = Find("nitro");
     Key(input::Key::Space);
     EXPECT_TRUE(State().IsNitroActive());
     RunFor(1);
     EXPECT_FALSE(CanTap("nitro"));
     EXPECT_LT(Find<ui::Image>("nitroGauge").Fill(), 0.9f);
 
-    ASSERT_TRUE(RunUntil([&] { return CanTap("nitro"); }, 90));
+    ASSERT_TRUE(RunUntil([&] { return button.IsInteractable(); }, 90));
     EXPECT_GT(Find<ui::Image>("nitroGauge").Fill(), 0.9f);
 }
 

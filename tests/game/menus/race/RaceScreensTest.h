@@ -14,7 +14,9 @@ namespace wb::test {
 class RaceScreensTest : public RaceTest {
 protected:
     [[nodiscard]] bool Await(std::string_view path, double limitSeconds = 30) {
-        return RunUntil([&] { return IsShown(path); }, limitSeconds);
+        // Looked up once, because a search of the whole race scene in every frame is slow.
+        const Object& object = Find(path).Owner();
+        return RunUntil([&] { return object.IsActive() && IsShown(path); }, limitSeconds);
     }
 
     [[nodiscard]] bool AwaitScene(std::string_view name) {

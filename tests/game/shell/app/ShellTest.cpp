@@ -34,9 +34,15 @@ protected:
         AwaitHome();
     }
 
-    void OfferUpgrade(int type, const char* nextVersion = "2.6", const char* link = "market://details?id=game", const char* from = "2.5") {
-        json::Value offer = json::Value::Object({{"upgrade_type", type}, {"next_version", nextVersion}, {"link", link},
-            {"upgrade_title", "Update"}, {"should_incentivise", 1}, {"reward_count", 50}, {"upgrade_reward_desc", "Get {0} tokens"}});
+    void OfferUpgrade(int type, const char* nextVersion = "2.6", const char* link = "market://details?id=game",
+                      const char* from = "2.5") {
+        json::Value offer = json::Value::Object({{"upgrade_type", type},
+                                                 {"next_version", nextVersion},
+                                                 {"link", link},
+                                                 {"upgrade_title", "Update"},
+                                                 {"should_incentivise", 1},
+                                                 {"reward_count", 50},
+                                                 {"upgrade_reward_desc", "Get {0} tokens"}});
         offer.Set("store_versions", json::Parse(fmt::format(R"(["2.4", "{}"])", from)));
         server.OfferUpgrade(offer);
     }
@@ -49,7 +55,8 @@ protected:
 
 TEST_F(Shell, BootsToTheHomeDialogAndComesBackToItAfterARace) {
     AwaitHome();
-    EXPECT_THAT(storage::prefs::GetString("InstalledDate"), testing::MatchesRegex(R"(2026-03-14T14:30:0.\.[0-9]{7}\+05:30)"));
+    EXPECT_THAT(storage::prefs::GetString("InstalledDate"),
+                testing::MatchesRegex(R"(2026-03-14T14:30:0.\.[0-9]{7}\+05:30)"));
     EXPECT_EQ(TextOf("KSHomeDialog/contest"), "Play now");
     ControlSystem::SharedInstance().SetMode(GameMode::kGameModeCheckPoint);
     Tap("KSHomeDialog/practice");
@@ -85,6 +92,7 @@ TEST_F(Shell, ThePlatformsStartLoadsAContestRaceAndItsCloseIsIgnored) {
     EXPECT_TRUE(Host().IsSDKUIVisible());
     EXPECT_TRUE(Find("BlackBGHolder/cover").IsVisible());
     Host().CloseSDKUI();
+    Host().OnSDKOverlayClosed.Raise();
     RunFor(1);
     EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
 

@@ -118,7 +118,8 @@ TEST_F(Dialogs, TheNextScenesCanvasesTakeOver) {
 TEST_F(Dialogs, TheExitDialogTakesTheBackKeyForNo) {
     std::vector<bool> answers;
     auto& dialog = Spawn<ExitDialog>();
-    for (int reason = 1; reason <= 8; ++reason) dialog.Initialize(reason, [&](bool leave) { answers.push_back(leave); });
+    for (int reason = 1; reason <= 8; ++reason)
+        dialog.Initialize(reason, [&](bool leave) { answers.push_back(leave); });
     Back();
     EXPECT_FALSE(IsShown("ExitDialog"));
     dialog.Initialize(5, [&](bool leave) { answers.push_back(leave); });
