@@ -120,6 +120,15 @@ TEST_F(ResultTest, ThePlayerCanLeaveAfterAFailedStartOrAnUnknownTournament) {
     EXPECT_TRUE(Top() == eMainMenu && races.empty());
 }
 
+TEST_F(ResultTest, TheRatingPromptComesEverySoManyRacesAndOnlySoOften) {
+    ChangeSettings(R"({"max_rating_count": 1, "trnt_rating_count": 2})");
+    for (const UserinterfaceType top : {eTournamentResultUI, eFeedBack, eTournamentResultUI, eTournamentResultUI}) {
+        FinishRace(cup, 1234);
+        Rest();
+        EXPECT_EQ(Top(), top);
+    }
+}
+
 TEST_F(ResultTest, PlayAgainStartsTheTournamentThatIsShown) {
     const TournamentBasicDetails other = Details(Seeded("free"));
     Host().SetActiveTournament(&other);
@@ -219,6 +228,15 @@ TEST_F(LeaderboardTest, TenThousandPlayersArePagedWithTheOwnRowPinned) {
     EXPECT_LE(std::ssize(pages), 215 / last["count"].AsInt() + 1);
     EXPECT_EQ(last["prev_rank"].AsInt(), (last["page"].AsInt() - 1) * last["count"].AsInt());
     EXPECT_EQ(last["prev_score"].AsInt(), 10'001 - last["prev_rank"].AsInt());
+}
+
+TEST_F(LeaderboardTest, AFirstCashTournamentListsItsOpenPlacesWithoutAskingForThem) {
+    const TournamentBasicDetails first = Details(Add(R"({"cat": "first_cash", "m_cnt": 5, "residents": 3})"));
+    Show(eFullLeaderboardUI, TournamentGlobalLeaderboardUIData{.mTournamentDetail = first});
+    EXPECT_THAT(Ranks(), ElementsAre(1, 2, 3, 0, 0));
+    EXPECT_THAT(TextOf("list/GlobalLeaderboardEntryUI[4]/name"), HasSubstr("Waiting"));
+    EXPECT_EQ(TextOf("ownRow/rank"), "# ---");
+    EXPECT_EQ(server.Received(Message::eGetGlobalLeaderboard).size(), 1);
 }
 
 TEST_F(LeaderboardTest, ARefusedEmptyOrExpiredPageNeitherLoopsNorRepeatsRows) {
