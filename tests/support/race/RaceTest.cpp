@@ -12,14 +12,14 @@
 
 namespace wb::test {
 
-void RaceTest::LoadRace(game::GameMode mode) {
+void EnterRace(Simulation& simulation, game::GameMode mode) {
     for (const char* tutorial :
          {"cIsCheckpointTutorialScreenShown", "cIsCollectItemsScreenShown", "cIsAvoidItemsScreenShown"}) {
         storage::prefs::SetString(tutorial, "True");
     }
-    State().SetMode(mode);
+    game::ControlSystem::SharedInstance().SetMode(mode);
     Scenes::Load(game::SceneLoader::kRaceScene);
-    Frames(2);
+    simulation.Frames(2);
     if (!game::JetSki::instance()) throw std::runtime_error("The race scene did not load.");
     game::GameResultMenuHandler::I()->SetOffersSaveMe(false);
 }

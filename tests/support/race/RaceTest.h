@@ -12,14 +12,16 @@
 
 namespace wb::test {
 
-/// A test in the race scene, for a player who has seen its tutorials and is offered no save-me.
+/// Loads the race scene for a player who has seen its tutorials and is offered no save-me, and starts it.
+void EnterRace(Simulation& simulation, game::GameMode mode);
+
+/// A test in the race scene.
 class RaceTest : public PlatformTest {
 protected:
     static constexpr float kRideHeight = -2.13f;
     static constexpr float kMiddleLaneX = -21;  ///< of a straight canal, which runs along -z
 
-    /// Returns once the scene has started.
-    void LoadRace(game::GameMode mode = game::GameMode::kGameModeEndless);
+    void LoadRace(game::GameMode mode = game::GameMode::kGameModeEndless) { EnterRace(*this, mode); }
 
     /// Runs until the countdown and the start shot are over.
     void AwaitControl();

@@ -1,0 +1,62 @@
+#include <chrono>
+
+#include "bench/game/race/support/EndlessRun.h"
+#include "bench/support/Bench.h"
+#include "game/race/track/CChunk.h"
+#include "game/race/track/CChunkManager.h"
+#include "tests/support/render/SampleScenes.h"
+#include "tests/support/render/VirtualDisplay.h"
+
+// Whole frames in a 1280x720 window at the default quality, in real time because the rasteriser has its own threads.
+namespace wb::bench {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 30;
+constexpr int kWarmUpFrames = 150;
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+const game::CChunk* FarthestChunk() {
+    const game::CChunk* farthest = game::CChunkManager::SharedInstance()->GetChunkAtIndex(0);
+    while (farthest->nextChunk()) farthest = farthest->nextChunk();
+    return farthest;
+}
+
+void Race(benchmark::State& state) {
+    test::UseVirtualDisplay();
+    EndlessRun run({});
+    run.frameSeconds = kFrameSeconds;
+    run.Frames(kWarmUpFrames);
+
+    std::vector<double> frames;
+    std::vector<double> chunkChanges;
+    for (auto _ : state) {
+        const game::CChunk* farthest = FarthestChunk();
+        const auto start = std::chrono::steady_clock::now();
+        run.Frame();
+        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (FarthestChunk() != farthest) chunkChanges.push_back(frames.back());
+    }
+    Report("a chunk change, in median frames", Median(chunkChanges) / Median(frames), 3);
+    Report("megabytes while the race is drawn", ResidentMegabytes(), 300);
+    state.counters["slowest/median"] = std::ranges::max(frames) / Median(frames);
+}
+
+void BareScene(benchmark::State& state) {
+    test::UseVirtualDisplay();
+    Loop loop;
+    ui::Window window;
+    test::BuildBareScene();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) loop.RunFrame(kFrameSeconds);
+    for (auto _ : state) loop.RunFrame(kFrameSeconds);
+}
+
+BENCHMARK(Race)->UseRealTime()->Iterations(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareScene)->UseRealTime()->Iterations(500)->Unit(benchmark::kMillisecond);
+WB_AT_MOST(2, Race, BareScene);
+
+}  // namespace
+}  // namespace wb::bench
