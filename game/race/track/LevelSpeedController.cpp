@@ -52,7 +52,7 @@ void LevelSpeedController::Load() {
 
 void LevelSpeedController::InitForLevel(JetSki& inJetSki) {
     const ControlSystem& state = ControlSystem::SharedInstance();
-    const int index = storage::prefs::GetInt("JetskiSelected", 0);
+    const int index = std::clamp(storage::prefs::GetInt("JetskiSelected", 0), 0, kJetSkiCount - 1);
     m_jetSkiRef = inJetSki;
     m_finalMaxSpeed = state.GetMaxLimitForJetSkiAtIndex(index, UpgradeType::kUpgradeSpeed);
     m_currentLevelSpeedVals.clear();

@@ -76,8 +76,9 @@ private:
     // sweep for heavy obstacles.
     void Probe() {
         static const std::pair<btVector3, btVector3> kRays[] = {
-            {{0, 1, 1.5}, {0, -99, 1.5}}, {{0, 1, -1.5}, {0, -99, -1.5}}, {{0, 0, 0}, {-1, 0, 0}}, {{0, 0, 0}, {1, 0, 0}},
-            {{0, 0, 0}, {0, -100, 0}},    {{0, 0, 0}, {0, 0, 2.1}},       {{0, 2, 0}, {0, 2.6, -7}}};
+            {{0, 1, 1.5}, {0, -99, 1.5}}, {{0, 1, -1.5}, {0, -99, -1.5}}, {{0, 0, 0}, {-1, 0, 0}},
+            {{0, 0, 0}, {1, 0, 0}},       {{0, 0, 0}, {0, -100, 0}},      {{0, 0, 0}, {0, 0, 2.1}},
+            {{0, 2, 0}, {0, 2.6, -7}}};
         const btTransform& hull = mHull.getWorldTransform();
         for (const auto& [from, to] : kRays) {
             btCollisionWorld::ClosestRayResultCallback ray(hull(from), hull(to));

@@ -1,11 +1,12 @@
 #include "engine/core/Scenes.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "game/race/jetski/CJS_LifeSaver.h"
 #include "game/race/track/CChunk.h"
-#include "game/race/track/CChunkManager.h"
+#include "game/race/track/ChunkSensor.h"
 #include "game/shell/SceneLoader.h"
 #include "tests/support/race/RaceTest.h"
 
@@ -114,9 +115,10 @@ TEST_F(Hits, SaveMePutsThePlayerAheadButNeverPastTheEndOfTheTrack) {
     RunFor(1);
     EXPECT_GT(Speed(), 8);
 
-    CChunk& chunk = *Ski().GetCurrentChunk();
-    while (chunk.nextChunk()) CChunkManager::SharedInstance()->RemoveChunk(chunk.nextChunk(), false);
-    const float end = chunk.GetNextPlacement().z;
+    CChunk* last = Ski().GetCurrentChunk();
+    while (last->nextChunk()) last = last->nextChunk();
+    const float end = last->GetNextPlacement().z;
+    Ski().Trans().Get<ChunkSensor>()->SetCurrentChunk(last);
     Ski().Trans().SetPosition({kMiddleLaneX, kRideHeight, end + 30});
     Ski().Respawn();
     EXPECT_NEAR(Position().z, end + 3, 3);
