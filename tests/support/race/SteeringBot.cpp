@@ -19,13 +19,15 @@ constexpr float kPlanInterval = 0.1f;  // s
 constexpr float kSurveySpacing = 6;    // m
 constexpr int kSurveyPoints = 26;
 constexpr float kWidestLine = 12;
-constexpr float kLineSpacing = 1.5f;
+constexpr float kLineSpacing = 1;
+constexpr float kLaneChange = 6;
 
 // Its idea of how the jet ski handles.
 constexpr float kFullTurnRate = 96;  // degrees a second
 constexpr float kGrip = 1.5f;        // shares a second by which the course follows the heading
 constexpr float kForecastStep = 0.1f;
 constexpr int kForecastSteps = 22;
+constexpr int kStepOfSecondLine = 7;
 constexpr int kPartsOfAStep = 2;
 constexpr float kLeaningRate = 4;       // full leans a second
 constexpr float kSlowestForecast = 12;  // m/s
@@ -38,7 +40,8 @@ constexpr float kFullLeanError = 22;  // degrees
 // It keeps the first distance from things where it can, and the second at any price.
 constexpr float kComfortableBerth = 2.1f;
 constexpr float kLeastBerth = 1.3f;
-constexpr float kSternReach = 1.3f;  // m; the probe for heavy obstacles is longer than the hull
+constexpr float kDesperateRisk = 80;  // a hit within about half a second
+constexpr float kSternReach = 1.3f;   // m; the probe for heavy obstacles is longer than the hull
 constexpr float kBowReach = 2.3f;
 constexpr physics::LayerMask kHazards = physics::MaskOf(Tags::cObstacleLayer) | physics::MaskOf(Tags::cBombLayer);
 constexpr float kStrafedWidth = 4;  // m each side of the middle lane, where the helicopter's bombs and rockets land
@@ -113,15 +116,20 @@ void SteeringBot::WatchBoats() {
 void SteeringBot::ChooseLine(const Motion& now) {
     WatchBoats();
     mIsHunted = Object::FindByName("Helicopter") != nullptr;
-    const float present = line;
     float leastCost = std::numeric_limits<float>::max();
-    for (float offset = -kWidestLine; offset <= kWidestLine; offset += kLineSpacing) {
-        float cost = std::abs(offset - present) * 0.1f + std::abs(offset) * 0.02f;
-        if (cost < leastCost) cost += RiskOf(offset, now);
-        if (cost >= leastCost) continue;
+    const float present = line;
+    const auto consider = [&](float offset, float change) {
+        float cost = std::abs(offset - present) * 0.1f + std::abs(offset) * 0.04f + std::abs(change) * 0.1f;
+        if (cost < leastCost) cost += RiskOf(offset, std::clamp(offset + change, -kWidestLine, kWidestLine), now);
+        if (cost >= leastCost) return;
         leastCost = cost;
         line = offset;
+    };
+    consider(present, 0);
+    for (const float change : {0.0f, -kLaneChange, kLaneChange}) {
+        for (float offset = -kWidestLine; offset <= kWidestLine; offset += kLineSpacing) consider(offset, change);
     }
+    input::feed::SetKey(input::Key::Space, leastCost > kDesperateRisk && !input::IsHeld(input::Key::Space));
 }
 
 int SteeringBot::NearestSurveyPoint(Vec3 position) const {
@@ -146,10 +154,11 @@ float SteeringBot::LeanToward(float offset, const Motion& motion) const {
     return std::clamp(DeltaAngle(motion.heading, heading) / kFullLeanError, -1.0f, 1.0f);
 }
 
-float SteeringBot::RiskOf(float offset, Motion motion) const {
+float SteeringBot::RiskOf(float offset, float laterOffset, Motion motion) const {
     const float turnRate = kFullTurnRate * game::JetSki::instance()->GetSteerSensitivityMultiplier();
     float risk = 0;
     for (int step = 1; step <= kForecastSteps; ++step) {
+        if (step == kStepOfSecondLine) offset = laterOffset;
         const Vec3 from = motion.position;
         for (int part = 0; part < kPartsOfAStep; ++part) {
             constexpr float kSeconds = kForecastStep / kPartsOfAStep;

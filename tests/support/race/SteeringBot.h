@@ -12,7 +12,7 @@ class Collider;
 namespace wb::test {
 
 /// Rides the race as a player would with tilt steering: it looks at the track and what is on it, and holds the mouse
-/// to the left or the right. It touches nothing else.
+/// to the left or the right, with the nitro key as a last resort. It touches nothing else.
 class SteeringBot : public Component {
 public:
     /// Off, it keeps to `line` whatever is in the way.
@@ -49,8 +49,8 @@ private:
     /// -1 to 1, the lean that brings the jet ski on to that line.
     float LeanToward(float offset, const Motion& motion) const;
 
-    /// How bad the next seconds look when it makes for that line.
-    float RiskOf(float offset, Motion motion) const;
+    /// How bad the next seconds look when it makes for one line and then for another.
+    float RiskOf(float offset, float laterOffset, Motion motion) const;
 
     /// Whether anything will be within `berth` of the jet ski when it gets there, that many seconds from now.
     bool IsBlocked(const Motion& motion, float seconds, float berth) const;
