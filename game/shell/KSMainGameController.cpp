@@ -28,7 +28,9 @@ KSMainGameController& KSMainGameController::SharedInstance() {
     return FindOrCreate(sGlobalRef, "KSMainGameController");
 }
 
-KSMainGameController* KSMainGameController::Existing() { return sGlobalRef; }
+KSMainGameController* KSMainGameController::Existing() {
+    return sGlobalRef;
+}
 
 void KSMainGameController::KeepLandscape() {
     ui::Window& window = ui::Window::Current();
@@ -95,9 +97,13 @@ void KSMainGameController::OnSDKClose() {
     }
 }
 
-bool KSMainGameController::IsVersionUpgradeInView() const { return mVersionUpgrade->IsInView(); }
+bool KSMainGameController::IsVersionUpgradeInView() const {
+    return mVersionUpgrade->IsInView();
+}
 
-void KSMainGameController::CheckForVersionUpgrade() { mVersionUpgrade->Check(); }
+void KSMainGameController::CheckForVersionUpgrade() {
+    mVersionUpgrade->Check();
+}
 
 void KSMainGameController::OnForeground() {
     if (mShowVersionUpgrade >= kMaxVersionRechecks) return;

@@ -5,7 +5,9 @@
 
 namespace wb::game {
 
-void KSUtilities::Log(std::string_view inMessage) { log::Info("{}", inMessage); }
+void KSUtilities::Log(std::string_view inMessage) {
+    log::Info("{}", inMessage);
+}
 
 void KSUtilities::OpenWebOrStoreLink(std::string_view inLink) {
     for (const char* scheme : {"https://", "http://", "market://"}) {

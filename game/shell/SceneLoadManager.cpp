@@ -10,13 +10,20 @@ SceneLoadManager& SceneLoadManager::SharedInstance() {
     return FindOrCreate(mInstance, "SceneLoadManager");
 }
 
-void SceneLoadManager::OnCreated() { Owner().KeepAcrossScenes(); }
+void SceneLoadManager::OnCreated() {
+    Owner().KeepAcrossScenes();
+}
 
-void SceneLoadManager::OnEnabled() { Scenes::OnLoaded().Add(this, &SceneLoadManager::OnSceneLoaded); }
+void SceneLoadManager::OnEnabled() {
+    Scenes::OnLoaded().Add(this, &SceneLoadManager::OnSceneLoaded);
+}
 
-void SceneLoadManager::OnDisabled() { Scenes::OnLoaded().RemoveAll(this); }
+void SceneLoadManager::OnDisabled() {
+    Scenes::OnLoaded().RemoveAll(this);
+}
 
-void SceneLoadManager::SwitchScene(const std::string& inSceneName, SceneLoadType inSceneLoadType, LoadSceneMode inLoadingSceneMode, Handle<ISceneLoadListener> inListener) {
+void SceneLoadManager::SwitchScene(const std::string& inSceneName, SceneLoadType inSceneLoadType,
+                                   LoadSceneMode inLoadingSceneMode, Handle<ISceneLoadListener> inListener) {
     mSceneLoadListener = inListener;
     mAsyncOperation = nullptr;
     const bool isAdditive = inLoadingSceneMode == LoadSceneMode::Additive;

@@ -29,7 +29,8 @@ class SceneLoadManager : public Component {
 public:
     static SceneLoadManager& SharedInstance();
 
-    void SwitchScene(const std::string& inSceneName, SceneLoadType inSceneLoadType, LoadSceneMode inLoadingSceneMode, Handle<ISceneLoadListener> inListener);
+    void SwitchScene(const std::string& inSceneName, SceneLoadType inSceneLoadType, LoadSceneMode inLoadingSceneMode,
+                     Handle<ISceneLoadListener> inListener);
     const std::string& GetCurrentLoadedScene() const { return Scenes::Current(); }
 
 private:

@@ -35,7 +35,8 @@ std::string LocalTimeWithOffset() {
     const auto offset = TimeSpan::FromSeconds(static_cast<double>(Time::UtcOffset().count()));
     const std::chrono::duration<double> now = Time::WallClock().time_since_epoch();
     const std::string local = DateTime::FromUnixSeconds(now.count(), offset).ToString("yyyy-MM-dd'T'HH:mm:ss.fff");
-    return fmt::format("{}0000{}{:02}:{:02}", local, offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()), std::abs(offset.Minutes()));
+    return fmt::format("{}0000{}{:02}:{:02}", local, offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()),
+                       std::abs(offset.Minutes()));
 }
 
 }  // namespace
@@ -47,7 +48,9 @@ void SceneLoader::LoadScene(std::string sceneName) {
     Scenes::Load(kLoadingScene);
 }
 
-const std::string& SceneLoader::LoadSceneName() { return *m_LoadSceneName; }
+const std::string& SceneLoader::LoadSceneName() {
+    return *m_LoadSceneName;
+}
 
 void SceneLoader::Bind(ui::View& view) {
     m_LoadingText = view.Label("tip");
@@ -55,7 +58,8 @@ void SceneLoader::Bind(ui::View& view) {
 }
 
 void SceneLoader::OnCreated() {
-    if (storage::prefs::GetInt("FirstTimeLoading") == 0) storage::prefs::SetString("InstalledDate", LocalTimeWithOffset());
+    if (storage::prefs::GetInt("FirstTimeLoading") == 0)
+        storage::prefs::SetString("InstalledDate", LocalTimeWithOffset());
     m_LoadingText->SetText(m_LoadingCaptions[Random::Shared().Int(0, std::ssize(m_LoadingCaptions))]);
 }
 

@@ -1,4 +1,5 @@
 import Kit
+import "../../shell"
 
 // The right of the screen is the home dialog's.
 Stage {
@@ -48,16 +49,7 @@ Stage {
             GradientStop { position: 1; color: Theme.faded(Theme.background, 0) }
         }
     }
-    Item {
-        x: Theme.xl + Theme.s
-        y: Theme.l
-        rotation: -5
-
-        Label { x: Theme.m; y: Theme.m; text: "WAKE"; size: 76; bold: true; outlined: true }
-        Plate { y: 104; width: 290; height: 84; radius: 0; color: Theme.primary }
-        Plate { x: 298; y: 104; width: 12; height: 84; radius: 0; color: Theme.accent }
-        Label { y: 104; width: 286; height: 84; text: "BLITZ"; size: 84; bold: true; centered: true; color: Theme.ink }
-    }
+    Logo { x: Theme.l; y: Theme.xl + Theme.s; size: 86; rotation: -5 }
     VBox {
         objectName: "buttons"
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.xl }

@@ -15,13 +15,16 @@ constexpr float transitionTime = 0.01f;
 constexpr Color kEarnedStar{1, 1, 1, 1};
 constexpr Color kMissedStar{0.5f, 0.5f, 0.5f, 0.35f};
 
-ControlSystem& State() { return ControlSystem::SharedInstance(); }
+ControlSystem& State() {
+    return ControlSystem::SharedInstance();
+}
 
 bool CanAffordAnUpgrade() {
     const int jetski = State().JetskiIndex();
     const std::array costs{State().GetNextLevelCostForJetSkiAtIndex(jetski, UpgradeType::kUpgradeAcceleration),
-        State().GetNextLevelCostForJetSkiAtIndex(jetski, UpgradeType::kUpgradeSpeed),
-        State().GetNextLevelCostForJetSkiAtIndex(jetski, UpgradeType::kUpgradeHealth), State().GetNextLevelNitroCost(jetski)};
+                           State().GetNextLevelCostForJetSkiAtIndex(jetski, UpgradeType::kUpgradeSpeed),
+                           State().GetNextLevelCostForJetSkiAtIndex(jetski, UpgradeType::kUpgradeHealth),
+                           State().GetNextLevelNitroCost(jetski)};
     return State().GetTotalCoinsInLifetime() >= std::ranges::min(costs);
 }
 
@@ -44,7 +47,8 @@ class GameResultGetStatsCheckpoint : public ui::Controller {
         const ui::View view = GetView();
         const int currentLevel = State().GetCheckPointLevel() + 1;
         view.Label("level").SetText(text::Format("escape point: {0}", currentLevel));
-        if (view.Has("next")) view.Item("next").SetVisible(currentLevel < std::ssize(State().GetAllCheckpointChallenges()));
+        if (view.Has("next"))
+            view.Item("next").SetVisible(currentLevel < std::ssize(State().GetAllCheckpointChallenges()));
         if (view.Has("upgradeHint")) view.Item("upgradeHint").SetVisible(CanAffordAnUpgrade());
         for (int index = 0; index < std::ssize(m_stars); ++index) {
             m_stars[index]->SetColor(index < State().GetCurrentCheckPointStarsEarned() ? kEarnedStar : kMissedStar);
@@ -72,7 +76,9 @@ class GameResultGetStatsCheckpoint : public ui::Controller {
 
 WB_REGISTER_COMPONENT(CheckPointResultMenuHandler);
 
-CheckPointResultMenuHandler* CheckPointResultMenuHandler::Instance() { return Object::FindComponent<CheckPointResultMenuHandler>(); }
+CheckPointResultMenuHandler* CheckPointResultMenuHandler::Instance() {
+    return Object::FindComponent<CheckPointResultMenuHandler>();
+}
 
 void CheckPointResultMenuHandler::Bind(ui::View& view) {
     checkPointResultMenuGO = view.Item("success");
@@ -90,14 +96,16 @@ void CheckPointResultMenuHandler::ShowResultScreen(CheckPointState sessionStatus
     PauseRace(true);
     if (sessionStatus != CheckPointState::kCheckPointInProgress) {
         m_isShowingSuccessPage = sessionStatus == CheckPointState::kCheckPointSuccess;
-        EnableGOwithAlphaTransition(m_isShowingSuccessPage ? *checkPointResultMenuGO : *checkPointResultFailedGO, kQuickFade);
+        EnableGOwithAlphaTransition(m_isShowingSuccessPage ? *checkPointResultMenuGO : *checkPointResultFailedGO,
+                                    kQuickFade);
     }
     PlayResultMusic();
 }
 
 void CheckPointResultMenuHandler::ClosePage() {
     PlayButtonSound();
-    DisableGOwithAlphaTransition(m_isShowingSuccessPage ? *checkPointResultMenuGO : *checkPointResultFailedGO, transitionTime);
+    DisableGOwithAlphaTransition(m_isShowingSuccessPage ? *checkPointResultMenuGO : *checkPointResultFailedGO,
+                                 transitionTime);
     PauseRace(false);
 }
 
@@ -124,7 +132,9 @@ void CheckPointResultMenuHandler::OnUpgrade() {
     CallLater("LoadUpgradePage", transitionTime, [this] { LoadUpgradePage(); });
 }
 
-void CheckPointResultMenuHandler::ReplayLevel() { GameController::SharedInstance().ResetGame(); }
+void CheckPointResultMenuHandler::ReplayLevel() {
+    GameController::SharedInstance().ResetGame();
+}
 
 void CheckPointResultMenuHandler::PlayNextLevel() {
     State().SetCheckPointLevel(State().GetCheckPointLevel() + 1);

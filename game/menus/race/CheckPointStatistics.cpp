@@ -15,7 +15,9 @@ std::string CheckPointStatistics::Describe(int levelIndex) {
     const SaveTable& level = TableAt(state.GetAllCheckpointChallenges(), levelIndex);
     const int stars = level[kCheckPointStars].ToInt();
     const int seconds = level[stars == 0 ? kCheckPointTimeHigh : kCheckPointTimeTaken].ToInt();
-    if (stars == 0) return text::Format("Reach {0}m in {1}:{2} min", level[kCheckPointDistance].ToInt(), seconds / 60, seconds % 60);
+    if (stars == 0)
+        return text::Format("Reach {0}m in {1}:{2} min", level[kCheckPointDistance].ToInt(), seconds / 60,
+                            seconds % 60);
     return text::Format("Completed in {0}:{1} min and earned {2} stars", seconds / 60, seconds % 60, stars);
 }
 

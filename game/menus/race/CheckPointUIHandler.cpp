@@ -18,9 +18,13 @@ void CheckPointUIHandler::Bind(ui::View& view) {
     view.Attach<UIInputsBlinkHandler>("UIInput");
 }
 
-void CheckPointUIHandler::OnFrame() { SetLevel(ControlSystem::SharedInstance().GetCheckPointLevel() + 1); }
+void CheckPointUIHandler::OnFrame() {
+    SetLevel(ControlSystem::SharedInstance().GetCheckPointLevel() + 1);
+}
 
-void CheckPointUIHandler::SetRemainingTime(int timeInSec) { m_timeLabel->SetText(FormatMinutes(timeInSec)); }
+void CheckPointUIHandler::SetRemainingTime(int timeInSec) {
+    m_timeLabel->SetText(FormatMinutes(timeInSec));
+}
 
 void CheckPointUIHandler::SetStars(int starCount) {
     for (int index = 0; index < std::ssize(m_stars); ++index) m_stars[index]->SetVisible(index < starCount);

@@ -20,7 +20,6 @@ public:
     /// Lets go of the pedals.
     void Reset();
 
-
     /// The pedals and steering buttons.
     ui::Widget& UIInput() const { return *mInputs; }
 

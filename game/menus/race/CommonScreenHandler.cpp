@@ -18,7 +18,9 @@ Handle<CommonScreenHandler> instance;
 
 WB_REGISTER_COMPONENT(CommonScreenHandler);
 
-CommonScreenHandler* CommonScreenHandler::I() { return instance ? instance.Get() : Object::FindComponent<CommonScreenHandler>(); }
+CommonScreenHandler* CommonScreenHandler::I() {
+    return instance ? instance.Get() : Object::FindComponent<CommonScreenHandler>();
+}
 
 void CommonScreenHandler::Bind(ui::View& view) {
     uilabel_Countdown = view.Label("countdown");
@@ -37,7 +39,9 @@ void CommonScreenHandler::Bind(ui::View& view) {
     }
 }
 
-void CommonScreenHandler::OnCreated() { instance = this; }
+void CommonScreenHandler::OnCreated() {
+    instance = this;
+}
 
 void CommonScreenHandler::ResetCountdown() {
     isCountdownFinished = false;
@@ -83,7 +87,8 @@ void CommonScreenHandler::ActivateRequiredTutorialScreen() {
     if (IsContestRace()) return;
     for (const Tutorial& next : tutorials) {
         if (next.mode != ControlSystem::SharedInstance().Mode() || storage::prefs::Has(next.shownKey)) continue;
-        return CallLater(kShowTutorialCall, next.delaySeconds, [this, next] { ShowTutorial(*next.screen, next.shownKey); });
+        return CallLater(kShowTutorialCall, next.delaySeconds,
+                         [this, next] { ShowTutorial(*next.screen, next.shownKey); });
     }
 }
 
@@ -111,7 +116,9 @@ void CommonScreenHandler::ShowConfirmDialog(ConfirmAlertType type, Action confir
     m_restartConfirmationScreen->SetVisible(type == ConfirmAlertType::kConfirmAlertTypeRestart);
 }
 
-void CommonScreenHandler::DismissConfirmDialog() { ShowConfirmDialog(ConfirmAlertType::kConfirmAlertTypeNone, {}, {}); }
+void CommonScreenHandler::DismissConfirmDialog() {
+    ShowConfirmDialog(ConfirmAlertType::kConfirmAlertTypeNone, {}, {});
+}
 
 void CommonScreenHandler::Answer(Action action) {
     PlayButtonSound();

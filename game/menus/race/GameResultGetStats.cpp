@@ -77,7 +77,8 @@ Routine GameResultGetStats::FillAndSubmit() {
 
 void GameResultGetStats::SubmitScore() {
     ControlSystem& state = ControlSystem::SharedInstance();
-    const platform::RaceResult result{.inScore = state.GetSessionScore(), .inTimeTaken = GameController::SharedInstance().GetSessionTime()};
+    const platform::RaceResult result{.inScore = state.GetSessionScore(),
+                                      .inTimeTaken = GameController::SharedInstance().GetSessionTime()};
     state.ResetAfterSession();
     ParkJetSki();
     KSMainGameController::SharedInstance().ShowBlackBackground(true);
@@ -87,9 +88,13 @@ void GameResultGetStats::SubmitScore() {
     host.IsInTournamentMode() || host.IsInChallengeMode() ? host.SubmitScore(result) : GoToMenu();
 }
 
-void GameResultGetStats::SetFBSharePostedStatus(bool status) { m_facebookBtn->SetSelected(status); }
+void GameResultGetStats::SetFBSharePostedStatus(bool status) {
+    m_facebookBtn->SetSelected(status);
+}
 
-void GameResultGetStats::OnClickFaceBookBtn() { log::Debug("posting score+++++++ "); }
+void GameResultGetStats::OnClickFaceBookBtn() {
+    log::Debug("posting score+++++++ ");
+}
 
 void GameResultGetStats::OnFacebookBtnClickCallback() {
     SetFBSharePostedStatus(true);

@@ -33,7 +33,8 @@ void NitroBtnBlinkHandler::OnFrame() {
     const float fill = nitroFillSprite->Fill();
     if (fill != nitroOldFillStatus) {
         const bool isRising = fill > std::exchange(nitroOldFillStatus, fill);
-        if (std::exchange(isNitroFillingUp, isRising) != isRising) nitroFillSprite->SetColor(isRising ? kRefilling : kDraining);
+        if (std::exchange(isNitroFillingUp, isRising) != isRising)
+            nitroFillSprite->SetColor(isRising ? kRefilling : kDraining);
     }
     const bool isReady = nitroBtn->IsInteractable();
     if (!std::exchange(nitroBtnOldState, isReady) && isReady) StartRoutine(Blink());

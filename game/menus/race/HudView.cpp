@@ -45,7 +45,9 @@ void HudView::OnDisabled() {
     GameController::OnGameReset.RemoveAll(this);
 }
 
-void HudView::SetCoin(int coins) { m_coinLabel->SetText(text::ToString(coins, "00000000")); }
+void HudView::SetCoin(int coins) {
+    m_coinLabel->SetText(text::ToString(coins, "00000000"));
+}
 
 void HudView::AddonNotification(AddOn addon, AddOnState state) {
     for (const AddOnBanner& banner : kAddOnBanners) {
@@ -59,6 +61,8 @@ void HudView::AddonNotification(AddOn addon, AddOnState state) {
     }
 }
 
-void HudView::OnGameReset() { m_uiNotification->CompleteGameEventAnimation(); }
+void HudView::OnGameReset() {
+    m_uiNotification->CompleteGameEventAnimation();
+}
 
 }  // namespace wb::game

@@ -35,9 +35,13 @@ constexpr float kFinishSlowMotion = 0.4f;
 
 Handle<InGameUIController> m_instance;
 
-ControlSystem& State() { return ControlSystem::SharedInstance(); }
+ControlSystem& State() {
+    return ControlSystem::SharedInstance();
+}
 
-bool IsCheckPointMode() { return State().Mode() == GameMode::kGameModeCheckPoint; }
+bool IsCheckPointMode() {
+    return State().Mode() == GameMode::kGameModeCheckPoint;
+}
 
 void ReportCheckPoint() {
     const FlurryInterface::Attributes attributes{
@@ -53,9 +57,13 @@ void ReportCheckPoint() {
 
 WB_REGISTER_COMPONENT(InGameUIController);
 
-InGameUIController* InGameUIController::SharedInstance() { return m_instance; }
+InGameUIController* InGameUIController::SharedInstance() {
+    return m_instance;
+}
 
-void InGameUIController::Configure(Fields& field) { field("cBoatFollow", cBoatFollow); }
+void InGameUIController::Configure(Fields& field) {
+    field("cBoatFollow", cBoatFollow);
+}
 
 void InGameUIController::Bind(ui::View& view) {
     view.Item("damage").Add<BloodDamageEffect>();
@@ -97,7 +105,9 @@ void InGameUIController::OnDisabled() {
     CommonScreenHandler::OnCountdownFinish.RemoveAll(this);
 }
 
-void InGameUIController::OnStart() { Reset(); }
+void InGameUIController::OnStart() {
+    Reset();
+}
 
 void InGameUIController::Reset() {
     m_nextDistanceTarget = kFirstMilestone;
@@ -146,15 +156,25 @@ void InGameUIController::SetStarsEarned(int stars) {
     if (std::exchange(m_cpStarsEarned, stars) != stars) m_checkPointUIHandler->SetStars(stars);
 }
 
-void InGameUIController::DisplayNotification(const std::string& text) { m_inGameUIHandler->DisplayNotification(text); }
+void InGameUIController::DisplayNotification(const std::string& text) {
+    m_inGameUIHandler->DisplayNotification(text);
+}
 
-void InGameUIController::HideAllInGameNotifications() { m_uiNotification->HideAllUINotifications(); }
+void InGameUIController::HideAllInGameNotifications() {
+    m_uiNotification->HideAllUINotifications();
+}
 
-void InGameUIController::ShowNotificationArea(bool show) { m_notificationGO->SetAlpha(show ? 1 : 0); }
+void InGameUIController::ShowNotificationArea(bool show) {
+    m_notificationGO->SetAlpha(show ? 1 : 0);
+}
 
-bool InGameUIController::IsAccelerationPressed() const { return IsCheckPointMode() && m_checkPointUIHandler->m_accelerationButton->IsPressed(); }
+bool InGameUIController::IsAccelerationPressed() const {
+    return IsCheckPointMode() && m_checkPointUIHandler->m_accelerationButton->IsPressed();
+}
 
-bool InGameUIController::IsBrakePressed() const { return IsCheckPointMode() && m_checkPointUIHandler->m_brakeButton->IsPressed(); }
+bool InGameUIController::IsBrakePressed() const {
+    return IsCheckPointMode() && m_checkPointUIHandler->m_brakeButton->IsPressed();
+}
 
 void InGameUIController::ControlSystemNotification(ControlSystemNotificationType type, const SaveTable& info) {
     if (type != ControlSystemNotificationType::kCSNScoreUpdate) return;
@@ -194,7 +214,8 @@ void InGameUIController::HealthSystemNotification(const SaveTable& info) {
 
 void InGameUIController::CheckPointNotification(const SaveTable& info) {
     const auto state = info[kCheckPointState].AsEnum<CheckPointState>();
-    if (state == CheckPointState::kCheckPointInProgress) return SetRemainingTime(info[kCheckPointRemainingTime].ToInt());
+    if (state == CheckPointState::kCheckPointInProgress)
+        return SetRemainingTime(info[kCheckPointRemainingTime].ToInt());
     StartRoutine(EndCheckPointLevel(state));
 }
 
@@ -209,7 +230,8 @@ Routine InGameUIController::EndCheckPointLevel(CheckPointState state) {
     AdsInterface::SharedInstance().LoadInterstitial();
 
     const bool isSuccess = State().GetCurrentCheckpointStatus() == CheckPointState::kCheckPointSuccess;
-    m_uiNotification->DisplayGameEventNotification(GameEventType::OnCheckPointFinished, isSuccess ? "Check point finished" : "Time's up!", /*playFullAnime*/ true);
+    m_uiNotification->DisplayGameEventNotification(
+        GameEventType::OnCheckPointFinished, isSuccess ? "Check point finished" : "Time's up!", /*playFullAnime*/ true);
     if (isSuccess) cBoatFollow->EnableCinematicCameraCheckpoint();
 
     const float delay = isSuccess ? 2 : 1;

@@ -10,7 +10,8 @@ WB_REGISTER_COMPONENT(ObjectiveCompleteSuccessPanel);
 
 void ObjectiveCompleteSuccessPanel::Bind(ui::View& view) {
     m_LevelNoLabel = view.Label("level");
-    for (const char* button : {"ok", "anywhere"}) view.Button(button).OnClick(this, &ObjectiveCompleteSuccessPanel::OnClickObjectiveCompleteOK);
+    for (const char* button : {"ok", "anywhere"})
+        view.Button(button).OnClick(this, &ObjectiveCompleteSuccessPanel::OnClickObjectiveCompleteOK);
 }
 
 void ObjectiveCompleteSuccessPanel::OnEnabled() {

@@ -29,7 +29,8 @@ void PauseMenu::Bind(ui::View& view) {
 
 void PauseMenu::PauseGameOnBackButton() {
     // Every screen of the race pauses it, the resume countdown and the tutorials included.
-    if (CommonScreenHandler::I()->IsCountdownFinished() && !IsRacePaused() && !IsPlayerDead() && !IsInCinematicShot()) OnPause();
+    if (CommonScreenHandler::I()->IsCountdownFinished() && !IsRacePaused() && !IsPlayerDead() && !IsInCinematicShot())
+        OnPause();
 }
 
 void PauseMenu::OnPause() {
@@ -61,7 +62,8 @@ void PauseMenu::ResumeAfterCountdown() {
 Routine PauseMenu::CountDownToResume() {
     isInResumeCountdown = true;
     uiLabel_Countdown->Show();
-    for (float count = kResumeCountFrom - Time::UnscaledDelta(); count >= 1 && IsRacePaused(); count -= Time::UnscaledDelta()) {
+    for (float count = kResumeCountFrom - Time::UnscaledDelta(); count >= 1 && IsRacePaused();
+         count -= Time::UnscaledDelta()) {
         uiLabel_Countdown->SetText(std::to_string(static_cast<int>(count)));
         co_await NextFrame();
     }
@@ -70,9 +72,13 @@ Routine PauseMenu::CountDownToResume() {
     OnResume();
 }
 
-void PauseMenu::OnRestart() { Ask(ConfirmAlertType::kConfirmAlertTypeRestart, &PauseMenu::RestartLevel); }
+void PauseMenu::OnRestart() {
+    Ask(ConfirmAlertType::kConfirmAlertTypeRestart, &PauseMenu::RestartLevel);
+}
 
-void PauseMenu::OnHome() { Ask(ConfirmAlertType::kConfirmAlertTypeExit, &PauseMenu::LoadHomeScene); }
+void PauseMenu::OnHome() {
+    Ask(ConfirmAlertType::kConfirmAlertTypeExit, &PauseMenu::LoadHomeScene);
+}
 
 void PauseMenu::Ask(ConfirmAlertType question, void (PauseMenu::*confirmedAction)()) {
     PlayButtonSound();
@@ -81,7 +87,8 @@ void PauseMenu::Ask(ConfirmAlertType question, void (PauseMenu::*confirmedAction
         (this->*confirmedAction)();
         DisableGO();
     };
-    CommonScreenHandler::I()->ShowConfirmDialog(question, Guard(this, onConfirm), Guard(this, &PauseMenu::EnablePauseMenu));
+    CommonScreenHandler::I()->ShowConfirmDialog(question, Guard(this, onConfirm),
+                                                Guard(this, &PauseMenu::EnablePauseMenu));
     DisablePauseMenu();
 }
 

@@ -15,7 +15,9 @@ namespace {
 constexpr int countdownTime = 10;  // seconds of a contest's time-out, of which the last is not waited for
 constexpr int kNameLength = 12;
 
-GameMode Mode() { return ControlSystem::SharedInstance().Mode(); }
+GameMode Mode() {
+    return ControlSystem::SharedInstance().Mode();
+}
 
 }  // namespace
 
@@ -41,8 +43,11 @@ private:
         const ChallengeData* current = challenges.SelectedChallenge();
         const ChallengeData challenge = current ? *current : ChallengeData();
 
-        section.Label("name").SetText((isSending ? "challanging: " : "competing: ") + Utility::GetTrimmedName(challenge.playerName, kNameLength));
-        section.Label("distance").SetText(isSending ? text::Format("distance: {0}m", state.GetSessionDistanceCovered()) : text::Format("target: {0}", challenge.challengeScore));
+        section.Label("name").SetText((isSending ? "challanging: " : "competing: ") +
+                                      Utility::GetTrimmedName(challenge.playerName, kNameLength));
+        section.Label("distance")
+            .SetText(isSending ? text::Format("distance: {0}m", state.GetSessionDistanceCovered())
+                               : text::Format("target: {0}", challenge.challengeScore));
         section.Label("score").SetText(text::Format("my score: {0}", state.GetSessionScore()));
         section.Label("coins").SetText(text::Format("coins:   {0}", state.GetSessionCoins()));
     }
@@ -53,7 +58,9 @@ void PauseMenuHandler::Bind(ui::View& view) {
     m_pauseMenuGetStats = view.Attach<PauseMenuGetStats>("pauseMenu");
 }
 
-bool PauseMenuHandler::IsInCinematicShot() const { return CBoatFollow::isInCinematicCameraMode(); }
+bool PauseMenuHandler::IsInCinematicShot() const {
+    return CBoatFollow::isInCinematicCameraMode();
+}
 
 void PauseMenuHandler::OnFrame() {
     const bool isWaiting = Mode() == GameMode::kGameModeChallenge && !CommonScreenHandler::I()->IsCountdownFinished();
@@ -70,7 +77,8 @@ void PauseMenuHandler::OnPause() {
 
 Routine PauseMenuHandler::CountDownContestPause() {
     co_await NextFrame();
-    for (float left = countdownTime - Time::UnscaledDelta(); left > 1 && IsRacePaused(); left -= Time::UnscaledDelta()) {
+    for (float left = countdownTime - Time::UnscaledDelta(); left > 1 && IsRacePaused();
+         left -= Time::UnscaledDelta()) {
         m_pauseMenuGetStats->SetCountDwonTime(static_cast<int>(left));
         co_await NextFrame();
     }

@@ -17,20 +17,24 @@ class PauseMenuGetStatsCheckPoint : public ui::Controller {
         const ui::View view = GetView();
         view.Label("level").SetText(text::Format("escape point: {0}", state.GetCheckPointLevel() + 1));
         view.Label("timeObjective").SetText(text::Format("reach target in {0}:{1:00} min", seconds / 60, seconds % 60));
-        view.Label("distanceObjective").SetText(text::Format("distance - {0} M", state.GetCurrentCheckPointTargetDistance()));
+        view.Label("distanceObjective")
+            .SetText(text::Format("distance - {0} M", state.GetCurrentCheckPointTargetDistance()));
     }
 };
 
 }  // namespace
 
-PauseMenuHandlerCheckpoint::PauseMenuHandlerCheckpoint(CheckPointUIHandler& hud) : PauseMenu(hud), UIInput(hud.UIInput()) {}
+PauseMenuHandlerCheckpoint::PauseMenuHandlerCheckpoint(CheckPointUIHandler& hud)
+    : PauseMenu(hud), UIInput(hud.UIInput()) {}
 
 void PauseMenuHandlerCheckpoint::Bind(ui::View& view) {
     PauseMenu::Bind(view);
     view.Attach<PauseMenuGetStatsCheckPoint>("pauseMenu");
 }
 
-bool PauseMenuHandlerCheckpoint::IsInCinematicShot() const { return CBoatFollow::isInCheckpointCinematicCameraMode(); }
+bool PauseMenuHandlerCheckpoint::IsInCinematicShot() const {
+    return CBoatFollow::isInCheckpointCinematicCameraMode();
+}
 
 void PauseMenuHandlerCheckpoint::OnFrame() {
     const bool isRacing = CommonScreenHandler::I()->IsCountdownFinished() && !IsRacePaused() && !IsInCinematicShot();

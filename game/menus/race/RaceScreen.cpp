@@ -31,16 +31,22 @@ void RaceScreen::DisableGOwithAlphaTransition(ui::Widget& panel, float seconds) 
     ui::Fade(panel, 0, seconds).Unscaled().OnComplete([&panel] { panel.Hide(); });
 }
 
-void RaceScreen::PauseRace(bool pause) { GameController::SharedInstance().PauseGame(pause); }
+void RaceScreen::PauseRace(bool pause) {
+    GameController::SharedInstance().PauseGame(pause);
+}
 
-void RaceScreen::PlayButtonSound() { AudioManager::PlaySFX(AudioLibrary::c_Button); }
+void RaceScreen::PlayButtonSound() {
+    AudioManager::PlaySFX(AudioLibrary::c_Button);
+}
 
 void RaceScreen::PlayResultMusic() {
     if (AudioManager* audio = AudioManager::SharedInstance()) audio->SetCurrentScene(AudioManager::eScene::Result);
     AudioManager::MuteAudioListener(false);
 }
 
-void RaceScreen::LogTap(std::string_view eventName) { FlurryInterface::SharedInstance().LogEventWithEventName(eventName); }
+void RaceScreen::LogTap(std::string_view eventName) {
+    FlurryInterface::SharedInstance().LogEventWithEventName(eventName);
+}
 
 void RaceScreen::GoToMenu() {
     ControlSystem::SharedInstance().ResetAfterSession();
@@ -61,19 +67,26 @@ void RaceScreen::LoadMenu(MenuPage page) {
 bool IsContestRace() {
     // The launch mode outlasts a visit to the platform, but contests are always endless races.
     const KSMainGameController* game = KSMainGameController::Existing();
-    return game && game->GetGameMode() == eGameMode::eContest && ControlSystem::SharedInstance().Mode() == GameMode::kGameModeEndless;
+    return game && game->GetGameMode() == eGameMode::eContest &&
+           ControlSystem::SharedInstance().Mode() == GameMode::kGameModeEndless;
 }
 
-bool IsRacePaused() { return GameController::SharedInstance().IsGamePaused(); }
+bool IsRacePaused() {
+    return GameController::SharedInstance().IsGamePaused();
+}
 
 bool IsPlayerDead() {
     const JetSki* jetski = JetSki::instance();
     return jetski && jetski->IsPlayerDead();
 }
 
-std::string FormatMinutes(int seconds) { return text::Format("{0:00}:{1:00}", seconds / 60, seconds % 60); }
+std::string FormatMinutes(int seconds) {
+    return text::Format("{0:00}:{1:00}", seconds / 60, seconds % 60);
+}
 
-void CountUp::Restart() { mShownAt = Time::Unscaled(); }
+void CountUp::Restart() {
+    mShownAt = Time::Unscaled();
+}
 
 int CountUp::LerpNumber(int number, float multiplier) const {
     return static_cast<int>(number * std::min((Time::Unscaled() - mShownAt) * multiplier, 1.0));

@@ -33,7 +33,8 @@ void UIInputsHandlerCheckpoint::Bind(ui::View& view) {
 
 void UIInputsHandlerCheckpoint::OnStart() {
     sInstance = this;
-    const bool isTouch = static_cast<ControlType>(storage::prefs::GetInt("CONTROLSTATUS")) == ControlType::kControlTouch;
+    const bool isTouch =
+        static_cast<ControlType>(storage::prefs::GetInt("CONTROLSTATUS")) == ControlType::kControlTouch;
     repeatBtn_SteerLeft->Owner().SetActive(isTouch);
     repeatBtn_SteerRight->Owner().SetActive(isTouch);
     if (!isTouch) return;
@@ -53,7 +54,9 @@ void UIInputsBlinkHandler::OnEnabled() {
     Blink();
 }
 
-void UIInputsBlinkHandler::OnDisabled() { GameController::OnGameReset.RemoveAll(this); }
+void UIInputsBlinkHandler::OnDisabled() {
+    GameController::OnGameReset.RemoveAll(this);
+}
 
 void UIInputsBlinkHandler::Blink() {
     tweenAlpha_UIInputs.Rewind();

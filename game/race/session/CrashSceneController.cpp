@@ -143,7 +143,9 @@ void CrashSceneController::ShowResultScreen() {
     m_riderRenderer->SetEnabled(false);
     DisableRagdoll();
     m_animator->Rest();
-    ControlSystem::SharedInstance().Mode() == GameMode::kGameModeChallenge ? ShowChallengeResult() : GameResultMenuHandler::I()->ShowResultOrSensitivityPrompt();
+    ControlSystem::SharedInstance().Mode() == GameMode::kGameModeChallenge
+        ? ShowChallengeResult()
+        : GameResultMenuHandler::I()->ShowResultOrSensitivityPrompt();
 }
 
 void CrashSceneController::Reset() {

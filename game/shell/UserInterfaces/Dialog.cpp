@@ -28,7 +28,8 @@ bool Dialog::IsInitialized() const {
 
 void Dialog::ShowDialog() {
     if (!IsInitialized()) return;
-    mManager->PlayDialogEntryAnimation(*this, mInfo.m_EntryAnimation, Guard(this, &Dialog::OnEntryAnimationStart), Guard(this, &Dialog::OnEntryAnimationComplete));
+    mManager->PlayDialogEntryAnimation(*this, mInfo.m_EntryAnimation, Guard(this, &Dialog::OnEntryAnimationStart),
+                                       Guard(this, &Dialog::OnEntryAnimationComplete));
 }
 
 void Dialog::OnCloseDialog(CloseDialogType inCloseType) {

@@ -8,7 +8,8 @@ namespace wb::game {
 
 WB_REGISTER_COMPONENT(CanvasReferenceHolder);
 
-void DialogManager::SetUpDialogManager(IDialogManagerUtility* inDialogUtilityInterface, CanvasReferenceHolder* inCanvasReference) {
+void DialogManager::SetUpDialogManager(IDialogManagerUtility* inDialogUtilityInterface,
+                                       CanvasReferenceHolder* inCanvasReference) {
     mDialogManagerUtilityInterface = inDialogUtilityInterface;
     mDialogData = inDialogUtilityInterface ? inDialogUtilityInterface->LoadDialogDataFromPath() : LoadDialogData();
     mCanvasHolderScript = inCanvasReference;
@@ -71,7 +72,8 @@ Template DialogManager::LoadDialog(const std::string& inClassName) const {
 }
 
 ui::Widget& DialogManager::GetCanvasByType(CanvasType inType) const {
-    return inType == CanvasType::eScreenSpaceOverlay ? *mCanvasHolderScript->m_OverlayCanvas : *mCanvasHolderScript->m_ScreenSpaceCamera;
+    return inType == CanvasType::eScreenSpaceOverlay ? *mCanvasHolderScript->m_OverlayCanvas
+                                                     : *mCanvasHolderScript->m_ScreenSpaceCamera;
 }
 
 void DialogManager::DisplayDialog(const Showing& inShowing) {
@@ -91,19 +93,23 @@ void DialogManager::PerformPreDisplayAction(DialogPreDisplayAction inAction) {
     if (Dialog* covered = CurrentDialog()) covered->DialogCanvas().SetTakesInput(false);
 }
 
-void DialogManager::PlayDialogEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) {
+void DialogManager::PlayDialogEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
+                                             Callback inCompleteCallback) {
     const Callback complete = BeginAnimation(inDialog, std::move(inCompleteCallback));
     if (mDialogManagerUtilityInterface) {
-        return mDialogManagerUtilityInterface->PerformEntryAnimation(inDialog, inAnimationType, inStartCallback, complete);
+        return mDialogManagerUtilityInterface->PerformEntryAnimation(inDialog, inAnimationType, inStartCallback,
+                                                                     complete);
     }
     inStartCallback();
     complete();
 }
 
-void DialogManager::PlayDialogExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) {
+void DialogManager::PlayDialogExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
+                                            Callback inCompleteCallback) {
     const Callback complete = BeginAnimation(inDialog, std::move(inCompleteCallback));
     if (mDialogManagerUtilityInterface) {
-        return mDialogManagerUtilityInterface->PerformExitAnimation(inDialog, inAnimationType, inStartCallback, complete);
+        return mDialogManagerUtilityInterface->PerformExitAnimation(inDialog, inAnimationType, inStartCallback,
+                                                                    complete);
     }
     inStartCallback();
     complete();

@@ -18,8 +18,10 @@ class IDialogManagerUtility {
 public:
     using Callback = std::function<void()>;
 
-    virtual void PerformEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) = 0;
-    virtual void PerformExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) = 0;
+    virtual void PerformEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
+                                       Callback inCompleteCallback) = 0;
+    virtual void PerformExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
+                                      Callback inCompleteCallback) = 0;
 
     /// Both give nothing when the resource is missing.
     virtual Template LoadDialogFromPath(const std::string& inClassName) = 0;
@@ -35,7 +37,8 @@ public:
     using Callback = IDialogManagerUtility::Callback;
 
     template <std::derived_from<Dialog> T>
-    void ShowDialog(std::any inDataToDialog = {}, DialogPreDisplayAction inPreDisplayAction = DialogPreDisplayAction::eNone) {
+    void ShowDialog(std::any inDataToDialog = {},
+                    DialogPreDisplayAction inPreDisplayAction = DialogPreDisplayAction::eNone) {
         ShowDialogNamed(ui::detail::ClassName(typeid(T)), std::move(inDataToDialog), inPreDisplayAction);
     }
 
@@ -54,8 +57,10 @@ public:
 
     // For the dialogs.
 
-    void PlayDialogEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback);
-    void PlayDialogExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback);
+    void PlayDialogEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
+                                  Callback inCompleteCallback);
+    void PlayDialogExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
+                                 Callback inCompleteCallback);
 
     /// At once, without an exit animation.
     void CloseDialog(CloseDialogType inType);
@@ -100,9 +105,9 @@ private:
     std::optional<DialogDataHolder> mDialogData;
     Handle<CanvasReferenceHolder> mCanvasHolderScript;
     std::map<std::uint32_t, Handle<Dialog>> mPooledDialog;
-    std::vector<Handle<Dialog>> mDialogInViewStack;               // bottom first
+    std::vector<Handle<Dialog>> mDialogInViewStack;              // bottom first
     std::multimap<std::uint32_t, Showing> mDialogPriorityQueue;  // equals keep their order
-    Handle<Dialog> mAnimatedDialog;                               // while it arrives or leaves
+    Handle<Dialog> mAnimatedDialog;                              // while it arrives or leaves
 };
 
 }  // namespace wb::game

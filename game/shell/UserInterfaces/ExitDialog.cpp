@@ -24,8 +24,9 @@ void ExitDialog::Initialize(int inId, std::function<void(bool)> inCallback) {
 }
 
 std::string ExitDialog::GetlocalizedString(int inCase) {
-    constexpr std::array kReasons{"exit_dlg_otp_fail", "exit_dlg_mobile_fail", "exit_dlg_re_otp_fail", "exit_dlg_reg_fail",
-        "exit_dlg_submit_score_fail", "exit_dlg_lb_fail", "exit_dlg_lb_load_more_fail", "exit_dlg_trn_end_lb_fail"};
+    constexpr std::array kReasons{"exit_dlg_otp_fail",          "exit_dlg_mobile_fail",       "exit_dlg_re_otp_fail",
+                                  "exit_dlg_reg_fail",          "exit_dlg_submit_score_fail", "exit_dlg_lb_fail",
+                                  "exit_dlg_lb_load_more_fail", "exit_dlg_trn_end_lb_fail"};
     return platform::GetLocalizedString(inCase >= 1 && inCase <= std::ssize(kReasons) ? kReasons[inCase - 1] : "");
 }
 

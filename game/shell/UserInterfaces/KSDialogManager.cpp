@@ -30,7 +30,9 @@ void Report(tween::Tween animation, const std::function<void()>& onStart, const 
 
 WB_REGISTER_COMPONENT(KSDialogManager);
 
-KSDialogManager& KSDialogManager::SharedInstance() { return FindOrCreate(sGlobalRef, "KSDialogManager"); }
+KSDialogManager& KSDialogManager::SharedInstance() {
+    return FindOrCreate(sGlobalRef, "KSDialogManager");
+}
 
 void KSDialogManager::OnCreated() {
     if (sGlobalRef && sGlobalRef != this) return Owner().Destroy();
@@ -44,7 +46,8 @@ CanvasReferenceHolder* KSDialogManager::FindCanvasHolder() const {
     return holder ? holder->Get<CanvasReferenceHolder>() : nullptr;
 }
 
-void KSDialogManager::PerformEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) {
+void KSDialogManager::PerformEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
+                                            Callback inCompleteCallback) {
     Object& object = inDialog.Owner();
     tween::Kill(object);
     tween::Tween animation;
@@ -57,7 +60,8 @@ void KSDialogManager::PerformEntryAnimation(Dialog& inDialog, std::uint32_t inAn
     Report(animation.Unscaled(), inStartCallback, inCompleteCallback);
 }
 
-void KSDialogManager::PerformExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) {
+void KSDialogManager::PerformExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
+                                           Callback inCompleteCallback) {
     tween::Tween animation;
     if (inAnimationType == kPunch) animation = Punch(inDialog.Owner(), 0.1f);
     if (inAnimationType == kSlide) animation = tween::MoveLocalY(inDialog.Owner(), -1200, 1);
@@ -73,7 +77,9 @@ Template KSDialogManager::LoadDialogFromPath(const std::string& inClassName) {
 
 std::optional<DialogDataHolder> KSDialogManager::LoadDialogDataFromPath() {
     std::optional<DialogDataHolder> database = LoadDialogData();
-    if (!database) log::Error("Scriptable Asset by name DialogDataHolderNot found under VQPlugins/UserInterfaces/Resources/UIData");
+    if (!database)
+        log::Error(
+            "Scriptable Asset by name DialogDataHolderNot found under VQPlugins/UserInterfaces/Resources/UIData");
     return database;
 }
 

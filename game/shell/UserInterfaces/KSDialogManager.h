@@ -11,8 +11,10 @@ public:
 
     static KSDialogManager& SharedInstance();
 
-    void PerformEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) override;
-    void PerformExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback, Callback inCompleteCallback) override;
+    void PerformEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
+                               Callback inCompleteCallback) override;
+    void PerformExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
+                              Callback inCompleteCallback) override;
     Template LoadDialogFromPath(const std::string& inClassName) override;
     std::optional<DialogDataHolder> LoadDialogDataFromPath() override;
 

@@ -46,7 +46,9 @@ namespace {
 constexpr char kPlayNowKey[] = "zorvane_play_now";
 constexpr char kNetworkRoutine[] = "NetworkAvailablity";
 
-std::string GameText(const std::string& key) { return KSLocalizationManager::SharedInstance().GetStringForKey(key); }
+std::string GameText(const std::string& key) {
+    return KSLocalizationManager::SharedInstance().GetStringForKey(key);
+}
 
 std::string PlatformOrGameText(const std::string& key) {
     const std::string text = platform::GetLocalizedString(key);
@@ -57,7 +59,9 @@ std::string PlatformOrGameText(const std::string& key) {
 
 WB_REGISTER_COMPONENT(KSHomeDialog);
 
-KSHomeDialog* KSHomeDialog::Current() { return dynamic_cast<KSHomeDialog*>(KSDialogManager::SharedInstance().CurrentDialog()); }
+KSHomeDialog* KSHomeDialog::Current() {
+    return dynamic_cast<KSHomeDialog*>(KSDialogManager::SharedInstance().CurrentDialog());
+}
 
 void KSHomeDialog::Bind(ui::View& view) {
     mWinnerDetails = view.Attach<WinnersStrip>("winnersStrip");
@@ -95,7 +99,8 @@ void KSHomeDialog::UpdateDetails(const std::any&) {
 void KSHomeDialog::OnEntryAnimationStart() {
     Dialog::OnEntryAnimationStart();
     platform::Host().OnStartGameEvent.Add(this, &KSHomeDialog::StartMultiplayerGameMode);
-    KSGameSettingsConfigManager::SharedInstance().OnGameSettingConfigUpdated.Add(this, &KSHomeDialog::OnGameSettingConfigUpdated);
+    KSGameSettingsConfigManager::SharedInstance().OnGameSettingConfigUpdated.Add(
+        this, &KSHomeDialog::OnGameSettingConfigUpdated);
     AnimateTapToPlay();
     AnimateRegisterNow();
     RalloonBannerRelatedLocalization();
@@ -140,7 +145,8 @@ void KSHomeDialog::CheckForPracticePlayMode(bool isNetworkAvailable) {
 }
 
 void KSHomeDialog::FetchWinnerDetails() {
-    const auto onReply = [this](platform::RequestStatus status, const platform::ZorvaneTournamentWinnerServerInfo* reply) {
+    const auto onReply = [this](platform::RequestStatus status,
+                                const platform::ZorvaneTournamentWinnerServerInfo* reply) {
         if (!platform::IsOk(status, reply)) return;
         if (!reply->WinnersList().empty()) mWinnerDetails->UpdateWinnersInfo(reply->WinnersList());
     };
@@ -216,7 +222,11 @@ void KSHomeDialog::AnimateShine() {
     mShine->Show();
     tween::Kill("shine");
     MoveShine(-2);
-    tween::Value(mShine->Owner(), -1, 1, 1.6f, MoveShine).With(tween::Ease::Linear).PauseEachRound(3).Loops(tween::kForever).Named("shine");
+    tween::Value(mShine->Owner(), -1, 1, 1.6f, MoveShine)
+        .With(tween::Ease::Linear)
+        .PauseEachRound(3)
+        .Loops(tween::kForever)
+        .Named("shine");
 }
 
 void KSHomeDialog::AnimateTapToPlay() {

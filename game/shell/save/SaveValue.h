@@ -63,8 +63,7 @@ public:
 
     /// Enumerations are held as their number.
     template <class Enum>
-        requires std::is_enum_v<Enum>
-    SaveValue(Enum value) : mValue(static_cast<int>(value)) {}
+    requires std::is_enum_v<Enum> SaveValue(Enum value) : mValue(static_cast<int>(value)) {}
 
     /// The kind that a text stands for: an integer, else a float, else a boolean, else the text itself.
     static SaveValue Parse(std::string_view text);

@@ -18,9 +18,9 @@ constexpr char kFileName[] = "CurObjectiveID2.txt";
 constexpr char kCurrentIdsKey[] = "curObjectiveIDs";
 
 /// In the order of `ActionType`; the use-all action has no name.
-constexpr std::array<std::string_view, 13> kActionNames{
-    "Get",      "Collide", "Perform", "Play", "Run",         "UsePowerup",   "NearMiss",
-    "Purchase", "Spend",   "",        "Die",  "SurviveBomb", "SurviveRocket"};
+constexpr std::array<std::string_view, 13> kActionNames{"Get",        "Collide",     "Perform",      "Play",  "Run",
+                                                        "UsePowerup", "NearMiss",    "Purchase",     "Spend", "",
+                                                        "Die",        "SurviveBomb", "SurviveRocket"};
 
 bool IsFinished(const SaveValue& objective) {
     return objective[kObjectiveCurrentState].AsEnum<ObjectiveState>() == ObjectiveState::kObjectiveStateFinished;

@@ -120,19 +120,33 @@ public:
 
     float GetJetSkiTopSpeed() const { return m_upgradeHandler->GetJetSkiTopSpeed(); }
     float GetJetSkiAcceleration() const { return m_upgradeHandler->GetJetSkiAcceleration(); }
-    float GetJetSkiSteerSensitivityMultiplier() const { return m_upgradeHandler->GetJetSkiSteerSensitivityMultiplier(); }
+    float GetJetSkiSteerSensitivityMultiplier() const {
+        return m_upgradeHandler->GetJetSkiSteerSensitivityMultiplier();
+    }
     float GetJetSkiUpgradeMaxLimit(UpgradeType type) const { return m_upgradeHandler->GetJetSkiMaxLimit(type); }
     float GetJetSkiUpgradeMinLimit(UpgradeType type) const { return m_upgradeHandler->GetJetSkiMinLimit(type); }
     float GetJetSkiUpgradeCurrentValue(UpgradeType type) const { return m_upgradeHandler->GetJetSkiCurrentValue(type); }
 
     // The upgrades of any jet ski.
 
-    float GetMaxLimitForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const { return m_upgradeHandler->GetMaxLimitForJetSkiAtIndex(jetskiIndex, type); }
-    float GetMinLimitForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const { return m_upgradeHandler->GetMinLimitForJetSkiAtIndex(jetskiIndex, type); }
-    float GetCurrentValueForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const { return m_upgradeHandler->GetCurrentValueForJetSkiAtIndex(jetskiIndex, type); }
-    float GetCurrentLevelForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const { return m_upgradeHandler->GetCurrentLevelForJetSkiAtIndex(jetskiIndex, type); }
-    int GetNextLevelCostForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const { return m_upgradeHandler->GetNextLevelCostForJetSkiAtIndex(jetskiIndex, type); }
-    int GetNextLevelBoostInPercentForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const { return m_upgradeHandler->GetNextLevelBoostInPercentForJetSkiAtIndex(jetskiIndex, type); }
+    float GetMaxLimitForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
+        return m_upgradeHandler->GetMaxLimitForJetSkiAtIndex(jetskiIndex, type);
+    }
+    float GetMinLimitForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
+        return m_upgradeHandler->GetMinLimitForJetSkiAtIndex(jetskiIndex, type);
+    }
+    float GetCurrentValueForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
+        return m_upgradeHandler->GetCurrentValueForJetSkiAtIndex(jetskiIndex, type);
+    }
+    float GetCurrentLevelForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
+        return m_upgradeHandler->GetCurrentLevelForJetSkiAtIndex(jetskiIndex, type);
+    }
+    int GetNextLevelCostForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
+        return m_upgradeHandler->GetNextLevelCostForJetSkiAtIndex(jetskiIndex, type);
+    }
+    int GetNextLevelBoostInPercentForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
+        return m_upgradeHandler->GetNextLevelBoostInPercentForJetSkiAtIndex(jetskiIndex, type);
+    }
 
     /// These four check and charge the coins.
     bool UpgradeTopSpeed(int jetskiIndex);
@@ -150,12 +164,22 @@ public:
     float GetNitroMinDuration() const { return m_powerupHandler->GetNitroMinDuration(); }
     float GetNitroMaxDuration() const { return m_powerupHandler->GetNitroMaxDuration(); }
 
-    float GetNitroFullStrengthForJetSkiAtIndex(int index) const { return m_powerupHandler->GetNitroFullStrengthForJetSkiAtIndex(index); }
-    float GetNitroMinDurationForJetSkiAtIndex(int index) const { return m_powerupHandler->GetNitroMinDurationForJetSkiAtIndex(index); }
-    float GetNitroMaxDurationForJetSkiAtIndex(int index) const { return m_powerupHandler->GetNitroMaxDurationForJetSkiAtIndex(index); }
-    float GetNitroLevelForJetSkiAtIndex(int index) const { return m_powerupHandler->GetNitroLevelForJetSkiAtIndex(index); }
+    float GetNitroFullStrengthForJetSkiAtIndex(int index) const {
+        return m_powerupHandler->GetNitroFullStrengthForJetSkiAtIndex(index);
+    }
+    float GetNitroMinDurationForJetSkiAtIndex(int index) const {
+        return m_powerupHandler->GetNitroMinDurationForJetSkiAtIndex(index);
+    }
+    float GetNitroMaxDurationForJetSkiAtIndex(int index) const {
+        return m_powerupHandler->GetNitroMaxDurationForJetSkiAtIndex(index);
+    }
+    float GetNitroLevelForJetSkiAtIndex(int index) const {
+        return m_powerupHandler->GetNitroLevelForJetSkiAtIndex(index);
+    }
     int GetNextLevelNitroCost(int jetskiIndex) const { return m_powerupHandler->GetNextLevelNitroCost(jetskiIndex); }
-    int GetNextLevelNitroBoostInPercent(int jetskiIndex) const { return m_powerupHandler->GetNextLevelNitroBoostInPercent(jetskiIndex); }
+    int GetNextLevelNitroBoostInPercent(int jetskiIndex) const {
+        return m_powerupHandler->GetNextLevelNitroBoostInPercent(jetskiIndex);
+    }
 
     bool CheckIfNitroCanBeBought(int jetskiIndex) const;
 
@@ -183,11 +207,21 @@ public:
     void BuySaveMeUsingGems(bool useIt);
 
     SaveList GetStoreAddonItems() const { return m_addonHandler->GetStoreAddonItems(); }
-    std::string GetDescriptionFormat(std::string_view addonName) const { return m_addonHandler->GetDescriptionFormat(addonName); }
-    int GetCountOfAvailableOneTimeUseAddon(std::string_view addonName) const { return m_addonHandler->GetOneTimeUseAddonItemAvailableCount(addonName); }
-    int GetAddonCurrentLevel(std::string_view addonName) const { return m_addonHandler->GetAddonCurrentLevel(addonName); }
-    int GetNextLevelCostForAddon(std::string_view addonName) const { return m_addonHandler->GetNextAddonLevelCoinValue(addonName); }
-    int GetNextLevelBoostForAddon(std::string_view addonName) const { return m_addonHandler->GetNextLevelAddonBoostValue(addonName); }
+    std::string GetDescriptionFormat(std::string_view addonName) const {
+        return m_addonHandler->GetDescriptionFormat(addonName);
+    }
+    int GetCountOfAvailableOneTimeUseAddon(std::string_view addonName) const {
+        return m_addonHandler->GetOneTimeUseAddonItemAvailableCount(addonName);
+    }
+    int GetAddonCurrentLevel(std::string_view addonName) const {
+        return m_addonHandler->GetAddonCurrentLevel(addonName);
+    }
+    int GetNextLevelCostForAddon(std::string_view addonName) const {
+        return m_addonHandler->GetNextAddonLevelCoinValue(addonName);
+    }
+    int GetNextLevelBoostForAddon(std::string_view addonName) const {
+        return m_addonHandler->GetNextLevelAddonBoostValue(addonName);
+    }
 
     // The store.
 
@@ -195,10 +229,14 @@ public:
     bool BuyStoreItem(eStoreItemType type, int id);
 
     const SaveList& GetJetSkisAvailableInStore() const { return m_storeHandler->StoreJetSkisList(); }
-    const SaveTable& GetStoreItemProperties(eStoreItemType type, int id) const { return m_storeHandler->GetItemProperties(type, id); }
+    const SaveTable& GetStoreItemProperties(eStoreItemType type, int id) const {
+        return m_storeHandler->GetItemProperties(type, id);
+    }
     int GetCostOfItem(eStoreItemType type, int id) const { return m_storeHandler->GetCostOfItem(type, id); }
     int GetLevelToUnlock(eStoreItemType type, int id) const { return m_storeHandler->GetLevelToUnlock(type, id); }
-    bool GetIsPurchasedForStoreItem(eStoreItemType type, int id) const { return m_storeHandler->GetItemIsPurchased(type, id); }
+    bool GetIsPurchasedForStoreItem(eStoreItemType type, int id) const {
+        return m_storeHandler->GetItemIsPurchased(type, id);
+    }
 
     const SaveList& GetCoinPacksList() const { return m_buyCoinsHandler->CoinPacksList(); }
     const SaveList& GetGemsPacksList() const { return m_buyGemsHandler->GemsPacksList(); }
@@ -216,7 +254,9 @@ public:
     int GetCheckPointLevel() const { return m_checkPointHandler->GetCheckPointLevel(); }
     void SetCheckPointLevel(int levelIndex) { m_checkPointHandler->SetCheckPointLevel(levelIndex); }
     float GetCurrentCheckPointMaxTime() const { return m_checkPointHandler->GetCurrentCheckPointMaxTime(); }
-    float GetCurrentCheckPointTargetDistance() const { return m_checkPointHandler->GetCurrentCheckPointTargetDistance(); }
+    float GetCurrentCheckPointTargetDistance() const {
+        return m_checkPointHandler->GetCurrentCheckPointTargetDistance();
+    }
     float GetCurrentCheckPointTime() const { return m_checkPointHandler->GetCurrentCheckPointTime(); }
     int GetCurrentCheckPointStarsEarned() const { return m_checkPointHandler->GetCurrentCheckPointStarsEarned(); }
     CheckPointState GetCurrentCheckpointStatus() const { return m_checkPointHandler->GetCurrentCheckpointStatus(); }
@@ -230,11 +270,15 @@ public:
     const SaveList& GetObjectivesFinishedInLastSession() const { return m_objectivesHandler->FinishedObjectivesList(); }
     SaveList GetCompletedObjectives() const { return m_objectivesHandler->GetCompletedObjectives(); }
     bool HasFinishedAllCurrentObjectives() const { return m_objectivesHandler->HasFinishedAllCurrentObjectives(); }
-    bool HasFinishedAnyObjectiveInThisSession() const { return m_objectivesHandler->HasFinishedAnyObjectiveInThisSession(); }
+    bool HasFinishedAnyObjectiveInThisSession() const {
+        return m_objectivesHandler->HasFinishedAnyObjectiveInThisSession();
+    }
     int CurrentNoOfFinishedObjectives() const { return m_objectivesHandler->CurrentNoOfFinishedObjectives(); }
     void AddNextObjectives() { m_objectivesHandler->AddNextObjectives(-1); }
     void UpdateObjectives() { m_objectivesHandler->UpdateObjectives(); }
-    void UpdateObjectiveListOnSkip(int inSkipObjIndex) { m_objectivesHandler->UpdateObjectiveListOnSkip(inSkipObjIndex); }
+    void UpdateObjectiveListOnSkip(int inSkipObjIndex) {
+        m_objectivesHandler->UpdateObjectiveListOnSkip(inSkipObjIndex);
+    }
 
     /// The race's report of progress towards an objective. It does nothing.
     void CheckObjectiveWithIntTarget(ActionType, std::string_view /*subject*/, int /*amount*/, int /*time*/) {}

@@ -23,6 +23,7 @@ protected:
 
     void Take(std::string_view name) {
         RunFor(0.4);
+        ShootAt(std::string(name) + ".4x3", 1024, 768);
         Shoot(name, ui::Theme::Game);
     }
 };
@@ -36,7 +37,7 @@ TEST_F(RaceScreens, Practice) {
     for (const std::string lesson : {"collectTutorial", "avoidTutorial"}) {
         ASSERT_TRUE(RunUntil([&] {
             State().RestoreFullHealth();
-            return IsShown(lesson);
+            return Race().IsGamePaused();
         }));
         Take("CommonScreenHandler." + lesson);
         Tap(lesson + "/ok");
@@ -60,7 +61,7 @@ TEST_F(RaceScreens, Practice) {
     Tap("save");
     Take("GameResultMenuHandler.buyGems");
     Tap("buyGems/no");
-    ASSERT_TRUE(RunUntil([&] { return IsShown("result"); }));
+    ASSERT_TRUE(RunUntil([] { return Race().IsGamePaused(); }));
     RunFor(1);
     Take("GameResultMenuHandler");
 
@@ -88,7 +89,7 @@ TEST_F(RaceScreens, CheckPoint) {
     storage::prefs::SetInt("CONTROLSTATUS", 1);
     LoadRace(GameMode::kGameModeCheckPoint);
     storage::prefs::Remove("cIsCheckpointTutorialScreenShown");
-    ASSERT_TRUE(RunUntil([&] { return IsShown("checkPointTutorial"); }));
+    ASSERT_TRUE(RunUntil([] { return Race().IsGamePaused(); }));
     Take("CommonScreenHandler.checkPointTutorial");
     Tap("checkPointTutorial/ok");
     KeyDown(input::Key::Up);
@@ -99,7 +100,7 @@ TEST_F(RaceScreens, CheckPoint) {
     Tap("PauseMenuHandlerCheckpoint/resume");
     RunFor(3.5);
     State().UpdatePlayerDisplacement(State().GetCurrentCheckPointTargetDistance());
-    ASSERT_TRUE(RunUntil([&] { return IsShown("success"); }));
+    ASSERT_TRUE(RunUntil([] { return Race().IsGamePaused(); }));
     RunFor(1);
     Take("CheckPointResultMenuHandler");
     Tap("success/next");

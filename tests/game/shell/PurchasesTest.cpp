@@ -21,7 +21,8 @@ TEST_F(Purchases, OneCoinShortIsRefusedAndTheExactPriceIsEnough) {
     const std::pair<int, std::function<bool()>> goods[] = {
         {Game().GetNextLevelCostForJetSkiAtIndex(0, kUpgradeSpeed), [] { return Game().UpgradeTopSpeed(0); }},
         {Game().GetNextLevelNitroCost(2), [] { return Game().UpgradeNitro(2); }},
-        {Game().GetCostOfItem(eStoreItemType::JetSkis, 3), [] { return Game().BuyStoreItem(eStoreItemType::JetSkis, 3); }},
+        {Game().GetCostOfItem(eStoreItemType::JetSkis, 3),
+         [] { return Game().BuyStoreItem(eStoreItemType::JetSkis, 3); }},
         {Game().GetNextLevelCostForAddon("CoinMagnet"), buyMagnet},
     };
     for (const auto& [price, buy] : goods) {
@@ -78,7 +79,8 @@ TEST_F(Purchases, EveryShippedLadderClimbsToTheEndOfItsRangeAndThenChargesNothin
                             Game().GetMaxLimitForJetSkiAtIndex(jetSki, type));
         }
         while (Game().UpgradeNitro(jetSki)) continue;
-        EXPECT_EQ(Game().GetNitroFullStrengthForJetSkiAtIndex(jetSki), Game().GetNitroMaxDurationForJetSkiAtIndex(jetSki));
+        EXPECT_EQ(Game().GetNitroFullStrengthForJetSkiAtIndex(jetSki),
+                  Game().GetNitroMaxDurationForJetSkiAtIndex(jetSki));
 
         notices.clear();
         EXPECT_FALSE(Game().UpgradeTopSpeed(jetSki) || Game().UpgradeNitro(jetSki));

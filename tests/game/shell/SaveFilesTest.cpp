@@ -7,8 +7,8 @@
 namespace wb::game {
 namespace {
 
-const std::vector<std::string> kSavedFiles{"AddonList2.txt",    "CheckPointSystem2.txt",     "HealthSystem2.txt",
-                                           "PowerupList2.txt",  "JetSkiSpecifications2.txt", "ScoreHistory2.txt",
+const std::vector<std::string> kSavedFiles{"AddonList2.txt",   "CheckPointSystem2.txt",     "HealthSystem2.txt",
+                                           "PowerupList2.txt", "JetSkiSpecifications2.txt", "ScoreHistory2.txt",
                                            "Store2.txt"};
 
 class SaveFiles : public GameStateTest {
@@ -159,7 +159,10 @@ TEST_F(SaveFiles, FileThatLacksWhatItsHandlerNeedsCountsAsDamaged) {
         return TableAt(table.At(list).AsList(), 0);
     };
     const std::pair<std::string, std::function<void(SaveTable&)>> cases[] = {
-        {"ScoreHistory2.txt", [](SaveTable& table) { table = {{"TotalCoins", 5}}; }},
+        {"ScoreHistory2.txt",
+         [](SaveTable& table) {
+             table = {{"TotalCoins", 5}};
+         }},
         {"ScoreHistory2.txt", [](SaveTable& table) { table.Set("TotalCoins", 1e20f); }},
         {"HealthSystem2.txt", [](SaveTable& table) { table.Set("LowDamage", "some"); }},
         {"Store2.txt", [](SaveTable& table) { table.At("jetskis").AsList().pop_back(); }},

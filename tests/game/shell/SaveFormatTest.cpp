@@ -10,9 +10,8 @@ namespace {
 
 using SaveFormat = GameStateTest;
 
-const SaveTable kNested{{"a", 1},
-                        {"b", SaveList{2, 3}},
-                        {"c", SaveTable{{"x", true}, {"y", SaveList{SaveTable{{"z", "t₹"}}}}}}};
+const SaveTable kNested{
+    {"a", 1}, {"b", SaveList{2, 3}}, {"c", SaveTable{{"x", true}, {"y", SaveList{SaveTable{{"z", "t₹"}}}}}}};
 constexpr char kNestedText[] = "{a:1,b:#[2,#3]#,c:#{x:True,#y:##[###{z:t₹}###]##}#}";
 
 TEST_F(SaveFormat, ContainersAreMarkedWithTheirDepth) {
@@ -74,11 +73,11 @@ TEST_F(SaveFormat, OpensslDeciphersAFileWithTheKeyAndVectorOfTheSettings) {
     EXPECT_TRUE(file.starts_with(text::kByteOrderMark));
     EXPECT_EQ(file.find('\n'), std::string::npos);
 
-    const std::string command =
-        fmt::format("cd '{}' && tail -c +4 table.txt | openssl enc -d -aes-256-cbc -a -A -K {} -iv {}"
-                    " | iconv -f UTF-16LE -t UTF-8 > plain.txt",
-                    DataPath().string(), codec::HexEncode(storage::settings::Text("saves.key")),
-                    codec::HexEncode(storage::settings::Text("saves.iv")));
+    const std::string command = fmt::format(
+        "cd '{}' && tail -c +4 table.txt | openssl enc -d -aes-256-cbc -a -A -K {} -iv {}"
+        " | iconv -f UTF-16LE -t UTF-8 > plain.txt",
+        DataPath().string(), codec::HexEncode(storage::settings::Text("saves.key")),
+        codec::HexEncode(storage::settings::Text("saves.iv")));
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(storage::Read("plain.txt"), kNestedText);
 

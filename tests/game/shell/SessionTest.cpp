@@ -13,9 +13,8 @@ using testing::Pair;
 class Session : public GameStateTest {
 protected:
     Session() {
-        CS_AddOnHandler::OnAddonUpdate.Add(this, [this](AddOn addon, AddOnState state) {
-            addons.emplace_back(addon, state);
-        });
+        CS_AddOnHandler::OnAddonUpdate.Add(
+            this, [this](AddOn addon, AddOnState state) { addons.emplace_back(addon, state); });
     }
 
     void Start(GameMode mode = GameMode::kGameModeEndless) {
@@ -114,10 +113,11 @@ TEST_F(Session, HitEndsCancellableAddonsWhileTheOthersRunOut) {
     RunFor(30);
 
     EXPECT_EQ(Game().GetCurrentHealth(), 100);
-    EXPECT_THAT(addons,
-                ElementsAre(Pair(AddOn::CoinMagnet, AddOnState::Finished), Pair(AddOn::CoinMagnet, AddOnState::Finished),
-                            Pair(AddOn::ScoreMultiplier, AddOnState::Finished),
-                            Pair(AddOn::SaveMe, AddOnState::AboutToFinish), Pair(AddOn::SaveMe, AddOnState::Finished)));
+    EXPECT_THAT(
+        addons,
+        ElementsAre(Pair(AddOn::CoinMagnet, AddOnState::Finished), Pair(AddOn::CoinMagnet, AddOnState::Finished),
+                    Pair(AddOn::ScoreMultiplier, AddOnState::Finished), Pair(AddOn::SaveMe, AddOnState::AboutToFinish),
+                    Pair(AddOn::SaveMe, AddOnState::Finished)));
 }
 
 TEST_F(Session, AddonsStaySilentWhenUsedUpUnknownArmourOrPastTheFinish) {
@@ -136,8 +136,8 @@ TEST_F(Session, AddonsStaySilentWhenUsedUpUnknownArmourOrPastTheFinish) {
 
 TEST_F(Session, DamageGoesByTagAndSparesCheckPointRaces) {
     std::vector<int> health;
-    CS_HealthHandler::OnHealthUpdate.Add(this,
-                                         [&](const SaveTable& info) { health.push_back(info["CurrentHealth"].AsInt()); });
+    CS_HealthHandler::OnHealthUpdate.Add(
+        this, [&](const SaveTable& info) { health.push_back(info["CurrentHealth"].AsInt()); });
     Start();
     for (const char* tag : {"LowDamage", "NoDamage", "Untagged", "MediumDamage", "HighDamage", "HighDamage"}) {
         Touch(Tags::cObstacleLayer, tag);
