@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/client/features/tournaments/TournamentRecords.h"
 
@@ -26,6 +27,18 @@ struct TournamentChatRoomData {
     const std::string& RoomId() const { return mRoomId; }
     ChatRoomType RoomType() const { return mRoomType; }
     const TournamentBasicDetails& TournamentDetails() const { return mTournamentDetails; }
+};
+
+/// The `BlockerAccountID` of a `ChatThreadInfo` whose maker does not know whether the player has blocked the partner.
+inline constexpr char kCheckIfIBlocked[] = "check_if_i_blocked";
+
+/// Opens a chat room's rules.
+struct ListData {
+    std::string mLocalizedHeader;
+    std::vector<std::string> mLocalizedList;
+
+    const std::string& LocalizedHeader() const { return mLocalizedHeader; }
+    const std::vector<std::string>& LocalizedList() const { return mLocalizedList; }
 };
 
 }  // namespace wb::platform
