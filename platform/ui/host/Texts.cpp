@@ -97,10 +97,18 @@ std::vector<int> ConvertStringToDecimal(std::string_view inText) {
     return numbers;
 }
 
-std::string RemoveUnSupportedEmoji(std::string_view inText) {
+static const text::Regex& Emoji() {
     static const text::Regex kEmoji(kEmojiPattern);
+    return kEmoji;
+}
+
+std::string RemoveEmoji(std::string_view inText) {
+    return Emoji().Replace(inText, "");
+}
+
+std::string RemoveUnSupportedEmoji(std::string_view inText) {
     std::string kept(inText);
-    for (const auto& match : kEmoji.FindAll(inText)) {
+    for (const auto& match : Emoji().FindAll(inText)) {
         if (!Host().MirvoUISettings().SupportsEmoji(ConvertStringToDecimal(match.text)[0])) {
             kept = text::Replace(kept, match.text, "");
         }

@@ -52,5 +52,6 @@ std::string TrimZeroWidth(std::string_view inText);
 /// The code points and a closing 0, padded with zeros to a power of two, 8 at least.
 std::vector<int> ConvertStringToDecimal(std::string_view inText);
 std::string RemoveUnSupportedEmoji(std::string_view inText);
+std::string RemoveEmoji(std::string_view inText);
 
 }  // namespace wb::platform

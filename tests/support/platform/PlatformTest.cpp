@@ -27,6 +27,27 @@ void PlatformTest::OpenPlatform() {
     Rest();
 }
 
+void PlatformTest::AskForCodeByTaps(const std::string& digits) {
+    Type("RegistrationLoginScreen/number", digits);
+    if (!Find<ui::Toggle>("RegistrationLoginScreen/terms").IsOn()) Tap("RegistrationLoginScreen/terms");
+    Tap("RegistrationLoginScreen/submit");
+    Tap("agreement/agree");
+    Rest();
+}
+
+std::string PlatformTest::SignInByTaps(const std::string& digits) {
+    AskForCodeByTaps(digits);
+    // A phone may have read the code from its SMS already.
+    if (!Host().IsLoggedIn()) {
+        Type("RegistrationLoginScreen/code", std::to_string(server.LastCode("91" + digits)));
+        Tap("RegistrationLoginScreen/verify");
+    }
+    Rest();
+    Tap("RegistrationLoginScreen/proceed");
+    Rest();
+    return SDK().AccountId();
+}
+
 void PlatformTest::Show(UserinterfaceType type, const Payload& data) {
     Host().SetSDKVisibleStatus(true);
     GetWindow().SetScreenOrientation(ui::Orientation::Portrait);

@@ -19,6 +19,13 @@ protected:
     /// As the game's contest button does.
     void OpenPlatform();
 
+    /// From the sign-in screen's first step to the main menu, with the code that the server sent. Returns the account's
+    /// id. The test must link platform_screens_account.
+    std::string SignInByTaps(const std::string& digits = "9876543210");
+
+    /// The first part of that: as far as the step that asks for the code.
+    void AskForCodeByTaps(const std::string& digits = "9876543210");
+
     /// Opens that screen on top of whatever is there, and waits for its requests and its entry animation.
     void Show(platform::UserinterfaceType type, const platform::Payload& data = 0);
 

@@ -1,0 +1,135 @@
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/features/engagement/CampaignsClient.h"
+#include "tests/support/platform/PhoneTest.h"
+
+namespace wb::platform {
+namespace {
+
+using sandbox::Fault;
+
+class EditingTheProfile : public test::PhoneTest {
+protected:
+    void SetUp() override {
+        PhoneTest::SetUp();
+        server.ChangeSettings(json::Value::Object({{"", 2}}));
+        Restart();
+        SignIn({.name = "Asha"});
+        Open();
+    }
+
+    void Open() { Show(UserinterfaceType::eEditProfile); }
+    bool IsOpen() { return Top() == UserinterfaceType::eEditProfile; }
+    static const PlayerProfileInfo& Profile() { return *Host().PlayerProfile(); }
+    static int NamesChanged() { return SDK().Campaigns().PlayerSaveDetail().TotalNumberNamesChanged(); }
+
+    void TapAndRest(std::string_view path) {
+        Tap(path);
+        Rest();
+    }
+
+    void PickBirthDate(int yearsAgo) {
+        TapAndRest("birthDate");
+        Find<ui::DropDown>("DatePicker/year").SetIndex(yearsAgo);
+        TapAndRest("DatePicker/ok");
+    }
+
+    void PickPicture() {
+        TapAndRest("upload");
+        TapAndRest("PicturePicker/photo[0]");
+    }
+};
+
+TEST_F(EditingTheProfile, SavesWhatWasEditedWithThePicture) {
+    PickPicture();
+    Tap("female");
+    PickBirthDate(25);
+    const std::string birthDate = TextOf("birthDate");
+    TapAndRest("EditProfileUI/state");
+    TapText("Bihar");
+    Rest();
+    Type("city", "Patna");
+    Type("zipCode", "800001");
+    Type("address", "1 Canal Road");
+    TapAndRest("save");  // the address is still being edited
+
+    EXPECT_FALSE(IsOpen());
+    EXPECT_NE(Profile().PicURL(), "");
+    EXPECT_EQ(Profile().Gender(), Gender::eFemale);
+    EXPECT_EQ(Profile().State() + Profile().City() + Profile().ZipCode(), "BiharPatna800001");
+    EXPECT_EQ(Profile().Address(), "1 Canal Road");
+    EXPECT_EQ(Profile().Name(), "Asha");
+    Open();
+    EXPECT_EQ(TextOf("birthDate"), birthDate);
+}
+
+TEST_F(EditingTheProfile, OnlyARealNameChangeIsCounted) {
+    Type("EditProfileUI/name", "Meera");
+    Tap("city");
+    Type("EditProfileUI/name", "Asha");
+    TapAndRest("save");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(NamesChanged(), 0);
+
+    for (const auto& [name, warning] : {std::pair{"Meera", FormatLocalized("name_change_desc", 1)},
+                                        std::pair{"Tara", GetLocalizedString("name_last_change_desc")}}) {
+        Open();
+        Type("EditProfileUI/name", name);
+        Tap("save");
+        EXPECT_EQ(TextOf("nameAlert/description"), warning);
+        TapAndRest("nameAlert/ok");
+        EXPECT_EQ(Profile().Name(), name);
+    }
+    Open();
+    EXPECT_FALSE(CanTap("EditProfileUI/name"));
+}
+
+TEST_F(EditingTheProfile, SavingNeedsBothAValidDateAndAValidPostalCode) {
+    Type("zipCode", "12345");
+    TapAndRest("save");
+    EXPECT_EQ(TextOf("zipCode"), GetLocalizedString("invalid_zip"));
+    PickBirthDate(30);
+    EXPECT_FALSE(CanTap("save"));
+
+    Tap("zipCode");
+    EXPECT_EQ(TextOf("zipCode"), "");
+    PickBirthDate(17);
+    EXPECT_EQ(TextOf("birthDate"), GetLocalizedString("18_years_atleast"));
+    EXPECT_FALSE(CanTap("save"));
+    PickBirthDate(19);
+    EXPECT_TRUE(CanTap("save"));
+}
+
+TEST_F(EditingTheProfile, RefusalsAreToldAndKeepTheEdits) {
+    PickPicture();
+    server.Inject(Fault::Status(500), {.message = ServerMessageType::eUpdateProfilePhoto});
+    Type("EditProfileUI/name", "Meera");
+    TapAndRest("save");
+    EXPECT_TRUE(Shows(GetLocalizedString("edit_prof_pic_failed")));
+
+    RunFor(5);
+    server.Inject(Fault::Status(500), {.message = ServerMessageType::eEditProfileDetails});
+    TapAndRest("nameAlert/ok");
+    EXPECT_TRUE(Shows(GetLocalizedString("edit_prof_save_failed")));
+    EXPECT_EQ(TextOf("EditProfileUI/name"), "Meera");
+    EXPECT_EQ(NamesChanged(), 0);
+}
+
+TEST_F(EditingTheProfile, LeavingWithEditsAsksFirst) {
+    Find<ui::Field>("address").SetText("a😀\nb\nc\n");
+    EXPECT_EQ(Find<ui::Field>("address").Text(), "a\nb\nc");
+    Type("city", "Pune");
+    TapAndRest("EditProfileUI/back");
+    TapAndRest("SimpleDialogUI/no");
+    EXPECT_EQ(TextOf("city"), "Pune");
+    Back();
+    TapAndRest("SimpleDialogUI/yes");
+    EXPECT_FALSE(IsOpen());
+
+    Open();
+    EXPECT_EQ(TextOf("city"), "");
+    Back();
+    EXPECT_FALSE(IsOpen());
+}
+
+}  // namespace
+}  // namespace wb::platform
