@@ -102,6 +102,7 @@ void EditProfileUI::OnInitialize(UserinterfaceType, const Payload&) {
     mNameAlert->Hide();
     StopLoading();
     mEdited = {};
+    GetView().ScrollView("form").SetScrolled({});
     Fill(HeldProfile());
 }
 
@@ -227,7 +228,8 @@ void EditProfileUI::OnClickState() {
     Host().DisplayUI(UserinterfaceType::eDropDownUI,
                      DropDownDataStrings{.mCategory = GetLocalizedString("select_state"),
                                          .mOptions = SDK().MirvoSDKSettings().GetAllStates("india"),
-                                         .mDropDownType = DropDownType::eStates, .mNameHolder = mState->Text()});
+                                         .mDropDownType = DropDownType::eStates,
+                                         .mNameHolder = mState->Text()});
 }
 
 void EditProfileUI::OnClickCountry() {
@@ -235,7 +237,8 @@ void EditProfileUI::OnClickCountry() {
     EndEditing();
     Host().DisplayUI(UserinterfaceType::eDropDownUI,
                      DropDownDataStrings{.mCategory = GetLocalizedString("select_country"),
-                                         .mOptions = SDK().MirvoSDKSettings().GetAllCountries(), .mDropDownType = DropDownType::eCountries});
+                                         .mOptions = SDK().MirvoSDKSettings().GetAllCountries(),
+                                         .mDropDownType = DropDownType::eCountries});
 }
 
 void EditProfileUI::OnCountryChosen(const std::string& inName) {
@@ -294,7 +297,7 @@ void EditProfileUI::OnClickNameAlertOK() {
     mNameAlertButtons->Hide();
     mNameAlertSpinner->Show();
     // The change is spent even if the screen is gone by the time the server has made it.
-    const auto answer = WhileShown(&EditProfileUI::OnProfileReply);
+    const Reply<PlayerGamesServerInfo> answer = WhileShown(&EditProfileUI::OnProfileReply);
     SDK().Profile().EditProfile(mEdited, [answer](RequestStatus status, const PlayerGamesServerInfo* reply) {
         if (IsOk(status, reply)) {
             SDK().Campaigns().PlayerSaveDetail().UpdateNameSavedCount();

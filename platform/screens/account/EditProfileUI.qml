@@ -23,6 +23,8 @@ Page {
     ]
 
     ScrollView {
+        objectName: "form"
+
         Item {
             implicitHeight: picture.height
             Layout.fillWidth: true

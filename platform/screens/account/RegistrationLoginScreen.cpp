@@ -159,8 +159,8 @@ void RegistrationLoginScreen::BindNumberStep(ui::View& view) {
     view.Button("agreement/cancel").OnClick(this, &Self::OnClickCancelAgreement);
 
     mMultipleRegistration = view.Item("multipleRegistration");
-    view.Button("multipleRegistration/ok").OnClick(this, &Self::OnClickOkMultipleRegistrationLogin);
-    view.Button("multipleRegistration/contact").OnClick(this, &Self::OnClickContactUsMutipleRegistrationLogin);
+    view.Button("multipleRegistration/ok").OnClick(this, &Self::OnClickOkMultipleRegistration);
+    view.Button("multipleRegistration/contact").OnClick(this, &Self::OnClickContactUsMutipleRegistration);
 }
 
 void RegistrationLoginScreen::OnMobileNumberValueChanged(const std::string& inText) {

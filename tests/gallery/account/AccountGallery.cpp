@@ -40,6 +40,7 @@ using ProfileGallery = test::PhoneTest;
 
 TEST_F(ProfileGallery, EditProfileUI) {
     SignIn({.name = "Asha Verma"});
+    RunFor(15);  // until the notice of the SMS has gone
     ShootInBothLanguages("EditProfileUI", [&] {
         Show(UserinterfaceType::eEditProfile);
         Tap("upload");

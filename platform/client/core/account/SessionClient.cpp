@@ -47,6 +47,7 @@ void SessionClient::TakeToken(const ClientRequest& inRequest) {
     const auto* reply = inRequest.ReplyAs<ISessionToken>();
     if (!reply) return;
     if (inRequest.StatusCode() == ServerStatusCode::eInvalidAccountId) return Logout();
+    if (reply->Token().empty()) return;  // a refusal; "Bearer " with nothing behind it would spoil every later request
     mSessionToken = reply->Token();
     mCashInEnabled = reply->CashInEnabled();
 }

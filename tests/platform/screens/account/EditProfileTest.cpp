@@ -11,9 +11,10 @@ class EditingTheProfile : public test::PhoneTest {
 protected:
     void SetUp() override {
         PhoneTest::SetUp();
-        server.ChangeSettings(json::Value::Object({{"", 2}}));
+        server.ChangeSettings(json::Value::Object({{"name_change_limit", 2}}));
         Restart();
         SignIn({.name = "Asha"});
+        RunFor(15);  // the notice of the SMS covers the top of the screen
         Open();
     }
 
@@ -46,6 +47,7 @@ TEST_F(EditingTheProfile, SavesWhatWasEditedWithThePicture) {
     const std::string birthDate = TextOf("birthDate");
     TapAndRest("EditProfileUI/state");
     TapText("Bihar");
+    Tap("done");
     Rest();
     Type("city", "Patna");
     Type("zipCode", "800001");

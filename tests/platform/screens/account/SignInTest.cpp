@@ -104,10 +104,13 @@ TEST_F(SigningIn, NoRefusalLocksThePlayerOut) {
     server.Inject(Fault::Drop(), {.message = ServerMessageType::eResendOTP, .times = sandbox::FaultTarget::kAlways});
     Tap("resend");
     Rest();
-    ASSERT_NE(Top(), UserinterfaceType::eRegistrationUI);
-    Back();
+    Tap("NoNetworkSDKUI/cancel");
+    server.ClearFaults();
+    OpenPlatform();
+    EXPECT_FALSE(IsShown("stepSpinner"));
+    Tap("NoNetworkSDKUI/retry");
     Rest();
-    if (!Host().IsSDKUIVisible()) OpenPlatform();
+    WaitForResend();
     EXPECT_TRUE(CanTap("resend"));
 }
 
