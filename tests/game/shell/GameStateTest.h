@@ -16,9 +16,9 @@ class GameStateTest : public test::HeadlessTest, public Tracked {
 protected:
     GameStateTest() {
         frameSeconds = 1.0 / 64;  // exact in binary, so that a tick comes every sixteenth frame
-        ControlSystem::OnControlSystemUpdate.Add(this, [this](ControlSystemNotificationType type, const SaveTable& info) {
-            notices.emplace_back(type, info);
-        });
+        ControlSystem::OnControlSystemUpdate.Add(
+            this,
+            [this](ControlSystemNotificationType type, const SaveTable& info) { notices.emplace_back(type, info); });
     }
 
     static ControlSystem& Game() { return ControlSystem::SharedInstance(); }
