@@ -23,10 +23,6 @@ WonReward RewardOf(const TournamentRewardDistribution& inRow) {
 
 }  // namespace
 
-std::string PlainAmount(double inAmount) {
-    return text::ToString(text::Round(inAmount, 2));
-}
-
 std::string CurrencyName(VirtualCurrency inCurrency) {
     return SDK().Wallet().GetNameFromVirtualCurrency(inCurrency);
 }

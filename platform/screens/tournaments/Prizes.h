@@ -6,14 +6,12 @@
 
 #include "engine/text/Format.h"
 #include "platform/client/features/tournaments/TournamentRecords.h"
+#include "platform/ui/host/Texts.h"
 
 /// What a tournament pays, and the words for it.
 namespace wb::platform {
 
 using PrizeGroups = std::vector<TournamentCombinedRewardDistribution>;
-
-/// To two decimals at most, ungrouped: "1234.5".
-std::string PlainAmount(double inAmount);
 
 std::string CurrencyName(VirtualCurrency inCurrency);
 

@@ -74,6 +74,10 @@ std::string FormatCash(double inAmount) {
     return "₹" + FormatAmount(inAmount);
 }
 
+std::string PlainAmount(double inAmount) {
+    return text::ToString(text::Round(inAmount, 2));
+}
+
 std::string FormatBalance(double inBalance) {
     return FormatAmount(text::Round(inBalance, 2) >= 1000 ? std::floor(inBalance) : inBalance);
 }

@@ -35,6 +35,9 @@ std::string FormatAmount(double inAmount);
 /// The same behind "₹".
 std::string FormatCash(double inAmount);
 
+/// As an amount, but without groups: "1234.5".
+std::string PlainAmount(double inAmount);
+
 /// A balance: as an amount, but only its whole part from 1000 on.
 std::string FormatBalance(double inBalance);
 

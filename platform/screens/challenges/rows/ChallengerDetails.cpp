@@ -1,0 +1,124 @@
+#include "platform/screens/challenges/rows/ChallengerDetails.h"
+
+#include "engine/ui/Tweens.h"
+#include "platform/client/features/games/GameRecords.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr float kCrownFlightSeconds = 0.75f;
+constexpr Vec2 kCrownFlightStart{0, 160};  // from its resting place
+constexpr std::string_view kNoScore = "---";
+
+Color Black() {
+    return HexToColor("000000");
+}
+
+bool IsRealTimeGame(const ChallengeDetails& inChallenge) {
+    const AdvanceGameDetails* game = Host().GetGameDetails(inChallenge.GameID());
+    return game && game->SynchrounousGame();
+}
+
+}  // namespace
+
+void ChallengerDetails::Bind(ui::View& view) {
+    mPic.Bind(view.Image("photo"), &view.Item("photoLoading"));
+    mName = view.Label("name");
+    mScoreLabel = view.Label("scoreLabel");
+    mScore = view.Label("score");
+    mBorder = view.Item("border");
+    mProBadge = view.Item("pro");
+    if (view.Has("status")) mNowPlaying = view.Label("status");
+    if (view.Has("question")) mQuestionMark = view.Item("question");
+    if (view.Has("crown")) mCrown = view.Item("crown");
+    if (view.Has("background")) mBG = view.Item("background");
+}
+
+void ChallengerDetails::Initialize(const ChallengerDetailsServerResponse* inDetails) {
+    ShowPlayer(inDetails);
+    SetNameColor(HexToColor("FFFFFF"));
+    if (!inDetails) mName->SetText(GetLocalizedString("chlng_searching"));
+}
+
+void ChallengerDetails::InitializeHistory(const ChallengerDetailsServerResponse* inDetails, bool challengeOver,
+                                          const ChallengeHistoryCustomDetails& inHistoryDetails) {
+    ShowPlayer(inDetails);
+    SetBGColor(HexToColor("DAE9FF"));
+    SetBorderColor(Black(), false);
+    SetNameColor(Black());
+    ShowStatus({}, Black());
+    ShowScore(kNoScore);
+
+    if (!inDetails) {
+        SetQuestionMark(true);
+        mName->SetText(GetLocalizedString(mIsMe ? "you" : "chlng_opponent"));
+        if (!challengeOver) return;
+        HideScore();
+        return ShowStatus(GetLocalizedString("chlng_not_found"), HexToColor("EA801E"));
+    }
+
+    if (inDetails->ChallengeStatus() == PlayerChallengeStatus::eCompleted) {
+        ShowScore(std::to_string(inDetails->Score()));
+    } else if (challengeOver || inDetails->ChallengeStatus() == PlayerChallengeStatus::eQuit) {
+        HideScore();
+        ShowStatus(GetLocalizedString("chlng_aborted"), Black());
+    }
+    if (IsRealTimeGame(inHistoryDetails.ChallengeData())) HideScore();
+}
+
+void ChallengerDetails::ShowPlayer(const ChallengePlayer* inPlayer) {
+    ShowCrown(false, false);
+    SetQuestionMark(false);
+    mProBadge->SetVisible(inPlayer && inPlayer->ProVersionUser());
+    if (!inPlayer) return mPic.Show();
+    mName->SetText(inPlayer->AccountId() == SDK().AccountId() ? GetLocalizedString("you") : inPlayer->Name());
+    mPic.Load(inPlayer->PicUrl(), inPlayer->PicHash());
+}
+
+void ChallengerDetails::ShowScore(std::string_view inScore) {
+    mScoreLabel->SetText(GetLocalizedString("score"));
+    mScore->SetText(inScore);
+}
+
+void ChallengerDetails::HideScore() {
+    mScoreLabel->SetText({});
+    mScore->SetText({});
+}
+
+void ChallengerDetails::ShowStatus(std::string_view inText, Color inColor) {
+    if (!mNowPlaying) return;
+    mNowPlaying->SetText(inText);
+    mNowPlaying->SetColor(inColor);
+}
+
+void ChallengerDetails::SetQuestionMark(bool set) {
+    if (!mQuestionMark) return;
+    mQuestionMark->SetVisible(set);
+    if (set) mName->SetText(GetLocalizedString("chlng_searching"));
+}
+
+void ChallengerDetails::ShowCrown(bool show, bool animate) {
+    if (!mCrown) return;
+    ui::KillTweens(*mCrown, /*complete*/ true);
+    mCrown->SetVisible(show);
+    if (!show || !animate) return;
+    mCrown->SetScale(0);
+    mCrown->SetOffset(kCrownFlightStart);
+    ui::Scale(*mCrown, 1, kCrownFlightSeconds);
+    ui::Move(*mCrown, {0, 0}, kCrownFlightSeconds).With(tween::Ease::InOutBack);
+}
+
+void ChallengerDetails::SetBorderColor(Color inColor, bool fadeTo) {
+    ui::KillTweens(*mBorder);
+    if (fadeTo)
+        ui::Tint(*mBorder, inColor, 1);
+    else
+        mBorder->SetColor(inColor);
+}
+
+void ChallengerDetails::SetBGColor(Color inColor) {
+    if (mBG) mBG->SetColor(inColor);
+}
+
+}  // namespace wb::platform

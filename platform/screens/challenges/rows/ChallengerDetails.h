@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/View.h"
+#include "platform/client/features/challenges/ChallengeRecords.h"
+#include "platform/ui/widgets/RemotePicture.h"
+
+namespace wb::platform {
+
+/// One player's card in a challenge. Attach it to an item with "photo", "photoLoading", "border", "name", "pro",
+/// "scoreLabel" and "score", and if wanted "question", "crown", "status" and "background".
+class ChallengerDetails : public ui::Controller {
+public:
+    explicit ChallengerDetails(bool inIsMe) : mIsMe(inIsMe) {}
+
+    /// For the match screen; null while the opponent is being sought.
+    void Initialize(const ChallengerDetailsServerResponse* inDetails);
+
+    /// For a row of the history; null when nobody took that seat.
+    void InitializeHistory(const ChallengerDetailsServerResponse* inDetails, bool challengeOver,
+                           const ChallengeHistoryCustomDetails& inHistoryDetails);
+
+    void SetQuestionMark(bool set);
+
+    /// An empty one is the silhouette.
+    void SetPicture(const ui::Picture& inPicture) { mPic.Show(inPicture); }
+    void ShowCrown(bool show, bool animate);
+    void SetBorderColor(Color inColor, bool fadeTo);
+    void SetNameColor(Color inColor) { mName->SetColor(inColor); }
+    void SetBGColor(Color inColor);
+
+private:
+    void Bind(ui::View& view) override;
+
+    /// The picture, name and badge, without crown or question mark.
+    void ShowPlayer(const ChallengePlayer* inPlayer);
+    void ShowScore(std::string_view inScore);
+    void HideScore();
+    void ShowStatus(std::string_view inText, Color inColor);
+
+    bool mIsMe;
+    RemotePicture mPic;
+    Handle<ui::Label> mName, mScoreLabel, mScore, mNowPlaying;
+    Handle<ui::Widget> mBorder, mProBadge, mQuestionMark, mCrown, mBG;
+};
+
+}  // namespace wb::platform

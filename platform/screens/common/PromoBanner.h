@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/View.h"
+#include "platform/ui/UserinterfaceType.h"
+#include "platform/ui/payloads/MenuPayloads.h"
+
+namespace wb::platform {
+
+/// The banner for the platform's own app. Put a `PromoBanner {}` in the view and attach this to it.
+class PromoBanner : public ui::Controller {
+public:
+    /// Where it stands, for the reports, and the text key of the address that it opens.
+    PromoBanner(UserinterfaceType inScreen, MainMenuPanel inPanel, std::string inLinkKey)
+        : mScreen(inScreen), mPanel(inPanel), mLinkKey(std::move(inLinkKey)) {}
+
+    /// Shows and reports it, unless the player has that app already.
+    void Offer();
+
+private:
+    void Bind(ui::View& view) override;
+    void OnClickAdBanner();
+
+    UserinterfaceType mScreen;
+    MainMenuPanel mPanel;
+    std::string mLinkKey;
+};
+
+}  // namespace wb::platform

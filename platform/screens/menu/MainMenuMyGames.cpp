@@ -1,0 +1,183 @@
+#include "platform/screens/menu/MainMenuMyGames.h"
+
+#include <algorithm>
+
+#include "engine/ui/Tweens.h"
+#include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/screens/menu/TournamentKinds.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/payloads/TournamentPayloads.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr int kHistoryLength = 20;
+
+/// The latest end first, and then by id.
+struct CompletedTournamentSorter {
+    bool operator()(const TournamentHistoryScrollItem* x, const TournamentHistoryScrollItem* y) const {
+        const TournamentHistoryDetail &one = x->TournamentHistory(), &other = y->TournamentHistory();
+        return one.EndDate() != other.EndDate() ? one.EndDate() > other.EndDate() : one.Id() < other.Id();
+    }
+};
+
+/// Those still running, and then backwards those that have ended: each of these is filed above the one before.
+std::vector<TournamentHistoryDetail> InFilingOrder(std::vector<TournamentHistoryDetail> inRecords, DateTime inNow) {
+    const auto ended = std::ranges::stable_partition(
+        inRecords, [inNow](const TournamentHistoryDetail& record) { return record.EndDate() > inNow; });
+    std::ranges::reverse(ended);
+    return inRecords;
+}
+
+}  // namespace
+
+void MainMenuMyGames::Bind(ui::View& view) {
+    using enum MyGamesTabType;
+    mTabs.Bind(view, {{eTournaments, "tournaments"}, {eChallenges, "challenges"}, {eLeagues, "leagues"}}, this,
+               &MainMenuMyGames::OnClickTab);
+    mTabs.Show(eTournaments);
+
+    mSections = {view.Attach<HistorySectionPanel>("YetToStartContent", "pre_reg_trns"),
+                 view.Attach<HistorySectionPanel>("OngoingContent", "live_trns"),
+                 view.Attach<HistorySectionPanel>("CompletedContent", "completed_trns")};
+    mTournamentCells = ui::Rows<TournamentHistoryScrollItem>(Section(HistorySection::eCompleted).Content());
+    mTournamentMainScrollRect = view.ScrollView("sections");
+    mLoadingTournaments = view.Item("tournamentsPage/skeleton");
+    mShowTournaments = view.Item("tournamentsPage/content");
+    mEmptyTournamentHistoryText = view.Item("tournamentsPage/empty");
+
+    mChallengeLoopScroll = view.List("history").SetCell<ChallengeHistoryScrollItem>();
+    mChallengeLoopScroll->DragEnded.Add(this, &MainMenuMyGames::OnEndDrag);
+    mLoadingChallenges = view.Item("challengesPage/skeleton");
+    mShowChallenges = view.Item("challengesPage/content");
+    mComingSoonTextChallenges = view.Item("challengesPage/empty");
+}
+
+void MainMenuMyGames::OnPreDisplay() {
+    UpdateContents();
+    OnClickChallengeTab();
+}
+
+void MainMenuMyGames::OverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
+    if (inData.Or<SessionExpiredResult>().SessionRefreshed() || fromUI == UserinterfaceType::eTournamentResultUI)
+        OnPreDisplay();
+    else if (inData.Or<TournamentFinishUIFeedback>().CouponsExistAndClaimed())
+        UpdateContents();
+}
+
+void MainMenuMyGames::UpdateContents() {
+    mTournamentCells.HideAll();
+    UpdateSections();
+    ShowTournamentsLoading(true);
+    SDK().Tournaments().GetTournamentsHistory(1, kHistoryLength, {}, {this, &MainMenuMyGames::OnHistory});
+}
+
+void MainMenuMyGames::ShowTournamentsLoading(bool inLoading) {
+    mLoadingTournaments->SetVisible(inLoading);
+    mShowTournaments->SetVisible(!inLoading);
+}
+
+void MainMenuMyGames::OnHistory(RequestStatus inStatus, const TournamentsHistoryServerDetails* inReply) {
+    ShowTournamentsLoading(false);
+    mTournamentCells.HideAll();
+    UpdateSections();
+    for (HistorySectionPanel* section : mSections) section->SetExpanded(true);
+    if (IsOk(inStatus, inReply)) {
+        for (const auto& record : InFilingOrder(inReply->Tournaments(), SDK().CurrentTime())) {
+            if (!IsListedTournament(record.TournamentType())) continue;
+            TournamentHistoryScrollItem& row = mTournamentCells.Next();
+            ui::KillTweens(row.RootWidget());
+            row.RootWidget().SetScale(1);
+            row.Initialize(record, Host().GameDetail(), this);
+        }
+    }
+    mEmptyTournamentHistoryText->SetVisible(mTournamentCells.Count() == 0);
+}
+
+HistorySectionPanel& MainMenuMyGames::Section(HistorySection inSection) const {
+    return *mSections.at(static_cast<std::size_t>(inSection));
+}
+
+void MainMenuMyGames::FileRow(TournamentHistoryScrollItem& inRow) {
+    inRow.RootWidget().MoveInto(Section(inRow.Section()).Content());
+    if (inRow.Section() == HistorySection::eCompleted)
+        inRow.Owner().SetSiblingIndex(0);
+    else
+        inRow.Owner().MoveToLast();
+    UpdateSections();
+}
+
+// Only the rows in use count: spare ones from a longer list still lie in the sections.
+void MainMenuMyGames::UpdateSections() {
+    using enum HistorySection;
+    for (const HistorySection section : {eYetToStart, eLive, eCompleted}) {
+        std::vector<Handle<TournamentHistoryScrollItem>> rows;
+        for (TournamentHistoryScrollItem* row : mTournamentCells)
+            if (row->Section() == section) rows.push_back(row);
+        if (section == eCompleted) std::sort(rows.begin(), rows.end(), CompletedTournamentSorter());
+        Section(section).SetRows(std::move(rows));
+    }
+}
+
+void MainMenuMyGames::GoToTournamentScrollItem() {
+    mTabs.Show(MyGamesTabType::eTournaments);
+    StartRoutine(PointAtCoupons());
+}
+
+Routine MainMenuMyGames::PointAtCoupons() {
+    co_await WaitUnscaled(1);
+    co_await WaitUntil([this] { return mShowTournaments->Owner().IsActive(); });
+
+    const auto& rows = Section(HistorySection::eCompleted).Rows();
+    const auto target = std::ranges::find_if(rows, [](const auto& row) { return row->CanCollectCoupons(); });
+    if (target == rows.end()) co_return;
+    ui::Widget& row = (*target)->RootWidget();
+    mTournamentMainScrollRect->Reveal(row);
+    ui::KillTweens(row);
+    row.SetScale(1);
+    ui::Scale(row, 0.95f, 1).Loops(6, tween::Looping::BackAndForth);
+}
+
+void MainMenuMyGames::OnClickChallengeTab() {
+    SetCurrentTab(MyGamesTabType::eChallenges);
+    ShowChallengesLoading(true);
+    mChallengeLoopScroll->ClearCells();
+    mChallengeHandler = std::make_unique<ChallengesHistoryHandler>();
+    mChallengeHandler->OnCountCorrected.Add(this, [this](int count) { mChallengeLoopScroll->SetTotalCount(count); });
+    mChallengeHandler->Initialize({this, &MainMenuMyGames::OnChallengeHistory});
+}
+
+void MainMenuMyGames::ShowChallengesLoading(bool inLoading) {
+    mLoadingChallenges->SetVisible(inLoading);
+    mShowChallenges->SetVisible(!inLoading);
+}
+
+void MainMenuMyGames::OnChallengeHistory(RequestStatus inStatus, const ServerBasicData* inReply) {
+    ShowChallengesLoading(false);
+    const int count = IsOk(inStatus, inReply) ? mChallengeHandler->TotalChallengeCount() : 0;
+    mChallengeLoopScroll->SetTotalCount(count);
+    mChallengeLoopScroll->Refill(mChallengeHandler.get());
+    mComingSoonTextChallenges->SetVisible(count == 0);
+}
+
+// Rows whose page has failed ask for it again.
+void MainMenuMyGames::OnEndDrag() {
+    CancelCall("RefreshCells");
+    CallLater("RefreshCells", 1, [this] { mChallengeLoopScroll->RefreshCells(); });
+}
+
+void MainMenuMyGames::OnClickTab(MyGamesTabType inTab) {
+    PlayTap();
+    mTabs.Show(inTab);
+    if (inTab == MyGamesTabType::eChallenges)
+        OnClickChallengeTab();
+    else
+        SetCurrentTab(inTab);
+}
+
+void MainMenuMyGames::SetCurrentTab(MyGamesTabType inTab) {
+    Events().OnSelectTabMyGames(inTab);
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,43 @@
+import Kit
+
+Pane {
+    padding: 0
+    spacing: Theme.s
+
+    Slot {
+        RecyclingList { objectName: "list"; visible: false }
+        EmptyState { objectName: "empty"; key: "no_phone_contacts"; glyph: "contacts"; visible: false }
+        ScrollView {
+            objectName: "permission"
+            visible: false
+            padding: Theme.m
+
+            Emblem { name: "contacts"; size: 150 }
+            Body { key: "contacts_perm_desc"; centered: true; color: Theme.text }
+            Body { objectName: "denied"; key: "perm_allow_tap_desc"; centered: true; size: Theme.captionSize }
+            VBox {
+                objectName: "blocked"
+                spacing: 0
+
+                Body { key: "give_perm_desc"; centered: true; size: Theme.captionSize }
+                RichLabel { objectName: "steps"; size: Theme.captionSize; lineHeight: 0.8 }
+            }
+            PrimaryButton { objectName: "allow"; key: "give_perm_label" }
+        }
+    }
+    Card {
+        topPadding: Theme.s
+        bottomPadding: Theme.s
+
+        HBox {
+            VBox {
+                spacing: 0
+                Layout.fillWidth: true
+
+                Label { key: "social_inv_contact_desc1"; bold: true }
+                Caption { key: "social_inv_contact_desc2" }
+            }
+            Button { objectName: "invite"; key: "social_inv_contact_label"; glyph: "person_add"; compact: true; textColor: Theme.primary }
+        }
+    }
+}

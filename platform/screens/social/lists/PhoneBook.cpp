@@ -1,0 +1,44 @@
+#include "platform/screens/social/lists/PhoneBook.h"
+
+#include <set>
+
+#include "engine/text/Text.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr std::size_t kNationalNumberLength = 10;
+
+/// The first record of every other player, by number.
+std::map<std::string, ContactDetails> RemoveDuplicateEntries(const std::vector<ContactDetails>& inDetails,
+                                                             const std::string& inOwnAccountId) {
+    std::set<std::string> accounts{inOwnAccountId};
+    std::map<std::string, ContactDetails> players;
+    for (const ContactDetails& player : inDetails)
+        if (accounts.insert(player.AccountId()).second) players.emplace(player.Contact(), player);
+    return players;
+}
+
+}  // namespace
+
+PhoneBook::PhoneBook(const std::map<std::string, std::string>& inContacts) {
+    for (const auto& [stored, name] : inContacts) {
+        std::string number = text::TrimStart(stored, "+");
+        if (number.size() < kNationalNumberLength) continue;
+        if (number.size() == kNationalNumberLength) number.insert(0, "91");
+        if (mNames.insert_or_assign(number, name).second) mNumbers.push_back(number);
+    }
+}
+
+std::vector<ContactDetails> PhoneBook::Match(const std::vector<ContactDetails>& inMatches,
+                                             const std::string& inOwnAccountId) const {
+    const auto players = RemoveDuplicateEntries(inMatches, inOwnAccountId);
+    std::vector<ContactDetails> contacts;
+    for (const std::string& number : mNumbers) {
+        const auto player = players.find(number);
+        if (player != players.end()) contacts.emplace_back(player->second).SetPhoneContactName(mNames.at(number));
+    }
+    return contacts;
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,54 @@
+#include "tests/support/menu/MainMenuTest.h"
+
+namespace wb::test {
+namespace {
+
+class MainMenuGallery : public MainMenuTest {
+protected:
+    void ShootTab(const std::string& name, const std::string& tab, const std::string& button = {}) {
+        ShootInBothLanguages(name, [&] {
+            OpenPlatform();
+            GoTo(tab);
+            if (!button.empty()) Tap(button);
+            Rest();
+        });
+    }
+};
+
+TEST_F(MainMenuGallery, Home) {
+    SignInRegular();
+    ShootTab("MainMenuTournaments", "home");
+    ShootTab("MainMenuTournaments.challenges", "home", "MainMenuTournaments/challengesTab");
+    ShootTab("MainMenuTournaments.leagues", "home", "MainMenuTournaments/leaguesTab");
+}
+
+TEST_F(MainMenuGallery, MyGames) {
+    SignInRegular();
+    ShootTab("MainMenuMyGames", "myGames");
+    ShootTab("MainMenuMyGames.challenges", "myGames", "MainMenuMyGames/challengesTab");
+
+    using enum platform::ChallengeState;
+    ServeHistory({HistoryRow(eWon, Seat{.score = 920}, Seat{.score = 1204}), HistoryRow(eRefund, Seat{}, std::nullopt),
+                  HistoryRow(eWon, Seat{.score = 77}, Seat{platform::PlayerChallengeStatus::eQuit})});
+    ShootTab("ChallengeHistoryScrollItem", "myGames", "MainMenuMyGames/challengesTab");
+}
+
+TEST_F(MainMenuGallery, Social) {
+    SignInRegular();
+    phone.contacts = {{"+919000000003", "Didi"}, {"9000000007", "Rohan (office)"}, {"9000000011", "राहुल"}};
+    ShootTab("MainMenuSocial", "social");
+    ShootTab("MainMenuSocial.friends", "social", "friendsTab");
+    ShootTab("MainMenuSocial.requests", "social", "requestsTab");
+    phone.permission = platform::PermissionStatus::ePermissionBlocked;
+    ShootTab("MainMenuSocial.blocked", "social", "contactsTab");
+}
+
+TEST_F(MainMenuGallery, WalletAndProfile) {
+    SignInRegular();
+    ShootTab("MainMenuWallet", "wallet");
+    ShootTab("MainMenuProfile", "profile");
+    ShootTab("FavouriteGamesPanelUI", "profile", "MainMenuProfile/seeAll");
+}
+
+}  // namespace
+}  // namespace wb::test
