@@ -8,4 +8,4 @@ install(DIRECTORY resources DESTINATION "${content}")
 install(FILES app/desktop/wakeblitz.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES app/desktop/wakeblitz.svg DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(DIRECTORY app common engine game platform sandbox DESTINATION "${content}"
-        FILES_MATCHING PATTERN "*.qml" PATTERN qmldir PATTERN "*.qmltypes" REGEX "/shaders/")
+        FILES_MATCHING PATTERN "*.qml" PATTERN qmldir PATTERN "*.qmltypes")
