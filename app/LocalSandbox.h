@@ -8,6 +8,7 @@
 namespace wb::sandbox {
 class AnalyticsRecorder;
 class EngagementServer;
+class RoomServer;
 class Server;
 }  // namespace wb::sandbox
 
@@ -23,6 +24,7 @@ private:
     std::unique_ptr<sandbox::Server> mServer;
     std::unique_ptr<sandbox::EngagementServer> mEngagement;
     std::unique_ptr<sandbox::AnalyticsRecorder> mAnalytics;
+    std::unique_ptr<sandbox::RoomServer> mRooms;
     storage::settings::Overrides mSettings;
 };
 

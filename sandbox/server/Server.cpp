@@ -173,6 +173,10 @@ void Server::OfferUpgrade(const json::Value& upgrade) {
     mParts->site.Enter()->upgrade = upgrade;
 }
 
+void Server::SetLiveChallenges(bool live) {
+    mParts->site.Enter()->liveChallenges = live;
+}
+
 void Server::ExpireTokens() {
     const auto world = mParts->site.Enter();
     world->db.Run("UPDATE tokens SET expires = ?", {world->now - kDay});

@@ -141,6 +141,8 @@ public:
     void SetConfig(const std::string& name, std::string text);
     /// Sets the "version_upgrade" of messages 150 and 152; null withdraws it.
     void OfferUpgrade(const json::Value& upgrade);
+    /// As `ServerOptions::liveChallenges`.
+    void SetLiveChallenges(bool live);
 
     /// Every token given out so far is answered with 401 from now on.
     void ExpireTokens();

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Settings.h"
 #include "sandbox/engagement/EngagementServer.h"
+#include "sandbox/rooms/RoomServer.h"
 #include "sandbox/server/Server.h"
 
 namespace {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     bool liveChallenges = false;
     CLI::App commandLine("The Wake Blitz sandbox: a platform server with play money, on loopback.");
     commandLine.add_option("folder", folder, "Where the world and the TLS key are kept")->required();
-    commandLine.add_option("--port", port, "The port to listen on (default: any free one)")
+    commandLine.add_option("--port", port, "The TCP and UDP port to listen on (default: any free one)")
         ->check(CLI::Range(1, 65535));
     commandLine.add_option("--settings", settingsFile, "Overrides of the cipher, app secret and product id");
     commandLine.add_flag("--live", liveChallenges, "Offer real-time challenges in place of tournaments");
@@ -49,9 +50,12 @@ int main(int argc, char** argv) {
         options.liveChallenges = liveChallenges;
         sandbox::Server server(options);
         const sandbox::EngagementServer engagement(server);
+        const sandbox::RoomServer rooms({.port = port});
 
         const std::filesystem::path gameSettings = folder / "settings.json";
-        WriteFile(gameSettings, server.SettingsForGames());
+        json::Value addresses = server.SettingsForGames();
+        addresses.Set("rooms", rooms.SettingsForGames()["rooms"]);
+        WriteFile(gameSettings, addresses);
         fmt::print("Listening at {}\nJoin with: wakeblitz --settings {}\n", server.ApiUrl(), gameSettings.string());
         std::fflush(stdout);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
+#include "engine/rooms/Link.h"
 
 namespace wb::test {
 
@@ -40,6 +41,7 @@ void Simulation::Restart() {
 
 void Simulation::Frame() {
     net::Settle(patience);
+    rooms::Settle();
     net::SkipTime(frameSeconds);
     mLoop->RunFrame(frameSeconds);
     AfterFrame();

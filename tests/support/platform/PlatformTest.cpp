@@ -12,6 +12,7 @@ void PlatformTest::AfterFrame() {
     if (const double seconds = std::floor(mServerLag + 1e-6); seconds >= 1) {
         mServerLag -= seconds;
         server.Advance(static_cast<std::int64_t>(seconds));
+        roomServer.Advance(std::chrono::seconds(static_cast<std::int64_t>(seconds)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/Screen.h"
+#include "sandbox/rooms/RoomServer.h"
 #include "tests/support/client/ClientTest.h"
 #include "tests/support/ui/UiTest.h"
 
@@ -12,6 +13,8 @@ namespace wb::test {
 /// the frames. A text key that the tables lack fails it.
 class PlatformTest : public WithWindow<ClientTest> {
 protected:
+    PlatformTest() { settings.Apply(roomServer.SettingsForGames()); }
+
     void StartClient() override { platform::Host().Initialize(setup); }
     void AfterFrame() override;
     void TearDown() override;
@@ -37,6 +40,7 @@ protected:
     /// Writes "<name>.png" and, in Hindi, "<name>.hi.png" to the gallery. `show` brings the screen up in each language.
     void ShootInBothLanguages(const std::string& name, const std::function<void()>& show);
 
+    sandbox::RoomServer roomServer{{.clockStandsStill = true}};
     bool expectsMissingTexts = false;
 
 private:

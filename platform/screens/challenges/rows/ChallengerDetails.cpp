@@ -1,8 +1,11 @@
 #include "platform/screens/challenges/rows/ChallengerDetails.h"
 
+#include <cmath>
+
 #include "engine/ui/Tweens.h"
 #include "platform/client/features/games/GameRecords.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/host/RoomClients.h"
 
 namespace wb::platform {
 namespace {
@@ -32,6 +35,7 @@ void ChallengerDetails::Bind(ui::View& view) {
     if (view.Has("status")) mNowPlaying = view.Label("status");
     if (view.Has("question")) mQuestionMark = view.Item("question");
     if (view.Has("crown")) mCrown = view.Item("crown");
+    if (view.Has("online")) mOnline.emplace().Bind(view.Item("online"));
     if (view.Has("background")) mBG = view.Item("background");
 }
 
@@ -39,6 +43,57 @@ void ChallengerDetails::Initialize(const ChallengerDetailsServerResponse* inDeta
     ShowPlayer(inDetails);
     SetNameColor(HexToColor("FFFFFF"));
     if (!inDetails) mName->SetText(GetLocalizedString("chlng_searching"));
+}
+
+void ChallengerDetails::InitializeResult(const ChallengeSubmitScoreLeaderboardResponse* inElement,
+                                         const ChallengeInfo& inChallengeInfo, const ChallengeHistory* inHistory,
+                                         IPhotonChallenge* photonChallenge) {
+    const bool isRealTime = IsRealTimeGame(inChallengeInfo.ChallengeDet());
+    mPhotonChallenge = photonChallenge;
+    mPlayerId = inElement ? inElement->AccountId() : std::string();
+    ShowPlayer(inElement);
+    SetNameColor(HexToColor("FFFFFF"));
+    if (mOnline) mOnline->Follow(mPlayerId);
+    HideScore();
+    SetStatusText({});
+
+    if (!inElement) {
+        SetQuestionMark(true);
+        mName->SetText(GetLocalizedString(inHistory    ? "chlng_no_opponent"
+                                          : isRealTime ? "chlng_waiting"
+                                                       : "chlng_searching"));
+    } else if (isRealTime || !ShowLiveScore()) {
+        ShowProgress(*inElement, inChallengeInfo.ChallengeDet(), inHistory);
+    }
+}
+
+void ChallengerDetails::ShowProgress(const ChallengePlayer& inPlayer, const ChallengeDetails& inChallenge,
+                                     const ChallengeHistory* inHistory) {
+    const PlayerChallengeStatus state = inPlayer.ChallengeStatus();
+    const bool isRealTime = IsRealTimeGame(inChallenge);
+    if (state == PlayerChallengeStatus::eCompleted) {
+        if (!isRealTime) ShowScore(std::to_string(inPlayer.Score()));
+    } else if (state == PlayerChallengeStatus::eQuit ||
+               (inHistory && inHistory->ChallengeStatus() == ChallengeState::eOverNoRefund)) {
+        if (isRealTime) return mScoreLabel->SetText(GetLocalizedString("chlng_aborted"));
+        SetStatusText(GetLocalizedString("chlng_aborted"));
+    } else {
+        const bool isInvited =
+            inChallenge.ChallengeType() == ChallengeType::eBattleZone1v1 && state == PlayerChallengeStatus::eNone;
+        SetStatusText(GetLocalizedString(isInvited ? "bz_waiting" : "chlng_now_playing"));
+    }
+}
+
+void ChallengerDetails::OnFrame() {
+    if (mPhotonChallenge && mPlayerId != SDK().AccountId()) ShowLiveScore();
+}
+
+bool ChallengerDetails::ShowLiveScore() {
+    if (!mPhotonChallenge || !mPhotonChallenge->IsSynchronousGamePlay() || !mPhotonChallenge->IsMultiplayerMode())
+        return false;
+    ShowScore(fmt::format("{:.0f}", std::floor(mPhotonChallenge->GetOpponentsScore())));
+    SetStatusText({});
+    return true;
 }
 
 void ChallengerDetails::InitializeHistory(const ChallengerDetailsServerResponse* inDetails, bool challengeOver,
@@ -90,6 +145,10 @@ void ChallengerDetails::ShowStatus(std::string_view inText, Color inColor) {
     if (!mNowPlaying) return;
     mNowPlaying->SetText(inText);
     mNowPlaying->SetColor(inColor);
+}
+
+void ChallengerDetails::SetStatusText(std::string_view inText) {
+    if (mNowPlaying) mNowPlaying->SetText(inText);
 }
 
 void ChallengerDetails::SetQuestionMark(bool set) {
