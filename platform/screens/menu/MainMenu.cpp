@@ -155,7 +155,8 @@ void MainMenu::OnResume() {
 }
 
 void MainMenu::UpdateProfile(const PlayerProfileInfo* inProfile) {
-    if (inProfile) mProfileTabPic.Load(inProfile->PicURL(), inProfile->PicHash());
+    if (!inProfile) return mProfileTabPic.Show();  // not the last account's face
+    mProfileTabPic.Load(inProfile->PicURL(), inProfile->PicHash());
 }
 
 }  // namespace wb::platform

@@ -50,14 +50,14 @@ TabPane {
 
     overlays: CardButton {
         objectName: "notice"
-        key: "complete_your_profile"
+        Accessible.name: hint.text
         visible: false
         anchors { left: parent.left; right: parent.right; bottom: parent.top; leftMargin: Theme.m; rightMargin: Theme.m }
         color: Theme.gold
 
         HBox {
             Icon { name: "edit"; color: Theme.ink }
-            Body { key: "complete_your_profile"; bold: true; color: Theme.ink; Layout.fillWidth: true }
+            Body { id: hint; key: "complete_your_profile"; bold: true; color: Theme.ink; Layout.fillWidth: true }
         }
     }
 

@@ -16,7 +16,7 @@ TabPane {
                 Layout.fillWidth: true
 
                 Caption { id: caption }
-                RichLabel { objectName: "amount"; size: 46; bold: true; Layout.preferredHeight: 62 }
+                RichLabel { objectName: "amount"; size: 48; bold: true; Layout.preferredHeight: 72 }
             },
             HBox { id: action; Layout.fillWidth: false }
         ]
@@ -62,7 +62,7 @@ TabPane {
                 Label { key: "cash_balance"; color: "#d9fbee"; Layout.fillWidth: true }
                 Button { objectName: "cashHistory"; key: "history"; glyph: "history"; compact: true; color: "#29ffffff"; implicitHeight: 76 }
             }
-            RichLabel { objectName: "total"; size: 104; bold: true; Layout.preferredHeight: 126 }
+            RichLabel { objectName: "total"; size: 112; bold: true; Layout.preferredHeight: 140 }
         }
         Card {
             topPadding: Theme.s

@@ -32,16 +32,26 @@ void MirvoSdkHud::OnDisabled() {
 }
 
 void MirvoSdkHud::OnAfterFrame() {
+    RiseAboveNewMainMenu();
     FollowMainMenu();
     AddCashButton->SetVisible(Host().CashInEnabled());
     mSwordIcon->SetVisible(Host().isUnreadChallengeExist());
-    const bool hasNews = Host().isUnreadChallengeExist() || Host().IsUnreadMessageExist() || Host().isUnreadStrangerMessageExist();
+    const bool hasNews =
+        Host().isUnreadChallengeExist() || Host().IsUnreadMessageExist() || Host().isUnreadStrangerMessageExist();
     if (!hasNews && mUnreadChatIcon->IsVisible()) RestChatIcon();
     mUnreadChatIcon->SetVisible(hasNews);
 }
 
+// Of two canvases with one order, the one shown later is in front.
+void MirvoSdkHud::RiseAboveNewMainMenu() {
+    const ISDKUserInterface* menu = Stack().Find(UserinterfaceType::eMainMenu);
+    if (!menu || menu->ID() == mMenuID) return;
+    mMenuID = menu->ID();
+    Owner().SetActive(false);
+    Owner().SetActive(true);
+}
+
 void MirvoSdkHud::FollowMainMenu() {
-    // Of two canvases with one order, the one shown later is in front.
     const ISDKUserInterface* menu = Stack().Find(UserinterfaceType::eMainMenu);
     if (menu) GetCanvas().SetSortOrder(menu->CanvasSortingOrder());
     GetCanvas().SetEnabled(menu && menu->MainCanvas().IsEnabled());

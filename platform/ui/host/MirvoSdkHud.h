@@ -16,6 +16,7 @@ private:
     void OnAfterFrame() override;
 
     void BalanceUpdate(const WalletBalanceInfo& inInfo);
+    void RiseAboveNewMainMenu();
     void FollowMainMenu();
     void RestChatIcon();
 
@@ -25,6 +26,7 @@ private:
 
     Handle<ui::Label> mTokenCount, mCashCount, mTicketCount;
     Handle<ui::Widget> AddCashButton, mUnreadChatIcon, mChatIcon, mSwordIcon;
+    int mMenuID = -1;  // the display of the main menu that it lies on
 };
 
 }  // namespace wb::platform

@@ -22,8 +22,22 @@ TEST_F(MainMenuGallery, Home) {
     ShootTab("MainMenuTournaments.leagues", "home", "MainMenuTournaments/leaguesTab");
 }
 
+TEST_F(MainMenuGallery, Beginner) {
+    SignInRegular();
+    SignIn();
+    ShootTab("MainMenuTournaments.locked", "home");
+    ShootTab("MainMenuMyGames.empty", "myGames");
+    ShootTab("MainMenuProfile.new", "profile");
+}
+
 TEST_F(MainMenuGallery, MyGames) {
     SignInRegular();
+    for (const char* series : {"free", "cash"}) {
+        const json::Value open =
+            server.Query(std::string("SELECT id FROM tournaments WHERE series = '") + series + "' ORDER BY rowid DESC");
+        server.Ask(account, platform::ServerMessageType::eRegisterForTournament,
+                   json::Value::Object({{"tid", open.At(0)["id"]}}));
+    }
     ShootTab("MainMenuMyGames", "myGames");
     ShootTab("MainMenuMyGames.challenges", "myGames", "MainMenuMyGames/challengesTab");
 

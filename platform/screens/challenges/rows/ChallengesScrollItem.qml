@@ -4,6 +4,7 @@ CardButton {
     id: card
 
     property bool free: false
+    property bool cashFee: false
     property bool cashPrize: false
     readonly property color deep: "#103655"
     readonly property color captionColor: "#5f7182"
@@ -46,7 +47,7 @@ CardButton {
         }
         Button {
             objectName: "entry"
-            color: card.free ? "#2E75D9" : "#14a865"
+            color: card.free ? Theme.accent : Theme.primary
             implicitWidth: 270
             implicitHeight: 104
             Accessible.name: fee.text
@@ -55,8 +56,8 @@ CardButton {
                 anchors.centerIn: parent
                 spacing: Theme.xs
 
-                Picture { objectName: "feeIcon"; size: 52 }
-                Heading { id: fee; objectName: "fee" }
+                Picture { objectName: "feeIcon"; size: 52; color: card.cashFee ? Theme.ink : "white" }
+                Heading { id: fee; objectName: "fee"; color: Theme.ink }
             }
         }
     }

@@ -2,14 +2,14 @@ import Kit
 import "../../common"
 
 Pressable {
-    implicitWidth: 168
+    implicitWidth: 200
     implicitHeight: 190
     Accessible.name: name.text
 
     PlayerAvatar { size: 128; anchors.horizontalCenter: parent.horizontalCenter }
     Rectangle {
         objectName: "friend"
-        y: 0
+        x: (parent.width - width) / 2 - 34
         width: badge.implicitWidth + Theme.s
         height: 34
         radius: height / 2

@@ -17,7 +17,7 @@ Card {
             id: viewAll
             objectName: "viewAll"
             key: "quick_chlng_view_all2"
-            implicitWidth: 168
+            implicitWidth: 200
             implicitHeight: 190
 
             Emblem { name: "group"; size: 128; anchors.horizontalCenter: parent.horizontalCenter }

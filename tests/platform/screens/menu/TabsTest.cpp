@@ -1,0 +1,272 @@
+#include "engine/storage/Preferences.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/social/PersonalChatRecords.h"
+#include "platform/screens/common/PlayerLinks.h"
+#include "platform/screens/menu/MainMenuTournaments.h"
+#include "platform/screens/social/lists/PhoneBook.h"
+#include "platform/ui/payloads/WalletPayloads.h"
+#include "tests/platform/screens/menu/MenuFlowTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using Message = ServerMessageType;
+using sandbox::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Tabs : public test::MenuFlowTest {
+protected:
+    void SetUp() override {
+        MenuFlowTest::SetUp();
+        SignInRegular();
+    }
+
+    void Open(const std::string& tab, const std::string& subTab = {}) {
+        OpenPlatform();
+        GoTo(tab);
+        if (!subTab.empty()) Tap(subTab);
+        Rest();
+    }
+
+    void ServeTournaments(const json::Array& history) {
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", history}})),
+                      {.message = Message::eGetTournamentHistoryDetail});
+    }
+};
+
+TEST_F(Tabs, HomeOrdersTheTournaments) {
+    const DateTime now = SDK().CurrentTime();
+    std::vector<TournamentBasicDetails> tournaments;
+    for (const auto& [id, hoursLeft] : {std::pair{"A", 2}, {"B", 3}, {"C", 5}, {"D", -1}, {"E", 1}, {"F", -2}}) {
+        auto& tournament = tournaments.emplace_back();
+        tournament.mId = id;
+        tournament.mStartTimeStamp = now.ToUnixSeconds(TimeSpan::FromMinutes(330)) - 36000;
+        tournament.mDuration = 36000 + hoursLeft * 3600;
+        tournament.mRegistered = tournament.mId == "B" || tournament.mId == "E";
+        tournament.mIsSpecial = tournament.mId == "C" || tournament.mId == "B";
+    }
+    std::string order;
+    for (const auto& tournament : OrderForHome(tournaments, now)) order += tournament.Id();
+    EXPECT_EQ(order, "CEBAFD");
+}
+
+TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
+    OpenPlatform();
+    Tap("TournamentScrollItem[1]/name");
+    Rest();
+    EXPECT_EQ(Top(), eTournamentDetailsUI);
+    Back();
+    Rest();
+
+    Tap("MainMenuTournaments/challengesTab");
+    EXPECT_EQ(TextOf("ChallengesScrollItem[0]/fee"), "Free");
+    EXPECT_THAT(TextOf("ChallengesScrollItem[3]/tickets"), testing::EndsWith(" 3"));
+    Tap("ChallengesScrollItem[2]/entry");
+    EXPECT_EQ(Opened().Or<ChallengeDetails>().ChallengeTemplateID(), "duel-5");
+    CloseTop();
+
+    Tap("QuickChallengeItem");
+    const auto thread = Opened().Or<ChatThreadInfo>();
+    EXPECT_TRUE(thread.ShouldOpenMoreGamesUI());
+    EXPECT_EQ(thread.RoomId(), PersonalRoomId(thread.SenderAccountId(), account));
+    EXPECT_EQ(PersonalRoomId("205", "1033"), "1033_205");
+}
+
+TEST_F(Tabs, HomeSaysWhyThereAreNoChallenges) {
+    server.Inject(Fault::Status(500), {.message = Message::eGetAvailableChallengesForCategories});
+    Open("home", "MainMenuTournaments/challengesTab");
+    EXPECT_EQ(TextOf("noChallenges"), GetLocalizedString("no_challenges"));
+
+    Stack().LeavePlatform();
+    Settings().mChallengeDailyCount = 0;
+    Open("home", "MainMenuTournaments/challengesTab");
+    EXPECT_EQ(TextOf("noChallenges"), GetLocalizedString("chlng_day_limit_reached"));
+    EXPECT_EQ(Count("ChallengesScrollItem"), 0);
+}
+
+TEST_F(Tabs, HomeIsLockedForABeginnerAndOffersThePromotion) {
+    SignIn();
+    storage::prefs::Remove("dontpromo");
+    Settings().mPromoFrequencies = {{.mUI = eMainMenu, .mFrequency = 1, .mThreshold = 1}};
+    OpenPlatform();
+    ASSERT_EQ(Top(), ePromoUI);
+    CloseTop();
+    EXPECT_THAT(TextOf("noTournaments"), HasSubstr("Play 2 challenges"));
+    EXPECT_EQ(Count("TournamentScrollItem"), 0);
+}
+
+TEST_F(Tabs, MyGamesFoldsItsSectionsAndForgetsALongerList) {
+    const json::Value played = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
+    ServeTournaments({played, played, played});
+    Open("myGames");
+    EXPECT_EQ(TextOf("CompletedContent/header"), "Completed: 3");
+    EXPECT_FALSE(IsShown("OngoingContent"));
+    Tap("CompletedContent/fold");
+    EXPECT_EQ(Count("TournamentHistoryScrollItem"), 1);
+
+    GoTo("home");
+    ServeTournaments({played, played});
+    GoTo("myGames");
+    EXPECT_EQ(TextOf("CompletedContent/header"), "Completed: 2");
+    Tap("CompletedContent/fold");
+    Tap("CompletedContent/fold");
+    EXPECT_EQ(Count("TournamentHistoryScrollItem"), 2);
+}
+
+TEST_F(Tabs, TheChallengeHistoryTellsEveryOutcome) {
+    using enum ChallengeState;
+    const Seat low{.score = 10}, high{.score = 20}, quit{PlayerChallengeStatus::eQuit, 30};
+    const struct {
+        ChallengeState state;
+        std::optional<Seat> own, opponent;
+        std::string outcome, detail;
+    } cases[] = {
+        {eWon, low, quit, "You won", "45"},
+        {eWon, low, high, "You lost", "<b>Kabir"},
+        {eWon, low, low, "It's a tie", "22.5"},
+        {eWon, std::nullopt, high, "", "You"},
+        {eStarted, low, std::nullopt, "Finding an opponent", "15 Nov 2023"},
+        {eRefund, low, std::nullopt, "Cancelled", "25 was refunded"},
+    };
+    Open("myGames");
+    for (const auto& each : cases) {
+        const json::Array rows{HistoryRow(each.state, each.own, each.opponent)};
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", rows}, {"count", 1}})),
+                      {.message = Message::eChallengesHistory});
+        Tap("MainMenuMyGames/challengesTab");
+        Rest();
+        EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/outcome"), each.outcome);
+        EXPECT_THAT(VisibleText("ChallengeHistoryScrollItem"), HasSubstr(each.detail));
+    }
+}
+
+TEST_F(Tabs, TheChallengeHistoryFetchesEachPageOnceAndEndsWithItsRows) {
+    Open("myGames");
+    Settings().mGlobalLeaderboardEntriesPerPage = 2;
+    const json::Value row = HistoryRow(ChallengeState::eWon, Seat{.score = 2}, Seat{.score = 1});
+    for (const json::Array& page : {json::Array{row, row}, json::Array{row}}) {  // one row short of the count
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", page}, {"count", 4}})),
+                      {.message = Message::eChallengesHistory});
+    }
+    const int before = Sent(Message::eChallengesHistory);
+    Tap("MainMenuMyGames/challengesTab");
+    Rest();
+    Rest();
+    EXPECT_EQ(Sent(Message::eChallengesHistory) - before, 2);
+    EXPECT_EQ(Count("ChallengeHistoryScrollItem"), 3);
+    EXPECT_EQ(Count("ChallengeHistoryScrollItem/loading"), 0);
+}
+
+TEST(PhoneBookTest, NormalisesNumbersAndListsEachOtherPlayerOnce) {
+    const PhoneBook book({{"++9000000001", "Plus"},
+                          {"+919000000002", "Early"},
+                          {"09000000003", "Trunk"},
+                          {"12345", "Short"},
+                          {"9000000002", "Late"},
+                          {"9000000004", "Me"}});
+    EXPECT_THAT(book.Numbers(), ElementsAre("919000000001", "919000000002", "09000000003", "919000000004"));
+    const auto contacts = book.Match({{"919000000004", "me"}, {"919000000002", "a"}, {"919000000001", "a"}}, "me");
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(contacts[0].PhoneContactName(), "Late");
+}
+
+TEST_F(Tabs, ContactsFollowThePermission) {
+    phone.contacts = {{"+919000000003", "Didi"}, {"9111111111", "Plumber"}};
+    phone.permission = PermissionStatus::ePermissionNotYetAsked;
+    phone.answer = PermissionStatus::ePermissionDenied;
+    Open("social");
+    EXPECT_TRUE(IsShown("denied"));
+
+    phone.answer = PermissionStatus::ePermissionBlocked;
+    Tap("allow");
+    EXPECT_THAT(TextOf("steps"), HasSubstr("3."));
+    Tap("allow");
+    EXPECT_EQ(phone.settingsOpened, 1);
+
+    phone.permission = PermissionStatus::ePermissionGranted;
+    Tap("contactsTab");
+    Rest();
+    ASSERT_EQ(Count("ContactScrollItem"), 1);
+    EXPECT_EQ(TextOf("ContactScrollItem/name"), "Didi");
+}
+
+TEST_F(Tabs, SocialNeverStaysLoading) {
+    Open("social", "friendsTab");
+    GoTo("home");
+    GoTo("social");
+    EXPECT_EQ(Count("FriendScrollItem"), 3);
+
+    GoTo("home");
+    Tap("nav/social");
+    Show(eGlobalChatUI);  // it covers the end of the slide
+    CloseTop();
+    EXPECT_EQ(Count("FriendScrollItem"), 3);
+}
+
+TEST_F(Tabs, AFailedAnswerToARequestCanBeGivenAgain) {
+    Open("social", "requestsTab");
+    server.Inject(Fault::Status(500), {.message = Message::eUpdateRequest});
+    Tap("FriendRequestScrollItem/reject");
+    Rest();
+    EXPECT_EQ(Count("FriendRequestScrollItem/reject"), 2);
+    EXPECT_EQ(TextOf("newRequests"), "2");
+
+    Tap("FriendRequestScrollItem/reject");
+    Tap("FriendRequestScrollItem/accept");
+    Rest();
+    EXPECT_EQ(TextOf("FriendRequestScrollItem/result"), "You are now friends");
+    EXPECT_FALSE(IsShown("newRequests"));
+    Tap("friendsTab");
+    Rest();
+    EXPECT_EQ(Count("FriendScrollItem"), 4);
+}
+
+TEST_F(Tabs, TheWalletShowsItsPartsAndLeadsOn) {
+    Open("wallet");
+    EXPECT_EQ(TextOf("winnings/amount"), "₹ 1082.46");
+    EXPECT_EQ(TextOf("total"), "₹ 1357.46");
+    Tap("MainMenuWallet/tickets/history");
+    EXPECT_EQ(Opened().Or(-1), 3);
+    CloseTop();
+    Tap("contact");
+    EXPECT_THAT(openedLinks, ElementsAre(testing::EndsWith(account)));
+
+    Tap("withdraw");
+    EXPECT_EQ(Top(), eWithdrawCashUI);
+    CloseTop();
+    Settings().mCashOutEnabled = false;
+    Tap("withdraw");
+    EXPECT_EQ(TextOf("SimpleDialogUI/header"), "Withdrawals are paused");
+}
+
+TEST_F(Tabs, OnlyARejectedIdentityCheckIsTriedAgain) {
+    Open("wallet", "kyc");
+    EXPECT_EQ(Top(), eKYCSelectionUI);
+    CloseTop();
+    for (const KYCStatus status : {KYCStatus::eAccepted, KYCStatus::eVideoKYCRejected}) {
+        Show(eKYCStatusUI);
+        CloseTop(KYCStatusFeedback{true, KYCStatusUIData{status}});
+        EXPECT_EQ(Top(), status == KYCStatus::eAccepted ? eMainMenu : eKYCSelectionUI);
+    }
+}
+
+TEST_F(Tabs, TheProfileAsksToBeCompletedOncePerResume) {
+    Open("profile");
+    EXPECT_EQ(TextOf("playerName"), "Asha Verma");
+    GoToBackground();
+    Frame();
+    ReturnToForeground();
+    Rest();
+    for (const bool isFirstVisit : {true, false}) {
+        GoTo("home");
+        GoTo("profile");
+        EXPECT_EQ(IsShown("notice"), isFirstVisit);
+    }
+    Tap("MainMenuProfile/seeAll");
+    EXPECT_EQ(TextOf("FavouriteGameElements/challenges"), "Challenges won : 1 / 1");
+}
+
+}  // namespace
+}  // namespace wb::platform
