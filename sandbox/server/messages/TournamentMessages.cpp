@@ -107,8 +107,6 @@ Value History(Call& call) {
         WHERE account = ?1 AND (?2 IS NULL OR id IN (SELECT value FROM json_each(?2)))
         ORDER BY ends DESC LIMIT ?3 OFFSET ?4)",
                                        {call.me, wanted, page.limit, page.offset});
-    // The client reverses the ones that have ended, to show the latest first.
-    std::ranges::reverse(history);
     for (Value& entry : history) {
         const std::string id = entry["id"].AsString();
         entry = Merged(Merged(tournaments::Describe(call.world, id, call.me), entry), StandingIn(call, id));
