@@ -75,7 +75,7 @@ private:
     }
 };
 
-/// Shows the flame while nitro burns, and throws up water at a landing and at a crash.
+/// Shows the flame while nitro burns, and throws up water at a landing.
 class JetSkiFlourishes : public Component {
 public:
     void Configure(Fields& field) override {
@@ -84,11 +84,7 @@ public:
     }
 
 private:
-    void OnCreated() override {
-        JetSki::OnLand.Add(this, &JetSkiFlourishes::Splash);
-        GameController::OnPlayerDead.Add(this, &JetSkiFlourishes::Splash);
-    }
-
+    void OnCreated() override { JetSki::OnLand.Add(this, &JetSkiFlourishes::Splash); }
     void OnFrame() override { mNitroFlame->SetActive(JetSki::instance()->IsApplyingNitroBoost()); }
 
     void Splash() {

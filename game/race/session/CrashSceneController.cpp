@@ -29,7 +29,7 @@ constexpr float kJetskiThrowSpeed = 10;
 constexpr float kWobbleDegrees = 0.25f;
 
 // How the rider leaves the seat, in the jet ski's axes: up and over the handlebars.
-const Vec3 kRiderThrow{0, 7, 8};      // m/s
+const Vec3 kRiderThrow{0, 12, 11};      // m/s
 const Vec3 kRiderTumble{9, 0, 2.5f};  // radians a second
 
 constexpr float kPoliceSpeed = 3;  // m/s
@@ -143,9 +143,8 @@ void CrashSceneController::ShowResultScreen() {
     m_riderRenderer->SetEnabled(false);
     DisableRagdoll();
     m_animator->Rest();
-    ControlSystem::SharedInstance().Mode() == GameMode::kGameModeChallenge
-        ? ShowChallengeResult()
-        : GameResultMenuHandler::I()->ShowResultOrSensitivityPrompt();
+    if (ControlSystem::SharedInstance().Mode() == GameMode::kGameModeChallenge) return ShowChallengeResult();
+    GameResultMenuHandler::I()->ShowResultOrSensitivityPrompt();
 }
 
 void CrashSceneController::Reset() {

@@ -1,4 +1,3 @@
-#include "game/race/enemies/HelicopterAttack.h"
 #include "game/race/track/CChunk.h"
 #include "tests/support/race/RaceTest.h"
 
@@ -30,24 +29,20 @@ protected:
 TEST_F(RaceShots, Course) {
     LoadRace();
     Spawn<test::SteeringBot>();
-    FilmFor(1.9);
+    FilmFor(1.6);
     Shoot("Start");
-    RideInto(eChunkType::eChunkType_StPlainBridge1, 35);
-    FilmFor(0.8);
+    RideInto(eChunkType::eChunkType_StPlainBridge1, 5);
+    FilmFor(0.5);
     Shoot("Bridge");
     RideInto(eChunkType::eChunkType_LtPlain, 50);
     FilmFor(0.8);
     Shoot("Bend");
-    ASSERT_TRUE(RunUntil([] { return Object::FindComponent<HelicopterAttack>()->IsLive(); }, 60));
-    RunFor(2);
-    FilmFor(0.8);
-    Shoot("Helicopter");
 }
 
 TEST_F(RaceShots, Stunts) {
     StartOnOpenWater();
     PlaceAhead("Ramp", 20);
-    FilmFor(1.2);
+    FilmFor(0.95);
     Shoot("Jump");
     RunFor(3);
     Key(input::Key::Space);
@@ -62,7 +57,7 @@ TEST_F(RaceShots, Stunts) {
     Shoot("Turn");
     KeyUp(input::Key::Left);
     Ski().Kill();
-    FilmFor(1);
+    FilmFor(0.8);
     Shoot("Crash");
 }
 

@@ -16,9 +16,12 @@ EndlessRun::EndlessRun(const ui::WindowOptions& windowOptions) : mWindowOptions(
 void EndlessRun::AfterFrame() {
     game::JetSki* jetski = game::JetSki::instance();
     if (!jetski) return;
-    if (jetski->IsPlayerDead()) throw std::runtime_error("The rider crashed.");
-    if (jetski->IsInvinsible()) return;
-    jetski->Trans().SetLayer(game::Tags::cInvincibleLayer);
+    if (jetski->IsPlayerDead()) {
+        const game::ControlSystem& state = game::ControlSystem::SharedInstance();
+        throw std::runtime_error(fmt::format("The rider crashed after {} m with {} health.",
+                                             state.GetSessionDistanceCovered(), state.GetCurrentHealth()));
+    }
+    if (!jetski->IsInvinsible()) jetski->Trans().SetLayer(game::Tags::cInvincibleLayer);
 }
 
 }  // namespace wb::bench
