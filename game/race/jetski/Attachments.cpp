@@ -70,7 +70,8 @@ private:
 
     void OnTriggerEntered(physics::Collider& other) override {
         const Object& coin = other.Owner();
-        auto* flight = coin.Tag() == Tags::cCoin || coin.Tag() == Tags::cChildCoin ? coin.Get<MagnetMovement>() : nullptr;
+        auto* flight =
+            coin.Tag() == Tags::cCoin || coin.Tag() == Tags::cChildCoin ? coin.Get<MagnetMovement>() : nullptr;
         if (flight) flight->m_speed = m_playerTransform->Get<physics::Body>()->Speed() * kCoinSpeedFactor;
     }
 };

@@ -29,7 +29,7 @@ constexpr float kJetskiThrowSpeed = 10;
 constexpr float kWobbleDegrees = 0.25f;
 
 // How the rider leaves the seat, in the jet ski's axes: up and over the handlebars.
-const Vec3 kRiderThrow{0, 12, 11};      // m/s
+const Vec3 kRiderThrow{0, 12, 11};    // m/s
 const Vec3 kRiderTumble{9, 0, 2.5f};  // radians a second
 
 constexpr float kPoliceSpeed = 3;  // m/s

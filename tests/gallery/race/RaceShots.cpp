@@ -10,11 +10,13 @@ protected:
 
     /// Rides on until the jet ski is that many metres into a chunk of that kind.
     void RideInto(eChunkType kind, float metres) {
-        ASSERT_TRUE(RunUntil([=] {
-            CChunk& chunk = *Ski().GetCurrentChunk();
-            const float distance = chunk.GetDistanceToPoint(Position(), chunk.GetMidWayPointLaneNumber());
-            return chunk.m_chunkType == kind && distance > chunk.distanceTillThisChunk() + metres;
-        }, 60));
+        ASSERT_TRUE(RunUntil(
+            [=] {
+                CChunk& chunk = *Ski().GetCurrentChunk();
+                const float distance = chunk.GetDistanceToPoint(Position(), chunk.GetMidWayPointLaneNumber());
+                return chunk.m_chunkType == kind && distance > chunk.distanceTillThisChunk() + metres;
+            },
+            60));
     }
 
     /// Particles and the wake exist only in frames that are drawn.

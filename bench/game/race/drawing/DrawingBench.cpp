@@ -54,8 +54,8 @@ void BareScene(benchmark::State& state) {
     for (auto _ : state) loop.RunFrame(kFrameSeconds);
 }
 
-BENCHMARK(Race)->UseRealTime()->Iterations(1500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareScene)->UseRealTime()->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(Race)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareScene)->UseRealTime()->MeasureProcessCPUTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 WB_AT_MOST(2, Race, BareScene);
 
 }  // namespace

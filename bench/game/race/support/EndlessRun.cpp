@@ -16,11 +16,11 @@ EndlessRun::EndlessRun(const ui::WindowOptions& windowOptions) : mWindowOptions(
 void EndlessRun::AfterFrame() {
     game::JetSki* jetski = game::JetSki::instance();
     if (!jetski) return;
-    if (jetski->IsPlayerDead()) {
-        const game::ControlSystem& state = game::ControlSystem::SharedInstance();
-        throw std::runtime_error(fmt::format("The rider crashed after {} m with {} health.",
-                                             state.GetSessionDistanceCovered(), state.GetCurrentHealth()));
-    }
+    if (jetski->IsPlayerDead()) throw std::runtime_error("The rider crashed.");
+
+    // An exploding boat hurts even the invincible.
+    game::ControlSystem& state = game::ControlSystem::SharedInstance();
+    if (state.GetCurrentHealth() < state.GetMaxHealth()) state.RestoreFullHealth();
     if (!jetski->IsInvinsible()) jetski->Trans().SetLayer(game::Tags::cInvincibleLayer);
 }
 
