@@ -1,0 +1,174 @@
+#include "platform/screens/engagement/referrals/ReferAndEarnUI.h"
+
+#include <algorithm>
+
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/device/IPlatformUtilities.h"
+#include "platform/screens/engagement/BalanceLine.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/payloads/WalletPayloads.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr const char* kContactsPermission = "android.permission.READ_CONTACTS";
+constexpr const char* kReportedScreenName = "social_screen";
+
+/// Far beyond any stage, and safe to convert to a whole number.
+constexpr float kMostProgrammeCash = 1e15f;
+
+void ExplainPermission(bool inNeverAsk) {
+    Host().DisplayUI(UserinterfaceType::ePermissionUI, PermissionData{PermissionType::ePhoneContacts, inNeverAsk});
+}
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(ReferAndEarnUI);
+
+void ReferAndEarnUI::Bind(ui::View& view) {
+    mCode = view.Label("code");
+    mList = view.ScrollView("tiers");
+    mRows = ui::Rows<ReferralRewardInfoScrollElement>(*mList);
+    mWithDrawButton = view.Button("withdraw").OnClick(this, &ReferAndEarnUI::OnClickWithDrawButton);
+    view.Button("back").OnClick(this, &ReferAndEarnUI::OnBackButtonPressed);
+    view.Button("copy").OnClick(this, &ReferAndEarnUI::OnClickCopyToClipboard);
+    view.Button("invite").OnClick(this, &ReferAndEarnUI::OnClickInviteContacts);
+    view.Button("referNow").OnClick(this, [] { PlayTap(); });
+}
+
+void ReferAndEarnUI::OnInitialize(UserinterfaceType, const Payload&) {
+    Follow(Host().OnBalanceUpdate, &ReferAndEarnUI::UpdateBalance);
+    UpdateBalance(Host().UserWalletInfo());
+    mList->SetScrolled({});
+    Follow(Host().OnPlayerProfileDetailUpdate, &ReferAndEarnUI::OnPlayerDetailsUpdate);
+}
+
+// Not before, because scrolling to a row needs the page laid out.
+void ReferAndEarnUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    OnPlayerDetailsUpdate(Host().PlayerProfile());
+    inDisplayCompleteCallback();
+}
+
+void ReferAndEarnUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
+    GetView().Label("balance").SetText(BalanceLine(inWallet));
+}
+
+void ReferAndEarnUI::OnPlayerDetailsUpdate(const PlayerProfileInfo* inProfile) {
+    const PlayerProfileInfo profile = inProfile ? *inProfile : PlayerProfileInfo{};
+    ShowWords(profile.IsYoutuber());
+    mRows.HideAll();
+    if (profile.IsYoutuber()) {
+        ShowProgramme(profile);
+    } else {
+        ShowReferrals(profile);
+    }
+    GetView().Item("copy").SetInteractable(!mCode->Text().empty());
+    ReOrderScrollItemContent();
+}
+
+void ReferAndEarnUI::ShowWords(bool isSpecial) {
+    const ui::View view = GetView();
+    view.Root().Set("special", isSpecial);
+    view.Item("programme").SetVisible(isSpecial);
+    view.Item("current").SetVisible(!isSpecial);
+}
+
+void ReferAndEarnUI::ShowReferrals(const PlayerProfileInfo& inProfile) {
+    const ui::View view = GetView();
+    const std::int64_t earned =
+        AddTiers(SDK().MirvoSDKSettings().ReferralRewards(), inProfile.CurrentReferralCount(), false);
+    mCode->SetText(inProfile.ReferralCode());
+    view.Label("total/referrals").SetText(std::to_string(inProfile.TotalReferralCount()));
+    view.Label("total/cash").SetText("₹" + text::ToString(inProfile.ReferralCashEarned()));
+    view.Label("current/referrals").SetText(std::to_string(inProfile.CurrentReferralCount()));
+    view.Label("current/cash").SetText("₹" + std::to_string(earned));
+    mWithDrawButton->SetInteractable(earned > 0);
+}
+
+void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
+    const ui::View view = GetView();
+    const std::int64_t earned =
+        AddTiers(SDK().MirvoSDKSettings().YoutuberReferralRewards(), inProfile.YoutuberReferralCount(), true);
+    const std::int64_t stagesEarned = AddStages(inProfile.YoutuberCash());
+    mCode->SetText(inProfile.YoutuberRefCode());
+    view.Label("endsIn").SetText(GetLocalizedString("u_ends_in") + ": " +
+                                 inProfile.YoutubeProgramEndDate().ToString("dd MMM yy"));
+    view.Label("total/referrals").SetText(std::to_string(inProfile.YoutuberReferralCount()));
+    view.Label("total/cash").SetText("₹" + std::to_string(earned + stagesEarned));
+    mWithDrawButton->SetInteractable(earned > 0);
+}
+
+std::int64_t ReferAndEarnUI::AddTiers(const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals,
+                                      bool isSpecial) {
+    std::int64_t earned = 0;
+    for (const ReferralRewards& tier : inTiers) {
+        if (inReferrals >= tier.ReferralCount()) earned += tier.RewardCount();
+        mRows.Next().UpdateData(tier, inReferrals, isSpecial, false);
+    }
+    mTierCount = mRows.Count();
+    return earned;
+}
+
+// The cash fills one stage after the other.
+std::int64_t ReferAndEarnUI::AddStages(float inCash) {
+    auto remaining = static_cast<std::int64_t>(std::clamp(inCash, 0.f, kMostProgrammeCash));
+    std::int64_t earned = 0;
+    for (const int stage : SDK().MirvoSDKSettings().YoutuberEarningStages()) {
+        if (remaining >= stage) earned += stage;
+        mRows.Next().UpdateData({stage, VirtualCurrency::eCash, stage}, remaining, true, true);
+        remaining = std::max<std::int64_t>(remaining - stage, 0);
+    }
+    return earned;
+}
+
+void ReferAndEarnUI::ReOrderScrollItemContent() {
+    for (int i = 0; i < mTierCount; ++i) {
+        if (mRows[i].IsReferralProgressBarActive()) return mList->Reveal(mRows[i].RootWidget());
+    }
+}
+
+void ReferAndEarnUI::OnClickInviteContacts() {
+    PlayTap();
+    Events().OnTapReferInviteContact();
+    Events().OnInviteSent();
+    IPlatformUtilities& phone = SDK().PlatformUtilities();
+    switch (phone.GetPermissionStatus({kContactsPermission})) {
+        case PermissionStatus::ePermissionNotYetAsked:
+            return phone.RequestPermissionToAccessContactDetails(WhileShown(&ReferAndEarnUI::OnPermissionCallback));
+        case PermissionStatus::ePermissionGranted:
+            Events().OnGivePermissionSocial(kReportedScreenName, "accept");
+            return Host().DisplayUI(UserinterfaceType::eInviteContactUI);
+        case PermissionStatus::ePermissionDenied:
+            Events().OnGivePermissionSocial(kReportedScreenName, "reject");
+            return ExplainPermission(false);
+        default: return ExplainPermission(true);
+    }
+}
+
+void ReferAndEarnUI::OnPermissionCallback(PermissionStatus inStatus) {
+    if (inStatus == PermissionStatus::ePermissionGranted) Host().DisplayUI(UserinterfaceType::eInviteContactUI);
+}
+
+void ReferAndEarnUI::OnClickCopyToClipboard() {
+    PlayTap();
+    SDK().PlatformUtilities().CopyToClipBoard(mCode->Text());
+    SDK().PlatformUtilities().ShowToastMessage(GetLocalizedString("referral_code_copied"), ToastType::eShortTime);
+}
+
+void ReferAndEarnUI::OnClickWithDrawButton() {
+    PlayTap();
+    if (!SDK().MirvoSDKSettings().CashOutEnabled()) return showCashoutDisabledUI();
+    Host().DisplayUI(UserinterfaceType::eWithdrawCashUI, WithdrawCashData{WithdrawCashFromUI::eReferAndEarn});
+}
+
+void ReferAndEarnUI::showCashoutDisabledUI() {
+    Host().DisplayUI(UserinterfaceType::eSimpleDialogUI,
+                     SimpleDialogUIData{.mId = 1,
+                                        .mLocalizedHeader = GetLocalizedString("cash_out_disabled_header"),
+                                        .mLocalizedDescription = GetLocalizedString("cash_out_disabled_desc"),
+                                        .mLocalizedYesBtnText = GetLocalizedString("ok")});
+}
+
+}  // namespace wb::platform

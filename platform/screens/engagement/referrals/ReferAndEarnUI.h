@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/ui/Rows.h"
+#include "platform/screens/engagement/referrals/ReferralRewardInfoScrollElement.h"
+#include "platform/ui/stack/SDKUserInterface.h"
+
+namespace wb::platform {
+
+enum class PermissionStatus;
+struct PlayerProfileInfo;
+struct WalletBalanceInfo;
+
+/// The player's referral code and what referrals have earned. A member of the referral programme sees the same page
+/// with the programme's words, code, tiers and prize stages.
+class ReferAndEarnUI : public SDKUserInterface {
+public:
+    ReferAndEarnUI() : SDKUserInterface(UserinterfaceType::eReferAndEarnUI) {}
+
+private:
+    void Bind(ui::View& view) override;
+    void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
+    void UpdateBalance(const WalletBalanceInfo& inWallet);
+    void OnPlayerDetailsUpdate(const PlayerProfileInfo* inProfile);
+    void ShowWords(bool isSpecial);
+    void ShowReferrals(const PlayerProfileInfo& inProfile);
+    void ShowProgramme(const PlayerProfileInfo& inProfile);
+
+    /// Both add their rows and return what those that are reached have paid.
+    std::int64_t AddTiers(const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals, bool isSpecial);
+    std::int64_t AddStages(float inCash);
+    void ReOrderScrollItemContent();
+
+    void OnClickInviteContacts();
+    void OnPermissionCallback(PermissionStatus inStatus);
+    void OnClickCopyToClipboard();
+    void OnClickWithDrawButton();
+    void showCashoutDisabledUI();
+
+    ui::Rows<ReferralRewardInfoScrollElement> mRows;
+    int mTierCount = 0;  // the rows after these are stages
+    Handle<ui::Label> mCode;
+    Handle<ui::Button> mWithDrawButton;
+    Handle<ui::ScrollView> mList;
+};
+
+}  // namespace wb::platform

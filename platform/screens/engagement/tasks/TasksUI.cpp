@@ -1,0 +1,190 @@
+#include "platform/screens/engagement/tasks/TasksUI.h"
+
+#include <cmath>
+
+#include "platform/client/core/ServerClock.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/wallet/WalletClient.h"
+#include "platform/screens/common/PromoBanner.h"
+#include "platform/screens/engagement/BalanceLine.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/RewardPayloads.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr int kQuestRewardId = 1;
+constexpr int kFreeTokenRewardId = 2;
+
+TimeSpan TokenPeriod() {
+    return TimeSpan::FromSeconds(static_cast<double>(SDK().MirvoSDKSettings().TokenCollectionDuration()));
+}
+
+/// Zero or less once they can be collected.
+TimeSpan TimeToFreeTokens() {
+    return TokenPeriod() - (SDK().CurrentTime() - LocalTime(Host().UserWalletInfo().LastClaimTime()));
+}
+
+std::string TitleOf(const QuestInfo& inQuest) {
+    const QuestsLocalizationInfo* texts = SDK().MirvoSDKSettings().GetQuestsLocalization(inQuest.QuestType());
+    return texts ? GetLocalizedString(texts->Title()) : "";
+}
+
+void DisplayRewardUI(int inId, std::string_view inHeaderKey, std::string_view inDescriptionKey,
+                     const AdditiveWalletBalanceServerInfo& inReply) {
+    const RewardItemData reward{inReply.Currency(), static_cast<double>(inReply.Amount()),
+                                SDK().Wallet().GetNameFromVirtualCurrency(inReply.Currency())};
+    Host().DisplayUI(UserinterfaceType::eRewardUI,
+                     RewardUIData{.mID = inId,
+                                  .mLocalizedHeader = GetLocalizedString(inHeaderKey),
+                                  .mLocalizedDescription = GetLocalizedString(inDescriptionKey),
+                                  .mLocalizedBtnText = GetLocalizedString("claim"),
+                                  .mRewards = {reward}});
+}
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(TasksUI);
+
+void TasksUI::Bind(ui::View& view) {
+    view.Button("back").OnClick(this, &TasksUI::OnBackButtonPressed);
+    view.Button("refer").OnClick(this, &TasksUI::OnClickRefer);
+    view.Button("video").OnClick(this, [] { PlayTap(); });
+    mAdBanner = view.Attach<PromoBanner>("promo", UIType(), MainMenuPanel::eNone, "rl_banner_url_quest");
+    mCashBalanceText = view.Label("balance");
+
+    mClaimTokenButton = view.Button("claimTokens").OnClick(this, &TasksUI::OnClickClaimFreeToken);
+    mTimerButton = view.Item("timer");
+    mRemainingTimeToCollectToken = view.Label("timeLeft");
+    mTimerLoadFiller = view.Bar("timerBar");
+
+    mCells = ui::Rows<TaskScrollItem>(view.Item("tasks"));
+    mCollapseExpandButton = view.Button("expand").OnClick(this, &TasksUI::OnClickCollapseExpand);
+    mLoadingPanel = view.Item("loading");
+    mNoTasks = view.Item("noTasks");
+}
+
+void TasksUI::OnInitialize(UserinterfaceType, const Payload&) {
+    mExpanded = true;
+    Follow(Host().OnBalanceUpdate, &TasksUI::GameBasicDetailUpdate);
+    Follow(Host().OnQuestDetailUpdate, &TasksUI::OnQuestDetailsUpdate);
+    Init();
+    mAdBanner->Offer();
+}
+
+void TasksUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
+    Init();
+}
+
+void TasksUI::Init() {
+    GameBasicDetailUpdate(Host().UserWalletInfo());
+    UpdateContents();
+}
+
+// The free tokens.
+
+void TasksUI::GameBasicDetailUpdate(const WalletBalanceInfo& inWallet) {
+    mCashBalanceText->SetText(BalanceLine(inWallet));
+    // The countdown only ticks; the server's clock says what is left, and has the last word.
+    mTokenCountdown.Start(
+        *this, TimeToFreeTokens(), [this](TimeSpan) { UpdateRemaingTimer(); },
+        [this] { GameBasicDetailUpdate(Host().UserWalletInfo()); });
+}
+
+void TasksUI::UpdateRemaingTimer() {
+    ShowClaimButton(CanClaimToken());
+    if (CanClaimToken()) return mTokenCountdown.Stop();
+    const double secondsLeft = TimeToFreeTokens().TotalSeconds();
+    mRemainingTimeToCollectToken->SetText(GetCustomFormatTime(TimeSpan::FromSeconds(std::trunc(secondsLeft))));
+    mTimerLoadFiller->SetFill(static_cast<float>(1 - secondsLeft / TokenPeriod().TotalSeconds()));
+}
+
+void TasksUI::ShowClaimButton(bool inShow) {
+    mClaimTokenButton->SetVisible(inShow);
+    mTimerButton->SetVisible(!inShow);
+}
+
+bool TasksUI::CanClaimToken() const {
+    return TimeToFreeTokens() <= TimeSpan();
+}
+
+void TasksUI::OnClickClaimFreeToken() {
+    PlayTap();
+    if (!CanClaimToken()) return;
+    ShowClaimButton(false);
+    mRemainingTimeToCollectToken->SetText("...");
+    mTimerLoadFiller->SetFill(0);
+    SDK().Wallet().SendTransactionEvent(TransactionEvent::eQuestCompletion, QuestsType::eCollectFreeToken,
+                                        WhileShown(&TasksUI::OnFreeTokenReply));
+}
+
+void TasksUI::OnFreeTokenReply(RequestStatus inStatus, const AdditiveWalletBalanceServerInfo* inReply) {
+    if (!IsOk(inStatus, inReply)) return ShowClaimButton(true);
+    DisplayRewardUI(kFreeTokenRewardId, "free_tkn_header", "free_tkn_reward_desc", *inReply);
+}
+
+// The quests.
+
+void TasksUI::UpdateContents() {
+    mLoadingPanel->Show();
+    mNoTasks->Hide();
+    mCells.HideAll();
+    ShowCells();
+    Host().GetQuestDetails();
+}
+
+void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
+    const ui::View view = GetView();
+    mLoadingPanel->Hide();
+    view.Item("video").Hide();
+    mCells.HideAll();
+    for (const QuestInfo& quest : inDetails.Quests()) {
+        switch (quest.QuestType()) {
+            case QuestsType::eCollectFreeToken:
+                if (const std::string title = TitleOf(quest); !title.empty()) view.Label("tokensTitle").SetText(title);
+                view.Label("tokensCount").SetText(std::to_string(quest.Count()));
+                break;
+            case QuestsType::eWatchAd:
+                view.Label("videoTitle").SetText(TitleOf(quest));
+                view.Item("video").Show();
+                break;
+            case QuestsType::eFirstLoginBonus:
+            case QuestsType::eVersionUpgradeBonus: break;  // the main menu's
+            default: AddCell(quest);
+        }
+    }
+    mNoTasks->SetVisible(mCells.Count() == 0);
+    ShowCells();
+}
+
+void TasksUI::AddCell(const QuestInfo& inQuest) {
+    TaskScrollItem& cell = mCells.Next();
+    cell.Rewarded.Remove(this, &TasksUI::OnQuestRewarded);
+    cell.Rewarded.Add(this, &TasksUI::OnQuestRewarded);
+    cell.Initialize(inQuest);
+}
+
+void TasksUI::OnQuestRewarded(const AdditiveWalletBalanceServerInfo& inReply) {
+    if (IsInUse()) DisplayRewardUI(kQuestRewardId, "quest_reward_header", "quest_reward_desc", inReply);
+}
+
+void TasksUI::OnClickCollapseExpand() {
+    mExpanded = !mExpanded;
+    ShowCells();
+}
+
+void TasksUI::ShowCells() {
+    for (int i = 1; i < mCells.Count(); ++i) mCells[i].RootWidget().SetVisible(mExpanded);
+    mCollapseExpandButton->SetVisible(mCells.Count() > 1);
+    mCollapseExpandButton->SetText(GetLocalizedString(mExpanded ? "less" : "more"));
+    mCollapseExpandButton->SetSelected(mExpanded);
+}
+
+void TasksUI::OnClickRefer() {
+    PlayTap();
+    Host().DisplayUI(UserinterfaceType::eReferAndEarnUI);
+    Events().OnInviteSent();
+    Events().OnTapReferEarnMore();
+}
+
+}  // namespace wb::platform

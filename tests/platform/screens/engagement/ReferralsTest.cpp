@@ -1,0 +1,100 @@
+#include "platform/client/core/account/ProfileClient.h"
+#include "tests/support/platform/PhoneTest.h"
+
+namespace wb::platform {
+namespace {
+
+class Referrals : public test::PhoneTest {
+protected:
+    void SetUp() override {
+        PhoneTest::SetUp();
+        player = SignIn();
+    }
+
+    void EnterSpecialCode(std::string_view code) {
+        Type("YoutubeSpecialCodeUI/code", code);
+        Tap("YoutubeSpecialCodeUI/submit");
+        Rest();
+    }
+
+    std::string player;
+};
+
+TEST_F(Referrals, AFriendWhoUsesTheCodeReachesATierAndTheWallet) {
+    Show(UserinterfaceType::eReferAndEarnUI);
+    EXPECT_FALSE(CanTap("withdraw"));
+    Tap("copy");
+    Rest();
+    const std::string code = GetWindow().Clipboard();
+    ASSERT_EQ(code, TextOf("ReferAndEarnUI/code"));
+
+    const std::string companion = server.CreateAccount();
+    const auto body = json::Value::Object({{"code", code}});
+    server.Ask(companion, ServerMessageType::eClaimReferralCode, body);
+    server.Ask(companion, ServerMessageType::eClaimYoutubeReferralCode, body);
+    SDK().Profile().UpdatePlayerProfileInfo();
+    Host().GetBalanceInfo();
+    RunFor(5);
+    Rest();
+
+    EXPECT_EQ(Count("ReferAndEarnUI/tick"), 1);
+    EXPECT_EQ(TextOf("ReferralRewardInfoScrollElement[1]/count"), "1/3");
+    EXPECT_EQ(TextOf("current/cash"), "₹10");
+    EXPECT_EQ(Host().UserWalletInfo().GetBalance(VirtualCurrency::eCash), 10);
+    EXPECT_TRUE(CanTap("withdraw"));
+}
+
+TEST_F(Referrals, AMembersLongerListGetsItsRowsAndCashFillsTheStagesInTurn) {
+    Show(UserinterfaceType::eReferAndEarnUI);
+    EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), 4);
+
+    PlayerProfileInfo member;
+    member.mIsYoutuber = true;
+    member.mYoutuberReferralCount = 25;
+    member.mYoutuberCash = 250.9f;
+    Host().OnPlayerProfileDetailUpdate.Raise(&member);
+    EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), 7);
+    EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[4]/count").Text(), "150/500");
+    EXPECT_EQ(TextOf("total/cash"), "₹600");
+
+    Host().OnPlayerProfileDetailUpdate.Raise(nullptr);
+    EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), 4);
+    EXPECT_FALSE(CanTap("copy"));
+}
+
+TEST_F(Referrals, RefusedContactsLeadToTheExplainer) {
+    Show(UserinterfaceType::eReferAndEarnUI);
+    Tap("invite");
+    Rest();
+    TapText("Deny");
+    Rest();
+    EXPECT_EQ(Top(), UserinterfaceType::eReferAndEarnUI);
+    Tap("invite");
+    EXPECT_EQ(Top(), UserinterfaceType::ePermissionUI);
+}
+
+TEST_F(Referrals, ASpecialCodeIsASuccessOnlyWhenItsClaimIs) {
+    Show(UserinterfaceType::eYoutuberSpecailCodeUI);
+    Type("YoutubeSpecialCodeUI/code", "-- ");
+    EXPECT_FALSE(CanTap("submit"));
+    for (const char* wrong : {"ANANYA", "PZNOBODY"}) {
+        EnterSpecialCode(wrong);
+        EXPECT_EQ(TextOf("error"), GetLocalizedString("u_code_invalid"));
+    }
+    EXPECT_EQ(server.Received(ServerMessageType::eCheckReferralCodeValidity).size(), 1u);
+
+    EnterSpecialCode("pzananya");
+    EXPECT_TRUE(Shows("Ananya"));
+    EXPECT_EQ(server.WalletOf(player).tokens, 50);
+    EXPECT_EQ(Host().UserWalletInfo().GetBalance(VirtualCurrency::eRallToken), 50);
+    Tap("done");
+    Rest();
+
+    Show(UserinterfaceType::eYoutuberSpecailCodeUI);
+    EnterSpecialCode("PZANANYA");
+    EXPECT_EQ(TextOf("error"), GetLocalizedString("u_code_claim_failed"));
+    EXPECT_FALSE(IsShown("success"));
+}
+
+}  // namespace
+}  // namespace wb::platform

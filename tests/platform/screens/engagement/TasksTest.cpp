@@ -1,0 +1,84 @@
+#include "platform/client/core/config/SDKSettings.h"
+#include "tests/support/platform/PlatformTest.h"
+
+namespace wb::platform {
+namespace {
+
+using sandbox::Fault;
+
+class Tasks : public test::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        player = SignIn({.name = "Asha"});
+        Show(UserinterfaceType::eTasksUI);
+    }
+
+    void TapAndRest(std::string_view path) {
+        Tap(path);
+        Rest();
+    }
+
+    void ExpectTokens(int tokens) {
+        EXPECT_EQ(server.WalletOf(player).tokens, tokens);
+        EXPECT_EQ(Host().UserWalletInfo().GetBalance(VirtualCurrency::eRallToken), tokens);
+        EXPECT_NE(TextOf("TasksUI/balance").find(std::to_string(tokens)), std::string::npos);
+    }
+
+    std::string player;
+};
+
+TEST_F(Tasks, AQuestIsDoneInTheProfileAndPaysOnce) {
+    ASSERT_EQ(Count("TaskScrollItem"), 5);
+    EXPECT_FALSE(IsShown("TaskScrollItem[2]/claim"));
+    TapAndRest("TaskScrollItem[2]/go");
+    Tap("EditProfileUI/female");
+    TapAndRest("EditProfileUI/save");
+
+    TapAndRest("TaskScrollItem[2]/claim");
+    EXPECT_EQ(TextOf("RewardsEarnedUI/amount"), "10");
+    TapAndRest("RewardsEarnedUI/claim");
+    ExpectTokens(10);
+    EXPECT_EQ(TextOf("TaskScrollItem[2]/description"), GetLocalizedString("quest_claimed_desc"));
+    EXPECT_FALSE(IsShown("TaskScrollItem[2]/claim"));
+}
+
+TEST_F(Tasks, FreeTokensComeBackAfterTheirPeriod) {
+    for (const int total : {15, 30}) {
+        TapAndRest("claimTokens");
+        Back();
+        Rest();
+        ExpectTokens(total);
+        EXPECT_FALSE(IsShown("claimTokens"));
+        const auto period = static_cast<double>(SDK().MirvoSDKSettings().TokenCollectionDuration());
+        frameSeconds = 0.25;
+        RunFor(period / 2);
+        EXPECT_NEAR(Find<ui::Bar>("timerBar").Fill(), 0.5, 0.05);
+        RunFor(period / 2 + 1);
+    }
+}
+
+TEST_F(Tasks, ARefusedClaimCanBeRepeated) {
+    server.Inject(Fault::Status(500), {.message = ServerMessageType::eSendTransactionEvent, .times = 2});
+    for (const char* button : {"claimTokens", "TaskScrollItem[1]/claim"}) {
+        TapAndRest(button);
+        EXPECT_TRUE(CanTap(button));
+    }
+    ExpectTokens(0);
+}
+
+TEST_F(Tasks, ExpandingNeverShowsTheCellsOfAnEarlierList) {
+    TapAndRest("expand");
+    EXPECT_EQ(Count("TaskScrollItem"), 1);
+
+    const auto shorter = json::Parse(R"({"status": 200, "quests": [{"id": 1}, {"id": 11}, {"id": 8}]})");
+    server.Inject(Fault::Reply(shorter), {.message = ServerMessageType::eQuestDetails});
+    Show(UserinterfaceType::eRewardUI);  // without a payload; closing it reloads the list
+    TapAndRest("RewardsEarnedUI/claim");
+    EXPECT_EQ(Count("TaskScrollItem"), 1);
+    Tap("expand");
+    EXPECT_EQ(Count("TaskScrollItem"), 2);
+}
+
+}  // namespace
+}  // namespace wb::platform
