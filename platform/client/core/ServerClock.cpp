@@ -56,12 +56,11 @@ void ServerClock::SetDuringMaintenance(DateTime inServerTime) {
 
 void ServerClock::UpdateTime(float inUnscaledSeconds) {
     if (!mUpdateTime) return;
-    if (mTotalSecondElapsed < 1) {
-        mTotalSecondElapsed += inUnscaledSeconds;
-    } else {
-        mCurrentTime = mCurrentTime.AddSeconds(mTotalSecondElapsed);
-        mTotalSecondElapsed = 0;
-    }
+    // Every frame counts, the one that steps the clock too, or it would fall behind by a frame each second.
+    mTotalSecondElapsed += inUnscaledSeconds;
+    if (mTotalSecondElapsed < 1) return;
+    mCurrentTime = mCurrentTime.AddSeconds(mTotalSecondElapsed);
+    mTotalSecondElapsed = 0;
 }
 
 }  // namespace wb::platform

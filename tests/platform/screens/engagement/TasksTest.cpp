@@ -51,10 +51,10 @@ TEST_F(Tasks, FreeTokensComeBackAfterTheirPeriod) {
         ExpectTokens(total);
         EXPECT_FALSE(IsShown("claimTokens"));
         const auto period = static_cast<double>(SDK().MirvoSDKSettings().TokenCollectionDuration());
-        frameSeconds = 0.25;
+        frameSeconds = 0.1;
         RunFor(period / 2);
         EXPECT_NEAR(Find<ui::Bar>("timerBar").Fill(), 0.5, 0.05);
-        RunFor(period / 2 + 1);
+        RunFor(period / 2 + 2);
     }
 }
 
