@@ -63,17 +63,13 @@ function(wb_test_precompiled_headers)
 endfunction()
 
 # wb_library([QT] [GTEST] USES <libraries its headers include> HIDES <libraries only its sources include>)
-# QT adds Qt Quick and moc; GTEST is for test support code; EXCLUDE <sub-folders> leaves those out.
+# QT adds Qt Quick and moc; GTEST is for test support code.
 # Its objects are linked whole, because components register their type names from their own source files.
 # Compile options for the folder's sources go on the target `<name>_objects`.
 function(wb_library)
-    cmake_parse_arguments(ARG "QT;GTEST" "" "USES;HIDES;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "QT;GTEST" "" "USES;HIDES" ${ARGN})
     wb_folder_target(library)
     wb_folder_sources(sources)
-    foreach(folder IN LISTS ARG_EXCLUDE)
-        file(GLOB_RECURSE excluded "${folder}/*")
-        list(REMOVE_ITEM sources ${excluded})
-    endforeach()
     set(name ${library}_objects)
     add_library(${name} OBJECT EXCLUDE_FROM_ALL ${sources})
     add_library(${library} INTERFACE)
