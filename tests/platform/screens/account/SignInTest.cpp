@@ -64,6 +64,7 @@ TEST_F(SigningIn, NewPlayerGetsInAfterAWrongCodeAndAResend) {
     Tap("proceed");
     Rest();
     EXPECT_FALSE(IsShown("RegistrationLoginScreen"));
+    EXPECT_NE(Stack().Find(UserinterfaceType::eMainMenu), nullptr);
     ASSERT_NE(Host().PlayerProfile(), nullptr);
 
     Restart();
