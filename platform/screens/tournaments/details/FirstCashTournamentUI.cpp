@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/screens/common/Sparks.h"
 #include "platform/screens/tournaments/TournamentFlow.h"
 #include "platform/screens/tournaments/parts/Parts.h"
 #include "platform/ui/Screen.h"

@@ -1,4 +1,5 @@
 import Kit
+import "../../common"
 import "../parts"
 
 Page {

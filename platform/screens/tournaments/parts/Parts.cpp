@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
 #include "engine/ui/Tweens.h"
 #include "platform/screens/tournaments/Prizes.h"
 #include "platform/ui/Screen.h"
@@ -13,8 +12,6 @@ namespace {
 using enum VirtualCurrency;
 
 constexpr float kPulseSeconds = 0.66f;
-constexpr float kSparkSeconds = 1;
-constexpr float kLongestSparkDelay = 4;  // seconds
 
 /// Empty when nobody wins any of these currencies.
 std::string ShareLine(const RewardTable& inShares, std::initializer_list<VirtualCurrency> inKinds,
@@ -120,22 +117,6 @@ void ShowWinnersShares(const ui::View& inView, const TournamentBasicDetails& inT
 std::string PlayersText(const TournamentBasicDetails& inTournament, std::string_view inSeparator) {
     return text::Format("{0}{1}{2}", inTournament.CurrentParticipatesCount(), inSeparator,
                         inTournament.TotalParticipatesCount());
-}
-
-void StartSparks(ui::Widget& inSparks, float inFrom, float inTo) {
-    StopSparks(inSparks);
-    inSparks.Show();
-    for (Object* spark : inSparks.Owner().Children()) {
-        spark->SetLocalScale(Vec3(inFrom));
-        tween::Scale(*spark, Vec3(inTo), kSparkSeconds)
-            .After(Random::Shared().Float(0, kLongestSparkDelay))
-            .Loops(tween::kForever, tween::Looping::BackAndForth);
-    }
-}
-
-void StopSparks(ui::Widget& inSparks) {
-    inSparks.Hide();
-    for (Object* spark : inSparks.Owner().Children()) tween::Kill(*spark);
 }
 
 void StartPulse(ui::Widget& inWidget, float inScale) {

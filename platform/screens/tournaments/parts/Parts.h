@@ -38,10 +38,6 @@ void ShowWinnersShares(const ui::View& inView, const TournamentBasicDetails& inT
 /// "12/50".
 std::string PlayersText(const TournamentBasicDetails& inTournament, std::string_view inSeparator);
 
-/// Sparks.qml: each spark swells from one scale to the other and back, in its own time, until stopped.
-void StartSparks(ui::Widget& inSparks, float inFrom, float inTo);
-void StopSparks(ui::Widget& inSparks);
-
 /// Draws the eye to a widget, endlessly or until `StopPulse`.
 void StartPulse(ui::Widget& inWidget, float inScale);
 void StopPulse(ui::Widget& inWidget);

@@ -6,6 +6,7 @@
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/features/Truncate.h"
 #include "platform/client/features/engagement/OrvistanEvents.h"
+#include "platform/screens/common/Sparks.h"
 #include "platform/screens/tournaments/Prizes.h"
 #include "platform/screens/tournaments/parts/Parts.h"
 #include "platform/ui/Screen.h"
@@ -83,7 +84,7 @@ void TournamentFinishUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Paylo
 }
 
 void TournamentFinishUI::OnHide() {
-    ShowSparks(false);
+    ShowSparks(GetView(), false);
     SDKUserInterface::OnHide();
 }
 
@@ -115,7 +116,7 @@ void TournamentFinishUI::ShowOutcome() {
               [&](ui::View& panel, int index) { ShowRewardPanel(panel, rewards[index]); });
     ShowHeadline(rewards);
     OfferCoupons(rewards);
-    ShowSparks(hasWon);
+    ShowSparks(GetView(), hasWon);
     if (hasWon) Sounds().PlaySFX(SDKAudioClipType::eWin);
 }
 
@@ -150,17 +151,6 @@ void TournamentFinishUI::showCouponsCollected(bool inCollected) {
     GetView().Item("collect").SetVisible(!inCollected);
     GetView().Item("collected").SetVisible(inCollected);
     GetView().Item("ended").SetVisible(!inCollected);
-}
-
-void TournamentFinishUI::ShowSparks(bool inShow) {
-    ui::Widget& rays = GetView().Item("rays");
-    ui::KillTweens(rays);
-    rays.SetVisible(inShow);
-    if (!inShow) return StopSparks(GetView().Item("sparks"));
-    StartSparks(GetView().Item("sparks"), 0.5f, 1);
-    rays.SetScale(0);
-    ui::Scale(rays, 1, 0.66f);
-    tween::RotateBy(rays.Owner(), {0, 0, -360}, 16).With(tween::Ease::Linear).Loops(tween::kForever);
 }
 
 void TournamentFinishUI::OnClickHome() {

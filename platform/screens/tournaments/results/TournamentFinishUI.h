@@ -30,7 +30,6 @@ private:
     void ShowHeadline(const std::vector<WonReward>& inRewards);
     void OfferCoupons(const std::vector<WonReward>& inRewards);
     void showCouponsCollected(bool inCollected);
-    void ShowSparks(bool inShow);
 
     void OnClickHome();
     void OnClickClose();

@@ -9,26 +9,12 @@
 #include "platform/client/features/ContestClient.h"
 #include "platform/client/features/tournaments/TournamentStore.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/screens/common/RatingPrompt.h"
 #include "platform/screens/tournaments/TournamentFlow.h"
 #include "platform/screens/tournaments/parts/NewChatBadge.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/payloads/DialogPayloads.h"
 
 namespace wb::platform {
-namespace {
-
-constexpr float kRatingPromptDelay = 0.5f;  // seconds
-
-bool IsRatingPromptDue(const std::string& inGameId) {
-    const SDKSettings& settings = SDK().MirvoSDKSettings();
-    const UserPreference& preference = SDK().CurrentUserPreference();
-    const int interval = settings.ReviewCountAfterUIDisplayForTrnt();
-    return interval > 0 && !Host().IsGameReviewed(inGameId) &&
-           preference.GetViewCountForGameTrnt(inGameId) < settings.MaxTimeToDisplayFeedBackUI() &&
-           std::max(1, preference.GetTournamentPlayedCountForGame(inGameId)) % interval == 0;
-}
-
-}  // namespace
 
 WB_REGISTER_COMPONENT(TournamentResultUI);
 WB_REGISTER_COMPONENT(TournamentResultUIFromHistory);
@@ -114,11 +100,9 @@ Routine TournamentResultUI::WaitAndDisplayFeedBackUI() {
 
     // Never over a dialog that says the score has not arrived.
     const bool isFree = IsOnTop() || Host().IsUIAlreadyOnDisplay(UserinterfaceType::ePromoUI);
-    const BasicGameDetails* game = Host().GameDetail();
-    if (!isFree || !game || !IsRatingPromptDue(gameId)) co_return;
-    SDK().CurrentUserPreference().SetTrntViewDetialsForGame(gameId);
-    Host().DisplayUI(UserinterfaceType::eFeedBack,
-                     FeedBackGameDetails{game->GameName(), game->GameIconHash(), game->GameIconLink()});
+    if (!isFree) co_return;
+    OfferRatingPrompt(std::max(1, SDK().CurrentUserPreference().GetTournamentPlayedCountForGame(gameId)),
+                      SDK().MirvoSDKSettings().ReviewCountAfterUIDisplayForTrnt());
 }
 
 void TournamentResultUIFromHistory::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
