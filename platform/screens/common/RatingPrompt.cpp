@@ -12,8 +12,9 @@ bool OfferRatingPrompt(int inContestsPlayed, int inInterval) {
     const std::string gameId = SDK().GameID();
     const BasicGameDetails* game = Host().GameDetail();
     UserPreference& preference = SDK().CurrentUserPreference();
-    const bool isDue = inInterval > 0 && inContestsPlayed % inInterval == 0 && !Host().IsGameReviewed(gameId) &&
-                       preference.GetViewCountForGameTrnt(gameId) < SDK().MirvoSDKSettings().MaxTimeToDisplayFeedBackUI();
+    const bool isDue =
+        inInterval > 0 && inContestsPlayed % inInterval == 0 && !Host().IsGameReviewed(gameId) &&
+        preference.GetViewCountForGameTrnt(gameId) < SDK().MirvoSDKSettings().MaxTimeToDisplayFeedBackUI();
     if (!game || !isDue) return false;
     preference.SetTrntViewDetialsForGame(gameId);
     Host().DisplayUI(UserinterfaceType::eFeedBack,

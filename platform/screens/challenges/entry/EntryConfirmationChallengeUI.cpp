@@ -86,7 +86,7 @@ void EntryConfirmationChallengeUI::ShowFee() {
     mPanel->Show(FeeOf(mData->ChallengeDet()));
 }
 
-void EntryConfirmationChallengeUI::UpdateBalanceInfo() {
+void EntryConfirmationChallengeUI::UpdateBalanceInfo(const WalletBalanceInfo&) {
     if (GetView().Item("entry").IsVisible()) ShowFee();
 }
 

@@ -24,7 +24,7 @@ namespace {
 using enum ChallengeOutcome;
 using Winner = PrizeFlight::Winner;
 
-constexpr float kPicScaleInTime = 0.33f;    // seconds
+constexpr float kPicScaleInTime = 0.33f;  // seconds
 constexpr float kLivePollSeconds = 2.5f;
 constexpr float kPollSeconds = 5;
 constexpr float kCrownPopDelay = 0.75f;  // seconds
@@ -76,9 +76,10 @@ void ChallengeResultUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     if (!record) return ShowNotice("chlng_no_result");
     mChallengeUIData = *record;
     mPrize->ShowPool(Challenge());
-    GetView().Label("newMatch/caption").SetText(
-        text::Format("{0} <sprite={1}> {2}", GetLocalizedString("chlng_new_match"),
-                     Challenge().EntryType() == VirtualCurrency::eCash ? 1 : 2, Challenge().EntryCount()));
+    GetView()
+        .Label("newMatch/caption")
+        .SetText(text::Format("{0} <sprite={1}> {2}", GetLocalizedString("chlng_new_match"),
+                              Challenge().EntryType() == VirtualCurrency::eCash ? 1 : 2, Challenge().EntryCount()));
     mLoadingPanel->Show();
     if (record->ShouldSubmitScore())
         SubmitScore();
@@ -135,14 +136,15 @@ void ChallengeResultUI::SubmitScore() {
     const ChallengeResultUIData& race = *mChallengeUIData;
     IPhotonChallenge& room = Host().PhotonChallenge();
     const bool isBot = SDK().MirvoSDKSettings().IsBotID(Match().OpponentAccountId());
-    const SubmittedScores scores = isBot ? ScoresAgainstBot(race)
-                                         : SubmittedScores{race.Score(), static_cast<std::int64_t>(room.GetOpponentsScore())};
+    const SubmittedScores scores =
+        isBot ? ScoresAgainstBot(race)
+              : SubmittedScores{race.Score(), static_cast<std::int64_t>(room.GetOpponentsScore())};
     log::Debug("room id {}  oppp {}", Match().RoomID(), Match().OpponentAccountId());
-    SDK().Challenges().SubmitChallengeScore(
-        Challenge().ChallengeTemplateID(), Match().RoomID(), scores.mOwn,
-        static_cast<std::int64_t>(race.TimeTakenInSecs()), race.Level(), race.PlayInfo(), race.GameStartTimestamp(),
-        race.GameEndTimestamp(), scores.mOpponent, isBot || room.IsOpponentAborted() || race.PlayerAborted(),
-        WhileShown(&ChallengeResultUI::HandleResponse));
+    SDK().Challenges().SubmitChallengeScore(Challenge().ChallengeTemplateID(), Match().RoomID(), scores.mOwn,
+                                            static_cast<std::int64_t>(race.TimeTakenInSecs()), race.Level(),
+                                            race.PlayInfo(), race.GameStartTimestamp(), race.GameEndTimestamp(),
+                                            scores.mOpponent, isBot || room.IsOpponentAborted() || race.PlayerAborted(),
+                                            WhileShown(&ChallengeResultUI::HandleResponse));
 }
 
 void ChallengeResultUI::FetchResult() {
@@ -206,7 +208,9 @@ void ChallengeResultUI::ShowPlayers() {
         mSword->SetScale(1);
         return ShowOutcome();
     }
-    ui::Scale(*mSword, 1, kPicScaleInTime).After(kPicScaleInTime).OnComplete(WhileShown(&ChallengeResultUI::ShowOutcome));
+    ui::Scale(*mSword, 1, kPicScaleInTime)
+        .After(kPicScaleInTime)
+        .OnComplete(WhileShown(&ChallengeResultUI::ShowOutcome));
 }
 
 void ChallengeResultUI::DecideBG() {

@@ -1,0 +1,184 @@
+#include "engine/storage/Preferences.h"
+#include "platform/screens/challenges/result/ChallengeOutcome.h"
+#include "tests/support/challenges/PairedChallengeTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace platform;
+using enum UserinterfaceType;
+using json::Value;
+
+class ChallengeResult : public PairedChallengeTest {
+protected:
+    void SetUp() override {
+        server.ChangeSettings(Value::Object({{"chlgs_rating_count", 0}}));
+        PairedChallengeTest::SetUp();
+    }
+
+    bool RewardIs(const std::string& side, const std::string& amount) {
+        return TextOf(side + "/reward").ends_with(" " + amount);
+    }
+};
+
+TEST_F(ChallengeResult, WaitsForTheOpponentAndThenPaysTheWinner) {
+    Pair();
+    FinishRace(900);
+    EXPECT_EQ(LastBody(ServerMessageType::eSetChallengeScoreNew)["dur"].AsInt(), 61);
+    EXPECT_EQ(TextOf("notice/header"), "Score submitted");
+    EXPECT_EQ(storage::prefs::GetInt("chlng_played"), 1);
+    EXPECT_FALSE(IsShown("newMatch"));
+
+    Show(eSimpleDialogUI);
+    server.ClearReceived();
+    RunFor(6);
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetChallengeResult).empty()) << "no polling under another screen";
+    Stack().OnClose();
+
+    RivalScores(400);
+    Rest();
+    RunFor(3);
+    EXPECT_EQ(TextOf("verdict"), "You won!");
+    EXPECT_EQ(TextOf("opponent/score"), "400");
+    EXPECT_TRUE(RewardIs("me", "9") && RewardIs("opponent", "0"));
+    EXPECT_TRUE(IsShown("me/crown"));
+    EXPECT_FALSE(IsShown("opponent/crown"));
+    EXPECT_TRUE(TextOf("ChallengeResultUI/balance").ends_with(" 104"));
+    EXPECT_TRUE(IsShown("newMatch"));
+
+    server.ClearReceived();
+    RunFor(6);
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetChallengeResult).empty());
+}
+
+TEST_F(ChallengeResult, ShowsALossAndATie) {
+    Pair();
+    RivalScores(901);
+    FinishRace(900);
+    EXPECT_EQ(TextOf("verdict"), "You lost");
+    EXPECT_TRUE(RewardIs("me", "0") && RewardIs("opponent", "9"));
+    EXPECT_TRUE(IsShown("opponent/crown"));
+    Back();
+
+    Pair();
+    RivalScores(900);
+    FinishRace(900);
+    EXPECT_EQ(TextOf("verdict"), "It's a tie!");
+    EXPECT_TRUE(RewardIs("me", "4.5") && RewardIs("opponent", "4.5"));
+    EXPECT_EQ(Count("crown"), 0);
+}
+
+TEST_F(ChallengeResult, AnUnusableReplyShowsNothingOfTheLastChallenge) {
+    Pair();
+    Quits(rival);
+    FinishRace(900);
+    ASSERT_EQ(TextOf("verdict"), "You won!");
+    Back();
+
+    const Value withoutOwnRow = Value::Object(
+        {{"status", 200}, {"leaderboard", Value::Object({{rival, Value::Object({{"account_id", rival}})}})}});
+    for (const sandbox::Fault& fault : {sandbox::Fault::Status(404), sandbox::Fault::Reply(withoutOwnRow)}) {
+        server.Inject(fault, {.message = ServerMessageType::eGetChallengeResult});
+        ShowResult({.mChallengeInfo = match});
+        EXPECT_EQ(TextOf("notice/header"), "No result yet");
+        EXPECT_FALSE(Shows("You won!"));
+        Tap("ChallengeResultUI/back");
+        EXPECT_EQ(Top(), eNone);
+    }
+}
+
+TEST_F(ChallengeResult, ABotsScoreGoesWithThePlayers) {
+    const Value reply =
+        server.Ask(me, ServerMessageType::eMatchmakingforBOTChallenge, Value::Object({{"id", "duel-5"}}));
+    match = {.mChallengeDetails = Challenge("duel-5"), .mRoomID = reply["rid"].AsString()};
+    match.mOpponentAccountId =
+        server.Query("SELECT account FROM seats ORDER BY rowid DESC").Items().front()["account"].AsString();
+    ShowResult({.mChallengeInfo = match, .mScore = 100, .mShoulSubmitScore = true, .mOpponentBotScore = 50});
+    EXPECT_EQ(LastBody(ServerMessageType::eSetChallengeScoreOpponentAbort)["opp_score"].AsInt(), 50);
+    EXPECT_EQ(TextOf("verdict"), "You won!");
+}
+
+TEST_F(ChallengeResult, BotScores) {
+    const struct {
+        std::int64_t own, proposal;
+        std::vector<ScoreTimeHolder> points;
+        std::int64_t sentOwn, leastBot, mostBot;
+    } cases[] = {
+        {0, 0, {}, 1, 0, 0},
+        {100, -3, {{1, 100}}, 100, 0, 0},
+        {100, 50, {{1, 90}, {2, 100}}, 100, 50, 50},
+        {100, 120, {{1, 90}, {2, 100}}, 100, 90, 90},
+        {100, 120, {{1, 100}, {2, 100}}, 100, 91, 95},
+        {100, 120, {{1, 100}}, 100, 120, 120},
+    };
+    for (const auto& race : cases) {
+        const SubmittedScores scores =
+            ScoresAgainstBot({.mScore = race.own, .mPlayInfo = race.points, .mOpponentBotScore = race.proposal});
+        EXPECT_EQ(scores.mOwn, race.sentOwn);
+        EXPECT_GE(scores.mOpponent, race.leastBot);
+        EXPECT_LE(scores.mOpponent, race.mostBot);
+    }
+}
+
+TEST_F(ChallengeResult, ExplainsChallengesWithoutAWinner) {
+    const auto notice = [this](std::optional<ChallengeHistory> history = {}) {
+        ShowResult({.mChallengeInfo = match, .mHistory = history});
+        const std::string header = TextOf("notice/header");
+        Back();
+        return header;
+    };
+    Pair();
+    Quits(me);
+    EXPECT_EQ(notice(), "You left the race");
+    Quits(rival);
+    EXPECT_EQ(notice(), "No winner");
+
+    EnterMatch();
+    EXPECT_EQ(notice(), "Score submitted");
+    EXPECT_EQ(notice(ChallengeHistory{.mState = ChallengeState::eRefund}), "Entry fee refunded");
+    EXPECT_EQ(notice(ChallengeHistory{.mState = ChallengeState::eOverNoRefund}), "Challenge over");
+}
+
+TEST_F(ChallengeResult, AsksForARatingAfterEverySecondChallenge) {
+    server.ChangeSettings(Value::Object({{"chlgs_rating_count", 2}}));
+    Restart();
+    Settle();
+    Pair();
+    FinishRace(900);
+    EXPECT_EQ(Top(), eChallengeResultUI);
+    Back();
+    ShowResult({.mChallengeInfo = match});
+    EXPECT_EQ(Top(), eFeedBack);
+}
+
+using ChallengeEntry = ChallengeResult;
+
+TEST_F(ChallengeEntry, ShowsTheFeeAndFollowsTheWallet) {
+    Show(eEntryConfirmationChallengeUI, Challenge("duel-tokens"));
+    EXPECT_TRUE(TextOf("EntryPanel/prize").ends_with(" 36"));
+    EXPECT_TRUE(IsShown("earnTokens"));
+
+    server.Grant(me, {.tokens = 1500});
+    Show(eSimpleDialogUI);
+    Stack().OnClose();
+    Rest();
+    EXPECT_EQ(TextOf("remaining/amount"), "1480");
+    EXPECT_TRUE(CanTap("pay"));
+    Tap("cancel");
+    EXPECT_EQ(Top(), eNone);
+}
+
+TEST_F(ChallengeEntry, OffersNoFeeWhenTheServerRefuses) {
+    for (const auto& [status, header] :
+         {std::pair{204, "Finish your challenges first"}, {404, "Challenge not available"}}) {
+        server.Inject(sandbox::Fault::Status(status), {.message = ServerMessageType::ePendingChallengesInfo});
+        Show(eEntryConfirmationChallengeUI, Challenge("duel-5"));
+        EXPECT_EQ(TextOf("alert/header"), header);
+        EXPECT_FALSE(IsShown("pay"));
+        Tap("alert/ok");
+        EXPECT_EQ(Top(), eNone);
+    }
+}
+
+}  // namespace
+}  // namespace wb::test
