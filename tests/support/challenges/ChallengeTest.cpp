@@ -26,6 +26,11 @@ void ChallengeTest::AfterFrame() {
 
 void ChallengeTest::MakeGameLive() {
     server.SetLiveChallenges(true);
+    ChangeSettings(Value::Object());
+}
+
+void ChallengeTest::ChangeSettings(const Value& changes) {
+    server.ChangeSettings(changes);
     Restart();
     Settle();
     CountRaces();
@@ -42,6 +47,15 @@ ChallengeDetails ChallengeTest::Challenge(const std::string& id) {
 std::string ChallengeTest::RivalSeeksMatch(const std::string& challengeId) {
     return server.Ask(rival, ServerMessageType::eMatchmakingforChallenge, Value::Object({{"id", challengeId}}))["rid"]
         .AsString();
+}
+
+ChallengeNotificationDetails ChallengeTest::FromRival(const std::string& challengeId, const std::string& room) {
+    return {.mChallengeTemplateID = challengeId,
+            .mChallengeRoomID = room,
+            .mGameID = SDK().GameID(),
+            .mSenderAccountID = rival,
+            .mFromInGameNotif = true,
+            .mChallengeType = Challenge(challengeId).ChallengeType()};
 }
 
 void ChallengeTest::RivalEntersRoom(const std::string& room, const std::string& listedChallenge) {

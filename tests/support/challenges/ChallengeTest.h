@@ -6,6 +6,7 @@
 #include "engine/rooms/Client.h"
 #include "platform/client/features/challenges/ChallengeRecords.h"
 #include "platform/ui/host/RoomClients.h"
+#include "platform/ui/payloads/ChallengePayloads.h"
 #include "tests/support/platform/PlatformTest.h"
 
 namespace wb::test {
@@ -23,11 +24,17 @@ protected:
     /// Lists the game as a real-time one, and starts the app again to learn of it.
     void MakeGameLive();
 
+    /// The same for other platform settings.
+    void ChangeSettings(const json::Value& changes);
+
     /// A template of the sandbox's world, such as "duel-5".
     platform::ChallengeDetails Challenge(const std::string& id);
 
     /// The rival asks the platform server for a match. Returns its room.
     std::string RivalSeeksMatch(const std::string& challengeId);
+
+    /// As a push tells of a challenge that the rival has sent.
+    platform::ChallengeNotificationDetails FromRival(const std::string& challengeId, const std::string& room);
 
     /// The rival joins or makes that room, and publishes the properties of both kinds of room client.
     /// A room made with a `listedChallenge` is found by random matching.

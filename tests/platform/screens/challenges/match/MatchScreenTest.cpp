@@ -1,0 +1,287 @@
+#include "tests/support/challenges/ChallengeTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace platform;
+using enum ServerMessageType;
+using json::Value;
+using sandbox::Fault;
+using UserinterfaceType::eChallengeMatchUI, UserinterfaceType::eNoNetworkDialog;
+
+class MatchScreen : public ChallengeTest {
+protected:
+    void SetUp() override {
+        server.ChangeSettings(Value::Object({{"bot_chlng_count", 0}}));
+        frameSeconds = 0.05;
+        ChallengeTest::SetUp();
+    }
+
+    void Enter(const std::string& challengeId = "duel-5") { Show(eChallengeMatchUI, Challenge(challengeId)); }
+    bool Await(std::string_view text, double limit = 30) {
+        return RunUntil([&] { return Shows(text); }, limit);
+    }
+    bool AwaitRace() {
+        return RunUntil([this] { return racesStarted > 0; });
+    }
+    double Paid() { return kDeposit - server.WalletOf(me).deposit; }
+
+    void Accept(std::string_view button = "join") {
+        ASSERT_TRUE(RunUntil([&] { return IsShown(button); }));
+        Rest();
+        Tap(button);
+        Rest();
+        Tap("EntryConfirmationChallengeUI/pay");
+    }
+
+    void LoseNetworkAtTheStart() {
+        RivalSeeksMatch("duel-5");
+        Enter();
+        ASSERT_TRUE(Await("Starting the race"));
+        server.SetOffline(true);
+        ASSERT_TRUE(RunUntil([] { return Top() == eNoNetworkDialog; }));
+        Rest();
+    }
+
+    void ExpectWayOut() {
+        EXPECT_TRUE(CanTap("ChallengeMatchUI/close"));
+        Back();
+        EXPECT_EQ(Top(), UserinterfaceType::eNone);
+        EXPECT_FALSE(Host().mIsGameLoadingProgress);
+        EXPECT_EQ(racesStarted, 0);
+    }
+};
+
+TEST_F(MatchScreen, TwoPlayersArePairedAndMeetInTheirRoom) {
+    const std::string room = RivalSeeksMatch("duel-5");
+    RivalEntersRoom(room);
+    Enter();
+    Back();
+    ASSERT_TRUE(Await("Opponent found"));
+    EXPECT_EQ(TextOf("opponent/name"), kRivalName);
+    ASSERT_TRUE(AwaitRace());
+
+    EXPECT_EQ(Top(), UserinterfaceType::eNone);
+    EXPECT_EQ(Host().ActiveChallenge()->RoomID(), room);
+    EXPECT_EQ(Host().ActiveChallenge()->OpponentAccountId(), rival);
+    EXPECT_EQ(Host().ActiveChallenge()->GamePlayInfo()->MaxScore(), -1);
+    EXPECT_EQ(Host().CurrentPatternId(), server.Query("SELECT pattern_id FROM matches").At(0)["pattern_id"].AsInt());
+    EXPECT_TRUE(Host().PhotonChallenge().IsSynchronousGamePlay());
+    EXPECT_EQ(Paid(), 5);
+}
+
+TEST_F(MatchScreen, ANewPlayerGetsABotAndNoRoom) {
+    ChangeSettings(Value::Object({{"bot_chlng_count", 2}}));
+    Enter();
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_EQ(server.Received(eMatchmakingforBOTChallenge).size(), 1u);
+    EXPECT_THAT(Host().ActiveChallenge()->OpponentAccountId(), testing::HasSubstr("bot_"));
+    EXPECT_EQ(roomServer.ConnectionCount(), 0);
+}
+
+TEST_F(MatchScreen, WhenTheRepeatFailsThePlayerRacesAloneInTheRoomThatWasPaidFor) {
+    server.Inject(Fault::Status(500), {.message = eMatchmakingforChallenge, .skip = 1});
+    Enter();
+    ASSERT_TRUE(Await("Play your turn"));
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_EQ(Host().ActiveChallenge()->RoomID(), LastBody(eMatchmakingforChallenge)["rid"].AsString());
+    EXPECT_NE(Host().ActiveChallenge()->RoomID(), "");
+    EXPECT_EQ(Paid(), 5);
+}
+
+TEST_F(MatchScreen, AShortWaitStartsTheRaceOnce) {
+    ChangeSettings(Value::Object({{"chlng_wait_dur", 3}}));
+    RivalSeeksMatch("duel-5");
+    Enter();
+    ASSERT_TRUE(AwaitRace());
+    RunFor(10);
+    EXPECT_EQ(racesStarted, 1);
+}
+
+TEST_F(MatchScreen, ARefusedEntryCanBeLeft) {
+    for (const int status : {204, 202}) {
+        server.Inject(Fault::Status(status), {.message = eMatchmakingforChallenge, .times = 2});
+        Enter();
+        ASSERT_TRUE(Await("Could not enter")) << status;
+        ExpectWayOut();
+        server.ClearFaults();
+    }
+}
+
+TEST_F(MatchScreen, AStartThatFailsIsOfferedAgain) {
+    LoseNetworkAtTheStart();
+    Host().AbandonStartGame();
+    server.SetOffline(false);
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+    EXPECT_EQ(Host().ActiveChallenge(), nullptr);
+    EXPECT_TRUE(CanTap("ChallengeMatchUI/close"));
+
+    Tap("startAgain");
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_EQ(Paid(), 5);
+}
+
+TEST_F(MatchScreen, LeavingThePlatformDuringTheStartLeavesNothingBehind) {
+    LoseNetworkAtTheStart();
+    Tap("NoNetworkSDKUI/cancel");
+    RunFor(5);
+    EXPECT_EQ(racesStarted, 0);
+    EXPECT_EQ(Host().ActiveChallenge(), nullptr);
+    EXPECT_FALSE(Host().mIsGameLoadingProgress);
+    EXPECT_FALSE(Host().PhotonChallenge().IsMultiplayerMode());
+}
+
+TEST_F(MatchScreen, AReceivedChallengeIsAcceptedFromItsBanner) {
+    const std::string room = RivalSeeksMatch("duel-5");
+    Show(UserinterfaceType::eSimpleDialogUI);
+    Host().DisplayNotifierUI(UserinterfaceNotifierType::eChallengeNotifierUI, FromRival("duel-5", room));
+    RunFor(2.5);
+    EXPECT_EQ(TextOf("ChallengeNotifierUI/name"), kRivalName);
+    Tap("ChallengeNotifierUI/accept");
+    Accept();
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_EQ(Host().ActiveChallenge()->RoomID(), room);
+    EXPECT_EQ(Paid(), 5);
+}
+
+TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
+    const std::string room = RivalSeeksMatch("duel-5");
+    Show(eChallengeMatchUI, FromRival("duel-5", room));
+    server.Ask(server.CreateAccount({.wallet = {.deposit = 5}}), eJoinChallengeRoom, Value::Object({{"rid", room}}));
+    Accept();
+    ASSERT_TRUE(Await("Challenge expired"));
+    EXPECT_TRUE(CanTap("ChallengeMatchUI/close"));
+    EXPECT_EQ(Paid(), 0);
+
+    Accept("newMatch");
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_NE(Host().ActiveChallenge()->RoomID(), room);
+    EXPECT_EQ(Paid(), 5);
+}
+
+TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
+    const auto kind = UserinterfaceNotifierType::eChallengeNotifierUI;
+    const ChallengeNotificationDetails challenge = FromRival("duel-5", RivalSeeksMatch("duel-5"));
+    Show(UserinterfaceType::eSimpleDialogUI);
+    Host().DisplayNotifierUI(
+        kind, ChallengeNotificationDetails{.mChallengeTemplateID = "duel-5", .mChallengeRoomID = "gone"});
+    Rest();
+    EXPECT_NE(Stack().CurrentNotifierType(), kind);
+
+    Host().DisplayNotifierUI(kind, challenge);
+    RunFor(6);
+    Tap("ChallengeNotifierUI/decline");
+    Host().DisplayNotifierUI(kind, challenge);
+    RunFor(8);
+    EXPECT_TRUE(CanTap("ChallengeNotifierUI/accept"));
+    RunFor(4);
+    EXPECT_FALSE(IsShown("ChallengeNotifierUI"));
+}
+
+class LiveMatch : public MatchScreen {
+protected:
+    void SetUp() override {
+        MatchScreen::SetUp();
+        MakeGameLive();
+    }
+
+    bool AmIReady() {
+        const rooms::Room* room = rivalRoom.CurrentRoom();
+        return std::ranges::any_of(room->players, [&](const rooms::Player& player) {
+            return !player.isLocal && player.properties[room->name + "ready"].AsBool();
+        });
+    }
+
+    std::string WaitInOwnRoom() {
+        Enter();
+        EXPECT_TRUE(RunUntil([] { return !Host().SynchronousPhotonChallenge().RoomID().empty(); }));
+        return Host().SynchronousPhotonChallenge().RoomID();
+    }
+};
+
+TEST_F(LiveMatch, TheRaceStartsOnlyWhenBothAreReady) {
+    RivalEntersRoom("L1", "duel-5");
+    Enter();
+    ASSERT_TRUE(RunUntil([this] { return AmIReady(); }));
+    RunFor(10);
+    EXPECT_EQ(TextOf("opponent/name"), kRivalName);
+    EXPECT_EQ(racesStarted, 0);
+    EXPECT_FALSE(rivalRoom.CurrentRoom()->isVisible);
+
+    RivalGetsReady();
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_EQ(Host().ActiveChallenge()->RoomID(), "L1");
+    EXPECT_EQ(Paid(), 5);
+}
+
+TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry) {
+    const std::string room = WaitInOwnRoom();
+    EXPECT_EQ(roomServer.Room(room)["properties"]["chlgs_id"], "duel-5");
+    RivalEntersRoom(room);
+    rivalRoom.LeaveRoom();
+    ASSERT_TRUE(Await("No opponent found"));
+    EXPECT_EQ(Paid(), 0);
+
+    Rest();
+    Tap("retry");
+    ASSERT_TRUE(RunUntil([] { return !Host().SynchronousPhotonChallenge().RoomID().empty(); }));
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    EXPECT_FALSE(Host().SynchronousPhotonChallenge().IsConnected());
+    ExpectWayOut();
+}
+
+TEST_F(LiveMatch, AnOpponentWhoNeverGetsReadyIsGivenUp) {
+    RivalEntersRoom(WaitInOwnRoom());
+    EXPECT_FALSE(Await("No opponent found", 29));
+    ASSERT_TRUE(Await("No opponent found", 3));
+    ExpectWayOut();
+}
+
+TEST_F(LiveMatch, EveryFailureOfTheServicesCanBeLeft) {
+    server.Inject(Fault::Status(500), {.message = eGetRoomIdForSynchronous});
+    Enter();
+    ASSERT_TRUE(Await("No opponent found"));
+    ExpectWayOut();
+
+    WaitInOwnRoom();
+    roomServer.Drop(roomServer.ConnectionCount());
+    ASSERT_TRUE(Await("No opponent found", 1));
+    ExpectWayOut();
+
+    server.Inject(Fault::Status(202), {.message = eSynchronousMatch});
+    RivalEntersRoom(WaitInOwnRoom());
+    ASSERT_TRUE(Await("Could not enter"));
+    ExpectWayOut();
+    Frames(5);
+    EXPECT_EQ(rivalRoom.CurrentRoom()->PlayerCount(), 1);
+}
+
+TEST_F(LiveMatch, AReceivedChallengeExpiresWhenItsSenderHasGone) {
+    for (const bool roomLingers : {false, true}) {
+        if (roomLingers) {
+            RivalEntersRoom("Z1");
+            rivalRoom.LeaveRoom();
+        }
+        Show(eChallengeMatchUI, FromRival("zone-5", "Z1"));
+        Accept();
+        ASSERT_TRUE(Await("Challenge expired")) << roomLingers;
+        EXPECT_FALSE(IsShown("newMatch"));
+        ExpectWayOut();
+    }
+    EXPECT_EQ(Paid(), 0);
+}
+
+TEST_F(LiveMatch, ABattleZonePairRacesThePatternThatItWasGiven) {
+    Host().SynchronousPhotonChallenge().Connect(Host().GameVersionForPhotonSyncGamePlay(), 2, "zone-5", "Z1", true);
+    RivalEntersRoom("Z1");
+    Show(eChallengeMatchUI, BattlezoneDetails{Challenge("zone-5"), {.mSenderId = rival}, "Z1", true, 42});
+    EXPECT_TRUE(AmIReady());
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_EQ(Host().CurrentPatternId(), 42);
+}
+
+}  // namespace
+}  // namespace wb::test
