@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/client/core/account/KYCRecords.h"
+#include "platform/client/features/wallet/CashInResult.h"
+#include "platform/ui/UserinterfaceType.h"
 
 namespace wb::platform {
 
@@ -22,6 +27,50 @@ struct WithdrawCashData {
     platform::WithdrawCashFromUI mWithdrawCashFromUI{};
 
     platform::WithdrawCashFromUI WithdrawCashFromUI() const { return mWithdrawCashFromUI; }
+};
+
+/// One deposit as it was made, and how it ended.
+struct PaymentStatusData {
+    CashInResult mData;
+    std::string mAmount;
+    UserinterfaceType mSourceUI{};  // the screen from which the add-cash screen was opened
+    std::vector<WonReward> mExclusiveItems;
+
+    const CashInResult& PaymentStatusDetails() const { return mData; }
+    const std::string& Amount() const { return mAmount; }
+    UserinterfaceType SourceUI() const { return mSourceUI; }
+    const std::vector<WonReward>& ExclusiveItems() const { return mExclusiveItems; }
+};
+
+/// The payout that the withdrawal status screen follows.
+struct WithdrawalUIData {
+    std::string mOrderId;
+    std::int64_t mAmount = 0;
+    WithdrawCashFromUI mCashOutFromUI{};
+    int mMinmumAnount = 0;  // the minimum that applied to it
+
+    const std::string& OrderId() const { return mOrderId; }
+    std::int64_t Amount() const { return mAmount; }
+    WithdrawCashFromUI CashOutFromUI() const { return mCashOutFromUI; }
+    int MinmumAnount() const { return mMinmumAnount; }
+};
+
+enum class WithdrawStatusPanelType { eUnknown = 0, eInitiated = 1, eFailed = 2 };
+
+/// What that screen closes with.
+struct WithdrawalUIFeedback {
+    WithdrawStatusPanelType mStatus{};
+    std::int64_t mAmount = 0;
+
+    WithdrawStatusPanelType Status() const { return mStatus; }
+    std::int64_t Amount() const { return mAmount; }
+};
+
+/// Opens one transaction's details.
+struct TransactionInfoUIFeed {
+    std::string mTransactionID;
+
+    const std::string& TransactionID() const { return mTransactionID; }
 };
 
 /// What the first-coupon explainer closes with.

@@ -75,4 +75,17 @@ struct RazorPayCashInVerifyTransactionRequest {
 using PendingPaytmRequest = CashInPaymentRequest<PaytmCashInVerifyTransactionRequest>;
 using PendingRazorPayRequest = CashInPaymentRequest<RazorPayCashInVerifyTransactionRequest>;
 
+/// A withdrawal that was sent and may or may not have been paid.
+struct UnsettledPayout {
+    std::string mAccountId;
+    std::string mOrderId;
+    int mAmount = 0;
+
+    void Fields(json::Visitor& field) {
+        field("account_id", mAccountId);
+        field("order_id", mOrderId);
+        field("amount", mAmount);
+    }
+};
+
 }  // namespace wb::platform

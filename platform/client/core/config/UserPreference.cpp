@@ -56,6 +56,7 @@ void UserPreference::Fields(json::Visitor& field) {
     field("rpt_msg", mReportedMessages);
     field("pending_paytm_requests", mPendingPaytmRequests);
     field("pending_razorpay_requests", mPendingRazorPayRequests);
+    field("unsettled_payouts", mUnsettledPayouts);
     field("con_tmp", mContactsUpdateTimeInTicks);
     field("inv_tmp", mInviteUpdateTimeInTicks);
     field("mg_trnt_played", mIsMegaTrntPlayed);
@@ -99,6 +100,16 @@ void UserPreference::RemoveFromPendingPaytmRequest(const PendingPaytmRequest& in
 
 void UserPreference::RemoveFromPendingRazorPayRequest(const PendingRazorPayRequest& inRequest) {
     if (RemovePayment(mPendingRazorPayRequests, inRequest)) OnPendingPaymentsChanged.Raise();
+}
+
+void UserPreference::AddUnsettledPayout(UnsettledPayout inPayout) {
+    mUnsettledPayouts.push_back(std::move(inPayout));
+    OnPendingPaymentsChanged.Raise();
+}
+
+void UserPreference::RemoveUnsettledPayout(const std::string& inOrderId) {
+    const auto isIt = [&](const UnsettledPayout& each) { return each.mOrderId == inOrderId; };
+    if (std::erase_if(mUnsettledPayouts, isIt) > 0) OnPendingPaymentsChanged.Raise();
 }
 
 void UserPreference::UpdateContacts(ContactList inContacts, std::int64_t inTicks) {

@@ -100,6 +100,9 @@ public:
     void AddToPendingRazorPayRequest(const PendingRazorPayRequest& inRequest);
     void RemoveFromPendingPaytmRequest(const PendingPaytmRequest& inRequest);
     void RemoveFromPendingRazorPayRequest(const PendingRazorPayRequest& inRequest);
+    const std::vector<UnsettledPayout>& UnsettledPayouts() const { return mUnsettledPayouts; }
+    void AddUnsettledPayout(UnsettledPayout inPayout);
+    void RemoveUnsettledPayout(const std::string& inOrderId);
     Event<> OnPendingPaymentsChanged;
 
     const ContactList& Contacts() const { return mContactsList; }
@@ -167,6 +170,7 @@ private:
     std::vector<ReportedMessageConfig> mReportedMessages;
     std::vector<PendingPaytmRequest> mPendingPaytmRequests;
     std::vector<PendingRazorPayRequest> mPendingRazorPayRequests;
+    std::vector<UnsettledPayout> mUnsettledPayouts;
     std::int64_t mContactsUpdateTimeInTicks = 0;
     std::int64_t mInviteUpdateTimeInTicks = 0;
     bool mIsMegaTrntPlayed = false;

@@ -4,11 +4,29 @@
 
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/core/config/UserPreference.h"
 #include "platform/client/features/wallet/UniqueOrderIdGenerator.h"
 
 namespace wb::platform {
 
 using enum ServerMessageType;
+
+namespace {
+
+/// Accepted, or refused for a reason that rules a payment out.
+bool SettlesPayout(const PaytmCheckOutServerResponse& inReply) {
+    using enum ServerStatusCode;
+    return inReply.Status() == eOk || inReply.Status() == eInsufficientAmount || inReply.Status() == ePending;
+}
+
+/// Never booked, or booked with a known outcome.
+bool SettlesCheck(const CheckOrderStatusServerResponse& inReply) {
+    using enum ServerStatusCode;
+    if (inReply.Status() == eNotFound) return true;
+    return inReply.Result() && (inReply.Status() == eOk || inReply.Result()->Status() == "FAILURE");
+}
+
+}  // namespace
 
 void WalletClient::SendTransactionEvent(TransactionEvent inEvent, QuestsType inQuest,
                                         Reply<AdditiveWalletBalanceServerInfo> inCallback) {
@@ -71,21 +89,38 @@ void WalletClient::GetPlayerWithdrawDetails(Reply<PlayerWithdrawDetailServerResp
     mQueue.Send(ePlayerWithdrawDetails, TransactionRequest{.mAccountId = AccountId()}, std::move(inCallback));
 }
 
-void WalletClient::CashWithdrawViaPaytm(int inAmount, Reply<PaytmCheckOutServerResponse> inCallback) {
+std::string WalletClient::CashWithdrawViaPaytm(int inAmount, Reply<PaytmCheckOutServerResponse> inCallback) {
     const PaytmCashoutRequest body{
         .mAccountId = AccountId(),
         .mOrderId = UniqueOrderIdGenerator().GetUniqueOrderId(AccountId(), mManager.CurrentTime(), kPaytmOrderIdLength),
         .mAmount = inAmount};
-    const auto refresh = [this, inCallback](RequestStatus status, const PaytmCheckOutServerResponse* reply) {
+    mManager.CurrentUserPreference().AddUnsettledPayout({body.mAccountId, body.mOrderId, inAmount});
+    const auto refresh = [this, body, inCallback](RequestStatus status, const PaytmCheckOutServerResponse* reply) {
+        if (status == RequestStatus::eSuccess && reply && SettlesPayout(*reply))
+            mManager.CurrentUserPreference().RemoveUnsettledPayout(body.mOrderId);
         inCallback(status, reply);
         mManager.Balance().UpdateBalanceInfo();
     };
     mQueue.Send<PaytmCheckOutServerResponse>(eCashOutViaPaytm, body, refresh);
+    return body.mOrderId;
+}
+
+std::optional<UnsettledPayout> WalletClient::FindUnsettledPayout() const {
+    const auto& payouts = mManager.CurrentUserPreference().UnsettledPayouts();
+    const auto found = std::ranges::find(payouts, AccountId(), &UnsettledPayout::mAccountId);
+    return found == payouts.end() ? std::nullopt : std::optional(*found);
+}
+
+bool WalletClient::IsPayoutQueued() const {
+    return !mQueue.QueuedBodies<PaytmCashoutRequest>(eCashOutViaPaytm).empty();
 }
 
 void WalletClient::CheckOrderIdStatus(const std::string& inOrderId, Reply<CheckOrderStatusServerResponse> inCallback) {
     const OrderIdStatusRequest body{.mAccountId = AccountId(), .mOrderId = inOrderId};
-    const auto refresh = [this, inCallback](RequestStatus status, const CheckOrderStatusServerResponse* reply) {
+    const auto refresh = [this, inOrderId, inCallback](RequestStatus status,
+                                                       const CheckOrderStatusServerResponse* reply) {
+        if (status == RequestStatus::eSuccess && reply && SettlesCheck(*reply))
+            mManager.CurrentUserPreference().RemoveUnsettledPayout(inOrderId);
         inCallback(status, reply);
         if (status == RequestStatus::eSuccess) mManager.Balance().UpdateBalanceInfo();
     };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/client/core/ClientFamily.h"
+#include "platform/client/core/config/PendingPayment.h"
 #include "platform/client/features/wallet/TransactionRecords.h"
 #include "platform/client/features/wallet/WithdrawalRecords.h"
 
@@ -26,7 +28,12 @@ public:
 
     void GetPlayerWithdrawDetails(Reply<PlayerWithdrawDetailServerResponse> inCallback);
     /// Every call is a new order. A retry by the queue repeats the same one, which the server pays once.
-    void CashWithdrawViaPaytm(int inAmount, Reply<PaytmCheckOutServerResponse> inCallback);
+    /// Returns the order's id. The order is kept on the disk until the server has said what became of it.
+    std::string CashWithdrawViaPaytm(int inAmount, Reply<PaytmCheckOutServerResponse> inCallback);
+    /// The signed-in player's oldest such order. Ask about it before making another.
+    std::optional<UnsettledPayout> FindUnsettledPayout() const;
+    /// Whether an order is still to be sent or answered, if only after a retry.
+    bool IsPayoutQueued() const;
     void CheckOrderIdStatus(const std::string& inOrderId, Reply<CheckOrderStatusServerResponse> inCallback);
 
     /// In the player's language; empty for a kind that has no name.

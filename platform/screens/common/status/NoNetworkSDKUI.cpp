@@ -27,6 +27,11 @@ void NoNetworkSDKUI::OnInitialize(UserinterfaceType, const Payload&) {
                                 network.HttpErrorMessage());
 }
 
+/// A reply can open its screen over this dialog, and the retry then happens in a second one above that.
+void NoNetworkSDKUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
+    if (SDK().Queue().Count(RequestStatus::eFailed) == 0) CloseWith();
+}
+
 void NoNetworkSDKUI::OnClickRetry() {
     if (mLoadingPanel->IsVisible()) return;
     PlayTap();

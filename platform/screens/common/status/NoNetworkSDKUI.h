@@ -15,6 +15,7 @@ private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnResume() override { OnClickRetry(); }
     void OnBackButtonPressed() override { OnClickCancel(); }
+    void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
     void OnClickRetry();
     void OnRetried(RequestStatus inStatus);
     void OnClickCancel();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/Rows.h"
+#include "platform/screens/wallet/cashin/CashPackItem.h"
+#include "platform/ui/payloads/WalletPayloads.h"
+#include "platform/ui/stack/SDKUserInterface.h"
+
+namespace wb::platform {
+
+class ICashInSdkHandler;
+struct WalletBalanceInfo;
+
+/// Takes a deposit: an amount, typed or from a pack, and the gateway through which to pay it.
+class AddCashUI : public SDKUserInterface {
+public:
+    AddCashUI() : SDKUserInterface(UserinterfaceType::eAddCashUI) {}
+
+private:
+    /// What was asked for when Pay was tapped. The screen may have changed or closed by the time it is answered.
+    struct Deposit {
+        int mAmount = 0;
+        std::optional<BoosterPack> mPack;
+        AddCashSource mSource{};
+        UserinterfaceType mSourceUI{};
+    };
+
+    void Bind(ui::View& view) override;
+    void Reset() override;
+    void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+
+    void SetUpPanel();
+    void ShowPacks();
+    template <class Pack>
+    void FillRow(ui::Rows<CashPackItem>& inRow, std::vector<Pack> inPacks);
+    std::string OpeningAmount() const;
+    void UpdateBalance(const WalletBalanceInfo& inWallet);
+
+    void OnClickCashPack(const CashPackItem& inCell);
+    void OnAmountValueChanged(const std::string& inText);
+    void Select(const CashPackItem* inCell, std::optional<BoosterPack> inPack);
+    void SetPayButtonInteractability(bool inEnabled);
+
+    void OnClickPay();
+    void OnClickPayRazorPay();
+    void Pay(ICashInSdkHandler&& inGateway);
+    void OnPaymentResult(const Deposit& inDeposit, const CashInResult& inResult);
+    void ShowLoading(bool inShow);
+
+    UserinterfaceType mSourceUI{};
+    AddCashData mAddCashData;
+    std::optional<BoosterPack> mExclusivePack;  // both the bonus on show and the offer that is sent
+    bool mIsPaying = false;                     // outlasts a display, as the payment does
+
+    ui::Rows<CashPackItem> mCashPackItems, mBoosterPackItems;
+    Handle<ui::ScrollView> mCashPackScroll, mExclusivePackScroll;
+    Handle<ui::Field> mCashInput;
+    Handle<ui::Label> mBalanceText, mBonusRewardText, mYouArePayingText;
+    Handle<ui::Button> mButtonPay, mButtonRazorpay;
+    Handle<ui::Widget> mLoadingPanel;
+};
+
+}  // namespace wb::platform

@@ -1,0 +1,48 @@
+#include "platform/screens/wallet/identity/KYCSelectionUI.h"
+
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/screens/wallet/identity/VideoCheck.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+
+using enum KYCSubmissionTypes;
+
+WB_REGISTER_COMPONENT(KYCSelectionUI);
+
+void KYCSelectionUI::Bind(ui::View& view) {
+    mVideoRow = view.Button("video").OnClick(this, [this] { Select(eVideoKYC); });
+    mManualRow = view.Button("manual").OnClick(this, [this] { Select(eManualKYC); });
+    mLoadingPanel = view.Item("loading");
+    view.Button("proceed").OnClick(this, &KYCSelectionUI::OnClickProceed);
+    view.Button("back").OnClick(this, &KYCSelectionUI::OnBackButtonPressed);
+}
+
+void KYCSelectionUI::OnInitialize(UserinterfaceType, const Payload&) {
+    mLoadingPanel->Hide();
+    const bool isForced = Host().UserWalletInfo().KYCStatus() == KYCStatus::eVideoKYCForcedRejected;
+    const bool isOffered = SDK().MirvoSDKSettings().IsVideoKYCRequired();
+    const bool allowsVideo = isForced || (isOffered && HasVideoAttemptsLeft());
+    mVideoRow->SetInteractable(allowsVideo);
+    mManualRow->SetInteractable(!isForced || !HasVideoAttemptsLeft());
+    Select(allowsVideo ? eVideoKYC : isOffered ? KYCSubmissionTypes::eNone : eManualKYC);
+}
+
+void KYCSelectionUI::Select(KYCSubmissionTypes inRoute) {
+    mKYCSubmissionTypeSelected = inRoute;
+    mVideoRow->SetSelected(inRoute == eVideoKYC);
+    mManualRow->SetSelected(inRoute == eManualKYC);
+}
+
+void KYCSelectionUI::OnClickProceed() {
+    PlayTap();
+    if (mKYCSubmissionTypeSelected == eManualKYC) Host().DisplayUI(UserinterfaceType::eKYCSubmission);
+    if (mKYCSubmissionTypeSelected == eVideoKYC) StartVideoCheck(*this, *mLoadingPanel);
+}
+
+void KYCSelectionUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
+    const bool wasSubmitted = fromUI == UserinterfaceType::eKYCSubmission && inData.As<KYCStatusFeedback>();
+    if (wasSubmitted || fromUI == UserinterfaceType::eKYCStatusUI) OnBackButtonPressed();
+}
+
+}  // namespace wb::platform

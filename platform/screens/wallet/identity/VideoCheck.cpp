@@ -1,0 +1,45 @@
+#include "platform/screens/wallet/identity/VideoCheck.h"
+
+#include "platform/client/core/account/KYCClient.h"
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/device/CheckoutRecords.h"
+#include "platform/screens/wallet/parts/WalletHelpers.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr float kHandOverSeconds = 0.1f;  // lets the app come back to the front first
+
+void WaitAndRespondForKYC(SDKLayer& inScreen, ui::Widget& inLoading, const SelfKycInitResponse& inAnswer) {
+    const auto onReply = [&inLoading](RequestStatus status, const VideoKYCServerResponse* reply) {
+        if (status == RequestStatus::eExpired) return;  // answered again after the refresh
+        inLoading.Hide();
+        if (!IsOk(status, reply)) return;
+        Events().OnVideoKYCSubmission(ProfileOrEmpty().CurrentVideoKYCCount() + 1, reply->DeclineReason(),
+                                      reply->KYCStatus(), reply->State());
+        Host().DisplayUI(UserinterfaceType::eKYCStatusUI);
+        Host().GetBalanceInfo();  // the withdrawal rules read the new state from the wallet
+    };
+    inLoading.Show();
+    // Bound to the phone's answer rather than to the display: a check that was made is handed in whatever happens.
+    inScreen.CallLater("VideoCheck", kHandOverSeconds, [inAnswer, callback = inScreen.WhileShown(onReply)] {
+        SDK().KYC().UpdateVideoKYCDetails(inAnswer.mUserId, inAnswer.mHash, callback);
+    });
+}
+
+}  // namespace
+
+bool HasVideoAttemptsLeft() {
+    return ProfileOrEmpty().CurrentVideoKYCCount() < SDK().MirvoSDKSettings().MaxVideoKYCSubmitLimit();
+}
+
+void StartVideoCheck(SDKLayer& inScreen, ui::Widget& inLoading) {
+    const auto onAnswer = [&inScreen, &inLoading](const SelfKycInitResponse& answer) {
+        if (!answer.mUserId.empty() && !answer.mHash.empty()) WaitAndRespondForKYC(inScreen, inLoading, answer);
+    };
+    SDK().PlatformUtilities().InitiateSelfKyc(inScreen.WhileShown(onAnswer));
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,263 @@
+#include "platform/screens/wallet/withdrawal/WithdrawCashUI.h"
+
+#include <cmath>
+
+#include "engine/text/Unicode.h"
+#include "platform/client/core/account/KYCClient.h"
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/wallet/WalletClient.h"
+#include "platform/screens/wallet/identity/KYCStates.h"
+#include "platform/screens/wallet/identity/VideoCheck.h"
+#include "platform/screens/wallet/parts/WalletHelpers.h"
+#include "platform/screens/wallet/withdrawal/WithdrawalDialogs.h"
+#include "platform/screens/wallet/withdrawal/WithdrawalRules.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/DialogPayloads.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr int kCountryPrefixLength = 2;
+constexpr int kWithdrawalsTab = 2;
+
+const SDKSettings& Settings() {
+    return SDK().MirvoSDKSettings();
+}
+
+std::string Labelled(std::string_view inKey, const text::Argument& inRupees) {
+    return GetLocalizedString(inKey) + ": ₹" + text::ToString(inRupees);
+}
+
+std::string RulesText() {
+    const std::vector<std::string> rules = Settings().GetTransactionRules(TransactionMode::ePayTm);
+    if (rules.empty()) return {};
+    std::string note = " <size=45><alpha=#FF> " + GetLocalizedString("note") + "\n </size>\n<align=left><alpha=#77>";
+    for (const std::string& rule : rules) note += "•<indent=3.57%>" + GetLocalizedString(rule) + "</indent>\n\n";
+    return note + "</align>";
+}
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(WithdrawCashUI);
+
+void WithdrawCashUI::Bind(ui::View& view) {
+    mWithdrawInput = view.Field("amount");
+    mWithdrawInput->Changed.Add(this, &WithdrawCashUI::OnAmountValueChanged);
+    mWithdrawButton = view.Button("withdraw").OnClick(this, &WithdrawCashUI::OnClickWithdraw);
+    mWinningBalanceText = view.Label("winnings");
+    mDetails = view.Item("details");
+    mUnavailable = view.Item("unavailable");
+    mAlertPanel = view.Item("alert");
+    mLoadingPanel = view.Item("loading");
+    view.Button("back").OnClick(this, &WithdrawCashUI::OnBackButtonPressed);
+    view.Button("history").OnClick(this, &WithdrawCashUI::OnClickTransactionHistory);
+    view.Button("proceed").OnClick(this, &WithdrawCashUI::OnClickProceedInAlertPanel);
+    view.Button("notNow").OnClick(this, &WithdrawCashUI::OnClickNotNowInAlertPanel);
+}
+
+void WithdrawCashUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    mWithdrawCashData = inData.Or<WithdrawCashData>();
+    mShowsEarlierPayout = false;
+    mAlertPanel->Hide();
+    Follow(Host().OnBalanceUpdate, &WithdrawCashUI::UpdateBalance);
+    UpdateBalance(Host().UserWalletInfo());
+    RequestDetails();
+}
+
+void WithdrawCashUI::RequestDetails() {
+    mServerData.reset();
+    OnAmountValueChanged("");
+    mDetails->Hide();
+    mUnavailable->Hide();
+    ShowLoading(ServerMessageType::ePlayerWithdrawDetails);
+    SDK().Wallet().GetPlayerWithdrawDetails(WhileShown(&WithdrawCashUI::OnDetails));
+}
+
+void WithdrawCashUI::OnDetails(RequestStatus inStatus, const PlayerWithdrawDetailServerResponse* inReply) {
+    if (inStatus == RequestStatus::eExpired) return;  // answered again after the refresh
+    mLoadingPanel->Hide();
+    if (!IsOk(inStatus, inReply)) return mUnavailable->Show();
+    mServerData = *inReply;
+    UpdateDetails();
+    // Back from an order that is still unsettled, the player is not sent to it again unasked.
+    if (!std::exchange(mShowsEarlierPayout, false)) SettleEarlierPayout([] {});
+}
+
+void WithdrawCashUI::UpdateDetails() {
+    const ui::View view = GetView();
+    mDetails->Show();
+    ShowMinimum();
+    view.Label("dailyLimit").SetText(Labelled("dly_withdraw_limit", Settings().DailyWithdrawLimit()));
+    view.Label("phone").SetText("+91 " + text::Substring(mServerData->ContactNo(), kCountryPrefixLength));
+    view.Label("rules").SetText(RulesText());
+    const double rupees = std::trunc(Host().UserWalletInfo().CashWinning());
+    OnAmountValueChanged(rupees >= static_cast<double>(Minimum()) ? text::ToString(rupees, "0") : "");
+}
+
+void WithdrawCashUI::ShowMinimum() {
+    if (mServerData) GetView().Label("min").SetText(Labelled("min", Minimum()));
+}
+
+std::int64_t WithdrawCashUI::Minimum() const {
+    return Settings().CurrentMinimumWithdrawalLimit(mServerData ? mServerData->TotalWithdrawals() : 0);
+}
+
+void WithdrawCashUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
+    mWinningBalanceText->SetText(Labelled("winning_balance", text::Round(inWallet.CashWinning(), 2)));
+    if (!IsVideoKYCDue(inWallet.KYCStatus())) mAlertPanel->Hide();
+}
+
+void WithdrawCashUI::OnAmountValueChanged(const std::string& inText) {
+    mWithdrawInput->SetText(WithoutLeadingZeros(inText));
+    mWithdrawButton->SetInteractable(mServerData && !mWithdrawInput->Text().empty());
+}
+
+void WithdrawCashUI::OnClickWithdraw() {
+    if (mLoadingPanel->IsVisible() || !IsOnTop() || SDK().Wallet().IsPayoutQueued()) return;
+    PlayTap();
+    mWithdrawInput->SetFocus(false);
+    SettleEarlierPayout([this, amount = ReadAmount(mWithdrawInput->Text())] { Withdraw(amount); });
+}
+
+void WithdrawCashUI::Withdraw(int inAmount) {
+    if (!mServerData || inAmount < 1) return;
+    using enum WithdrawalVerdict;
+    switch (JudgeWithdrawal(inAmount, Host().UserWalletInfo(), *mServerData, Settings())) {
+        case eVideoCheckDue: return mAlertPanel->Show();
+        case eBanned: return ShowWithdrawalDialog(WithdrawalDialog::eBanned);
+        case eBelowMinimum: return ShowWithdrawalDialog(WithdrawalDialog::eMinimum, Minimum());
+        case eAboveWinnings: return ShowWithdrawalDialog(WithdrawalDialog::eInsufficientWinnings);
+        case eAboveDailyAmount: return ShowWithdrawalDialog(WithdrawalDialog::eDailyAmount);
+        case eAboveDailyCount: return ShowWithdrawalDialog(WithdrawalDialog::eDailyCount);
+        case eNeedsFullKYC:
+            return ShowWithdrawalDialog(WithdrawalDialog::eFullKYCNeeded, Settings().MaximumWithdrawalLimitBeforeKYC());
+        case eAskKYCStatus:
+            ShowLoading(ServerMessageType::eKYCStatus);
+            return SDK().KYC().GetKYCStatus(
+                WhileShown([this, inAmount](RequestStatus status, const KYCStatusServerInfo* reply) {
+                    OnKYCStatus(inAmount, status, reply);
+                }));
+        case ePay: return PayOut(inAmount);
+    }
+}
+
+void WithdrawCashUI::OnKYCStatus(int inAmount, RequestStatus inStatus, const KYCStatusServerInfo* inReply) {
+    mLoadingPanel->Hide();
+    if (inStatus != RequestStatus::eSuccess) return;
+    if (!IsOk(inStatus, inReply) || !inReply->Detail()) return ShowWithdrawalDialog(WithdrawalDialog::eNotMade);
+
+    const KYCStatus identity = inReply->Detail()->KYCStatus();
+    if (IsKYCAccepted(identity)) return PayOut(inAmount);
+    if (identity == KYCStatus::eNotSubmitted) return ShowWithdrawalDialog(WithdrawalDialog::eKYCNeeded);
+    Host().DisplayUI(UserinterfaceType::eKYCStatusUI, KYCStatusUIData(*inReply->Detail()));
+}
+
+void WithdrawCashUI::PayOut(int inAmount) {
+    ShowLoading(ServerMessageType::eCashOutViaPaytm);
+    const auto onReply = [this, inAmount](RequestStatus status, const PaytmCheckOutServerResponse* reply) {
+        OnPayout(inAmount, status, reply);
+    };
+    mOrderId = SDK().Wallet().CashWithdrawViaPaytm(inAmount, WhileShown(onReply));
+}
+
+void WithdrawCashUI::OnPayout(int inAmount, RequestStatus inStatus, const PaytmCheckOutServerResponse* inReply) {
+    mLoadingPanel->Hide();
+    if (inStatus != RequestStatus::eSuccess) return;
+    switch (inReply ? inReply->Status() : ServerStatusCode{}) {
+        case ServerStatusCode::eOk:
+            return ShowPayout(inReply->OrderId().empty() ? mOrderId : inReply->OrderId(), inAmount);
+        case ServerStatusCode::eInsufficientAmount:
+            return ShowWithdrawalDialog(WithdrawalDialog::eInsufficientWinnings);
+        case ServerStatusCode::ePending: return ShowWithdrawalDialog(WithdrawalDialog::eCashOutDisabled);
+        default: return SettleEarlierPayout([] { ShowWithdrawalDialog(WithdrawalDialog::eNotMade); });
+    }
+}
+
+void WithdrawCashUI::SettleEarlierPayout(std::function<void()> inOtherwise) {
+    const std::optional<UnsettledPayout> payout = SDK().Wallet().FindUnsettledPayout();
+    if (!payout) return inOtherwise();
+
+    ShowLoading(ServerMessageType::eCheckOrderIdStatus);
+    const auto onReply = [this, payout, inOtherwise](RequestStatus status,
+                                                     const CheckOrderStatusServerResponse* reply) {
+        if (status == RequestStatus::eExpired) return;  // answered again after the refresh
+        mLoadingPanel->Hide();
+        if (status != RequestStatus::eSuccess) return;
+        if (reply && reply->Status() == ServerStatusCode::eNotFound) return SettleEarlierPayout(inOtherwise);
+        mShowsEarlierPayout = true;
+        ShowPayout(payout->mOrderId, payout->mAmount);
+    };
+    SDK().Wallet().CheckOrderIdStatus(payout->mOrderId, WhileShown(onReply));
+}
+
+void WithdrawCashUI::ShowPayout(const std::string& inOrderId, int inAmount) {
+    mWithdrawInput->SetText("");
+    Host().DisplayUI(
+        UserinterfaceType::eWithdrawalStatusUI,
+        WithdrawalUIData{inOrderId, inAmount, mWithdrawCashData.WithdrawCashFromUI(), static_cast<int>(Minimum())});
+}
+
+void WithdrawCashUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
+    // A request that the ban forbade is never answered.
+    if (fromUI == UserinterfaceType::eBanUI && !SDK().Queue().IsUnderWay(mAwaited)) mLoadingPanel->Hide();
+
+    if (const auto* answer = inData.As<SimpleDialogFeedback>()) OnDialogClosed(*answer);
+    if (const auto* result = inData.As<WithdrawalUIFeedback>()) OnPayoutClosed(*result);
+    if (const auto* check = inData.As<KYCStatusFeedback>(); check && check->Agreed() && check->KYCData()) {
+        const KYCStatus identity = check->KYCData()->KYCStatus();
+        if (identity == KYCStatus::eRejected || identity == KYCStatus::eBlocked)
+            Host().DisplayUI(UserinterfaceType::eKYCSelectionUI);
+    }
+    ShowMinimum();
+}
+
+void WithdrawCashUI::OnDialogClosed(const SimpleDialogFeedback& inAnswer) {
+    const auto dialog = static_cast<WithdrawalDialog>(inAnswer.ID());
+    if (!inAnswer.Agreed()) {
+        if (dialog == WithdrawalDialog::eBanned && !inAnswer.IsBackPressed()) OpenAccountLink("withdraw_ban_url");
+    } else if (dialog == WithdrawalDialog::eKYCNeeded) {
+        Host().DisplayUI(UserinterfaceType::eKYCSelectionUI);
+    } else if (dialog == WithdrawalDialog::eFullKYCNeeded) {
+        OpenAccountLink("full_kyc_url");
+    }
+}
+
+void WithdrawCashUI::OnPayoutClosed(const WithdrawalUIFeedback& inResult) {
+    if (mShowsEarlierPayout || inResult.Status() == WithdrawStatusPanelType::eUnknown) return RequestDetails();
+    if (!mServerData || inResult.Status() != WithdrawStatusPanelType::eInitiated) return;
+    mServerData->SetTodaysWithdrawalCount(mServerData->TodaysWithdrawalCount() + 1);
+    mServerData->SetTodaysWithdrawal(static_cast<int>(mServerData->TodaysWithdrawals() + inResult.Amount()));
+}
+
+void WithdrawCashUI::OnClickProceedInAlertPanel() {
+    PlayTap();
+    const bool isForced = Host().UserWalletInfo().KYCStatus() == KYCStatus::eVideoKYCForcedRejected;
+    if (!isForced && !HasVideoAttemptsLeft()) return Host().DisplayUI(UserinterfaceType::eKYCSelectionUI);
+    mAwaited = ServerMessageType::eUpdateSelftKYCDetails;
+    StartVideoCheck(*this, *mLoadingPanel);
+}
+
+void WithdrawCashUI::OnClickNotNowInAlertPanel() {
+    PlayBack();
+    mAlertPanel->Hide();
+}
+
+void WithdrawCashUI::OnClickTransactionHistory() {
+    PlayTap();
+    Host().DisplayUI(UserinterfaceType::eTransactionUI, kWithdrawalsTab);
+}
+
+void WithdrawCashUI::OnBackButtonPressed() {
+    PlayBack();
+    if (mAlertPanel->IsVisible()) return mAlertPanel->Hide();
+    if (mLoadingPanel->IsVisible() && SDK().Queue().IsUnderWay(mAwaited)) return;
+    CloseWith();
+}
+
+void WithdrawCashUI::ShowLoading(ServerMessageType inAwaited) {
+    mAwaited = inAwaited;
+    mLoadingPanel->Show();
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,129 @@
+#include "platform/client/features/engagement/CampaignsClient.h"
+#include "platform/client/features/wallet/CashInClient.h"
+#include "tests/support/wallet/WalletTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using sandbox::Fault;
+
+class AddCash : public test::WalletTest {
+protected:
+    void SetUp() override {
+        WalletTest::SetUp();
+        player = SignIn();
+    }
+
+    void OfferPacks(std::vector<int> ids) {
+        SDK().Campaigns().PlayerSaveDetail().SetOrvistanPoweredExclusivePacks(std::move(ids), "offer");
+    }
+    std::string Amount() { return TextOf("AddCashUI/amount"); }
+    std::string Outcome() { return TextOf("PaymentStatusUI/header"); }
+};
+
+class AddCashThrough : public AddCash, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Gateways, AddCashThrough, testing::Values("paytm", "razorpay"));
+
+TEST_P(AddCashThrough, EveryEndOfTheCheckoutIsReportedAsTheLedgerHasIt) {
+    ShowAddCash();
+    for (const auto& [ending, header] : {std::pair{"fail", "Payment failed"},
+                                         {"abandon", "Payment failed"},
+                                         {"pay", "Payment successful"},
+                                         {"hold", "Payment pending"}}) {
+        const double before = Ledger().deposit;
+        DoubleClick(GetParam());
+        TapAndRest(std::string("CheckoutPage/") + ending);
+        Rest();
+        EXPECT_EQ(Outcome(), header);
+        EXPECT_EQ(Ledger().deposit - before, Outcome() == "Payment successful" ? 50 : 0) << ending;
+        Back();
+        EXPECT_EQ(Amount(), "50");
+    }
+    EXPECT_EQ(server.Received(ServerMessageType::eCashInPreOrder).size(), 4u);
+
+    server.Advance(31);
+    SDK().CashIn().VerifyAllPendingRequests();
+    Rest();
+    EXPECT_EQ(Ledger().deposit, 100);
+    EXPECT_TRUE(TextOf("AddCashUI/balance").ends_with(" 100"));
+}
+
+TEST_P(AddCashThrough, LostRepliesAndExpiredSessionsCreditOnce) {
+    ShowAddCash();
+    const auto spoil = [&](bool expires, ServerMessageType message) {
+        expires ? server.ExpireTokens() : server.Inject(Fault::DropAfterEffect(), {.message = message});
+    };
+    const auto recover = [&] {
+        Rest();
+        if (Top() == eSessionExpiredDialog) TapAndRest("SessionExpiredSDKUI/refresh");
+        if (Top() == eNoNetworkDialog) TapAndRest("NoNetworkSDKUI/retry");
+    };
+    for (const bool expires : {false, true}) {
+        spoil(expires, ServerMessageType::eCashInPreOrder);
+        Tap(GetParam());
+        recover();
+        spoil(expires, ServerMessageType::eCashInVerifytransaction);
+        TapAndRest("CheckoutPage/pay");
+        recover();
+        EXPECT_EQ(Outcome(), "Payment successful");
+        EXPECT_EQ(Ledger().deposit, expires ? 100 : 50);
+        Back();
+        EXPECT_EQ(Top(), eAddCashUI);
+    }
+}
+
+TEST_F(AddCash, TheBonusOnShowIsTheBonusThatIsPaid) {
+    OfferPacks({3, 1, 9});
+    ShowAddCash();
+    EXPECT_EQ(Amount(), "100");  // also the price of a quick pack
+    for (const auto& [typed, bonus] :
+         {std::pair{"99", ""}, {"250", ""}, {"251", "50"}, {"500", "400"}, {"501", "400"}}) {
+        Type("AddCashUI/amount", typed);
+        EXPECT_EQ(IsShown("bonusLine"), *bonus != 0) << typed;
+        EXPECT_TRUE(!IsShown("bonusLine") || TextOf("bonusLine").ends_with(bonus)) << typed;
+    }
+    Back();
+    ShowAddCash();
+    TapAndRest("paytm");
+    Find<ui::Field>("AddCashUI/amount").SetText("7777");
+    TapAndRest("CheckoutPage/pay");
+    Rest();
+    EXPECT_EQ(Ledger(), (sandbox::Wallet{.bonus = 10, .deposit = 100, .tokens = 50}));
+    EXPECT_EQ(TextOf("PaymentStatusUI/description"), "₹100 has been added to your wallet.");
+    EXPECT_EQ(Count("PaymentStatusUI/rewards/RewardItem"), 2);
+}
+
+TEST_F(AddCash, OnlyAnAmountWithinTheLimitsIsSent) {
+    for (const auto& [wanted, shown] : {std::pair{12.4, "13"}, {5.0, "10"}, {-1.0, "50"}}) {
+        ShowAddCash(AddCashData{AddCashSource::eTournamentEntry, wanted});
+        EXPECT_EQ(Amount(), shown);
+        Back();
+    }
+    ShowAddCash();
+    Type("AddCashUI/amount", "000");
+    EXPECT_EQ(Amount(), "");
+    EXPECT_FALSE(CanTap("paytm") || CanTap("razorpay"));
+    for (const auto& [typed, toast] : {std::pair{"9", "no less than ₹10"}, {"10001", "no more than ₹10000"}}) {
+        Type("AddCashUI/amount", typed);
+        TapAndRest("razorpay");
+        EXPECT_TRUE(Shows(toast));
+        RunFor(4);
+    }
+    EXPECT_TRUE(server.Received(ServerMessageType::eCashInPreOrder).empty());
+}
+
+TEST_F(AddCash, HomeLeadsToWhereThePlayerCameFrom) {
+    Show(eTransactionUI, 1);
+    ShowAddCash();
+    Tap("quickPacks/CashPackItem[2]");
+    TapAndRest("razorpay");
+    TapAndRest("CheckoutPage/pay");
+    Rest();
+    Tap("home");
+    EXPECT_EQ(Top(), eTransactionUI);
+    EXPECT_EQ(TextOf("TransactionUI/cash/count"), "250");
+}
+
+}  // namespace
+}  // namespace wb::platform

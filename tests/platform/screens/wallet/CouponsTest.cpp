@@ -1,0 +1,78 @@
+#include "tests/support/wallet/WalletTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using sandbox::Fault;
+
+class Coupons : public test::WalletTest {
+protected:
+    void SetUp() override {
+        WalletTest::SetUp();
+        player = SignIn();
+        Show(eTransactionUI);
+    }
+};
+
+TEST_F(Coupons, AreClaimedOnceOpenedAndDeleted) {
+    Show(eSelectCouponsUI, WinCoupons(2));
+    Tap("SelectCouponsScrollItem[2]");
+    EXPECT_FALSE(CanTap("confirm"));
+    Tap("SelectCouponsScrollItem[1]");
+    Tap("SelectCouponsScrollItem[0]");
+    EXPECT_EQ(TextOf("SelectCouponsUI/count"), "2/2");
+    server.ExpireTokens();
+    DoubleClick("confirm");
+    server.ClearReceived();
+    TapAndRest("SessionExpiredSDKUI/refresh");
+    EXPECT_FALSE(CanTap("confirm"));
+    RunFor(4);
+    EXPECT_EQ(server.Received(206).size(), 1u);
+    EXPECT_EQ(LastBody(ServerMessageType::eClaimCoupon)["s_coupons"], json::Parse("[2, 1]"));
+    ASSERT_EQ(Count("MyCouponsScrollItem"), 2);
+
+    TapAndRest("MyCouponsScrollItem[0]");
+    EXPECT_EQ(TextOf("code"), "SLICE40");
+    EXPECT_TRUE(Shows("delivery & pick-up"));
+    TapAndRest("redeem");
+    EXPECT_TRUE(Shows("Coupon code copied"));
+    Back();
+    RunFor(4);
+
+    Press("MyCouponsScrollItem[0]");
+    RunFor(0.8);
+    Release();
+    DoubleClick("delete");
+    EXPECT_EQ(server.Received(210).size(), 1u);
+    EXPECT_EQ(Count("MyCouponsScrollItem"), 1);
+    EXPECT_EQ(TextOf("MyCouponsScrollItem/merchant"), "Lantern Tea House");
+    Back();
+    EXPECT_EQ(Top(), eTransactionUI);
+}
+
+TEST_F(Coupons, LeavingAfterAClaimClosesNoSecondScreen) {
+    Show(eSelectCouponsUI, WinCoupons(1));
+    Tap("SelectCouponsScrollItem[0]");
+    server.Inject(Fault::DropAfterEffect(), {.message = 206});
+    TapAndRest("confirm");
+    TapAndRest("NoNetworkSDKUI/retry");
+    Back();
+    RunFor(3);
+    EXPECT_EQ(Top(), eTransactionUI);
+    EXPECT_EQ(server.Ask(player, 207)["coupons"].Items().size(), 1u);
+}
+
+TEST_F(Coupons, OnlyWebLinksAreOpened) {
+    for (const char* link : {"file:///etc/passwd", "market://details?id=x", "", "https://shop.example/offer"}) {
+        AdvanceCouponDetail coupon;
+        coupon.mAffiliatedURL = link;
+        Show(eCouponDetailsUI, coupon);
+        TapAndRest("redeem");
+        Back();
+    }
+    EXPECT_EQ(openedLinks, std::vector<std::string>{"https://shop.example/offer"});
+}
+
+}  // namespace
+}  // namespace wb::platform

@@ -1,0 +1,56 @@
+#include "tests/support/wallet/WalletTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using sandbox::Fault;
+
+class History : public test::WalletTest {
+protected:
+    void SetUp() override {
+        WalletTest::SetUp();
+        player = SignIn({.wallet = {.winnings = 100}, .verified = true});
+        ChangeSettings(R"({"daily_wdr_count": 99, "msg_per_page": 10})");
+        for (int order = 0; order < 25; ++order)
+            server.Ask(player, 133, json::Value::Object({{"order_id", std::to_string(order)}, {"amount", 2}}));
+    }
+};
+
+TEST_F(History, PagesArriveOnceEachAsTheListScrolls) {
+    Show(eTransactionUI, 2);
+    EXPECT_EQ(TextOf("TransactionScrollItem/sign"), "-");
+    for (int turn = 0; turn < 6; ++turn) {
+        Scroll("TransactionUI/list", 5);
+        Rest();
+    }
+    std::vector<std::int64_t> pages;
+    for (const auto& request : server.Received(131)) pages.push_back(request.body["page"].AsInt());
+    EXPECT_EQ(pages, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(Find<ui::RecyclingList>("TransactionUI/list").Cells().back()->Get<ui::CellIndex>()->Index(), 24);
+    EXPECT_EQ(Count("TransactionScrollItem/loading"), 0);
+
+    Tap("tabs");
+    TapText("Gold ticket history");
+    Rest();
+    EXPECT_EQ(TextOf("TransactionUI/empty"), GetLocalizedString("empty_ticket_transactions"));
+    EXPECT_EQ(Count("TransactionScrollItem"), 0);
+}
+
+TEST_F(History, AFailureShowsNeitherNoTransactionsNorThePreviousOne) {
+    server.Inject(Fault::Status(500), {.message = 124});
+    Show(eTransactionUI, 1);
+    EXPECT_FALSE(IsShown("TransactionUI/empty"));
+    TapAndRest("TransactionUI/retry");
+    TapAndRest("TransactionScrollItem[0]");
+    EXPECT_EQ(TextOf("TransactionInfoUI/amount"), "₹ 2");
+    Back();
+
+    server.Inject(Fault::Status(500), {.message = 125});
+    TapAndRest("TransactionScrollItem[1]");
+    EXPECT_TRUE(IsShown("TransactionInfoUI/unavailable"));
+    EXPECT_FALSE(IsShown("TransactionInfoUI/amount"));
+}
+
+}  // namespace
+}  // namespace wb::platform

@@ -1,0 +1,130 @@
+#include "engine/native/Bridge.h"
+#include "platform/screens/wallet/identity/DocumentRules.h"
+#include "tests/support/wallet/WalletTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using sandbox::Fault;
+
+TEST(DocumentNumbers, FollowTheRuleOfTheirKind) {
+    using enum KYCDocument;
+    for (const auto& [kind, number, isValid] : {std::tuple{eAdhar, "12345678901X", true},
+                                                {eAdhar, "12345678901", false},
+                                                {eAdhar, "1234567890123", false},
+                                                {eVoterID, "abC1234567", true},
+                                                {eVoterID, "AB12345678", false},
+                                                {eVoterID, "ABC123456", false},
+                                                {eVoterID, "ABC12345X7", false},
+                                                {ePanCard, "ABCDE1234F", true},
+                                                {ePanCard, "ABCD12345F", false}}) {
+        EXPECT_EQ(IsValidDocumentNumber(kind, number), isValid) << number;
+    }
+}
+
+class Identity : public test::WalletTest {
+protected:
+    void SetUp() override {
+        WalletTest::SetUp();
+        player = SignIn();
+        Show(eTransactionUI);
+    }
+
+    void OpenForm() {
+        Show(eKYCSelectionUI);
+        Tap("manual");
+        TapAndRest("KYCSelectionUI/proceed");
+    }
+    void PickPhoto() {
+        TapAndRest("upload");
+        if (Shows("Allow")) TapText("Allow");
+        Rest();
+        TapAndRest("PicturePicker/photo[0]");
+    }
+    void FillIn(std::string_view number) {
+        Tap("kind");
+        TapText("Voter ID");
+        Type("KYCSubmissionUI/number", number);
+        Type("KYCSubmissionUI/name", "Asha Rao");
+        Tap("KYCSubmissionUI/state");
+        TapText("Assam");
+        Tap("age");
+    }
+    std::string Outcome() { return TextOf("KYCStatusUI/header"); }
+    std::size_t Submissions() const { return server.Received(145).size(); }
+};
+
+TEST_F(Identity, AnIncompleteFormIsNotSentAndACompleteOneOnce) {
+    OpenForm();
+    TapAndRest("submit");
+    FillIn("--AB12345678");
+    EXPECT_EQ(TextOf("number"), "AB12345678");
+    TapAndRest("submit");
+    EXPECT_EQ(TextOf("number"), GetLocalizedString("invalid_voter"));
+    TapAndRest("submit");
+    Tap("number");
+    Type("ABC1234567");
+    TapAndRest("submit");
+    EXPECT_EQ(Submissions(), 0u);
+
+    PickPhoto();
+    DoubleClick("submit");
+    EXPECT_EQ(Submissions(), 1u);
+    EXPECT_EQ(LastBody(ServerMessageType::eKYCDocSubmission)["id"].AsString(), "ABC1234567");
+    EXPECT_EQ(LastBody(ServerMessageType::eKYCDocSubmission)["state"].AsString(), "assam");
+    EXPECT_EQ(Outcome(), "Verification under way");
+    Tap("KYCStatusUI/ok");
+    EXPECT_EQ(Top(), eTransactionUI);
+    server.Advance(11);
+    Show(eKYCStatusUI);
+    EXPECT_EQ(Outcome(), "You are verified");
+}
+
+TEST_F(Identity, APhotoThatCannotBeReadIsNoPhoto) {
+    OpenForm();
+    FillIn("ABC1234567");
+    server.Inject(Fault::Status(201), {.message = 145});
+    PickPhoto();
+    TapAndRest("submit");
+    EXPECT_EQ(TextOf("SimpleDialogUI/header"), GetLocalizedString("kyc_error"));
+    Back();
+
+    Tap("removePhoto");
+    TapAndRest("upload");
+    native::Send("AndroidImagePicker", "OnImagePickSuccess", server.PlainUrl() + "/");
+    Rest();
+    EXPECT_FALSE(IsShown("removePhoto"));
+}
+
+TEST_F(Identity, TheVideoCheckCanBeFailedAndThenPassed) {
+    for (const auto& [choice, header] :
+         {std::pair{"Fail the check", "Verification failed"}, {"Pass the check", "You are verified"}}) {
+        Show(eKYCSelectionUI);
+        TapAndRest("KYCSelectionUI/proceed");
+        TapText(choice);
+        Rest();
+        Rest();
+        EXPECT_EQ(Outcome(), header);
+        Back();
+        EXPECT_EQ(Top(), eTransactionUI);
+    }
+    server.Inject(Fault::Status(500), {.message = 146});
+    Show(eKYCStatusUI);
+    EXPECT_FALSE(IsShown("KYCStatusUI/header"));
+}
+
+TEST_F(Identity, TheRoutesOnOfferFollowTheAttemptsLeft) {
+    for (const auto& [account, video, manual] : {std::tuple{"kyc_status = 13, vd_kyc_count = 2", true, false},
+                                                 {"kyc_status = 13, vd_kyc_count = 3", true, true},
+                                                 {"kyc_status = 12, vd_kyc_count = 3", false, true}}) {
+        ChangeAccount(account);
+        Show(eKYCSelectionUI);
+        EXPECT_EQ(CanTap("video"), video) << account;
+        EXPECT_EQ(CanTap("manual"), manual) << account;
+        Back();
+    }
+}
+
+}  // namespace
+}  // namespace wb::platform

@@ -1,0 +1,206 @@
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/wallet/WithdrawalRecords.h"
+#include "platform/screens/wallet/withdrawal/WithdrawalRules.h"
+#include "tests/support/wallet/WalletTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using sandbox::Fault;
+
+constexpr auto kPayout = ServerMessageType::eCashOutViaPaytm;
+constexpr auto kCheck = ServerMessageType::eCheckOrderIdStatus;
+
+TEST(WithdrawalRules, ApplyInOrderAndLetTheLimitItselfPass) {
+    SDKSettings settings;
+    json::Read(json::Parse(R"({"wdr_min_limts": [20, 20, 20], "chlng_withdraw_count": 100, "daily_wdr_limit": 200,
+                               "daily_wdr_count": 3, "min_wdr_kyc": 50, "max_wdr_kyc": 500})"),
+               settings);
+    using enum WithdrawalVerdict;
+    const struct {
+        int amount, identity, ban, total, today, count;
+        WithdrawalVerdict verdict;
+    } cases[] = {
+        {1, 10, 8, 0, 0, 0, eVideoCheckDue},
+        {1, 13, 0, 0, 0, 0, eVideoCheckDue},
+        {1, 2, 8, 0, 0, 0, eBanned},
+        {19, 2, 0, 0, 0, 0, eBelowMinimum},
+        {20, 2, 0, 0, 0, 0, ePay},
+        {301, 2, 0, 0, 0, 9, eAboveWinnings},
+        {300, 2, 0, 400, 0, 9, eAboveDailyAmount},
+        {100, 2, 0, 100, 100, 2, ePay},
+        {100, 2, 0, 450, 100, 3, eAboveDailyCount},
+        {20, 2, 0, 80, 500, 9, ePay},
+        {100, 2, 0, 401, 0, 0, eNeedsFullKYC},
+        {100, 11, 0, 400, 0, 0, ePay},
+        {51, 0, 0, 0, 0, 0, eAskKYCStatus},
+        {51, 12, 0, 0, 0, 0, eAskKYCStatus},
+        {50, 0, 0, 0, 0, 0, ePay},
+        {50, 4, 0, 0, 0, 0, ePay},
+        {50, 1, 0, 0, 0, 0, eAskKYCStatus},
+        {50, 9, 0, 0, 0, 0, eAskKYCStatus},
+    };
+    for (const auto& each : cases) {
+        const WalletBalanceInfo wallet{
+            .mCashWinning = 300, .mBanType = BanType(each.ban), .mKYCStatus = KYCStatus(each.identity)};
+        PlayerWithdrawDetailServerResponse figures;
+        figures.mTotalWithdrawals = each.total;
+        figures.mTodaysWithdrawals = each.today;
+        figures.mTodaysWithdrawalCount = each.count;
+        EXPECT_EQ(JudgeWithdrawal(each.amount, wallet, figures, settings), each.verdict) << "case " << &each - cases;
+    }
+}
+
+class Withdrawal : public test::WalletTest {
+protected:
+    void SetUp() override {
+        WalletTest::SetUp();
+        player = SignIn({.wallet = {.winnings = 900.7}, .verified = true});
+        Open();
+    }
+
+    void Open() { Show(eWithdrawCashUI, WithdrawCashData{}); }
+    void Withdraw(int amount) {
+        Type("WithdrawCashUI/amount", std::to_string(amount));
+        DoubleClick("WithdrawCashUI/withdraw");
+    }
+    /// The header of the dialog that refuses it, which is then dismissed.
+    std::string Refusal(int amount) {
+        Withdraw(amount);
+        const std::string header = TextOf("SimpleDialogUI/header");
+        Back();
+        Rest();
+        return header;
+    }
+    std::string Outcome() { return TextOf("WithdrawalStatusUI/header"); }
+    long Paid() const { return std::lround(900.7 - Ledger().winnings); }
+};
+
+TEST_F(Withdrawal, EachRuleRefusesInItsOwnWords) {
+    EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "900");
+    EXPECT_EQ(Refusal(9), "Amount too small");
+    EXPECT_EQ(Refusal(901), "Not enough winnings");
+    EXPECT_EQ(Refusal(501), "Full verification needed");
+    ChangeSettings(R"({"daily_wdr_limit": 300, "daily_wdr_count": 1})");
+    EXPECT_EQ(Refusal(301), "Daily limit reached");
+
+    Withdraw(120);
+    EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    TapAndRest("WithdrawalStatusUI/ok");
+    EXPECT_EQ(Refusal(120), "No more withdrawals today");
+    ChangeSettings(R"({"daily_wdr_count": 5, "enable_cash_out": false})");
+    EXPECT_EQ(Refusal(120), GetLocalizedString("cash_out_disabled_header"));
+    ChangeAccount("kyc_status = 0");
+    EXPECT_EQ(Refusal(120), "Verify your identity");
+
+    server.Ban(player, static_cast<int>(BanType::eWithdrawBan));
+    ChangeAccount("kyc_status = 2");
+    Withdraw(120);
+    TapAndRest("SimpleDialogUI/no");
+    EXPECT_EQ(openedLinks, std::vector{"https://support.example/withdrawal-block?account=" + player});
+    EXPECT_EQ(Paid(), 120);
+}
+
+TEST_F(Withdrawal, ADueVideoCheckComesFirstAndThenLetsItThrough) {
+    ChangeAccount("kyc_status = 13");
+    Withdraw(100);
+    TapAndRest("alert/proceed");
+    TapText("Pass the check");
+    Rest();
+    Rest();
+    TapAndRest("KYCStatusUI/ok");
+    Withdraw(100);
+    EXPECT_EQ(Paid(), 100);
+}
+
+TEST_F(Withdrawal, AnApprovalThatTheWalletHasNotHeardOfPaysOnceAndSaysSo) {
+    ChangeAccount("kyc_status = 1");
+    Withdraw(10);
+    EXPECT_EQ(Top(), eKYCStatusUI);
+    Back();
+    server.Query("UPDATE accounts SET kyc_status = 2");
+    Withdraw(10);
+    EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    EXPECT_EQ(Paid(), 10);
+}
+
+TEST_F(Withdrawal, RetryingALostReplyPaysOnce) {
+    server.Inject(Fault::DropAfterEffect(), {.message = kPayout});
+    server.Inject(Fault::Drop(), {.message = kCheck});
+    Withdraw(100);
+    TapAndRest("NoNetworkSDKUI/retry");
+    TapAndRest("NoNetworkSDKUI/retry");
+    EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    EXPECT_EQ(Paid(), 100);
+}
+
+TEST_F(Withdrawal, APayoutWhoseReplyWasLostIsShownBeforeAnotherIsMade) {
+    for (const bool isKilled : {false, true}) {
+        const long before = Paid();
+        server.Inject(Fault::DropAfterEffect(), {.message = kPayout});
+        Withdraw(100);
+        if (isKilled) {
+            Kill();
+            Launch();
+        } else {
+            Tap("NoNetworkSDKUI/cancel");
+        }
+        Settle();
+        Open();
+        EXPECT_EQ(Outcome(), "Withdrawal initiated");
+        EXPECT_EQ(TextOf("WithdrawalStatusUI/amount"), "Amount: ₹ 100");
+        TapAndRest("WithdrawalStatusUI/ok");
+        EXPECT_EQ(Top(), eWithdrawCashUI);
+        EXPECT_EQ(Paid() - before, 100);
+    }
+    Withdraw(300);  // up to the limit exactly, so neither was counted twice
+    EXPECT_EQ(Paid(), 500);
+}
+
+TEST_F(Withdrawal, APayoutThatNeverArrivedCanBeMadeAgain) {
+    server.Inject(Fault::Drop(), {.message = kPayout});
+    Withdraw(100);
+    Tap("NoNetworkSDKUI/cancel");
+    Open();
+    server.Inject(Fault::Status(500), {.message = kPayout});
+    EXPECT_EQ(Refusal(100), "Withdrawal failed");
+    server.ExpireTokens();
+    Withdraw(100);
+    TapAndRest("SessionExpiredSDKUI/refresh");
+    EXPECT_EQ(Paid(), 0);
+
+    server.Inject(Fault::Status(401), {.message = kCheck});
+    TapAndRest("WithdrawCashUI/withdraw");
+    TapAndRest("SessionExpiredSDKUI/refresh");
+    EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    EXPECT_EQ(Paid(), 100);
+}
+
+TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
+    server.Inject(
+        Fault::Reply(json::Parse(R"({"status": 500, "result": {"status": "FAILURE", "statusCode": "NO_WALLET"}})")),
+        {.message = kCheck});
+    Withdraw(100);
+    EXPECT_EQ(TextOf("WithdrawalStatusUI/description"), GetLocalizedString("wdr_status_no_wallet"));
+    Back();
+    server.Inject(Fault::Status(200), {.message = kCheck});
+    Withdraw(100);
+    EXPECT_EQ(Outcome(), "Not confirmed yet");
+    TapAndRest("WithdrawalStatusUI/ok");
+
+    server.Inject(Fault::Status(405), {.message = kCheck, .times = sandbox::FaultTarget::kAlways});
+    Withdraw(100);
+    Back();
+    EXPECT_EQ(Top(), eWithdrawalStatusUI);
+    RunFor(10);
+    EXPECT_EQ(Outcome(), "Not confirmed yet");
+    EXPECT_TRUE(CanTap("WithdrawalStatusUI/ok"));
+    server.ClearFaults();
+    RunFor(2);
+    Rest();
+    EXPECT_EQ(Outcome(), "Withdrawal initiated");
+}
+
+}  // namespace
+}  // namespace wb::platform
