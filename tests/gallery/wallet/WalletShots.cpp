@@ -12,6 +12,7 @@ protected:
     void SetUp() override {
         WalletTest::SetUp();
         player = SignIn({.wallet = {.deposit = 120, .winnings = 345.5}, .verified = true, .welcomed = true});
+        RunFor(16);  // until the SMS with the code has come and gone
     }
 
     void Take(
@@ -67,6 +68,15 @@ TEST_F(WalletShots, History) {
 TEST_F(WalletShots, Identity) {
     Take("KYCSelectionUI", eKYCSelectionUI);
     Take("KYCSubmissionUI", eKYCSubmission, 0, [&] { Tap("submit"); });
+    Take("KYCSubmissionUI.filled", eKYCSubmission, 0, [&] {
+        Tap("kind");
+        TapText(GetLocalizedString("kyc_voter"));
+        Type("KYCSubmissionUI/number", "ABC123");
+        Type("KYCSubmissionUI/name", "Asha Rao");
+        TapAndRest("upload");
+        TapAndRest("PicturePicker/photo[0]");
+        TapAndRest("submit");
+    });
     for (const auto& [look, state] : {std::pair{"", 2}, {".review", 1}, {".failed", 3}, {".blocked", 4}})
         Take(std::string("KYCStatusUI") + look, eKYCStatusUI,
              KYCStatusUIData{KYCStatus(state), KYCDocument::eAdhar, "XXXXXXXX4821"});
@@ -74,6 +84,7 @@ TEST_F(WalletShots, Identity) {
 
 TEST_F(WalletShots, Coupons) {
     Take("FirstCouponCollectionUI", eFirstCouponCollection);
+    server.Query("DELETE FROM coupons");
     Take("MyCouponsUI.empty", eMyCouponsUI);
     Take("SelectCouponsUI", eSelectCouponsUI, WinCoupons(2), [&] { Tap("SelectCouponsScrollItem[1]"); });
     server.Query(

@@ -25,6 +25,6 @@ CardButton {
         objectName: "bonus"
 
         Tag { key: "bonus"; tint: Theme.gold; Layout.alignment: Qt.AlignCenter }
-        RichLabel { objectName: "rewards"; centered: true; bold: true }
+        RichLabel { objectName: "rewards"; bold: true; Layout.fillWidth: false; Layout.alignment: Qt.AlignCenter }
     }
 }

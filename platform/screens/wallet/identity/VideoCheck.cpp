@@ -23,7 +23,7 @@ void WaitAndRespondForKYC(SDKLayer& inScreen, ui::Widget& inLoading, const SelfK
         Host().GetBalanceInfo();  // the withdrawal rules read the new state from the wallet
     };
     inLoading.Show();
-    // Bound to the phone's answer rather than to the display: a check that was made is handed in whatever happens.
+    // Handed in even if the screen closes during the wait.
     inScreen.CallLater("VideoCheck", kHandOverSeconds, [inAnswer, callback = inScreen.WhileShown(onReply)] {
         SDK().KYC().UpdateVideoKYCDetails(inAnswer.mUserId, inAnswer.mHash, callback);
     });

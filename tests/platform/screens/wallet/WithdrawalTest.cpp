@@ -158,6 +158,18 @@ TEST_F(Withdrawal, APayoutWhoseReplyWasLostIsShownBeforeAnotherIsMade) {
     EXPECT_EQ(Paid(), 500);
 }
 
+TEST_F(Withdrawal, ANewTapAfterALostReplyAndAnExpiredSessionPaysNothingMore) {
+    server.Inject(Fault::DropAfterEffect(), {.message = kPayout});
+    Withdraw(100);
+    server.Inject(Fault::Status(401), {.message = kPayout});
+    TapAndRest("NoNetworkSDKUI/retry");
+    TapAndRest("SessionExpiredSDKUI/refresh");
+    Withdraw(150);
+    EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    EXPECT_EQ(TextOf("WithdrawalStatusUI/amount"), "Amount: ₹ 100");
+    EXPECT_EQ(Paid(), 100);
+}
+
 TEST_F(Withdrawal, APayoutThatNeverArrivedCanBeMadeAgain) {
     server.Inject(Fault::Drop(), {.message = kPayout});
     Withdraw(100);
