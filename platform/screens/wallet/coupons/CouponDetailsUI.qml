@@ -15,7 +15,13 @@ Popup {
         color: Qt.tint(Theme.sunken, Theme.faded(Theme.gold, 0.14))
 
         HBox {
-            Title { objectName: "code"; centered: true; color: Theme.gold; font.underline: redeem.isLink; Layout.fillWidth: true }
+            Title {
+                objectName: "code"
+                centered: true
+                color: Theme.gold
+                font.underline: redeem.isLink
+                Layout.fillWidth: true
+            }
             Icon { name: redeem.isLink ? "open_in_new" : "content_copy"; color: Theme.gold }
         }
     }
