@@ -27,9 +27,12 @@ struct Options {
 
 void Describe(CLI::App& commandLine, Options& options) {
     commandLine.set_version_flag("--version", [] { return "Wake Blitz " + Loop::AppVersion(); });
-    commandLine.add_option("--data-dir", options.dataFolder, "Where saves, the account and the sandbox's world are kept");
-    commandLine.add_option("--settings", options.settingsFile, "A file that overrides resources/settings.json");
-    commandLine.add_option("--seed", options.loop.seed, "Makes the game's chance repeatable");
+    commandLine
+        .add_option("--data-dir", options.dataFolder, "Where saves, the account and the sandbox's world are kept")
+        ->type_name("DIR");
+    commandLine.add_option("--settings", options.settingsFile, "A file that overrides resources/settings.json")
+        ->type_name("FILE");
+    commandLine.add_option("--seed", options.loop.seed, "Makes the game's chance repeatable")->type_name("N");
     commandLine.add_flag("--fullscreen", options.window.fullScreen, "Start in full screen (F11 toggles it)");
     commandLine.add_flag("--verbose", options.isVerbose, "Print debug messages too");
 }
@@ -40,11 +43,11 @@ void Play(const Options& options) {
     if (!options.settingsFile.empty()) settings.Load(options.settingsFile);
     const storage::DataFolder data(options.dataFolder);
 
+    // The sandbox outlives the run, but starts after the window, which changes the environment that its threads read.
     std::optional<app::LocalSandbox> sandbox;
-    if (storage::settings::Text("platform.serverAddress").empty()) sandbox.emplace(options.dataFolder / "sandbox");
-
     Loop loop(options.loop);
     ui::Window window(options.window);
+    if (storage::settings::Text("platform.serverAddress").empty()) sandbox.emplace(options.dataFolder / "sandbox");
     audio::OpenDevice();
     app::Start();
     window.Run();

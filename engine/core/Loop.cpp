@@ -139,6 +139,7 @@ Event<>& Loop::On(Phase phase) {
 void Loop::SetInBackground(bool inBackground) {
     if (std::exchange(mWorld->inBackground, inBackground) == inBackground) return;
     mWorld->Broadcast(inBackground ? &Component::OnBackground : &Component::OnForeground);
+    storage::prefs::Save();  // no frame may ever follow
 }
 
 bool Loop::IsInBackground() const {

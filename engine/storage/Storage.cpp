@@ -115,7 +115,7 @@ bool WriteAtomically(const fs::path& path, std::string_view bytes) {
 DataFolder::DataFolder(const fs::path& path) : mState(std::make_unique<State>()) {
     mState->path = fs::absolute(path);
     if (!MakeFolders(mState->path)) {
-        throw fs::filesystem_error("Cannot create the data folder", path, {errno, std::generic_category()});
+        throw std::system_error(errno, std::generic_category(), "Cannot create the data folder " + path.string());
     }
     sOpenFolders.push_back(mState.get());
     LoadPreferences(*mState);

@@ -10,6 +10,16 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Window.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// What the libraries below keep until the process ends: font patterns, the desktop bus and, in Qt 6.4, the renderer
+// of a 3D view that draws straight into the window.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:QQuick3DViewport::setupDirectRenderer\n";
+}
+#endif
+
 namespace wb::ui::detail {
 namespace {
 
@@ -31,7 +41,7 @@ void LogMessage(QtMsgType type, const QMessageLogContext& context, const QString
 void ExitOnFailedStart(QtMsgType type, const QMessageLogContext&, const QString& message) {
     log::Debug("Qt: {}", message.toStdString());
     if (type != QtFatalMsg) return;
-    std::fprintf(stderr, "%s\n", kNoDisplay);
+    std::fprintf(stderr, "wakeblitz: %s\n", kNoDisplay);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -60,6 +70,7 @@ void StartApplication(bool headless) {
     // Never destroyed: Qt does not start cleanly a second time, and tests have several runs in one process.
     new QGuiApplication(argumentCount, arguments);
     qInstallMessageHandler(LogMessage);
+    QGuiApplication::setDesktopFileName(name);
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     // Qt adopts the user's locale for the C library, which would change how numbers are read and written.

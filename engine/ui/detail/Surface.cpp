@@ -1,6 +1,7 @@
 #include "engine/ui/detail/Surface.h"
 
 #include <QAnimationDriver>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QQuickGraphicsConfiguration>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/detail/Convert.h"
 #include "engine/ui/detail/Kit.h"
 #include "engine/ui/detail/Node.h"
+#include "engine/ui/detail/PictureData.h"
 #include "engine/ui/detail/ViewFiles.h"
 
 namespace wb::ui::detail {
@@ -39,6 +41,7 @@ private:
 namespace {
 
 constexpr QSize kSmallestWindow{320, 240};
+constexpr QSize kIconPixels{128, 128};
 
 Handle<Surface> sCurrent;
 
@@ -59,6 +62,11 @@ std::optional<input::Key> ToInputKey(int key) {
         case Qt::Key_X: return input::Key::X;
         default: return std::nullopt;
     }
+}
+
+QIcon AppIcon() {
+    const Picture icon = Picture::Named("wakeblitz");
+    return icon ? QPixmap::fromImage(PictureData::Of(icon)->Render(kIconPixels)) : QIcon();
 }
 
 bool IsEditor(const QQuickItem* item) {
@@ -112,6 +120,7 @@ Surface::Surface(const WindowOptions& options)
     setGraphicsConfiguration(graphics);
 
     setTitle(ToQt(options.title));
+    if (!mIsHeadless) setIcon(AppIcon());
     setColor(Qt::black);
     setMinimumSize(kSmallestWindow);
     resize(options.width, options.height);

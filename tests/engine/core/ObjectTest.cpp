@@ -2,6 +2,8 @@
 #include "engine/core/RunLocal.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
 #include "tests/engine/core/Probe.h"
 
 namespace wb {
@@ -153,6 +155,12 @@ TEST_F(Objects, SharedInstancesLastOneRun) {
     EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Shared quit", "Shared disabled", "Shared destroyed"));
     EXPECT_EQ(*counter, 0);
     EXPECT_EQ(FindOrCreate(instance, "Shared").number, 0);
+}
+
+TEST_F(Objects, APreferenceSetOnTheWayToTheBackgroundIsOnDiskAtOnce) {
+    Spawn<Probe>().on["background"] = [] { storage::prefs::SetInt("parting", 1); };
+    GoToBackground();
+    EXPECT_THAT(storage::Read("preferences.json").value_or(""), testing::HasSubstr("parting"));
 }
 
 TEST_F(Objects, AnEventHoldsAHandlerOnceAndToleratesChangesWhileRaised) {
