@@ -130,6 +130,8 @@ private:
         bool isNumber = false;
         const uint index = value.toUInt(&isNumber);
         if (isNumber && index < mSetting.sprites.size()) {
+            // Qt Quick draws a picture that begins a line at the left edge, however the line is aligned.
+            if (mLine.body.isEmpty()) Append(R"(<span style="font-size:1px">&nbsp;</span>)");
             const int side = qRound(Size() * kSpriteScale);
             Append(QString(R"(<img src="image://sprite/%1/%2" width="%3" height="%3" style="vertical-align:middle">)")
                        .arg(qRound(side * mSetting.pixelScale))

@@ -77,7 +77,7 @@ void ChallengeResultUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     mChallengeUIData = *record;
     mPrize->ShowPool(Challenge());
     GetView()
-        .Label("newMatch/caption")
+        .Label("newMatch/fee")
         .SetText(text::Format("{0} <sprite={1}> {2}", GetLocalizedString("chlng_new_match"),
                               Challenge().EntryType() == VirtualCurrency::eCash ? 1 : 2, Challenge().EntryCount()));
     mLoadingPanel->Show();
@@ -281,7 +281,7 @@ void ChallengeResultUI::OfferNewMatch() {
         if (!IsOk(status, reply)) return;
         mFindNewMatch->SetVisible(reply->DailyChallengesPlayed() < SDK().MirvoSDKSettings().ChallengeDailyCount());
     };
-    SDK().Challenges().GetAllChallenges(ChallengeType::e1v1, WhileShown(onChallenges));
+    SDK().Challenges().GetAllChallengesByCategories(ChallengeType::e1v1, WhileShown(onChallenges));
 }
 
 void ChallengeResultUI::UpdateBalance(const WalletBalanceInfo& inWallet) {

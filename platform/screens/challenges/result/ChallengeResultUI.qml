@@ -1,5 +1,6 @@
 import Kit
 import "../../common"
+import "../match"
 
 Page {
     id: page
@@ -65,12 +66,7 @@ Page {
     key: "chlng_result_title"
     footer: [
         GoldButton { objectName: "withdraw"; key: "withdraw_now"; glyph: "account_balance_wallet" },
-        PrimaryButton {
-            objectName: "newMatch"
-            Accessible.name: caption.text
-
-            RichLabel { id: caption; objectName: "caption"; anchors.centerIn: parent; wrapMode: Text.NoWrap; bold: true; size: Theme.headingSize; color: Theme.ink }
-        },
+        FeeButton { objectName: "newMatch"; color: Theme.accent },
         Body { key: "chlng_result_tip"; centered: true; size: Theme.captionSize }
     ]
     // Under the header, so that the way back stays open.
@@ -95,7 +91,7 @@ Page {
             GradientStop { position: 1; color: page.greyBackground ? "#1b1f2b" : Theme.surface }
         }
 
-        Picture { objectName: "rays"; name: "rays"; size: 900; color: Theme.gold; opacity: 0.5; visible: false; x: (parent.width - width) / 2; y: stage.y - 300 }
+        Picture { objectName: "rays"; name: "rays"; size: 900; color: Theme.gold; opacity: 0.4; visible: false; x: (parent.width - width) / 2; y: stage.y - 20 }
         Sparks { objectName: "sparks"; size: 56; width: parent.width; height: stage.y + 330 }
         VBox {
             id: stage

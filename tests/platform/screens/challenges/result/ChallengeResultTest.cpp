@@ -68,6 +68,22 @@ TEST_F(ChallengeResult, ShowsALossAndATie) {
     EXPECT_EQ(Count("crown"), 0);
 }
 
+TEST_F(ChallengeResult, ANewMatchIsConfirmedAndReplacesTheResult) {
+    Pair();
+    RivalScores(400);
+    FinishRace(900);
+    Tap("newMatch");
+    Rest();
+    Tap("EntryPanel/cancel");
+    ASSERT_EQ(Top(), eChallengeResultUI);
+
+    Tap("newMatch");
+    Rest();
+    Tap("EntryPanel/pay");
+    EXPECT_EQ(Top(), eChallengeMatchUI);
+    EXPECT_EQ(Stack().Find(eChallengeResultUI), nullptr);
+}
+
 TEST_F(ChallengeResult, AnUnusableReplyShowsNothingOfTheLastChallenge) {
     Pair();
     Quits(rival);

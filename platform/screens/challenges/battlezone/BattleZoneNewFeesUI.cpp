@@ -1,0 +1,68 @@
+#include "platform/screens/challenges/battlezone/BattleZoneNewFeesUI.h"
+
+#include "platform/client/features/challenges/ChallengesClient.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/BattleZonePayloads.h"
+#include "platform/ui/payloads/ChallengePayloads.h"
+
+namespace wb::platform {
+
+WB_REGISTER_COMPONENT(BattleZoneNewFeesUI);
+
+void BattleZoneNewFeesUI::Bind(ui::View& view) {
+    mCells = ui::Rows<BattleZoneFeesItem>(view.Item("fees"));
+    mGameIcon.Bind(view.Image("gameIcon"), &view.Item("gameIconLoading"));
+    mLoadingPanel = view.Item("loading");
+    mNoFees = view.Item("empty");
+    mStart = view.Item("start");
+    view.Button("start").OnClick(this, &BattleZoneNewFeesUI::OnClickStart);
+    for (const char* name : {"back", "cancel"}) view.Button(name).OnClick(this, &BattleZoneNewFeesUI::OnClickClose);
+}
+
+void BattleZoneNewFeesUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    const AdvanceGameDetails game = inData.Or<BZFeesData>().GameDetails().value_or(AdvanceGameDetails());
+    GetView().Label("game").SetText(game.GameName());
+    mGameIcon.Load(game.GameIconLink(), game.GameIconHash(), RemotePicture::Cache::eKept);
+
+    mChallengeDetials.reset();
+    mCells.HideAll();
+    mStart->Hide();
+    mNoFees->Hide();
+    mLoadingPanel->Show();
+    SDK().Challenges().GetAllChallengesByCategories(ChallengeType::eBattleZone1v1,
+                                                    WhileShown(&BattleZoneNewFeesUI::OnChallenges));
+}
+
+void BattleZoneNewFeesUI::OnChallenges(RequestStatus inStatus, const ChallengeDetailsServerResponse* inReply) {
+    mLoadingPanel->Hide();
+    if (IsOk(inStatus, inReply)) {
+        for (const ChallengeDetails& challenge : inReply->Challenges()) {
+            if (challenge.EntryType() != VirtualCurrency::eRallToken || challenge.EntryCount() < 1) continue;
+            const int index = mCells.Count();
+            mCells.Next().Initialize(index, challenge, WhileShown(&BattleZoneNewFeesUI::SetChallengeSelectedValue));
+        }
+    }
+    mNoFees->SetVisible(mCells.Count() == 0);
+    if (mCells.Count() > 0) SetChallengeSelectedValue(0, mCells[0].ChallengeDet());
+}
+
+void BattleZoneNewFeesUI::SetChallengeSelectedValue(int index, const ChallengeDetails& inDetails) {
+    mChallengeDetials = inDetails;
+    for (BattleZoneFeesItem* cell : mCells) cell->EnableSelectedButton(cell->Index() == index);
+    GetView()
+        .Label("start/fee")
+        .SetText(text::Format("{0}  <sprite=2> {1}", GetLocalizedString("bz_start"), inDetails.EntryCount()));
+    mStart->Show();
+}
+
+void BattleZoneNewFeesUI::OnClickStart() {
+    if (!mChallengeDetials) return;
+    PlayTap();
+    Host().DisplayUI(UserinterfaceType::eEntryConfirmationChallengeUI, EntryChallengeUIData{*mChallengeDetials});
+}
+
+void BattleZoneNewFeesUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
+    if (fromUI == UserinterfaceType::eEntryConfirmationChallengeUI && inData.As<ChallengeDetails>()) CloseWith(inData);
+}
+
+}  // namespace wb::platform

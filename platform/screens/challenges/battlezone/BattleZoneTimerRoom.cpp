@@ -1,0 +1,100 @@
+#include "platform/client/features/challenges/ChallengesClient.h"
+#include "platform/screens/challenges/battlezone/BattleZoneTimerUI.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/host/RoomClients.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr float kStatusCheckInterval = 3;  // seconds
+constexpr float kStartDelay = 0.5f;        // seconds in which a newcomer's properties arrive
+
+ISynchronousPhotonChallenge& Room() {
+    return Host().SynchronousPhotonChallenge();
+}
+
+}  // namespace
+
+void BattleZoneTimerUI::OpenRoom() {
+    mUsesRoom = true;
+    Room().OnPhotonJoinedRoom.Add(this, &BattleZoneTimerUI::OnJoinedRoom);
+    Room().OnPhotonJoinRoomFailed.Add(this, &BattleZoneTimerUI::OnJoinRoomFailed);
+    Room().OtherPlayerEnteredRoom.Add(this, &BattleZoneTimerUI::OnOtherPlayerEnteredRoom);
+    Room().OnDisconnect.Add(this, &BattleZoneTimerUI::OnDisconnect);
+
+    const auto onRoomId = [this](RequestStatus status, const SynchronousMatchResponse* reply) {
+        if (!IsOk(status, reply) || !mUsesRoom) return;
+        mChallengeRoomID = reply->RoomID();
+        Room().Connect(Host().GameVersionForPhotonSyncGamePlay(), kPlayersPerChallenge,
+                       mChallengeDetails.ChallengeTemplateID(), mChallengeRoomID, /*inCreateIfJoinFails*/ true);
+    };
+    SDK().Challenges().GetRoomIDForSynchronousMatch(mChallengeDetails.ChallengeTemplateID(),
+                                                    mChallengeDetails.ChallengeType(), DuringChallenge(onRoomId));
+}
+
+void BattleZoneTimerUI::LeaveRoom() {
+    mSynJoinRoom = mIAmReady = false;
+    if (!std::exchange(mUsesRoom, false)) return;
+    Room().Unsubscribe(this);
+    if (Room().RoomID().empty()) return Room().DisConnect();
+    Room().LockTheRoom();
+    Room().LeaveRoom();
+}
+
+void BattleZoneTimerUI::OnJoinedRoom(const RoomDetailArg&) {
+    mSynJoinRoom = true;
+    SendChallengeMessage();
+    CheckMessageStatus();
+}
+
+void BattleZoneTimerUI::OnJoinRoomFailed(const JoinRoomFailedArgs& inFailure) {
+    if (inFailure.ReturnCode == JoinRoomFailedArgs::kRoomDoesNotExist) Room().CreateRoom(mChallengeRoomID);
+}
+
+void BattleZoneTimerUI::OnDisconnect() {
+    if (mSynJoinRoom) OnClickCancelChallenge(/*isTimeOut*/ true);
+}
+
+void BattleZoneTimerUI::OnResume() {
+    if (mSynJoinRoom && !mIAmReady) OnClickCancelChallenge(/*isTimeOut*/ true);
+}
+
+void BattleZoneTimerUI::CheckMessageStatus() {
+    const auto onStatus = [this](RequestStatus status, const ChallengeMessageStatusResponse* reply) {
+        if (!IsOk(status, reply)) return;
+        if (reply->ChallengeStatus() == ChallengeState::eDeclined) {
+            ReportCancellation();
+            return ReturnToChat();
+        }
+        if (mCanStartTimer && Host().IsSDKUIVisible() &&
+            Host().IsUIAlreadyOnDisplay(UserinterfaceType::ePersonalChatUI)) {
+            CallLater("CheckMessageStatus", kStatusCheckInterval, DuringChallenge([this] { CheckMessageStatus(); }));
+        }
+    };
+    SDK().Challenges().GetChallengeMessageStatus(mChallengeDetails.ChallengeTemplateID(), mChallengeRoomID,
+                                                 mPersonalChatUI->ChatThreadData().RoomId(), DuringChallenge(onStatus));
+}
+
+void BattleZoneTimerUI::OnOtherPlayerEnteredRoom() {
+    if (Room().PlayerCount() != kPlayersPerChallenge) return;
+    CallLater("WaitAndStarGame", kStartDelay, DuringChallenge([this] { StartMultiplayerGame(); }));
+}
+
+void BattleZoneTimerUI::StartMultiplayerGame() {
+    // Registering pays the fee, so not for an opponent who has gone again.
+    if (!mUsesRoom || Room().PlayerCount() != kPlayersPerChallenge) return;
+    Room().Unsubscribe(this);
+    const auto onRegistered = [this](RequestStatus status, const SynchronousMatchMakingServerResponse* reply) {
+        const bool isRegistered = IsOk(status, reply) || (status == RequestStatus::eSuccess && reply &&
+                                                          reply->Status() == ServerStatusCode::eAlreadyRegistered);
+        if (!isRegistered || !mUsesRoom) return;
+        mPatternId = reply->PatternId();
+        Room().SetRoomVisibility(false);
+        mIAmReady = true;
+    };
+    SDK().Challenges().MakeSynchronousMatch(Room().OpponentAccountID(), mChallengeRoomID,
+                                            mChallengeDetails.ChallengeTemplateID(), /*inInitiator*/ true,
+                                            ChallengeType::eBattleZone1v1, DuringChallenge(onRegistered));
+}
+
+}  // namespace wb::platform
