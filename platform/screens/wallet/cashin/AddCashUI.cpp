@@ -148,7 +148,7 @@ std::string AddCashUI::OpeningAmount() const {
 }
 
 void AddCashUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
-    mBalanceText->SetText(BalanceLine(inWallet));
+    mBalanceText->SetText(WalletBalanceLine(inWallet));
 }
 
 void AddCashUI::OnClickCashPack(const CashPackItem& inCell) {

@@ -64,7 +64,7 @@ void PaymentStatusUI::ShowRewards(const std::vector<WonReward>& inRewards) {
 }
 
 void PaymentStatusUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
-    mCashBalanceText->SetText(BalanceLine(inWallet));
+    mCashBalanceText->SetText(WalletBalanceLine(inWallet));
 }
 
 void PaymentStatusUI::OnClickBackHome() {

@@ -30,7 +30,7 @@ PlayerProfileInfo ProfileOrEmpty() {
     return profile ? *profile : PlayerProfileInfo{};
 }
 
-std::string BalanceLine(const WalletBalanceInfo& inWallet) {
+std::string WalletBalanceLine(const WalletBalanceInfo& inWallet) {
     return "<alpha=#88>" + GetLocalizedString("balance") +
            text::Format(":<alpha=#FF>      <size=50><sprite=2></size>  {0}     <size=50><sprite=1></size>  {1}",
                         ShownBalance(inWallet.GetBalance(VirtualCurrency::eRallToken)),

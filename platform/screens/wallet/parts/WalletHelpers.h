@@ -20,7 +20,7 @@ void ShowToast(const std::string& inMessage, ToastType inType = ToastType::eShor
 PlayerProfileInfo ProfileOrEmpty();
 
 /// Tokens and cash in one line of rich text.
-std::string BalanceLine(const WalletBalanceInfo& inWallet);
+std::string WalletBalanceLine(const WalletBalanceInfo& inWallet);
 
 /// What an amount field keeps of its text.
 std::string WithoutLeadingZeros(std::string_view inText);
