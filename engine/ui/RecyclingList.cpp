@@ -32,6 +32,10 @@ void RecyclingList::RefreshCells() {
     Update();
 }
 
+void RecyclingList::Renumber(int first) {
+    for (Cell& cell : mCells) cell.widget->Owner().Get<CellIndex>()->mIndex = cell.index = first++;
+}
+
 void RecyclingList::ClearCells() {
     mTotalCount = 0;
     mPendingStart = 0;

@@ -58,6 +58,10 @@ public:
     /// Asks again for the cells in sight.
     void RefreshCells();
 
+    /// The cells stay where they are, and the first of them has that index from now on: for items that were added or
+    /// removed before those in sight.
+    void Renumber(int first);
+
     /// Empties the list and sets its count to 0.
     void ClearCells();
 

@@ -1,0 +1,80 @@
+#include "platform/client/features/social/FriendRecords.h"
+#include "platform/screens/social/chat/inbox/ChatThreadHandler.h"
+#include "platform/screens/social/chat/inbox/ChatThreadScrollItem.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+
+using enum UserinterfaceType;
+
+/// A list of conversations, loaded afresh whenever it comes to the top.
+class ThreadListScreen : public SDKUserInterface {
+protected:
+    using SDKUserInterface::SDKUserInterface;
+
+    void Bind(ui::View& view) override {
+        view.Button("back").OnClick(this, &ThreadListScreen::OnBackButtonPressed);
+        mList = view.List("list").SetCell<ChatThreadScrollItem>();
+    }
+
+    virtual void Load() {
+        GetView().Item("empty").Hide();
+        GetView().Item("loading").Show();
+        mList->ClearCells();
+        mHandler = std::make_unique<ChatThreadHandler>(UIType() == eStrangerThreadUI);
+        mHandler->Initialize([this](bool isLoaded) { OnFirstPage(isLoaded); }, *mList);
+    }
+
+private:
+    void OnInitialize(UserinterfaceType, const Payload&) override { Load(); }
+    void OnOverlayUIClosed(UserinterfaceType, const Payload&) override { Load(); }
+
+    void OnHide() override {
+        mHandler.reset();
+        SDKUserInterface::OnHide();
+    }
+
+    void OnFirstPage(bool inIsLoaded) {
+        GetView().Item("loading").Hide();
+        GetView().Item("empty").SetVisible(inIsLoaded && mHandler->TotalThreadCount() == 0);
+    }
+
+    Handle<ui::RecyclingList> mList;
+    std::unique_ptr<ChatThreadHandler> mHandler;
+};
+
+/// The inbox.
+class ChatThreadUI : public ThreadListScreen {
+public:
+    ChatThreadUI() : ThreadListScreen(eChatThreadUI) {}
+
+private:
+    void Bind(ui::View& view) override {
+        ThreadListScreen::Bind(view);
+        view.Button("globalRoom").OnClick(this, [] { Open(eGlobalChatUI); });
+        view.Button("discover").OnClick(this, [] { Open(eFriendZoneUI); });
+    }
+
+    void Load() override {
+        Host().GetUsersSocialDetails({});
+        ThreadListScreen::Load();
+    }
+
+    void OnResume() override { Load(); }
+
+    static void Open(UserinterfaceType inScreen) {
+        PlayTap();
+        Host().DisplayUI(inScreen);
+    }
+};
+
+/// The conversations behind the inbox's clubbed row.
+class StrangerThreadUI : public ThreadListScreen {
+public:
+    StrangerThreadUI() : ThreadListScreen(eStrangerThreadUI) {}
+};
+
+WB_REGISTER_COMPONENT(ChatThreadUI);
+WB_REGISTER_COMPONENT(StrangerThreadUI);
+
+}  // namespace wb::platform

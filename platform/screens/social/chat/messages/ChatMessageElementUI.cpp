@@ -1,0 +1,124 @@
+#include "platform/screens/social/chat/messages/ChatMessageElementUI.h"
+
+#include "engine/ui/Tweens.h"
+#include "platform/client/core/ServerClock.h"
+#include "platform/screens/social/chat/messages/ChallengeCard.h"
+#include "platform/screens/social/chat/messages/ChatActionPanel.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr float kPopInSeconds = 0.3f;
+
+}  // namespace
+
+ChatMessageSubElement::ChatMessageSubElement(ChatActionPanel& inReportPanel) : mReportPanel(inReportPanel) {}
+
+void ChatMessageSubElement::Bind(ui::View& view) {
+    mBG = view.Button("bubble").OnClick(this, &ChatMessageSubElement::OnClickMainItem);
+    mNewMsgText = view.Label("text");
+    mTimeText = view.Label("time");
+    mNameText = view.Label("name");
+    mProBadge = view.Item("pro");
+    mProfilePic.Bind(view.Image("photo"), &view.Item("photoLoading"));
+    view.Button("sender").OnClick(this, &ChatMessageSubElement::OnClickProfilePic);
+}
+
+void ChatMessageSubElement::Initialize(const ChatRowContent& inContent) {
+    const bool isAnother = mEntry != inContent.mEntry;
+    mRoom = inContent.mRoom;
+    mEntry = inContent.mEntry;
+    ShowText();
+    ShowSender(inContent);
+    if (isAnother) PopIn();
+}
+
+void ChatMessageSubElement::ShowText() {
+    const ChatMessage& message = mEntry->mMessage;
+    const char* notice = mEntry->mDeleted ? "msg_deleted" : IsReported(message, mRoom) ? "msg_reported" : nullptr;
+    mNewMsgText->SetText(notice ? GetLocalizedString(notice) : RemoveUnSupportedEmoji(message.Message()));
+    mNewMsgText->SetTextColor(HexToColor(notice ? "FF3F00" : "000000"));
+    mTimeText->SetText(TimeOfMessage(message.CreatedOnTimeStamp()));
+    mBG->SetColor(HexToColor(message.Official() ? "FFE4A0" : IsOwn(message) ? "A2D4FF" : "FFFFFF"));
+}
+
+void ChatMessageSubElement::ShowSender(const ChatRowContent& inContent) {
+    const ChatMessage& message = mEntry->mMessage;
+    const bool hasSender = !IsOwn(message) && !mRoom.IsPersonal();
+    RootWidget().Set("own", IsOwn(message));
+    RootWidget().Set("hasSender", hasSender);
+    RootWidget().Set("official", message.Official());
+    if (!hasSender) return mProfilePic.Show();
+    mNameText->SetText(message.SenderName());
+    mNameText->SetTextColor(message.Official() ? HexToColor("000000") : inContent.mNameColor);
+    mProBadge->SetVisible(message.ProVersionUser());
+    mProfilePic.Load(message.SenderProfilePic(), message.ProfilePicHash());
+}
+
+void ChatMessageSubElement::PopIn() {
+    const bool isNew = !std::exchange(mEntry->mWasShown, true) && mEntry->IsEcho();
+    ui::KillTweens(*mBG);
+    mBG->SetScale(isNew ? 0 : 1);
+    if (isNew) ui::Scale(*mBG, 1, kPopInSeconds);
+}
+
+void ChatMessageSubElement::OnClickMainItem() {
+    PlayTap();
+    mReportPanel->Toggle(mRoom, mEntry, *mBG);
+}
+
+void ChatMessageSubElement::OnClickProfilePic() {
+    OpenSenderProfile(mRoom, mEntry->mMessage);
+}
+
+ChatMessageElementUI::ChatMessageElementUI(ChatActionPanel& inReportPanel, Handle<IChallengeCardHost> inCardHost)
+    : mReportPanel(inReportPanel), mCardHost(std::move(inCardHost)) {}
+
+void ChatMessageElementUI::Bind(ui::View& view) {
+    mTimeStampText = view.Label("date");
+    mBubble = view.Attach<ChatMessageSubElement>("message", *mReportPanel);
+    mLine = view.Label("line");
+    mCardSlot = view.Item("card");
+    mLoadingPic = view.Item("loadingRow");
+}
+
+void ChatMessageElementUI::Initialize(ChatRowContent inContent) {
+    if (mContent.mEntry) mContent.mEntry->OnContentChanged.RemoveAll(this);
+    mContent = std::move(inContent);
+    if (mContent.mEntry) mContent.mEntry->OnContentChanged.Add(this, &ChatMessageElementUI::RefreshMessage);
+    RefreshMessage();
+}
+
+void ChatMessageElementUI::RefreshMessage() {
+    using enum ChatMessageType;
+    const ChatMessage* message = mContent.mEntry ? &mContent.mEntry->mMessage : nullptr;
+    const ChatMessageType type = message ? message->MessageType() : eLoading;
+
+    mLoadingPic->SetVisible(!message);
+    mTimeStampText->SetVisible(mContent.mShowsDateHeader);
+    mBubble->RootWidget().SetVisible(type == eTextMessage);
+    mLine->SetVisible(type == eChallengePlayed || type == eLikeProfile);
+    mCardSlot->SetVisible(type == eSendChallenge && mCardHost);
+    if (!message) return;
+
+    if (mContent.mShowsDateHeader) {
+        mTimeStampText->SetText(LocalTime(message->CreatedOnTimeStamp()).ToString("dd MMM yyy"));
+    }
+    if (type == eTextMessage) mBubble->Initialize(mContent);
+    if (mLine->IsVisible()) ShowLine(*message);
+    if (mCardSlot->IsVisible()) {
+        if (!mCard) mCard = mCardSlot->Add<ChallengeCard>(mCardHost);
+        mCard->Initialize(mContent.mEntry);
+    }
+}
+
+void ChatMessageElementUI::ShowLine(const ChatMessage& inMessage) {
+    const std::string& partner = mContent.mRoom.mPartnerName;
+    const bool isLike = inMessage.MessageType() == ChatMessageType::eLikeProfile;
+    mLine->Set("like", isLike);
+    mLine->SetText(isLike ? FormatLocalized(IsOwn(inMessage) ? "c_you_liked" : "c_liked_you", partner)
+                          : FormatLocalized("chlng_just_played", partner, GameNameOf(inMessage.GameID())));
+}
+
+}  // namespace wb::platform

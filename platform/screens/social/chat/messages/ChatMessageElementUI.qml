@@ -1,0 +1,64 @@
+import Kit
+
+// A cell of a chat. At most one of "message", "line", "card" and "loadingRow" shows.
+Item {
+    id: row
+
+    implicitHeight: column.implicitHeight
+
+    VBox {
+        id: column
+        width: row.width
+
+        Tag { objectName: "date"; visible: false; tint: Theme.muted; Layout.alignment: Qt.AlignHCenter }
+        ChatBubble { objectName: "message"; visible: false; room: row.width }
+        Item {
+            id: line
+
+            property alias text: event.text
+            property bool like: false
+            readonly property string widgetKind: "label"
+
+            objectName: "line"
+            visible: false
+            implicitHeight: pill.height + Theme.s
+            Layout.fillWidth: true
+
+            Rectangle {
+                id: pill
+                anchors.centerIn: parent
+                width: event.x + event.width + Theme.m
+                height: event.height + 2 * Theme.s
+                radius: Theme.controlRadius
+                color: Theme.surface
+                clip: true
+
+                Icon {
+                    x: Theme.m
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 40
+                    name: line.like ? "favorite" : "flash_on"
+                    color: line.like ? Theme.danger : Theme.gold
+                }
+                Body {
+                    id: event
+                    x: 88
+                    y: Theme.s
+                    width: Math.min(implicitWidth, 0.75 * row.width)
+                    size: Theme.captionSize
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                }
+            }
+        }
+        Slot { objectName: "card"; visible: false; Layout.fillHeight: false }
+        Item {
+            objectName: "loadingRow"
+            visible: false
+            implicitHeight: 2 * Theme.avatarSize
+            Layout.fillWidth: true
+
+            Spinner { anchors.centerIn: parent; size: Theme.iconSize }
+        }
+    }
+}

@@ -1,0 +1,192 @@
+#include "platform/screens/social/chat/messages/ChatRoomMessageHandler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/client/core/ServerClock.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/social/ChatClient.h"
+#include "platform/screens/social/chat/messages/ChatMessageElementUI.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+namespace {
+
+int IndexOf(Object& inCell) {
+    return inCell.Get<ui::CellIndex>()->Index();
+}
+
+}  // namespace
+
+ChatRoomMessageHandler::ChatRoomMessageHandler(ChatRoom inRoom)
+    : mRoom(std::move(inRoom)), mColorSelector(SDK().MirvoSDKSettings().ChatNameColors()) {}
+
+void ChatRoomMessageHandler::Initialize(PageReply inCallback, ui::RecyclingList& inScrollRect) {
+    mInitializeCallback = std::move(inCallback);
+    mScrollRect = inScrollRect;
+    mScrollRect->Refill(this);
+    APICall();
+}
+
+std::optional<ChatMessagesServerInfo> ChatRoomMessageHandler::Request(int inPage,
+                                                                      const std::optional<std::string>& inAfterId,
+                                                                      PageReply inCallback) {
+    const int count = SDK().MirvoSDKSettings().MessagesPerPage();
+    ChatClient& chat = SDK().Chat();
+    if (!inAfterId) return chat.GetMessagesForTournament(mRoom.mRoomId, mRoom.mRoomType, count, inPage, inCallback);
+    return chat.GetMessagesForTournament(mRoom.mRoomId, mRoom.mRoomType, count, inPage, *inAfterId, inCallback);
+}
+
+bool ChatRoomMessageHandler::IsGood(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) const {
+    return inStatus == RequestStatus::eSuccess && inReply && IsAccepted(inReply->Status());
+}
+
+void ChatRoomMessageHandler::APICall() {
+    if (std::exchange(mIsProcessing, true)) return;
+    const int page = mCurrentPageIndex + 1;
+    const auto onAnswer = [this, page](RequestStatus status, const ChatMessagesServerInfo* reply) {
+        OnPageAnswer(page, status, reply);
+    };
+    std::optional<ChatMessagesServerInfo> stored = Request(page, std::nullopt, {this, onAnswer});
+    if (!stored || !SDK().MirvoSDKSettings().IsCachingRequiredForChat() || !IsAccepted(stored->Status())) return;
+
+    for (ChatMessage& message : stored->mChats) message.SetLoading(true);
+    // The count that the server has given since is the better one.
+    if (page > 1) stored->mCount = mTotalChatMessagesCount;
+    Take(*stored, Age::eOlder);
+    if (page == 1) mInitializeCallback(RequestStatus::eSuccess, &*stored);
+}
+
+void ChatRoomMessageHandler::OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
+    mIsProcessing = false;
+    if (IsGood(inStatus, inReply)) {
+        mCurrentPageIndex = std::max(mCurrentPageIndex, inPage);
+        // Whatever the count says, or the loading rows would ask for ever.
+        mHasOldest = inPage > 1 && inReply->Chats().empty();
+        Take(*inReply, inPage == 1 ? Age::eNewest : Age::eOlder);
+    }
+    if (inPage == 1) mInitializeCallback(inStatus, inReply);
+}
+
+void ChatRoomMessageHandler::GetMessagesAfterLastSavedMessage() {
+    const auto afterId = mChatRoomEntries.empty() ? std::nullopt : std::optional(GetLastSaveMessageID());
+    Request(1, afterId, {this, &ChatRoomMessageHandler::OnPollAnswer});
+}
+
+void ChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
+    if (IsGood(inStatus, inReply)) Take(*inReply, Age::eNewest);
+}
+
+void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inAge) {
+    RememberReadingPlace();
+    mTotalChatMessagesCount = inReply.Count();
+    UpdateCacheMessageCollection(inReply.Chats(), inAge);
+    ShowChanges();
+}
+
+// Times are whole seconds, so among equal ones the order of the replies decides.
+void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge) {
+    if (inMessages.empty()) return;
+    std::unordered_map<std::string, SharedChatEntry> loaded;
+    for (const SharedChatEntry& entry : mChatRoomEntries) {
+        if (entry->IsStored()) loaded.emplace(entry->mMessage.Id(), entry);
+    }
+
+    std::vector<SharedChatEntry> added;
+    for (const ChatMessage& message : inMessages) {
+        if (const auto known = loaded.find(message.Id()); known != loaded.end()) {
+            if (!message.Loading()) known->second->mMessage = message;  // a stored copy is never the newer
+            continue;
+        }
+        if (inAge == Age::eNewest) RemoveEchoOf(message);
+        added.push_back(std::make_shared<ChatEntry>());
+        added.back()->mMessage = message;
+        if (added.back()->IsStored()) loaded.emplace(message.Id(), added.back());
+    }
+    const auto place = inAge == Age::eNewest ? mChatRoomEntries.begin() : mChatRoomEntries.end();
+    mChatRoomEntries.insert(place, added.begin(), added.end());
+    std::ranges::stable_sort(mChatRoomEntries, std::greater(), [](const SharedChatEntry& entry) {
+        return std::pair(entry->IsEcho(), entry->IsEcho() ? 0 : entry->mMessage.CreatedOnTimeStamp());
+    });
+}
+
+// That is the echo with the same text, or else the nearest in time.
+void ChatRoomMessageHandler::RemoveEchoOf(const ChatMessage& inMessage) {
+    const auto distance = [&](const SharedChatEntry& echo) {
+        const double seconds = static_cast<double>(echo->mMessage.CreatedOnTimeStamp());
+        return std::tuple(echo->mMessage.MessageType() != inMessage.MessageType(),
+                          echo->mMessage.Message() != inMessage.Message(),
+                          std::abs(seconds - static_cast<double>(inMessage.CreatedOnTimeStamp())));
+    };
+    const auto echoesEnd = std::ranges::find_if_not(mChatRoomEntries, &ChatEntry::IsEcho);
+    const auto nearest = std::ranges::min_element(mChatRoomEntries.begin(), echoesEnd, {}, distance);
+    if (nearest == echoesEnd) return;
+
+    const auto [isOtherKind, isOtherText, seconds] = distance(*nearest);
+    // What an admin writes for the team may come back under the team's account.
+    if (!isOtherKind && (IsOwn(inMessage) || (inMessage.Official() && !isOtherText))) mChatRoomEntries.erase(nearest);
+}
+
+SharedChatEntry ChatRoomMessageHandler::AddDummyChat(ChatMessage inMessage) {
+    const auto echo = std::make_shared<ChatEntry>();
+    echo->mMessage = std::move(inMessage);
+    echo->mMessage.mId = kEchoId;
+    mChatRoomEntries.insert(mChatRoomEntries.begin(), echo);
+    ShowChanges();
+    return echo;
+}
+
+void ChatRoomMessageHandler::RemoveDummyChat(const SharedChatEntry& inEcho) {
+    RememberReadingPlace();
+    std::erase(mChatRoomEntries, inEcho);
+    ShowChanges();
+}
+
+std::string ChatRoomMessageHandler::GetLastSaveMessageID() const {
+    const auto newest = std::ranges::find_if_not(mChatRoomEntries, &ChatEntry::IsEcho);
+    return newest == mChatRoomEntries.end() ? std::string() : (*newest)->mMessage.Id();
+}
+
+int ChatRoomMessageHandler::TotalLeaderboardCount() const {
+    if (mHasOldest) return LoadedCount();
+    const auto echoes = std::ranges::find_if_not(mChatRoomEntries, &ChatEntry::IsEcho) - mChatRoomEntries.begin();
+    const auto total = std::min<std::int64_t>(mTotalChatMessagesCount + echoes, std::numeric_limits<int>::max());
+    return std::max(LoadedCount(), static_cast<int>(total));
+}
+
+void ChatRoomMessageHandler::RememberReadingPlace() {
+    const std::vector<Object*> cells = mScrollRect->Cells();
+    const int lowest = cells.empty() ? 0 : IndexOf(*cells.front());
+    mReadingPlace = lowest > 0 && lowest < LoadedCount() ? mChatRoomEntries[lowest] : nullptr;
+}
+
+void ChatRoomMessageHandler::ShowChanges() {
+    // New messages must not move what the player has scrolled up to read.
+    const auto place = std::ranges::find(mChatRoomEntries, std::exchange(mReadingPlace, nullptr));
+    if (place != mChatRoomEntries.end()) mScrollRect->Renumber(static_cast<int>(place - mChatRoomEntries.begin()));
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
+    RefreshDisplay();
+}
+
+void ChatRoomMessageHandler::RefreshDisplay() {
+    mScrollRect->RefreshCells();
+}
+
+void ChatRoomMessageHandler::ProvideData(Object& cell, int index) {
+    ChatMessageElementUI& row = *cell.Get<ChatMessageElementUI>();
+    if (index >= LoadedCount()) {
+        row.Initialize({});
+        return APICall();
+    }
+    const SharedChatEntry& entry = mChatRoomEntries[index];
+    row.Initialize({mRoom, entry, ShowDateHeader(index), mColorSelector.GetColorForId(entry->mMessage.SenderAccountId())});
+}
+
+bool ChatRoomMessageHandler::ShowDateHeader(int inIndex) const {
+    if (inIndex + 1 == LoadedCount()) return mRoom.mRoomId != SDK().MirvoSDKSettings().GlobalChatRoomId();
+    const auto day = [this](int index) { return LocalTime(mChatRoomEntries[index]->mMessage.CreatedOnTimeStamp()).Date(); };
+    return day(inIndex) != day(inIndex + 1);
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/RecyclingList.h"
+#include "platform/client/core/request/Reply.h"
+#include "platform/screens/social/chat/messages/ChatEntry.h"
+#include "platform/screens/social/chat/messages/UniqueColorSelector.h"
+
+namespace wb::platform {
+
+/// The loaded messages of a room, newest first, and the source of its list. It pages older ones in as the list reaches
+/// them and takes in newer ones when polled. Replies that come after it is destroyed are dropped.
+class ChatRoomMessageHandler : public ui::ListDataSource, public Tracked {
+public:
+    using PageReply = Reply<ChatMessagesServerInfo>;
+
+    explicit ChatRoomMessageHandler(ChatRoom inRoom);
+
+    /// Asks for the first page. The callback runs at once for a stored copy, and again for the server's answer.
+    void Initialize(PageReply inCallback, ui::RecyclingList& inScrollRect);
+    void ProvideData(Object& cell, int index) override;
+    virtual void GetMessagesAfterLastSavedMessage();
+
+    /// Shows a message that is on its way, until a poll brings it or `RemoveDummyChat` says that none will.
+    SharedChatEntry AddDummyChat(ChatMessage inMessage);
+    void RemoveDummyChat(const SharedChatEntry& inEcho);
+
+    /// Of the newest stored message; empty when there is none.
+    std::string GetLastSaveMessageID() const;
+
+    /// The list's length: the room's messages, loaded or not, and the echoes.
+    int TotalLeaderboardCount() const;
+    const ChatRoom& Room() const { return mRoom; }
+
+    Event<int> OnTotalMessageCountChange;
+
+protected:
+    /// Asks for the messages after `inAfterId`, or without one for the page. Returns the stored copy, if any.
+    virtual std::optional<ChatMessagesServerInfo> Request(int inPage, const std::optional<std::string>& inAfterId,
+                                                          PageReply inCallback);
+    virtual bool IsAccepted(ServerStatusCode inStatus) const { return inStatus == ServerStatusCode::eOk; }
+    virtual void OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
+
+    const std::vector<SharedChatEntry>& Entries() const { return mChatRoomEntries; }
+    void RefreshDisplay();
+
+private:
+    enum class Age { eNewest, eOlder };
+
+    bool IsGood(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) const;
+    void APICall();
+    void OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
+    void Take(const ChatMessagesServerInfo& inReply, Age inAge);
+    void UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge);
+    void RemoveEchoOf(const ChatMessage& inMessage);
+    void RememberReadingPlace();
+    void ShowChanges();
+    bool ShowDateHeader(int inIndex) const;
+    int LoadedCount() const { return static_cast<int>(mChatRoomEntries.size()); }
+
+    ChatRoom mRoom;
+    std::vector<SharedChatEntry> mChatRoomEntries;  // echoes first
+    UniqueColorSelector mColorSelector;
+    Handle<ui::RecyclingList> mScrollRect;
+    PageReply mInitializeCallback;
+    int mCurrentPageIndex = 0;        // the last page that the server has delivered
+    int mTotalChatMessagesCount = 0;  // on the server
+    bool mIsProcessing = false;       // a page is on its way
+    bool mHasOldest = false;
+
+    /// The lowest row in sight before a change, unless that is the newest.
+    SharedChatEntry mReadingPlace;
+};
+
+}  // namespace wb::platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/screens/social/chat/messages/ChatRoomMessageHandler.h"
+
+namespace wb::platform {
+
+/// The messages of a conversation, which also keeps its open challenge cards up to date.
+class PersonalChatRoomMessageHandler : public ChatRoomMessageHandler {
+public:
+    using ChatRoomMessageHandler::ChatRoomMessageHandler;
+
+    /// Does nothing while a poll is on its way.
+    void GetMessagesAfterLastSavedMessage() override;
+
+    /// Asks what has become of the cards whose outcome is still open.
+    void UpdateDynamicChatMessages();
+
+    /// Whether a text came before the message with that id; without such a message, before the newest.
+    bool isAlreadyMessaged(const std::string& inMessageId) const;
+
+private:
+    std::optional<ChatMessagesServerInfo> Request(int inPage, const std::optional<std::string>& inAfterId,
+                                                  PageReply inCallback) override;
+    bool IsAccepted(ServerStatusCode inStatus) const override;
+    void OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) override;
+    void OnDynamicChatMessages(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
+    std::vector<SharedChatEntry>::const_iterator Find(const std::string& inMessageId) const;
+
+    bool mLastSavedMessageInProcessing = false;
+    bool mDynamicMessageInProcessing = false;
+};
+
+}  // namespace wb::platform

@@ -1,0 +1,93 @@
+#include "platform/screens/social/chat/personal/PersonalChatBattleZoneUI.h"
+
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/features/challenges/ChallengesClient.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+namespace {
+
+constexpr int kMostTiles = 8;
+
+ProfileDetails OwnPicture() {
+    const PlayerProfileInfo* own = Host().PlayerProfile();
+    return own ? ProfileDetails{own->PicHash(), own->PicURL()} : ProfileDetails();
+}
+
+}  // namespace
+
+void PersonalChatBattleZoneUI::Bind(ui::View& view) {
+    mMyPicture.Bind(view.Image("me/photo"));
+    mOpponentPicture.Bind(view.Image("opponent/photo"));
+    mTiles = ui::Rows<BattleZoneContentelement>(view.Item("games"));
+    mMoreGamesPanel = view.Button("moreGames").OnClick(this, &PersonalChatBattleZoneUI::OnClickMoreGames);
+}
+
+void PersonalChatBattleZoneUI::Reset() {
+    ++mOpening;
+    mProfileDetails = {};
+    mMyPicture.Show();
+    mOpponentPicture.Show();
+    RootWidget().Hide();
+}
+
+void PersonalChatBattleZoneUI::Initialize(Handle<IPersonalChat> inPersonalChatUI) {
+    Reset();
+    mPersonalChatUI = std::move(inPersonalChatUI);
+    const ChatThreadInfo& thread = mPersonalChatUI->ChatThreadData();
+    const ui::View view = GetView();
+    view.Label("me/name").SetText(GetLocalizedString("you"));
+    view.Label("opponent/name").SetText(thread.SenderName());
+    view.Item("opponent/online").SetVisible(thread.IsOnline());
+    view.Item("me/record").Hide();
+    view.Item("opponent/record").Hide();
+
+    const ProfileDetails own = OwnPicture();
+    mMyPicture.Load(own.PicURL(), own.PicHash(), RemotePicture::Cache::eKept);
+    mOpponentPicture.Load(thread.SenderProfilePicURL(), thread.ProfilePicHash(), RemotePicture::Cache::eKept);
+    ShowGames();
+    RootWidget().Show();
+
+    const auto onRecord = [this, opening = mOpening](RequestStatus status, const MutualChallenegeDetailsResponse* reply) {
+        if (opening == mOpening && IsOk(status, reply)) ShowRecord(*reply);
+    };
+    SDK().Challenges().GetMutalChallengePlayedDetails(thread.SenderAccountId(), {this, onRecord});
+}
+
+void PersonalChatBattleZoneUI::ShowRecord(const MutualChallenegeDetailsResponse& inRecord) {
+    const ChatThreadInfo& thread = mPersonalChatUI->ChatThreadData();
+    mProfileDetails = {OwnPicture(), ProfileDetails{thread.ProfilePicHash(), thread.SenderProfilePicURL(),
+                                                    inRecord.MyChallenegeLostnCount(), thread.SenderName()}};
+    mProfileDetails[0]->mChallengeWonCount = inRecord.MyChallenegeWonCount();
+    for (const auto& [side, player] : {std::pair("me", 0), std::pair("opponent", 1)}) {
+        const ui::View view = GetView().Part(side);
+        view.Label("won").SetText(std::to_string(mProfileDetails[player]->ChallengeWonCount()));
+        view.Item("record").Show();
+    }
+}
+
+void PersonalChatBattleZoneUI::ShowGames() {
+    const std::vector<const AdvanceGameDetails*> games = BattleZoneGames();
+    const int count = static_cast<int>(games.size());
+    mTiles.HideAll();
+    for (int index = 0; index < std::min(count, kMostTiles); ++index) {
+        mTiles.Next().Initialize(*games[index], Guard(this, &PersonalChatBattleZoneUI::OnClickGameElement), index);
+    }
+    mMoreGamesPanel->SetVisible(count > kMostTiles);
+    mMoreGamesPanel->Owner().MoveToLast();
+    ShowGamesPanel(true);
+}
+
+void PersonalChatBattleZoneUI::OnClickGameElement(const std::string& inGameId, int) {
+    ShowGamesPanel(false);
+    const AdvanceGameDetails* game = Host().GetGameDetails(inGameId);
+    Host().DisplayUI(UserinterfaceType::eBattleZoneNewFeesUI,
+                     BZFeesData{game ? std::optional(*game) : std::nullopt, mPersonalChatUI->ChatThreadData()});
+}
+
+void PersonalChatBattleZoneUI::OnClickMoreGames() {
+    Host().DisplayUI(UserinterfaceType::eBattleZoneAllGamesUI,
+                     BattleZoneAllGamesUIData{mProfileDetails, mPersonalChatUI, mPersonalChatUI->ChatThreadData()});
+}
+
+}  // namespace wb::platform

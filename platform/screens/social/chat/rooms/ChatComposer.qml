@@ -1,0 +1,18 @@
+import Kit
+
+HBox {
+    id: composer
+
+    property alias key: input.key
+    property color tint: Theme.primary
+
+    TextArea { id: input; objectName: "input"; key: "chat_hint"; minimumLines: 1; maximumLines: 4; maximumLength: 500; submits: true }
+    // Lit while there is something to send.
+    IconButton {
+        objectName: "send"
+        name: "send"
+        color: selected ? composer.tint : Theme.raised
+        textColor: selected ? Theme.ink : Theme.muted
+        Layout.alignment: Qt.AlignBottom
+    }
+}

@@ -1,0 +1,147 @@
+#include "platform/screens/social/chat/rooms/ChatScreen.h"
+
+#include "engine/core/Time.h"
+#include "engine/text/Text.h"
+#include "platform/client/core/ServerClock.h"
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/core/config/UserPreference.h"
+#include "platform/device/IPlatformUtilities.h"
+#include "platform/screens/social/chat/messages/ChatActionPanel.h"
+#include "platform/screens/social/chat/messages/ChatMessageElementUI.h"
+#include "platform/screens/social/chat/rooms/ChatComposer.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+namespace {
+
+// The way back to the newest message is offered in a list of at least so many rows, that many rows up.
+constexpr int kFewestRowsToJump = 9;
+constexpr float kRowsUpToJump = 1.8f;
+
+}  // namespace
+
+void ChatScreen::Bind(ui::View& view) {
+    view.Button("back").OnClick(this, &ChatScreen::OnBackButtonPressed);
+    mLoadingPanel = view.Item("loading");
+    mEmpty = view.Item("empty");
+    mScrollDownMessagesButton = view.Button("scrollDown").OnClick(this, &ChatScreen::OnClickScrollDown);
+    mReportPanel = view.Attach<ChatActionPanel>("reportPanel");
+    mComposer = view.Attach<ChatComposer>("composer");
+    mComposer->OnSend.Add(this, &ChatScreen::SendChatMessageNew);
+    mScrollRect = view.List("list").SetCellFactory([this](ui::Widget& list) -> Object& {
+        return list.Add<ChatMessageElementUI>(*mReportPanel, CardHost()).Owner();
+    });
+    mScrollRect->Moved.Add(this, &ChatScreen::OnScrollValueChanged);
+    mScrollRect->DragStarted.Add(this, &ChatScreen::OnScrollValueChanged);
+}
+
+void ChatScreen::Reset() {
+    if (std::exchange(mTypingAccountId, SDK().AccountId()) != SDK().AccountId()) mCacheTypedText.clear();
+    GetView().Item("keyboard").Hide();
+    SDK().PlatformUtilities().SetUpNativeKeyboardCallbacks();
+}
+
+void ChatScreen::OnHide() {
+    CloseRoom();
+    SDKUserInterface::OnHide();
+}
+
+void ChatScreen::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
+    mReportPanel->Hide();
+}
+
+void ChatScreen::OnBackground() {
+    mComposer->DropFocus();
+}
+
+void ChatScreen::OpenRoom(std::unique_ptr<ChatRoomMessageHandler> inHandler) {
+    CloseRoom();
+    mChatRoomMessageHandler = std::move(inHandler);
+    mComposer->SetText(mCacheTypedText[Handler()->Room().mRoomId]);
+    SDK().PlatformUtilities().OnNativeShowKeyboard.Add(this, &ChatScreen::OnShowKeyboard);
+    EnableLoading(true);
+    Handler()->OnTotalMessageCountChange.Add(this, &ChatScreen::OnTotalMessageCountChange);
+    Handler()->Initialize({this, &ChatScreen::OnPageAnswer}, *mScrollRect);
+}
+
+void ChatScreen::CloseRoom() {
+    if (Handler()) mCacheTypedText[Handler()->Room().mRoomId] = mComposer->Text();
+    mChatRoomMessageHandler.reset();
+    SDK().PlatformUtilities().OnNativeShowKeyboard.RemoveAll(this);
+    mIsInitialize = false;
+    mComposer->SetText({});
+    mScrollRect->ClearCells();
+    mReportPanel->Hide();
+    mEmpty->Hide();
+    mScrollDownMessagesButton->Hide();
+    EnableLoading(false);
+}
+
+void ChatScreen::OnPageAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
+    EnableLoading(false);
+    if (inStatus != RequestStatus::eSuccess) return;
+    mIsInitialize = true;
+    if (inReply) OnFirstPage(inReply->Status());
+}
+
+void ChatScreen::OnTotalMessageCountChange(int inCount) {
+    mScrollRect->SetTotalCount(inCount);
+    mEmpty->SetVisible(inCount == 0);
+    SDK().CurrentUserPreference().SaveLastSeenChatForRoomID(Handler()->Room().mRoomId, Handler()->GetLastSaveMessageID());
+}
+
+void ChatScreen::OnFrame() {
+    if (!IsOnTop()) mComposer->DropFocus();
+    if (!MayPoll()) return;
+    mTimeRefreshChat += Time::UnscaledDelta();
+    if (mTimeRefreshChat < static_cast<float>(SDK().MirvoSDKSettings().RefreshDuration())) return;
+    mTimeRefreshChat = 0;
+    if (mIsInitialize) Poll();
+}
+
+void ChatScreen::OnScrollValueChanged() {
+    mReportPanel->Hide();
+    const int count = mScrollRect->TotalCount();
+    mScrollDownMessagesButton->SetVisible(count >= kFewestRowsToJump &&
+                                          mScrollRect->VerticalPosition() * static_cast<float>(count) > kRowsUpToJump);
+}
+
+void ChatScreen::OnClickScrollDown() {
+    mScrollRect->SetVerticalPosition(0);
+    OnScrollValueChanged();
+}
+
+void ChatScreen::OnShowKeyboard(bool isShow, int inHeight) {
+    ui::Widget& keyboard = GetView().Item("keyboard");
+    keyboard.SetVisible(isShow);
+    keyboard.SetHeight(static_cast<float>(inHeight) * RootWidget().Size().y / RootWidget().ScreenRect().Size().y);
+}
+
+std::string ChatScreen::TakeText(ChatComposer& inComposer) {
+    PlayTap();
+    const std::string typed = inComposer.Text();
+    inComposer.SetText({});
+    return Handler() ? mBadWordFilter.GetFilteredString(text::Trim(RemoveUnSupportedEmoji(typed))) : std::string();
+}
+
+SharedChatEntry ChatScreen::Echo(ChatMessage inMessage) {
+    inMessage.mSenderId = SDK().AccountId();
+    inMessage.mTimeStamp = UnixSeconds(SDK().CurrentTime());
+    if (const PlayerProfileInfo* own = Host().PlayerProfile()) {
+        inMessage.mSenderName = own->Name();
+        inMessage.mProfilePicUrl = own->PicURL();
+        inMessage.mProfilePicHash = own->PicHash();
+    }
+    SharedChatEntry echo = Handler()->AddDummyChat(std::move(inMessage));
+    OnClickScrollDown();
+    return echo;
+}
+
+void ChatScreen::Withdraw(const SharedChatEntry& inEcho, ChatComposer& inComposer) {
+    Handler()->RemoveDummyChat(inEcho);
+    if (inComposer.Text().empty()) inComposer.SetText(inEcho->mMessage.Message());
+    ShowChatToast("chat_not_sent");
+}
+
+}  // namespace wb::platform

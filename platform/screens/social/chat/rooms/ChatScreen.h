@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/screens/social/chat/messages/BadWordFilter.h"
+#include "platform/screens/social/chat/messages/ChatRoomMessageHandler.h"
+#include "platform/ui/stack/SDKUserInterface.h"
+
+namespace wb::platform {
+
+class ChatActionPanel;
+class ChatComposer;
+class IChallengeCardHost;
+
+/// What the global, tournament and personal chats share: the list, polling, the text field with its drafts, and the
+/// echo of what is sent. Its view is a ChatPage.
+class ChatScreen : public SDKUserInterface {
+public:
+    void EnableLoading(bool inEnable) { mLoadingPanel->SetVisible(inEnable); }
+
+protected:
+    using SDKUserInterface::SDKUserInterface;
+
+    void Bind(ui::View& view) override;
+    void Reset() override;
+    void OnHide() override;
+    void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
+
+    virtual Handle<IChallengeCardHost> CardHost() { return nullptr; }
+    virtual void SendChatMessageNew() = 0;
+    virtual void OnFirstPage(ServerStatusCode) {}
+    virtual bool MayPoll() const { return true; }
+    virtual void Poll() { mChatRoomMessageHandler->GetMessagesAfterLastSavedMessage(); }
+    virtual void OnShowKeyboard(bool isShow, int inHeight);
+
+    /// Shows that room in place of any other.
+    void OpenRoom(std::unique_ptr<ChatRoomMessageHandler> inHandler);
+    /// What is still on its way for the room is dropped.
+    void CloseRoom();
+    /// Null while no room is open.
+    ChatRoomMessageHandler* Handler() const { return mChatRoomMessageHandler.get(); }
+    ChatComposer& Composer() const { return *mComposer; }
+
+    /// Empties the field, and returns its text as it may be sent: empty when nothing is left, or no room is open.
+    std::string TakeText(ChatComposer& inComposer);
+
+    /// Shows a message as the player's, sent now.
+    SharedChatEntry Echo(ChatMessage inMessage);
+    /// Takes back the echo of a message that did not get through, and returns its text to the field.
+    void Withdraw(const SharedChatEntry& inEcho, ChatComposer& inComposer);
+
+private:
+    void OnFrame() override;
+    void OnBackground() override;
+    void OnPageAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
+    void OnTotalMessageCountChange(int inCount);
+    void OnScrollValueChanged();
+    void OnClickScrollDown();
+
+    Handle<ui::RecyclingList> mScrollRect;
+    Handle<ui::Widget> mLoadingPanel;
+    Handle<ui::Widget> mEmpty;
+    Handle<ui::Widget> mScrollDownMessagesButton;
+    Handle<ChatActionPanel> mReportPanel;
+    Handle<ChatComposer> mComposer;
+
+    std::unique_ptr<ChatRoomMessageHandler> mChatRoomMessageHandler;
+    BadWordFilter mBadWordFilter;
+    bool mIsInitialize = false;  // the first page has been answered
+    float mTimeRefreshChat = 0;  // seconds since the last poll
+
+    std::map<std::string, std::string> mCacheTypedText;  // by room
+    std::string mTypingAccountId;
+};
+
+}  // namespace wb::platform

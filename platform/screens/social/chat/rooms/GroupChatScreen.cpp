@@ -1,0 +1,103 @@
+#include "platform/screens/social/chat/rooms/GroupChatScreen.h"
+
+#include <cmath>
+
+#include "engine/text/Text.h"
+#include "platform/client/core/ServerClock.h"
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/core/request/RequestQueue.h"
+#include "platform/client/features/social/ChatClient.h"
+#include "platform/screens/social/chat/rooms/ChatComposer.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/SocialPayloads.h"
+
+namespace wb::platform {
+namespace {
+
+TimeSpan BanDuration() {
+    return TimeSpan::FromSeconds(static_cast<double>(SDK().MirvoSDKSettings().BanChatDurationInSeconds()));
+}
+
+}  // namespace
+
+void GroupChatScreen::Bind(ui::View& view) {
+    ChatScreen::Bind(view);
+    view.Button("rules").OnClick(this, &GroupChatScreen::OnClickInfo);
+    mAdminComposer = view.Attach<ChatComposer>("adminComposer");
+    mAdminComposer->OnSend.Add(this, [this] { SendNewChatMessage(true); });
+    mBanPanel = view.Item("ban");
+    mBanPanelDuration = view.Label("ban/duration");
+}
+
+void GroupChatScreen::ShowRules(const std::vector<std::string>& inKeys) {
+    ListData rules{GetLocalizedString("chat_rules")};
+    for (const std::string& key : inKeys) rules.mLocalizedList.push_back(GetLocalizedString(key));
+    Host().DisplayUI(UserinterfaceType::eChatRulesUI, rules);
+}
+
+void GroupChatScreen::UpdateInput() {
+    const bool canWrite = Handler() && !mBanPanel->IsVisible();
+    Composer().RootWidget().SetVisible(canWrite);
+    mAdminComposer->RootWidget().SetVisible(canWrite && Host().PlayerProfile() && Host().PlayerProfile()->Admin());
+}
+
+void GroupChatScreen::SendNewChatMessage(bool inAsAdmin) {
+    ChatComposer& composer = inAsAdmin ? *mAdminComposer : Composer();
+    const std::string text = TakeText(composer);
+    if (text.empty()) return;
+
+    const ChatRoom room = Handler()->Room();
+    const SharedChatEntry echo = Echo({.mMessage = text, .mType = ChatMessageType::eTextMessage});
+    auto settle = Guard(Handler(), [this, echo, &composer](bool isSent) {
+        isSent ? Handler()->GetMessagesAfterLastSavedMessage() : Withdraw(echo, composer);
+    });
+    // Under a ban the client drops the message and never answers.
+    if (!SDK().Queue().CanAllowThisServerRequest(ServerMessageType::eSetMessagesForTournament)) settle(false);
+    SDK().Chat().SendChatMessage(room.mRoomId, text, room.mRoomType, ChatMessageType::eTextMessage, inAsAdmin,
+                                 [settle, room, text](RequestStatus status, const ServerBasicData* reply) mutable {
+                                     settle(IsOk(status, reply));
+                                     Events().OnSendChatMessage(room.mRoomId, room.mRoomType,
+                                                                ChatMessageType::eTextMessage, text, {}, false);
+                                 });
+}
+
+void GroupChatScreen::WatchBan() {
+    mAdminComposer->SetText({});
+    mBanPanel->Hide();
+    Follow(Host().OnPlayerBanned, &GroupChatScreen::PlayerBan);
+    Host().GetBalanceInfo();
+    const WalletBalanceInfo& wallet = Host().UserWalletInfo();
+    const DateTime start = LocalTime(text::ParseInt64(wallet.BanTimeStamp()).value_or(0));
+    PlayerBan(wallet.BanType(), start + BanDuration() - SDK().CurrentTime());
+}
+
+// The client repeats the ban after every request.
+void GroupChatScreen::PlayerBan(BanType inType, TimeSpan inRemaining) {
+    using enum BanType;
+    const bool wasBanned = mBanPanel->IsVisible();
+    const bool isBanned = inType != eNone && inType != eChatBanProposed && inType != eGameBanProposed;
+    mBanPanel->SetVisible(isBanned);
+    mBanPanelDuration->SetVisible(inType == eTemporaryChatBan);
+    UpdateInput();
+    if (inType != eTemporaryChatBan) mBanCountdown.Stop();
+    if (!isBanned) return;
+
+    const bool isPermanent = inType == ePermanentChatBan || inType == eWithdrawBan;
+    const auto days = static_cast<int>(std::ceil(BanDuration().TotalDays()));
+    GetView().Label("ban/header").SetText(GetLocalizedString("ban_chat_header"));
+    GetView().Label("ban/description").SetText(FormatLocalized(isPermanent ? "perm_chat_ban_desc" : "temp_chat_ban_desc", days));
+    if (!wasBanned) OnBanShown();
+    if (inType != eTemporaryChatBan || mBanCountdown.IsRunning()) return;
+
+    const auto show = [this](TimeSpan left) {
+        mBanPanelDuration->SetText(GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(left));
+    };
+    // At least a second, or a ban that the server is slow to lift would have it asked on every frame.
+    mBanCountdown.Start(*this, std::max(inRemaining, TimeSpan::FromSeconds(1)), show, [this] {
+        mBanPanelDuration->SetText(GetLocalizedString("ban_lifted"));
+        Host().GetBalanceInfo();
+    });
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/client/core/ValueTypes.h"
+#include "platform/screens/social/chat/rooms/ChatScreen.h"
+#include "platform/ui/widgets/Countdown.h"
+
+namespace wb::platform {
+
+/// A room of many players: it adds the rules, the chat ban and an admin's second field. Its view is a GroupChatPage.
+class GroupChatScreen : public ChatScreen {
+protected:
+    using ChatScreen::ChatScreen;
+
+    void Bind(ui::View& view) override;
+
+    virtual void OnClickInfo() = 0;
+    virtual void OnBanShown() {}
+
+    /// Once for each display.
+    void WatchBan();
+    /// `inKeys` name the rules' texts.
+    void ShowRules(const std::vector<std::string>& inKeys);
+    /// The fields show while a room is open and the player is not banned.
+    void UpdateInput();
+
+private:
+    void SendChatMessageNew() override { SendNewChatMessage(false); }
+    void SendNewChatMessage(bool inAsAdmin);
+    void PlayerBan(BanType inType, TimeSpan inRemaining);
+
+    Handle<ChatComposer> mAdminComposer;
+    Handle<ui::Widget> mBanPanel;
+    Handle<ui::Label> mBanPanelDuration;
+    Countdown mBanCountdown;
+};
+
+}  // namespace wb::platform

@@ -1,0 +1,64 @@
+#include "platform/client/core/ServerClock.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/games/GameRecords.h"
+#include "platform/screens/social/chat/rooms/GroupChatScreen.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/SocialPayloads.h"
+
+namespace wb::platform {
+
+/// A tournament's room, which is open while the tournament runs.
+class TournamentChatUI : public GroupChatScreen {
+public:
+    TournamentChatUI() : GroupChatScreen(UserinterfaceType::eTournamentChatUI, Presentation::ePopUp) {}
+
+private:
+    void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnClickInfo() override;
+    void ShowRoomState();
+
+    TournamentChatRoomData mUIData;
+    Countdown mNextState;
+};
+
+WB_REGISTER_COMPONENT(TournamentChatUI);
+
+void TournamentChatUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    mUIData = inData.Or<TournamentChatRoomData>();
+    WatchBan();
+    GetView().Item("locked").Hide();
+    GetView().Item("ended").Hide();
+    ui::Label& name = GetView().Label("tournament");
+    if (mUIData.RoomId().empty()) return name.SetText({});
+
+    const BasicGameDetails* game = Host().GameDetail();
+    name.SetText((game ? game->GameName() + ": " : "") + mUIData.TournamentDetails().Name());
+    ShowRoomState();
+    Events().OnOpenChatUI(mUIData.RoomId(), mUIData.RoomType());
+}
+
+void TournamentChatUI::ShowRoomState() {
+    const TournamentBasicDetails& tournament = mUIData.TournamentDetails();
+    const DateTime now = SDK().CurrentTime();
+    const DateTime start = LocalTime(tournament.StartTimeStamp());
+    const DateTime end = start.AddSeconds(static_cast<double>(tournament.Duration()));
+    const bool isLocked = now < start;
+    const bool hasEnded = !isLocked && now >= end;
+
+    GetView().Item("locked").SetVisible(isLocked);
+    GetView().Item("ended").SetVisible(hasEnded);
+    if (isLocked || hasEnded) {
+        CloseRoom();
+    } else if (!Handler()) {
+        OpenRoom(std::make_unique<ChatRoomMessageHandler>(ChatRoom{mUIData.RoomId(), mUIData.RoomType()}));
+    }
+    UpdateInput();
+    if (!hasEnded) mNextState.Start(*this, (isLocked ? start : end) - now, [](TimeSpan) {}, [this] { ShowRoomState(); });
+}
+
+void TournamentChatUI::OnClickInfo() {
+    PlayTap();
+    ShowRules(SDK().MirvoSDKSettings().ChatRoomRules());
+}
+
+}  // namespace wb::platform
