@@ -1,19 +1,15 @@
 #include <chrono>
 
+#include "bench/platform/OfflinePlatform.h"
 #include "bench/support/Bench.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/payloads/DialogPayloads.h"
-#include "tests/support/headless/Simulation.h"
 
 namespace wb::platform {
 namespace {
 
-/// The host in a headless window, with no server to talk to.
-class Platform : public test::Simulation {
+class Platform : public bench::OfflinePlatform {
 public:
-    Platform() { Launch(); }
-    ~Platform() override { Quit(); }
-
     static void Open() {
         Host().DisplayUI(UserinterfaceType::eSimpleDialogUI,
                          SimpleDialogUIData{1, "Leave?", "Your changes are not saved.", "Leave", "Stay", true});
@@ -23,17 +19,6 @@ public:
         Stack().OnClose();
         Frame();
     }
-
-private:
-    void OnLaunched() override {
-        mWindow.emplace(ui::WindowOptions{.headless = true, .drawsOnDemand = true});
-        Frame();
-        Host().Initialize({.mProductId = "benchmark"});
-    }
-
-    void OnStopped() override { mWindow.reset(); }
-
-    std::optional<ui::Window> mWindow;
 };
 
 double SecondsToOpen() {

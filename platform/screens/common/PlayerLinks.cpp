@@ -21,7 +21,7 @@ void OpenPersonalChat(const ListedPlayer& inPlayer, ChatPurpose inPurpose, std::
                                     .mProfilePicHash = inPlayer.PicHash(),
                                     .mProVersionUser = inPlayer.ProVersionUser(),
                                     .mRoomID = PersonalRoomId(SDK().AccountId(), inPlayer.AccountId()),
-                                    .mBlockerAccountID = "check_if_i_blocked",
+                                    .mBlockerAccountID = kCheckIfIBlocked,
                                     .mShouldOpenMoreGamesPanel = inPurpose == ChatPurpose::eBattle,
                                     .mIsOnline = inIsOnline,
                                     .mFromUI = std::move(inFromUI)});

@@ -29,6 +29,10 @@ Value Like(Call& call) {
     const std::string other = OtherPlayer(call);
     const bool likes = call.body["is_like"].AsBool();
     if (social::Set(call.world, call.me, social::kLike, other, likes) && likes) {
+        social::Post(call.world, {.room = social::PersonalRoom(call.me, other),
+                                  .sender = call.me,
+                                  .recipient = other,
+                                  .kind = social::MessageKind::Like});
         call.world.Push(other, Notice::Liked, "New like", accounts::NameOf(call.world, call.me) + " likes your profile",
                         Value::Object({{"fid", call.me}}));
     }

@@ -21,7 +21,7 @@ void SetBothWays(World& world, std::string_view account, std::string_view relati
 /// Makes friends of the two when `asker` has asked; returns whether that was so.
 bool AcceptRequest(World& world, std::string_view account, std::string_view asker);
 
-enum class MessageKind { Text = 1, Challenge = 4 };
+enum class MessageKind { Text = 1, Challenge = 4, Like = 7 };
 
 struct Message {
     std::string room;

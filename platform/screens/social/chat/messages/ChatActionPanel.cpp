@@ -60,9 +60,9 @@ void ChatActionPanel::PlaceAt(const ui::Widget& inBubble) {
     const bool isFlipped = bubbleY > 0;
     (isFlipped ? mReport : mViewProfile)->Owner().SetSiblingIndex(0);
 
-    const float halfHeight = panel.Size().y / 2;
-    const float limit = std::max(0.0f, area.Size().y / 2 - halfHeight);
-    panel.SetOffset({0, std::clamp(bubbleY + (isFlipped ? -halfHeight : halfHeight), -limit, limit)});
+    const float distance = (inBubble.Size().y + panel.Size().y) / 2;
+    const float limit = std::max(0.0f, (area.Size().y - panel.Size().y) / 2);
+    panel.SetOffset({0, std::clamp(bubbleY + (isFlipped ? -distance : distance), -limit, limit)});
 }
 
 void ChatActionPanel::OnClickProfilePic() {

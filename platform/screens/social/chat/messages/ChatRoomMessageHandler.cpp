@@ -75,14 +75,18 @@ void ChatRoomMessageHandler::GetMessagesAfterLastSavedMessage() {
 }
 
 void ChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
-    if (IsGood(inStatus, inReply)) Take(*inReply, Age::eNewest);
+    if (!IsGood(inStatus, inReply)) return;
+    // Most polls bring nothing, and leave the rows alone. A loading row gets another try at its page.
+    const std::vector<Object*> cells = mScrollRect->Cells();
+    const bool lacksPage = !cells.empty() && IndexOf(*cells.back()) >= LoadedCount();
+    if (lacksPage || !inReply->Chats().empty() || inReply->Count() != mTotalChatMessagesCount) Take(*inReply, Age::eNewest);
 }
 
 void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inAge) {
     RememberReadingPlace();
     mTotalChatMessagesCount = inReply.Count();
     UpdateCacheMessageCollection(inReply.Chats(), inAge);
-    ShowChanges();
+    RefreshDisplay();
 }
 
 // Times are whole seconds, so among equal ones the order of the replies decides.
@@ -133,14 +137,14 @@ SharedChatEntry ChatRoomMessageHandler::AddDummyChat(ChatMessage inMessage) {
     echo->mMessage = std::move(inMessage);
     echo->mMessage.mId = kEchoId;
     mChatRoomEntries.insert(mChatRoomEntries.begin(), echo);
-    ShowChanges();
+    RefreshDisplay();
     return echo;
 }
 
 void ChatRoomMessageHandler::RemoveDummyChat(const SharedChatEntry& inEcho) {
     RememberReadingPlace();
     std::erase(mChatRoomEntries, inEcho);
-    ShowChanges();
+    RefreshDisplay();
 }
 
 std::string ChatRoomMessageHandler::GetLastSaveMessageID() const {
@@ -161,15 +165,11 @@ void ChatRoomMessageHandler::RememberReadingPlace() {
     mReadingPlace = lowest > 0 && lowest < LoadedCount() ? mChatRoomEntries[lowest] : nullptr;
 }
 
-void ChatRoomMessageHandler::ShowChanges() {
+void ChatRoomMessageHandler::RefreshDisplay() {
     // New messages must not move what the player has scrolled up to read.
     const auto place = std::ranges::find(mChatRoomEntries, std::exchange(mReadingPlace, nullptr));
     if (place != mChatRoomEntries.end()) mScrollRect->Renumber(static_cast<int>(place - mChatRoomEntries.begin()));
     OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
-    RefreshDisplay();
-}
-
-void ChatRoomMessageHandler::RefreshDisplay() {
     mScrollRect->RefreshCells();
 }
 

@@ -46,7 +46,6 @@ protected:
     virtual void OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
 
     const std::vector<SharedChatEntry>& Entries() const { return mChatRoomEntries; }
-    void RefreshDisplay();
 
 private:
     enum class Age { eNewest, eOlder };
@@ -58,7 +57,7 @@ private:
     void UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge);
     void RemoveEchoOf(const ChatMessage& inMessage);
     void RememberReadingPlace();
-    void ShowChanges();
+    void RefreshDisplay();
     bool ShowDateHeader(int inIndex) const;
     int LoadedCount() const { return static_cast<int>(mChatRoomEntries.size()); }
 

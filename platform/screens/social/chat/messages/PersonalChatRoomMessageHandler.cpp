@@ -58,9 +58,13 @@ void PersonalChatRoomMessageHandler::OnDynamicChatMessages(RequestStatus inStatu
     mDynamicMessageInProcessing = false;
     if (!IsOk(inStatus, inReply)) return;
     for (const ChatMessage& message : inReply->Chats()) {
-        if (const auto entry = Find(message.Id()); entry != Entries().end()) (*entry)->mMessage.Update(message);
+        const auto entry = Find(message.Id());
+        if (entry == Entries().end()) continue;
+        ChatMessage& card = (*entry)->mMessage;
+        const bool hasChanged = card.Loading() || card.ChallengeState() != message.ChallengeState();
+        card.Update(message);
+        if (hasChanged) (*entry)->OnContentChanged.Raise();
     }
-    RefreshDisplay();
 }
 
 bool PersonalChatRoomMessageHandler::isAlreadyMessaged(const std::string& inMessageId) const {

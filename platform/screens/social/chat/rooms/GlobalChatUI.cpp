@@ -74,7 +74,7 @@ void GlobalChatUI::SetAnnouncement(RequestStatus inStatus, const AnnouncementSer
 void GlobalChatUI::CheckForAnnounceAnimate() {
     const auto pose = [icon = mMicroPhoneIcon](float swing) {
         icon->SetScale(1 + 0.4f * swing);
-        icon->Owner().SetLocalEulerAngles(Vec3(0, 0, -20 * swing));
+        icon->Owner().SetLocalEuler(Vec3(0, 0, -20 * swing));
         icon->SetColor(Lerp(HexToColor("FFFFFF"), HexToColor("000000"), swing));
     };
     ui::KillTweens(*mMicroPhoneIcon);

@@ -1,0 +1,189 @@
+#include "platform/client/core/config/UserPreference.h"
+#include "tests/support/chat/ChatTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using json::Value;
+using sandbox::Fault;
+using testing::HasSubstr;
+
+class GroupChat : public test::ChatTest {
+protected:
+    void Fill(int count) {
+        for (int number = 0; number < count; ++number) Post(ravi, fmt::format("m{}", number));
+    }
+
+    ui::RecyclingList& List() { return Find<ui::RecyclingList>("area/list"); }
+};
+
+TEST_F(GroupChat, TwoPlayersTalk) {
+    Post(ravi, "Hello");
+    Show(eGlobalChatUI);
+    Send("  crap, hi Ravi ");
+    EXPECT_EQ(Bubbles(), (Texts{"Hello", "** hi Ravi"}));
+    Settle();
+    Post(ravi, "नमस्ते");
+    Send("   ");
+    AwaitPoll();
+
+    EXPECT_EQ(Bubbles(), (Texts{"Hello", "** hi Ravi", "नमस्ते"}));
+    EXPECT_EQ(Stored(), Bubbles());
+    EXPECT_EQ(SDK().CurrentUserPreference().GetLastSeenChatForRoomID("global"),
+              server.Query("SELECT MAX(id) AS id FROM chat").Items()[0]["id"].ToText());
+}
+
+TEST_F(GroupChat, EveryMessageShowsOnceAndInOrderWhateverThePollsDo) {
+    Post(ravi, "first");
+    Show(eGlobalChatUI);
+    server.Inject(Fault::Status(500), {.message = ServerMessageType::eGetMessagesForTournament});
+    server.Inject(Fault::Drop(), {.message = ServerMessageType::eGetMessagesForTournament});
+    Post(ravi, "second");
+    for (int poll = 0; poll < 3; ++poll) AwaitPoll();
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+
+    // Three sends in one second, whose polls all ask from the same message.
+    auto& input = Find<ui::Field>("composer/input");
+    for (const char* text : {"same", "other", "same"}) {
+        input.SetText(text);
+        input.Submitted.Raise();
+    }
+    server.Inject(Fault::Delay(std::chrono::milliseconds(50)), {.message = ServerMessageType::eGetMessagesForTournament, .times = 2});
+    Settle();
+    Post(ravi, "last");
+    AwaitPoll();
+    EXPECT_EQ(Bubbles(), (Texts{"first", "second", "same", "other", "same", "last"}));
+}
+
+TEST_F(GroupChat, ScrollingUpPagesInTheWholeRoomOnce) {
+    Fill(65);
+    Show(eGlobalChatUI);
+    server.Inject(Fault::Status(500), {.message = ServerMessageType::eGetMessagesForTournament});
+    Texts seen;
+    for (int step = 0; step < 40 && (seen.empty() || seen.back() != "m0"); ++step) {
+        const Texts inSight = Bubbles();
+        for (auto text = inSight.rbegin(); text != inSight.rend(); ++text) {
+            if (std::ranges::count(seen, *text) == 0) seen.push_back(*text);
+        }
+        Scroll("area/list", -3);
+        Settle();
+    }
+    std::ranges::reverse(seen);
+    EXPECT_EQ(seen, Stored());
+    EXPECT_EQ(List().TotalCount(), 65);
+
+    const Texts reading = Bubbles();
+    Post(ravi, "new");
+    AwaitPoll();
+    EXPECT_EQ(Bubbles(), reading);
+    Tap("scrollDown");
+    EXPECT_EQ(Bubbles().back(), "new");
+    EXPECT_FALSE(IsShown("scrollDown"));
+}
+
+TEST_F(GroupChat, ACountThatIsTooHighDoesNotPageForEver) {
+    server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 500}})), {.message = ServerMessageType::eGetMessagesForTournament, .times = 50});
+    Show(eGlobalChatUI);
+    EXPECT_EQ(server.Received(ServerMessageType::eGetMessagesForTournament).size(), 2);
+    EXPECT_TRUE(IsShown("empty"));
+}
+
+TEST_F(GroupChat, ARefusedMessageGoesBackToTheField) {
+    Show(eGlobalChatUI);
+    server.Inject(Fault::Status(500), {.message = ServerMessageType::eSetMessagesForTournament});
+    Send("again");
+    Rest();
+    EXPECT_EQ(Bubbles(), Texts{});
+    Tap("composer/send");
+    Rest();
+    EXPECT_EQ(Bubbles(), Texts{"again"});
+}
+
+TEST_F(GroupChat, AReportHitsTheTappedMessageAfterItsRowIsReused) {
+    Post(ravi, "rude");
+    Show(eGlobalChatUI);
+    TapText("rude");
+    Post(server.CreateAccount({.name = "Meera"}), "kind");
+    AwaitPoll();
+    Tap("report");
+    Rest();
+    EXPECT_EQ(server.Query("SELECT subject FROM reports").Items()[0]["subject"].AsString(), ravi);
+    EXPECT_EQ(Bubbles(), (Texts{GetLocalizedString("msg_reported"), "kind"}));
+    TapText(GetLocalizedString("msg_reported"));
+    EXPECT_FALSE(IsShown("reportPanel"));
+}
+
+TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
+    SignIn({.admin = true});
+    Post(ravi, "spam");
+    Show(eGlobalChatUI);
+    TapText("spam");
+    Tap("delete");
+    Type("adminComposer/input", "Behave");
+    Tap("adminComposer/send");
+    Rest();
+    EXPECT_EQ(Stored(), Texts{"Behave"});
+    EXPECT_EQ(Bubbles(), (Texts{GetLocalizedString("msg_deleted"), "Behave"}));
+    TapText("Behave");
+    EXPECT_TRUE(IsShown("viewProfile"));
+    EXPECT_FALSE(IsShown("report"));
+}
+
+TEST_F(GroupChat, OtherPlayersTextsAreLiteral) {
+    const std::string name = "<sprite=1><size=900>Team", text = "<b>{0}</b> <img src=x> &amp; %1";
+    Post(server.CreateAccount({.name = name}), text);
+    Show(eGlobalChatUI);
+    EXPECT_EQ(TextOf("message/name"), name);
+    EXPECT_EQ(Bubbles(), Texts{text});
+}
+
+TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
+    server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
+    Show(eGlobalChatUI);
+    EXPECT_FALSE(IsShown("composer"));
+    const std::string before = TextOf("ban/duration");
+    RunFor(2);
+    EXPECT_NE(TextOf("ban/duration"), before);
+
+    server.Ban(asha, 0);
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_FALSE(IsShown("ban"));
+    EXPECT_TRUE(CanTap("composer/send"));
+}
+
+TEST_F(GroupChat, TheRulesAndTheAnnouncementsOpen) {
+    Post(ravi, "Hello");
+    Show(eGlobalChatUI);
+    Tap("rules");
+    EXPECT_THAT(VisibleText(), HasSubstr(GetLocalizedString("chat_rule_spam")));
+    Back();
+    Tap("announcement");
+    EXPECT_EQ(Top(), eAnnouncementUI);
+}
+
+TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
+    const TournamentChatRoomData room = TournamentRoom(4, 12);
+    Post(ravi, "Good luck", room.RoomId());
+    Show(eTournamentChatUI, room);
+    EXPECT_TRUE(IsShown("locked"));
+    EXPECT_FALSE(IsShown("composer"));
+
+    RunFor(6);
+    Send("You too");
+    Rest();
+    EXPECT_EQ(Bubbles(), (Texts{"Good luck", "You too"}));
+    EXPECT_EQ(Stored(room.RoomId()), Bubbles());
+
+    RunFor(12);
+    EXPECT_TRUE(IsShown("ended"));
+    EXPECT_FALSE(IsShown("composer"));
+    server.ClearReceived();
+    AwaitPoll();
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForTournament).empty());
+}
+
+}  // namespace
+}  // namespace wb::platform

@@ -1,0 +1,163 @@
+#include "platform/client/core/config/SDKSettings.h"
+#include "tests/support/chat/ChatTest.h"
+
+namespace wb::platform {
+namespace {
+
+using enum UserinterfaceType;
+using json::Value;
+using sandbox::Fault;
+
+class PersonalChat : public test::ChatTest {
+protected:
+    void Open() { Show(ePersonalChatUI, ThreadWith(ravi)); }
+};
+
+TEST_F(PersonalChat, BothSidesSeeTheConversation) {
+    Tell(ravi, "Race?");
+    Open();
+    Send("Sure");
+    Settle();
+    Tell(ravi, "Now");
+    server.Ask(ravi, ServerMessageType::eLikeUnlikeFriend, Value::Object({{"friend_id", asha}, {"is_like", true}}));
+    AwaitPoll();
+    EXPECT_EQ(Bubbles(), (Texts{"Race?", "Sure", "Now"}));
+    EXPECT_EQ(TextOf("ChatMessageElementUI/line"), "Ravi liked you");
+    const Value his = server.Ask(ravi, ServerMessageType::eGetMessagesForThreads, Value::Object({{"rid", ThreadWith(ravi).RoomId()}}));
+    EXPECT_EQ(his["chats"].Items()[2]["text"].AsString(), "Sure");
+}
+
+TEST_F(PersonalChat, RepliesForAnEarlierConversationAreDropped) {
+    const std::string meera = server.CreateAccount({.name = "Meera"});
+    Tell(ravi, "From Ravi");
+    Tell(meera, "From Meera");
+    Block(asha, ravi);
+    Host().DisplayUI(ePersonalChatUI, ThreadWith(ravi));
+    Stack().OnClose();
+    Show(ePersonalChatUI, ThreadWith(meera, "Meera"));
+    EXPECT_EQ(Bubbles(), Texts{"From Meera"});
+    EXPECT_FALSE(IsShown("blocked"));
+}
+
+TEST_F(PersonalChat, ADraftStaysWithItsPartnerAndItsAccount) {
+    const std::string meera = server.CreateAccount();
+    Open();
+    Type("composer/input", "secret");
+    Tap("back");
+    Show(ePersonalChatUI, ThreadWith(meera));
+    EXPECT_EQ(TextOf("composer/input"), "");
+    Tap("back");
+    Open();
+    EXPECT_EQ(TextOf("composer/input"), "secret");
+    Tap("back");
+
+    SignIn();
+    Open();
+    EXPECT_EQ(TextOf("composer/input"), "");
+}
+
+TEST_F(PersonalChat, ABlockShowsOnBothSidesAndCanBeLifted) {
+    Tell(ravi, "Hi");
+    Open();
+    Block(ravi, asha);
+    Send("Hello?");
+    Rest();
+    EXPECT_EQ(Bubbles(), Texts{"Hi"});
+    EXPECT_EQ(TextOf("blocked/header"), "Ravi has blocked you");
+    Tap("back");
+
+    Block(asha, ravi);
+    Open();
+    EXPECT_EQ(TextOf("blocked/header"), "You have blocked Ravi");
+    server.Query(fmt::format("DELETE FROM relations WHERE account = '{}'", ravi));
+    Tap("unblock");
+    Rest();
+    Tap("composer/send");
+    Rest();
+    EXPECT_EQ(Bubbles(), (Texts{"Hi", "Hello?"}));
+}
+
+TEST_F(PersonalChat, ACardCanBeAcceptedOnlyWithItsPriceAndInTime) {
+    Challenge("zone-tokens-10");
+    server.Query("UPDATE chat SET challenge_id = 'unknown'");
+    Open();
+    EXPECT_TRUE(CanTap("decline"));
+    EXPECT_FALSE(CanTap("accept"));
+    Tap("back");
+
+    const int lifetime = SDK().MirvoSDKSettings().BattleZoneChallengeExpiryDuration();
+    server.Query(fmt::format("UPDATE chat SET challenge_id = 'zone-tokens-10', date = date - {}", lifetime - 10));
+    Open();
+    EXPECT_EQ(TextOf("accept"), "Accept 10");
+    EXPECT_TRUE(CanTap("accept"));
+    RunFor(45);
+    EXPECT_FALSE(CanTap("accept"));
+}
+
+TEST_F(PersonalChat, ADeclineShowsOnlyWhileTheServerAgrees) {
+    const std::string match = Challenge("zone-free");
+    Open();
+    server.Inject(Fault::Status(500), {.message = ServerMessageType::eCancelChallenge});
+    Tap("decline");
+    Rest();
+    EXPECT_TRUE(CanTap("accept"));
+
+    Tap("decline");
+    Rest();
+    EXPECT_EQ(TextOf("ChallengeCard/status"), "You declined this challenge");
+    EXPECT_EQ(server.Query(fmt::format("SELECT state FROM matches WHERE rid = '{}'", match)).Items()[0]["state"].AsInt(), 7);
+}
+
+TEST_F(PersonalChat, AnOpenCardFollowsItsMatchUntilItIsOver) {
+    const std::string match = Challenge("zone-5");
+    Open();
+    EXPECT_EQ(TextOf("ChallengeCard/status"), GetLocalizedString("come_on_pro"));
+    for (const auto& [state, key] : {std::pair(8, "bz_still_playing"), std::pair(3, "bz_chlgs_won")}) {
+        server.Query(fmt::format("UPDATE matches SET state = {}, winner = '{}' WHERE rid = '{}'", state, asha, match));
+        AwaitPoll();
+        EXPECT_EQ(TextOf("ChallengeCard/status"), GetLocalizedString(key));
+    }
+    server.ClearReceived();
+    AwaitPoll();
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetThreadMessagesForID).empty());
+}
+
+using Inbox = test::ChatTest;
+
+TEST_F(Inbox, StrangersShareOneRow) {
+    Show(eChatThreadUI);
+    EXPECT_TRUE(CanTap("discover"));
+    Back();
+
+    Befriend(ravi);
+    Tell(ravi, "<b>Hi</b>");
+    server.Advance(5);
+    for (const char* name : {"Meera", "Kabir"}) Tell(server.CreateAccount({.name = name}), "Hey");
+    Show(eChatThreadUI);
+    EXPECT_EQ(Count("ChatThreadScrollItem"), 2);
+    EXPECT_TRUE(Shows("<b>Hi</b>"));
+    TapText("Strangers");
+    Rest();
+    TapText("Meera");
+    Rest();
+    EXPECT_EQ(Bubbles(), Texts{"Hey"});
+    Back();
+    Rest();
+    Back();
+    Rest();
+    EXPECT_EQ(Find<ui::RecyclingList>("ChatThreadUI/list").TotalCount(), 2);
+    EXPECT_EQ(ui::View(*Find<ui::RecyclingList>("ChatThreadUI/list").Cells()[0]->Get<ui::Widget>()).Label("unread").Text(), "1");
+}
+
+TEST_F(Inbox, LoadingRowsAskForEachPageOnce) {
+    const int pageSize = SDK().MirvoSDKSettings().ThreadCountPerPage();
+    for (int number = 0; number < pageSize + 8; ++number) Tell(server.CreateAccount(), fmt::format("m{}", number));
+    Show(eStrangerThreadUI);
+    Find<ui::RecyclingList>("StrangerThreadUI/list").SetVerticalPosition(0);
+    Rest();
+    EXPECT_EQ(server.Received(ServerMessageType::eGetAllChatThreads).size(), 2);
+    EXPECT_TRUE(Shows("m0"));
+}
+
+}  // namespace
+}  // namespace wb::platform
