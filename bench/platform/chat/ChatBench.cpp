@@ -20,8 +20,9 @@ public:
           mMessages(messages),
           mView(ui::LoadView(Object::Create("Chat"), "GlobalChatUI")) {
         ChatActionPanel& panel = mView.Attach<ChatActionPanel>("reportPanel");
-        ui::RecyclingList& list = mView.List("list").SetCellFactory(
-            [&panel](ui::Widget& parent) -> Object& { return parent.Add<ChatMessageElementUI>(panel, nullptr).Owner(); });
+        ui::RecyclingList& list = mView.List("list").SetCellFactory([&panel](ui::Widget& parent) -> Object& {
+            return parent.Add<ChatMessageElementUI>(panel, nullptr).Owner();
+        });
         Initialize({}, list);
         list.SetTotalCount(TotalLeaderboardCount());
         list.Refill(messages - 90);

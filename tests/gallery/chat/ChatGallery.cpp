@@ -20,7 +20,8 @@ protected:
         Post(asha, "Count me in!", room);
         Post(server.Query("SELECT id FROM accounts WHERE official").Items()[0]["id"].AsString(),
              "Prizes are paid as soon as the tournament ends. Good luck, everyone!", room);
-        Post(Resident(3), "Keep to the left after the second bridge, there is a ramp with a row of coins behind it.", room);
+        Post(Resident(3), "Keep to the left after the second bridge, there is a ramp with a row of coins behind it.",
+             room);
         Post(asha, "Thanks, that saved my run. New best score: 8,914", room);
     }
 };
@@ -64,12 +65,14 @@ TEST_F(ChatGallery, Tournament) {
 
 TEST_F(ChatGallery, Personal) {
     Shot("PersonalChatUI.empty", ePersonalChatUI, ThreadWith(ravi));
-    server.Query(fmt::format("UPDATE matches SET state = 3, winner = '{}' WHERE rid = '{}'", asha, Challenge("zone-free")));
+    server.Query(
+        fmt::format("UPDATE matches SET state = 3, winner = '{}' WHERE rid = '{}'", asha, Challenge("zone-free")));
     Tell(ravi, "Well raced. Again?");
     Post(asha, "Any time!", ThreadWith(ravi).RoomId());
     Challenge("zone-tokens-10");
     Shot("PersonalChatUI", ePersonalChatUI, ThreadWith(ravi));
-    server.Ask(ravi, ServerMessageType::eLikeUnlikeFriend, json::Value::Object({{"friend_id", asha}, {"is_like", true}}));
+    server.Ask(ravi, ServerMessageType::eLikeUnlikeFriend,
+               json::Value::Object({{"friend_id", asha}, {"is_like", true}}));
     Block(asha, ravi);
     Shot("PersonalChatUI.blocked", ePersonalChatUI, ThreadWith(ravi));
 }
@@ -77,8 +80,8 @@ TEST_F(ChatGallery, Personal) {
 TEST_F(ChatGallery, Inbox) {
     Shot("ChatThreadUI.empty", eChatThreadUI);
     int number = 0;
-    for (const char* text : {"See you in the final", "Good game!", "How do you get past the police boats so fast?", "Hi",
-                             "कल फिर खेलेंगे?"}) {
+    for (const char* text :
+         {"See you in the final", "Good game!", "How do you get past the police boats so fast?", "Hi", "कल फिर खेलेंगे?"}) {
         if (++number <= 3) Befriend(Resident(number));
         Tell(Resident(number), text);
         server.Query("UPDATE chat SET date = date - 60000");

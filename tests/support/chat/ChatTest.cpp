@@ -32,7 +32,8 @@ void ChatTest::Tell(const std::string& sender, const std::string& text) {
 
 std::string ChatTest::Challenge(const std::string& challengeId) {
     server.Advance(30);  // or the server takes it for a repeat of the last one
-    const Value match = server.Ask(ravi, ServerMessageType::eMatchmakingforChallenge, Value::Object({{"id", challengeId}}));
+    const Value match =
+        server.Ask(ravi, ServerMessageType::eMatchmakingforChallenge, Value::Object({{"id", challengeId}}));
     server.Ask(ravi, ServerMessageType::eSendMessagesForThreads,
                Value::Object({{"rid", PersonalRoomId(asha, ravi)},
                               {"type", 4},
@@ -42,12 +43,15 @@ std::string ChatTest::Challenge(const std::string& challengeId) {
 }
 
 void ChatTest::Befriend(const std::string& account) {
-    server.Query(fmt::format("INSERT INTO relations (account, kind, other) VALUES ('{0}', 'friend', '{1}'), "
-                             "('{1}', 'friend', '{0}')", asha, account));
+    server.Query(
+        fmt::format("INSERT INTO relations (account, kind, other) VALUES ('{0}', 'friend', '{1}'), "
+                    "('{1}', 'friend', '{0}')",
+                    asha, account));
 }
 
 void ChatTest::Block(const std::string& blocker, const std::string& blocked) {
-    server.Query(fmt::format("INSERT INTO relations (account, kind, other) VALUES ('{}', 'block', '{}')", blocker, blocked));
+    server.Query(
+        fmt::format("INSERT INTO relations (account, kind, other) VALUES ('{}', 'block', '{}')", blocker, blocked));
 }
 
 ChatThreadInfo ChatTest::ThreadWith(const std::string& account, const std::string& name) const {
@@ -56,7 +60,8 @@ ChatThreadInfo ChatTest::ThreadWith(const std::string& account, const std::strin
 
 TournamentChatRoomData ChatTest::TournamentRoom(int startsIn, int lasts) {
     const Value details = Value::Object({{"name", "Canal Cup"}, {"start", server.Now() + startsIn}, {"dur", lasts}});
-    return {server.AddTournament(details), ChatRoomType::eTournamentChatRoom, json::FromValue<TournamentBasicDetails>(details)};
+    return {server.AddTournament(details), ChatRoomType::eTournamentChatRoom,
+            json::FromValue<TournamentBasicDetails>(details)};
 }
 
 void ChatTest::Send(const std::string& text) {

@@ -107,7 +107,8 @@ void ChatThreadHandler::Club(const ChatThreadsServerInfo& inStrangers) {
     ClubbedChatThreadInfo& club = mClubbed.emplace(
         ClubbedChatThreadInfo({}, {}, newest.Message(), newest.CreatedOnTimeStamp(), newest.MessageType(), 0));
     for (const ChatThreadInfo& thread : inStrangers.Chats()) {
-        club.mUnreadCount = std::min(club.mUnreadCount + std::clamp(thread.UnreadCount(), 0, kMostCounted), kMostCounted);
+        club.mUnreadCount =
+            std::min(club.mUnreadCount + std::clamp(thread.UnreadCount(), 0, kMostCounted), kMostCounted);
         if (club.mPicUrls.size() == kClubbedPictures) continue;
         club.mPicUrls.push_back(thread.SenderProfilePicURL());
         club.mPicHashes.push_back(thread.ProfilePicHash());

@@ -27,9 +27,11 @@ std::string PreviewOf(const ChatThreadInfo& inThread) {
     const std::string game = GameNameOf(inThread.GameID());
     switch (inThread.MessageType()) {
         case ChatMessageType::eTextMessage: return text::Replace(inThread.Message(), "\n", " ");
-        case ChatMessageType::eChallengePlayed: return FormatLocalized("chlng_just_played", inThread.SenderName(), game);
+        case ChatMessageType::eChallengePlayed:
+            return FormatLocalized("chlng_just_played", inThread.SenderName(), game);
         case ChatMessageType::eSendChallenge: return FormatLocalized(isOwn ? "u_sent_chlng" : "opp_sent_chlng", game);
-        case ChatMessageType::eLikeProfile: return FormatLocalized(isOwn ? "c_you_liked" : "c_liked_you", inThread.SenderName());
+        case ChatMessageType::eLikeProfile:
+            return FormatLocalized(isOwn ? "c_you_liked" : "c_liked_you", inThread.SenderName());
         default: return {};
     }
 }

@@ -108,7 +108,8 @@ void ChallengeCard::ShowExpiry() {
         mExpiryText->SetText(isLive ? GetLocalizedString("bz_expires_soon")
                                     : GetLocalizedString("bz_expires_in") + " " + GetCustomFormatTime(left));
     };
-    mCountdown.Start(*this, remaining, show, [this] { mPersonalChatUI->ReInitialize(mPersonalChatUI->ChatThreadData()); });
+    mCountdown.Start(*this, remaining, show,
+                     [this] { mPersonalChatUI->ReInitialize(mPersonalChatUI->ChatThreadData()); });
 }
 
 void ChallengeCard::UpdateChallengeCardStatus(Status inStatus, bool inHideButtons) {
@@ -163,8 +164,9 @@ void ChallengeCard::OnClickDeclineChallenge() {
 }
 
 void ChallengeCard::ReportAnswer(bool inAccepted) {
-    Events().OnBattleZoneAction(false, false, inAccepted, !inAccepted, mPersonalChatUI->isAlreadyMessaged(Message().Id()),
-                                mChallengeDetails.value_or(ChallengeDetails()), Message().ChallengeRoomID(), "chat_card");
+    Events().OnBattleZoneAction(
+        false, false, inAccepted, !inAccepted, mPersonalChatUI->isAlreadyMessaged(Message().Id()),
+        mChallengeDetails.value_or(ChallengeDetails()), Message().ChallengeRoomID(), "chat_card");
 }
 
 ChallengeNotificationDetails ChallengeOfCard(const ChatMessage& inCard, const ChatThreadInfo& inThread) {

@@ -29,7 +29,8 @@ protected:
 /// A challenge in a conversation: its game, prize, expiry and state, and for the challenged player its two buttons.
 class ChallengeCard : public ui::Controller {
 public:
-    explicit ChallengeCard(Handle<IChallengeCardHost> inPersonalChatUI) : mPersonalChatUI(std::move(inPersonalChatUI)) {}
+    explicit ChallengeCard(Handle<IChallengeCardHost> inPersonalChatUI)
+        : mPersonalChatUI(std::move(inPersonalChatUI)) {}
 
     void Initialize(SharedChatEntry inEntry);
 

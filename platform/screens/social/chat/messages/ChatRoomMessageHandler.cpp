@@ -79,7 +79,8 @@ void ChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMess
     // Most polls bring nothing, and leave the rows alone. A loading row gets another try at its page.
     const std::vector<Object*> cells = mScrollRect->Cells();
     const bool lacksPage = !cells.empty() && IndexOf(*cells.back()) >= LoadedCount();
-    if (lacksPage || !inReply->Chats().empty() || inReply->Count() != mTotalChatMessagesCount) Take(*inReply, Age::eNewest);
+    if (lacksPage || !inReply->Chats().empty() || inReply->Count() != mTotalChatMessagesCount)
+        Take(*inReply, Age::eNewest);
 }
 
 void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inAge) {
@@ -180,12 +181,15 @@ void ChatRoomMessageHandler::ProvideData(Object& cell, int index) {
         return APICall();
     }
     const SharedChatEntry& entry = mChatRoomEntries[index];
-    row.Initialize({mRoom, entry, ShowDateHeader(index), mColorSelector.GetColorForId(entry->mMessage.SenderAccountId())});
+    row.Initialize(
+        {mRoom, entry, ShowDateHeader(index), mColorSelector.GetColorForId(entry->mMessage.SenderAccountId())});
 }
 
 bool ChatRoomMessageHandler::ShowDateHeader(int inIndex) const {
     if (inIndex + 1 == LoadedCount()) return mRoom.mRoomId != SDK().MirvoSDKSettings().GlobalChatRoomId();
-    const auto day = [this](int index) { return LocalTime(mChatRoomEntries[index]->mMessage.CreatedOnTimeStamp()).Date(); };
+    const auto day = [this](int index) {
+        return LocalTime(mChatRoomEntries[index]->mMessage.CreatedOnTimeStamp()).Date();
+    };
     return day(inIndex) != day(inIndex + 1);
 }
 

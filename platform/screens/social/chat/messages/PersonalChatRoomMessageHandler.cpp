@@ -70,11 +70,13 @@ void PersonalChatRoomMessageHandler::OnDynamicChatMessages(RequestStatus inStatu
 bool PersonalChatRoomMessageHandler::isAlreadyMessaged(const std::string& inMessageId) const {
     if (Entries().empty()) return false;
     const auto card = Find(inMessageId);
-    return std::any_of((card == Entries().end() ? Entries().begin() : card) + 1, Entries().end(),
-                       [](const auto& entry) { return entry->mMessage.MessageType() == ChatMessageType::eTextMessage; });
+    return std::any_of(
+        (card == Entries().end() ? Entries().begin() : card) + 1, Entries().end(),
+        [](const auto& entry) { return entry->mMessage.MessageType() == ChatMessageType::eTextMessage; });
 }
 
-std::vector<SharedChatEntry>::const_iterator PersonalChatRoomMessageHandler::Find(const std::string& inMessageId) const {
+std::vector<SharedChatEntry>::const_iterator PersonalChatRoomMessageHandler::Find(
+    const std::string& inMessageId) const {
     return std::ranges::find_if(Entries(), [&](const auto& entry) { return entry->mMessage.Id() == inMessageId; });
 }
 

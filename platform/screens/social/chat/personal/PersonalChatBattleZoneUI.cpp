@@ -48,7 +48,8 @@ void PersonalChatBattleZoneUI::Initialize(Handle<IPersonalChat> inPersonalChatUI
     ShowGames();
     RootWidget().Show();
 
-    const auto onRecord = [this, opening = mOpening](RequestStatus status, const MutualChallenegeDetailsResponse* reply) {
+    const auto onRecord = [this, opening = mOpening](RequestStatus status,
+                                                     const MutualChallenegeDetailsResponse* reply) {
         if (opening == mOpening && IsOk(status, reply)) ShowRecord(*reply);
     };
     SDK().Challenges().GetMutalChallengePlayedDetails(thread.SenderAccountId(), {this, onRecord});

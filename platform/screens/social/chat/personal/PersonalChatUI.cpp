@@ -144,7 +144,8 @@ void PersonalChatUI::ShowBlock(Block inBlock) {
     if (inBlock == Block::eNone) return;
 
     const bool isOwn = inBlock == Block::eByPlayer;
-    panel.Label("header").SetText(FormatLocalized(isOwn ? "you_have_blocked" : "has_blocked_you", mChatThreadData.SenderName()));
+    panel.Label("header").SetText(
+        FormatLocalized(isOwn ? "you_have_blocked" : "has_blocked_you", mChatThreadData.SenderName()));
     panel.Label("description").SetText(GetLocalizedString(isOwn ? "you_have_blocked_desc" : "has_blocked_you_desc"));
     panel.Item("unblock").SetVisible(isOwn);
 }
@@ -207,7 +208,8 @@ void PersonalChatUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& 
     } else if (fromUI == eChallengeResultUI) {
         ReInitialize(mChatThreadData);
         InitializeBattleZone();
-    } else if (const auto* details = inData.As<ChallengeDetails>(); details && (isEntry || fromUI == eBattleZoneAllGamesUI)) {
+    } else if (const auto* details = inData.As<ChallengeDetails>();
+               details && (isEntry || fromUI == eBattleZoneAllGamesUI)) {
         mDontUpdate = isFees;
         StartCountdown(*details);
     } else if (const auto* card = inData.As<ChatMessage>(); card && isEntry) {
@@ -224,7 +226,8 @@ void PersonalChatUI::SendChatMessageNew() {
     if (!text.empty()) Send({.mMessage = text, .mType = ChatMessageType::eTextMessage}, [] {});
 }
 
-void PersonalChatUI::SendChallengeMessage(const std::string& inChallengeTemplateID, const std::string& inChallengeRoomID,
+void PersonalChatUI::SendChallengeMessage(const std::string& inChallengeTemplateID,
+                                          const std::string& inChallengeRoomID,
                                           const ChallengeDetails& inChallengeDetails, const std::string& inGameID) {
     if (!Handler()) return;
     const ChatMessage card{.mType = ChatMessageType::eSendChallenge,
@@ -256,7 +259,8 @@ void PersonalChatUI::Send(const ChatMessage& inMessage, std::function<void()> in
         });
 }
 
-void PersonalChatUI::OnSendAnswer(const SharedChatEntry& inEcho, RequestStatus inStatus, const ServerBasicData* inReply) {
+void PersonalChatUI::OnSendAnswer(const SharedChatEntry& inEcho, RequestStatus inStatus,
+                                  const ServerBasicData* inReply) {
     if (!IsOk(inStatus, inReply)) {
         Withdraw(inEcho, Composer());
         if (inReply && inReply->Status() == ServerStatusCode::eChatBlocked) Reload();
@@ -300,7 +304,8 @@ void PersonalChatUI::StartCountdown(const ChallengeDetails& inDetails) {
     mBattleZoneUI->ShowGamesPanel(false);
     GetView().Item("timer").Show();
     mTimerObject->SetActive(true);
-    mTimerUI->Initialize([] {}, inDetails.GameID(), inDetails, *this, Guard(this, &PersonalChatUI::ShowOnlyBattleZonePanel));
+    mTimerUI->Initialize([] {}, inDetails.GameID(), inDetails, *this,
+                         Guard(this, &PersonalChatUI::ShowOnlyBattleZonePanel));
 }
 
 // Not from within this screen's own opening.

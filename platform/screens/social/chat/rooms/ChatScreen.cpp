@@ -88,7 +88,8 @@ void ChatScreen::OnPageAnswer(RequestStatus inStatus, const ChatMessagesServerIn
 void ChatScreen::OnTotalMessageCountChange(int inCount) {
     mScrollRect->SetTotalCount(inCount);
     mEmpty->SetVisible(inCount == 0);
-    SDK().CurrentUserPreference().SaveLastSeenChatForRoomID(Handler()->Room().mRoomId, Handler()->GetLastSaveMessageID());
+    SDK().CurrentUserPreference().SaveLastSeenChatForRoomID(Handler()->Room().mRoomId,
+                                                            Handler()->GetLastSaveMessageID());
 }
 
 void ChatScreen::OnFrame() {

@@ -79,7 +79,8 @@ void GlobalChatUI::CheckForAnnounceAnimate() {
     };
     ui::KillTweens(*mMicroPhoneIcon);
     pose(0);
-    if (mAnnouncementDetials.empty() || !SDK().Chat().IsUnReadAnnouncement(mAnnouncementDetials.front().TimeStamp())) return;
+    if (mAnnouncementDetials.empty() || !SDK().Chat().IsUnReadAnnouncement(mAnnouncementDetials.front().TimeStamp()))
+        return;
     tween::Value(mMicroPhoneIcon->Owner(), 0, 1, 0.4f, pose)
         .With(tween::Ease::Linear)
         .Loops(tween::kForever, tween::Looping::BackAndForth);

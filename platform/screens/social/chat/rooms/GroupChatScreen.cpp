@@ -86,7 +86,9 @@ void GroupChatScreen::PlayerBan(BanType inType, TimeSpan inRemaining) {
     const bool isPermanent = inType == ePermanentChatBan || inType == eWithdrawBan;
     const auto days = static_cast<int>(std::ceil(BanDuration().TotalDays()));
     GetView().Label("ban/header").SetText(GetLocalizedString("ban_chat_header"));
-    GetView().Label("ban/description").SetText(FormatLocalized(isPermanent ? "perm_chat_ban_desc" : "temp_chat_ban_desc", days));
+    GetView()
+        .Label("ban/description")
+        .SetText(FormatLocalized(isPermanent ? "perm_chat_ban_desc" : "temp_chat_ban_desc", days));
     if (!wasBanned) OnBanShown();
     if (inType != eTemporaryChatBan || mBanCountdown.IsRunning()) return;
 

@@ -53,7 +53,9 @@ void TournamentChatUI::ShowRoomState() {
         OpenRoom(std::make_unique<ChatRoomMessageHandler>(ChatRoom{mUIData.RoomId(), mUIData.RoomType()}));
     }
     UpdateInput();
-    if (!hasEnded) mNextState.Start(*this, (isLocked ? start : end) - now, [](TimeSpan) {}, [this] { ShowRoomState(); });
+    if (!hasEnded)
+        mNextState.Start(
+            *this, (isLocked ? start : end) - now, [](TimeSpan) {}, [this] { ShowRoomState(); });
 }
 
 void TournamentChatUI::OnClickInfo() {

@@ -50,7 +50,8 @@ TEST_F(GroupChat, EveryMessageShowsOnceAndInOrderWhateverThePollsDo) {
         input.SetText(text);
         input.Submitted.Raise();
     }
-    server.Inject(Fault::Delay(std::chrono::milliseconds(50)), {.message = ServerMessageType::eGetMessagesForTournament, .times = 2});
+    server.Inject(Fault::Delay(std::chrono::milliseconds(50)),
+                  {.message = ServerMessageType::eGetMessagesForTournament, .times = 2});
     Settle();
     Post(ravi, "last");
     AwaitPoll();
@@ -84,7 +85,8 @@ TEST_F(GroupChat, ScrollingUpPagesInTheWholeRoomOnce) {
 }
 
 TEST_F(GroupChat, ACountThatIsTooHighDoesNotPageForEver) {
-    server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 500}})), {.message = ServerMessageType::eGetMessagesForTournament, .times = 50});
+    server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 500}})),
+                  {.message = ServerMessageType::eGetMessagesForTournament, .times = 50});
     Show(eGlobalChatUI);
     EXPECT_EQ(server.Received(ServerMessageType::eGetMessagesForTournament).size(), 2);
     EXPECT_TRUE(IsShown("empty"));

@@ -23,7 +23,8 @@ TEST_F(PersonalChat, BothSidesSeeTheConversation) {
     AwaitPoll();
     EXPECT_EQ(Bubbles(), (Texts{"Race?", "Sure", "Now"}));
     EXPECT_EQ(TextOf("ChatMessageElementUI/line"), "Ravi liked you");
-    const Value his = server.Ask(ravi, ServerMessageType::eGetMessagesForThreads, Value::Object({{"rid", ThreadWith(ravi).RoomId()}}));
+    const Value his = server.Ask(ravi, ServerMessageType::eGetMessagesForThreads,
+                                 Value::Object({{"rid", ThreadWith(ravi).RoomId()}}));
     EXPECT_EQ(his["chats"].Items()[2]["text"].AsString(), "Sure");
 }
 
@@ -105,7 +106,8 @@ TEST_F(PersonalChat, ADeclineShowsOnlyWhileTheServerAgrees) {
     Tap("decline");
     Rest();
     EXPECT_EQ(TextOf("ChallengeCard/status"), "You declined this challenge");
-    EXPECT_EQ(server.Query(fmt::format("SELECT state FROM matches WHERE rid = '{}'", match)).Items()[0]["state"].AsInt(), 7);
+    EXPECT_EQ(
+        server.Query(fmt::format("SELECT state FROM matches WHERE rid = '{}'", match)).Items()[0]["state"].AsInt(), 7);
 }
 
 TEST_F(PersonalChat, AnOpenCardFollowsItsMatchUntilItIsOver) {
@@ -146,7 +148,9 @@ TEST_F(Inbox, StrangersShareOneRow) {
     Back();
     Rest();
     EXPECT_EQ(Find<ui::RecyclingList>("ChatThreadUI/list").TotalCount(), 2);
-    EXPECT_EQ(ui::View(*Find<ui::RecyclingList>("ChatThreadUI/list").Cells()[0]->Get<ui::Widget>()).Label("unread").Text(), "1");
+    EXPECT_EQ(
+        ui::View(*Find<ui::RecyclingList>("ChatThreadUI/list").Cells()[0]->Get<ui::Widget>()).Label("unread").Text(),
+        "1");
 }
 
 TEST_F(Inbox, LoadingRowsAskForEachPageOnce) {
