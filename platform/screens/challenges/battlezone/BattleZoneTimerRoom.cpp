@@ -1,3 +1,4 @@
+#include "engine/log/Log.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
 #include "platform/screens/challenges/battlezone/BattleZoneTimerUI.h"
 #include "platform/ui/Screen.h"
@@ -43,6 +44,8 @@ void BattleZoneTimerUI::LeaveRoom() {
 
 void BattleZoneTimerUI::OnJoinedRoom(const RoomDetailArg&) {
     mSynJoinRoom = true;
+    log::Debug("challenge id {}", mChallengeDetails.ChallengeTemplateID());
+    log::Debug("room id {}", mChallengeRoomID);
     SendChallengeMessage();
     CheckMessageStatus();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/request/RequestQueue.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
@@ -137,6 +138,9 @@ void BattleZoneTimerUI::FindMatch(bool checkForMatchFound, bool shouldSendMessag
     const auto onReply = [=, this](RequestStatus status, const MatchMakingServerResponse* reply) {
         if (status == RequestStatus::eExpired) return;  // it is sent again
         isResponseReceived = true;
+        if (!IsOk(status, reply) && !(reply && reply->Status() == ServerStatusCode::eEntryFull)) {
+            log::Info("TO HANDLE ANOTHER DAY");
+        }
         // A refusal may name no room. Asking again without one would open, and pay for, a second match.
         if (reply && !reply->RoomID().empty()) mChallengeRoomID = reply->RoomID();
         if (mChallengeRoomID.empty()) {

@@ -1,0 +1,185 @@
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/ui/payloads/BattleZonePayloads.h"
+#include "tests/support/challenges/BattleZoneTest.h"
+
+namespace wb::test {
+namespace {
+
+using namespace platform;
+using enum UserinterfaceType;
+using json::Value;
+using sandbox::Fault;
+using Kind = ServerMessageType;
+
+class BattleZone : public BattleZoneTest {
+protected:
+    double Tokens(const std::string& account) { return server.WalletOf(account).tokens; }
+
+    void RivalAccepts(const std::string& room) {
+        server.Ask(rival, Kind::eJoinChallengeRoom, Value::Object({{"rid", room}}));
+    }
+
+    void RivalDeclines(const std::string& room) {
+        server.Ask(rival, Kind::eCancelChallenge, Value::Object({{"challenge_rid", room}, {"decline", true}}));
+    }
+
+    void ExpectChatIsFree() {
+        EXPECT_FALSE(IsShown("BattleZoneTimerUI"));
+        EXPECT_TRUE(CanTap("BattleZoneContentelement"));
+        Back();
+        EXPECT_EQ(Top(), eNone);
+    }
+};
+
+TEST_F(BattleZone, FromTheChatToThePrize) {
+    OpenChat();
+    const std::string room = SendChallenge();
+    EXPECT_EQ(LastBody(Kind::eMatchmakingforChallenge)["id"].AsString(), "zone-tokens-10");
+    EXPECT_TRUE(IsShown("ChallengeCard"));
+    EXPECT_TRUE(IsShown("BattleZoneTimerUI"));
+
+    RivalAccepts(room);
+    ASSERT_TRUE(RunUntil([this] { return Top() == eChallengeMatchUI; }, 3));
+    ASSERT_TRUE(RunUntil([this] { return racesStarted == 1; }));
+    server.Ask(rival, Kind::eSetChallengeScoreNew, Value::Object({{"rid", room}, {"score", 300}}));
+    Host().SubmitScore({.inScore = 500});
+    Wait(5);
+
+    EXPECT_EQ(TextOf("verdict"), "You won!");
+    EXPECT_EQ(Tokens(me), kTokens - 10 + 18);
+    EXPECT_EQ(Tokens(rival), kTokens - 10);
+}
+
+TEST_F(BattleZone, RacesAloneWhenTheWaitRunsOutAndPaysOnceDespiteARefusal) {
+    OpenChat();
+    const std::string room = SendChallenge();
+    server.Inject(Fault::Status(404), {.message = Kind::eMatchmakingforChallenge});
+    ASSERT_TRUE(RunUntil([this] { return racesStarted == 1; }, 60));
+    EXPECT_EQ(Host().ActiveChallenge()->RoomID(), room);
+    EXPECT_EQ(LastBody(Kind::eMatchmakingforChallenge)["rid"].AsString(), room);
+    EXPECT_EQ(Tokens(me), kTokens - 10);
+
+    Host().SubmitScore({.inScore = 500});
+    Wait(3);
+    EXPECT_EQ(TextOf("opponent/name"), kRivalName);
+    EXPECT_EQ(TextOf("notice/header"), "Score submitted");
+}
+
+TEST_F(BattleZone, BackAsksBeforeItCancelsAndRefunds) {
+    OpenChat();
+    SendChallenge();
+    Back();
+    Tap("BattleZoneCancelPanel/continue");
+    EXPECT_EQ(Tokens(me), kTokens - 10);
+
+    server.Inject(Fault::Status(404), {.message = Kind::eCancelChallenge});
+    Tap("giveUp");
+    Tap("BattleZoneCancelPanel/cancel");
+    Settle();
+    ASSERT_TRUE(IsShown("BattleZoneTimerUI")) << "a refused cancel leaves the challenge open";
+    Tap("BattleZoneCancelPanel/cancel");
+    Rest();
+    EXPECT_EQ(Tokens(me), kTokens);
+    ExpectChatIsFree();
+}
+
+TEST_F(BattleZone, ADeclinedChallengeFreesTheChatEvenWhenTheCancelFails) {
+    OpenChat();
+    RivalDeclines(SendChallenge());
+    server.Inject(Fault::Status(404), {.message = Kind::eCancelChallenge});
+    Wait(static_cast<int>(SDK().MirvoSDKSettings().BattleZoneWaitTimeInSeconds()) + 1);
+    EXPECT_EQ(racesStarted, 0);
+    EXPECT_EQ(Tokens(me), kTokens);
+    ExpectChatIsFree();
+}
+
+TEST_F(BattleZone, ARefusedChallengeSendsNoCard) {
+    OpenChat();
+    server.Inject(Fault::Status(404), {.message = Kind::eMatchmakingforChallenge});
+    SendChallenge();
+    EXPECT_FALSE(IsShown("ChallengeCard"));
+    ExpectChatIsFree();
+}
+
+TEST_F(BattleZone, TheGamesScreenHandsTheChallengeDownOrClosesItsChat) {
+    OpenChat(/*forBattle*/ true);
+    ASSERT_EQ(Top(), eBattleZoneAllGamesUI);
+    EXPECT_EQ(TextOf("myWins"), "0");
+    Back();
+    EXPECT_EQ(Top(), eNone);
+
+    OpenChat(/*forBattle*/ true);
+    SendChallenge();
+    EXPECT_EQ(Top(), ePersonalChatUI);
+    EXPECT_TRUE(IsShown("BattleZoneTimerUI"));
+}
+
+TEST_F(BattleZone, OffersTokenFeesOnlyAndNeverAnEarlierChoice) {
+    Show(eBattleZoneNewFeesUI, BZFeesData{});
+    ASSERT_EQ(Count("BattleZoneFeesItem"), 2);
+    Tap("BattleZoneFeesItem[1]");
+    EXPECT_TRUE(TextOf("start/fee").ends_with(" 50"));
+    Back();
+
+    server.Inject(Fault::Status(404), {.message = Kind::eGetAvailableChallengesForCategories});
+    Show(eBattleZoneNewFeesUI, BZFeesData{});
+    EXPECT_TRUE(IsShown("empty"));
+    EXPECT_FALSE(IsShown("start"));
+}
+
+class LiveBattleZone : public BattleZone {
+protected:
+    void SetUp() override {
+        BattleZone::SetUp();
+        MakeGameLive();
+        OpenChat();
+    }
+};
+
+TEST_F(LiveBattleZone, StartsWhenTheOpponentIsReady) {
+    const std::string room = SendChallenge();
+    EXPECT_TRUE(IsShown("ChallengeCard"));
+    RivalEntersRoom(room);
+    Wait(2);
+    EXPECT_TRUE(LastBody(Kind::eSynchronousMatch)["initiator"].AsBool());
+    EXPECT_EQ(Top(), ePersonalChatUI);
+
+    RivalGetsReady();
+    ASSERT_TRUE(RunUntil([this] { return racesStarted == 1; }));
+    EXPECT_EQ(Tokens(me), kTokens - 10);
+    EXPECT_TRUE(server.Received(Kind::eCancelChallenge).empty());
+}
+
+TEST_F(LiveBattleZone, EndsWithADeclineOrATimeOut) {
+    RivalDeclines(SendChallenge());
+    Wait(4);
+    EXPECT_FALSE(IsShown("BattleZoneTimerUI"));
+    EXPECT_TRUE(server.Received(Kind::eCancelChallenge).empty());
+
+    SendChallenge();
+    Wait(static_cast<int>(SDK().MirvoSDKSettings().ChallengeSyncWaitTimeInSeconds()) + 1);
+    EXPECT_TRUE(LastBody(Kind::eCancelChallenge)["timeout"].AsBool());
+    EXPECT_FALSE(Host().SynchronousPhotonChallenge().IsConnected());
+    ExpectChatIsFree();
+}
+
+TEST_F(LiveBattleZone, AReturnFromTheBackgroundCancelsOnlyAChallengeWhoseRoomWasJoined) {
+    const auto leaveAndReturn = [this] {
+        GoToBackground();
+        Frame();
+        ReturnToForeground();
+        Wait(1);
+    };
+    SendChallenge();
+    leaveAndReturn();
+    EXPECT_FALSE(IsShown("BattleZoneTimerUI"));
+
+    server.Inject(Fault::Status(404), {.message = Kind::eGetRoomIdForSynchronous});
+    SendChallenge();
+    leaveAndReturn();
+    EXPECT_TRUE(IsShown("BattleZoneTimerUI"));
+    EXPECT_EQ(server.Received(Kind::eCancelChallenge).size(), 1u);
+}
+
+}  // namespace
+}  // namespace wb::test
