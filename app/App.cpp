@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "app/NativeSide.h"
+#include "app/launcher/NativeSide.h"
 #include "engine/core/Template.h"
 
 namespace wb::app {

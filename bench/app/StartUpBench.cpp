@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "app/App.h"
-#include "app/LocalSandbox.h"
+#include "app/launcher/LocalSandbox.h"
 #include "bench/support/Bench.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scenes.h"

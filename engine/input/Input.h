@@ -10,7 +10,7 @@
 /// Positions are window pixels from the bottom left.
 namespace wb::input {
 
-enum class Key { Back, Left, Right, Up, Down, Space, Enter, R, X };
+enum class Key { Back, Left, Right, Up, Down, Space, Enter, I, M, R, S, X };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

@@ -2,7 +2,6 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/text/Format.h"
-#include "engine/text/Text.h"
 #include "game/shell/state/ControlSystem.h"
 
 namespace wb::game {
@@ -16,10 +15,6 @@ const std::optional<FacebookUser>& Player() {
     return FacebookInterface::SharedInstance().loggedInUser();
 }
 
-int ReadNumber(const json::Value& value) {
-    return text::RoundToInt(text::ParseDouble(value.ToText()).value_or(0));
-}
-
 /// The challenges of a query's answer, each named after the party that is not the player.
 std::vector<ChallengeData> ReadRecords(const ServerResponse& response, eChallengeMode side) {
     const bool isSent = side == eChallengeMode_Send;
@@ -29,15 +24,15 @@ std::vector<ChallengeData> ReadRecords(const ServerResponse& response, eChalleng
         ChallengeData& entry = entries.emplace_back(record[isSent ? "oName" : "pName"].AsString(),
                                                     record[isSent ? "oFBID" : "pFBID"].AsString());
         entry.documentID = record["documentID"].AsString();
-        entry.challengeScore = ReadNumber(record["cScore"]);
-        entry.gamesWon = ReadNumber(record["gWon"]);
-        entry.gamesLost = ReadNumber(record["gLost"]);
+        entry.challengeScore = ServerInterface::ReadNumber(record["cScore"]);
+        entry.gamesWon = ServerInterface::ReadNumber(record["gWon"]);
+        entry.gamesLost = ServerInterface::ReadNumber(record["gLost"]);
         entry.hasDatabaseEntry = true;
-        entry.gameState = static_cast<eChallengeGameState>(ReadNumber(record["gState"]));
+        entry.gameState = static_cast<eChallengeGameState>(ServerInterface::ReadNumber(record["gState"]));
         entry.challengeState = side;
-        entry.lastGameState = static_cast<eLastGameState>(ReadNumber(record["gLastGame"]));
-        entry.lastGamePlyrScore = ReadNumber(record["gLastGamePScore"]);
-        entry.lastGameOppScore = ReadNumber(record["gLastGameOScore"]);
+        entry.lastGameState = static_cast<eLastGameState>(ServerInterface::ReadNumber(record["gLastGame"]));
+        entry.lastGamePlyrScore = ServerInterface::ReadNumber(record["gLastGamePScore"]);
+        entry.lastGameOppScore = ServerInterface::ReadNumber(record["gLastGameOScore"]);
         entry.lastUpdatedDate = record["uTime"].AsString();
     }
     return entries;
@@ -102,8 +97,7 @@ void ChallengeFriendManager::SubmitBestScoreThenFetchFriends() {
 
 void ChallengeFriendManager::GetFriendsDetails() {
     FacebookInterface::SharedInstance().getFriendsScore(Guard(this, [this](const std::any& answer) {
-        const auto* lists = std::any_cast<FacebookInterface::FriendLists>(&answer);
-        if (lists && lists->contains("allFriends")) CreateChallengeFbUserList(lists->at("allFriends"));
+        if (const auto* friends = FacebookInterface::AllFriendsIn(answer)) CreateChallengeFbUserList(*friends);
     }));
 }
 

@@ -21,6 +21,11 @@ FacebookUser::FacebookUser(std::string id, std::string name, std::string mailID,
       m_score(score),
       m_gender(gender) {}
 
+const std::vector<FacebookUser>* FacebookInterface::AllFriendsIn(const std::any& answer) {
+    const auto* lists = std::any_cast<FriendLists>(&answer);
+    return lists && lists->contains("allFriends") ? &lists->at("allFriends") : nullptr;
+}
+
 FacebookUser FacebookInterface::getDefaultFbUser() {
 #ifdef NDEBUG
     constexpr char kUnknown[] = "";

@@ -55,18 +55,20 @@ public:
     virtual void getFriendsScore(Completion) {}
     virtual void submitMyScore(std::int64_t /*score*/, Completion) {}
     virtual void ShareMessageOnUserWall(const std::string& /*message*/, ShareCompletion) {}
+    virtual void PostMessage(const std::string& /*message*/, Completion) {}
     virtual void InviteFriends(Completion) {}
     void FBInviteFriends(const Completion&) {}
     void getFriends(const Completion&) {}
     void AskForRightPermission(const Completion&) {}
     void tellAFriend(const Completion&) {}
-    void PostMessage(const std::string& /*message*/, const Completion&) {}
     void postScoreOnWall(std::int64_t /*score*/, const Completion&) {}
     void postScoreOnWallWithGameMode(std::int64_t /*score*/, int /*gameMode*/, const Completion&) {}
     void postBeatMessageOnWall(const std::string& /*friendName*/, const Completion&) {}
     Routine postScoreWithScreenShot(int /*score*/) { co_await EndOfFrame(); }
     void stopRequests() {}
 
+    /// The friends in an answer of `getFriendsScore`; null when it has none.
+    static const std::vector<FacebookUser>* AllFriendsIn(const std::any& answer);
     static FacebookUser getDefaultFbUser();
     static std::string FormattedStringOfGameMode(int gameMode);
 

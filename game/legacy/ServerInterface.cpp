@@ -6,6 +6,7 @@
 #include "engine/native/Device.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Format.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
 #include "game/legacy/FacebookInterface.h"
@@ -65,12 +66,13 @@ ServerResponse ReadResponse(eRequestMessageType type, const net::Response& reply
     const json::Value body = json::TryParse(reply.body).value_or(nullptr);
     const json::Value& data = body["message_data"];
     const std::optional<int> status = text::ParseInt(data["status"].ToText());
-    if (!status) return {eResponseStatus::Failure, "ServerRequest: Malformed reply"};
+    const bool isQuery = type == eRequestMessageType::QuaryRecord;
+    const bool lacksRecords =
+        isQuery && status == static_cast<int>(eResponseStatus::Success) && !data.Contains("challenges");
+    if (!status || lacksRecords) return {eResponseStatus::Failure, "ServerRequest: Malformed reply"};
 
     ServerResponse response{static_cast<eResponseStatus>(*status), data};
-    if (type == eRequestMessageType::QuaryRecord) {
-        response.m_data = data["challenges"].IsArray() ? data["challenges"] : json::Value();
-    }
+    if (isQuery) response.m_data = data["challenges"].IsArray() ? data["challenges"] : json::Value();
     return response;
 }
 
@@ -171,6 +173,10 @@ Routine ServerInterface::checkIfNetworkIsAvailable(ReachabilityCallback completi
     co_await NextFrame();
     m_isNetworkAvailable = isReachable;
     if (completion) completion(isReachable);
+}
+
+int ServerInterface::ReadNumber(const json::Value& value) {
+    return text::RoundToInt(text::ParseDouble(value.ToText()).value_or(0));
 }
 
 std::string ServerInterface::ConvertToBase64(std::string_view text) {

@@ -73,6 +73,9 @@ public:
     /// The result of the probe that ended last.
     bool m_IsNetworkAvailable() const { return m_isNetworkAvailable; }
 
+    /// A number of a reply, which may come as text; 0 for anything else.
+    static int ReadNumber(const json::Value& value);
+
     static std::string ConvertToBase64(std::string_view text);
     /// Empty for anything that is not Base64.
     static std::string ConvertFromBase64(std::string_view text);

@@ -76,8 +76,11 @@ json::Value Server::SettingsForGames() const {
     json::Value settings;
     settings.Set("platform", json::Value::Object({{"serverAddress", ApiUrl()}, {"pinnedKey", PinnedKey()}}));
     settings.Set("sandbox", json::Value::Object({{"address", PlainUrl()}}));
-    settings.Set("legacy", json::Value::Object({{"serverAddress", PlainUrl()}, {"probeAddress", PlainUrl() + "/"}}));
-    settings.Set("engagement", json::Value::Object({{"liveHost", PlainUrl()}}));
+    settings.Set("legacy", json::Value::Object({{"serverAddress", PlainUrl()},
+                                                {"probeAddress", PlainUrl() + "/"},
+                                                {"pictureAddress", PlainUrl() + "/social"}}));
+    settings.Set("sample", json::Value::Object({{"pictureAddress", PlainUrl() + "/pictures/game-icon.png"}}));
+    settings.Set("engagement", json::Value::Object({{"liveHost", PlainUrl()}, {"developmentHost", PlainUrl()}}));
     return settings;
 }
 

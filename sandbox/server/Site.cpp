@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <iterator>
 
 #include <fmt/format.h>
 
 #include "engine/codec/Codec.h"
 #include "engine/text/Text.h"
+#include "sandbox/server/legacy/GameServer.h"
 #include "sandbox/server/messages/Messages.h"
 #include "sandbox/server/pictures/Pictures.h"
 #include "sandbox/server/world/Accounts.h"
@@ -32,6 +34,13 @@ HttpResponse Json(const json::Value& value) {
     return {.contentType = "application/json", .body = json::Write(value)};
 }
 
+/// Every player of the social network has a portrait, at "/social/<id>/picture".
+HttpResponse ServeSocialPicture(const HttpRequest& request) {
+    constexpr std::size_t kPortraits = 64;
+    const std::string name = fmt::format("avatar-{}.png", std::hash<std::string>()(request.path) % kPortraits);
+    return {.contentType = "image/png", .body = RenderPicture(name).value()};
+}
+
 }  // namespace
 
 Site::Site(const ServerOptions& options, const std::string& plainUrl)
@@ -45,6 +54,8 @@ Site::Site(const ServerOptions& options, const std::string& plainUrl)
     AddRoute(std::string(kPicturesPath), std::bind_front(&Site::ServePicture, this));
     AddRoute("/phone/messages", std::bind_front(&Site::ServePhoneMessages, this));
     AddRoute("/phone/checkout", std::bind_front(&Site::ServeCheckout, this));
+    AddRoute(kGameServerPath, [this](const HttpRequest& request) { return ServeGameServer(*Enter(), request); });
+    AddRoute("/social/", ServeSocialPicture);
     Enter();
 }
 

@@ -58,7 +58,10 @@ std::optional<input::Key> ToInputKey(int key) {
         case Qt::Key_Space: return input::Key::Space;
         case Qt::Key_Return:
         case Qt::Key_Enter: return input::Key::Enter;
+        case Qt::Key_I: return input::Key::I;
+        case Qt::Key_M: return input::Key::M;
         case Qt::Key_R: return input::Key::R;
+        case Qt::Key_S: return input::Key::S;
         case Qt::Key_X: return input::Key::X;
         default: return std::nullopt;
     }

@@ -3,7 +3,6 @@
 namespace wb::game {
 namespace {
 
-constexpr float kRowPitch = 160;
 constexpr float kEndMargin = 10;  // this close counts as at the end
 constexpr float kStepSeconds = 0.35f;
 
@@ -30,7 +29,7 @@ void ScrollStepper::OnFrame() {
 void ScrollStepper::Step(int rows) {
     if (!m_panel || m_step.IsPlaying()) return;
     const float from = m_panel->Scrolled().y;
-    const float to = std::clamp(from + kRowPitch * static_cast<float>(rows), 0.f, m_panel->ScrollRange().y);
+    const float to = std::clamp(from + m_rowPitch * static_cast<float>(rows), 0.f, m_panel->ScrollRange().y);
     m_step = tween::Value(*m_panel, from, to, kStepSeconds, [list = m_panel](float y) { list->SetScrolled({0, y}); });
     m_step.With(tween::Ease::OutCubic);
 }

@@ -9,6 +9,8 @@ namespace wb::game {
 /// They are named after the way that the rows move, so "up" leads on to later ones.
 class ScrollStepper final : public ui::Controller {
 public:
+    explicit ScrollStepper(float rowPitch = 160) : m_rowPitch(rowPitch) {}
+
     /// Takes over that list, and puts it at its start.
     void Follow(ui::ScrollView& list);
 
@@ -19,6 +21,7 @@ private:
     void OnClickButtonDown() { Step(-1); }
     void Step(int rows);
 
+    float m_rowPitch;
     Handle<ui::ScrollView> m_panel;
     Handle<ui::Button> m_buttonUp;
     Handle<ui::Button> m_buttonDown;

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/legacy/FacebookInterface.h"
 #include "game/legacy/Purchases.h"
+#include "game/legacy/challenges/ChallengeWidgets.h"
 #include "game/menus/framework/HomeDialog.h"
 #include "game/menus/framework/MenuHandler.h"
 #include "game/menus/pages/Alerts.h"
@@ -56,6 +57,7 @@ void UIMainMenu::RegisterButtons(ui::View& view) {
     view.Button("invite").OnClick(this, &UIMainMenu::OnClickFacebook);
     view.Button("moreGames").OnClick(this, &UIMainMenu::OnClickMoreGames);
     view.Button("options").OnClick(this, &UIMainMenu::OnClickSetting);
+    view.Attach<AcceptChallengeIndicator>("challenge", view.Item("challenge/waiting"));
     view.Attach<TweenMainMenuButtons>("buttons");
 }
 

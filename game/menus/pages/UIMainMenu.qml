@@ -59,7 +59,13 @@ Stage {
         PrimaryButton { objectName: "endless"; glyph: "play_arrow"; text: "Endless"; implicitHeight: 72; size: 32 }
         Entry { objectName: "checkpoint"; glyph: "flag"; text: "Escape mode" }
         Entry { objectName: "powerups"; glyph: "flash_on"; text: "Power-ups" }
-        Entry { objectName: "challenge"; glyph: "people"; text: "Challenge" }
+        Entry {
+            objectName: "challenge"
+            glyph: "people"
+            text: "Challenge"
+
+            Badge { objectName: "waiting"; anchors { right: parent.right; top: parent.top; margins: -Theme.xs } text: "NEW"; visible: false }
+        }
         HBox {
             objectName: "records"
             spacing: 10

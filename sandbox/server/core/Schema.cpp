@@ -61,6 +61,10 @@ CREATE INDEX chat_by_room ON chat (room);
 CREATE TABLE reports (reporter TEXT, subject TEXT, reason TEXT, time INT);
 
 CREATE TABLE errands (id INTEGER PRIMARY KEY, due INT, kind INT, resident TEXT, subject TEXT);
+
+-- The game's older server.
+CREATE TABLE game_scores (name TEXT, score INT, time INT);
+CREATE TABLE game_challenges (id TEXT PRIMARY KEY, challenger TEXT, opponent TEXT, record JSON TEXT);
 )sql";
 }
 

@@ -1,4 +1,4 @@
-#include "app/NativeSide.h"
+#include "app/launcher/NativeSide.h"
 
 #include "engine/native/Bridge.h"
 #include "tests/support/ui/UiTest.h"

@@ -15,15 +15,17 @@ struct AnsweringFacebook : game::FacebookInterface {
     bool isSessionValid() const override { return true; }
     void getMyDetails(Completion completion) override { completion({}); }
     void submitMyScore(std::int64_t, Completion completion) override { completion({}); }
-    void getFriendsScore(Completion completion) override {
-        completion(
-            FriendLists{{"allFriends", {{"ann", "Ann", 0}, {"me", "Me", 0}, {"bob", "Bob", 0}, {"ann", "Ann", 0}}}});
+    void getFriendsScore(Completion completion) override { completion(FriendLists{{"allFriends", friends}}); }
+    void PostMessage(const std::string& message, Completion completion) override {
+        shared = message;
+        completion({});
     }
     void ShareMessageOnUserWall(const std::string& message, ShareCompletion completion) override {
         shared = message;
         completion(true);
     }
 
+    std::vector<game::FacebookUser> friends{{"ann", "Ann", 0}, {"me", "Me", 0}, {"bob", "Bob", 0}, {"ann", "Ann", 0}};
     std::string shared;
 };
 

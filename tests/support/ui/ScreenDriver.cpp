@@ -43,8 +43,8 @@ Vec2 CenterOf(const QQuickItem& item) {
 }
 
 Qt::Key ToQtKey(input::Key key) {
-    constexpr std::array kKeys{Qt::Key_Escape, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
-                               Qt::Key_Space,  Qt::Key_Return, Qt::Key_R,     Qt::Key_X};
+    constexpr std::array kKeys{Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space,
+                               Qt::Key_Return, Qt::Key_I,    Qt::Key_M,     Qt::Key_R,  Qt::Key_S,    Qt::Key_X};
     return kKeys.at(static_cast<std::size_t>(key));
 }
 

@@ -1,4 +1,4 @@
-#include "app/LocalSandbox.h"
+#include "app/launcher/LocalSandbox.h"
 
 #include "sandbox/engagement/AnalyticsRecorder.h"
 #include "sandbox/engagement/EngagementServer.h"

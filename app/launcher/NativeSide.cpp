@@ -1,4 +1,4 @@
-#include "app/NativeSide.h"
+#include "app/launcher/NativeSide.h"
 
 #include "engine/storage/Settings.h"
 #include "engine/text/Text.h"

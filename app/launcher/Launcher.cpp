@@ -1,0 +1,74 @@
+#include "app/launcher/Launcher.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "app/launcher/LocalSandbox.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Loop.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/Window.h"
+
+namespace wb::app {
+namespace {
+
+struct Options {
+    std::filesystem::path dataFolder;
+    std::filesystem::path settingsFile;
+    LoopOptions loop;
+    ui::WindowOptions window;
+    bool isVerbose = false;
+};
+
+void Describe(CLI::App& commandLine, Options& options) {
+    commandLine.set_version_flag("--version", [] { return "Wake Blitz " + Loop::AppVersion(); });
+    commandLine
+        .add_option("--data-dir", options.dataFolder, "Where saves, the account and the sandbox's world are kept")
+        ->type_name("DIR");
+    commandLine.add_option("--settings", options.settingsFile, "A file that overrides resources/settings.json")
+        ->type_name("FILE");
+    commandLine.add_option("--seed", options.loop.seed, "Makes the game's chance repeatable")->type_name("N");
+    commandLine.add_flag("--fullscreen", options.window.fullScreen, "Start in full screen (F11 toggles it)");
+    commandLine.add_flag("--verbose", options.isVerbose, "Print debug messages too");
+}
+
+void Play(const Program& program, const Options& options) {
+    if (options.isVerbose) log::SetConsoleLevel(log::Level::Debug);
+    storage::settings::Overrides settings;
+    if (!options.settingsFile.empty()) settings.Load(options.settingsFile);
+    const storage::DataFolder data(options.dataFolder);
+
+    // The sandbox outlives the run, but starts after the window, which changes the environment that its threads read.
+    std::optional<LocalSandbox> sandbox;
+    Loop loop(options.loop);
+    ui::Window window(options.window);
+    if (storage::settings::Text("platform.serverAddress").empty()) sandbox.emplace(options.dataFolder / "sandbox");
+    audio::OpenDevice();
+    program.start();
+    window.Run();
+    loop.Shutdown();
+}
+
+}  // namespace
+
+int Launch(const Program& program, int argc, char** argv) {
+    try {
+        Options options;
+        options.dataFolder = storage::DataFolder::DefaultPath().replace_filename(program.name);
+        CLI::App commandLine(program.description, program.name);
+        Describe(commandLine, options);
+        CLI11_PARSE(commandLine, argc, argv);
+        Play(program, options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", program.name, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace wb::app

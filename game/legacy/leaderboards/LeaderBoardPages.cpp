@@ -1,0 +1,118 @@
+#include "game/legacy/leaderboards/LeaderBoardPages.h"
+
+#include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
+#include "game/legacy/FacebookInterface.h"
+#include "game/menus/framework/MenuHandler.h"
+#include "game/menus/pages/Alerts.h"
+#include "game/shell/analytics/Reports.h"
+
+namespace wb::game {
+namespace {
+
+constexpr std::pair<const char*, eMenuStates> kTabs[] = {{"friends", eMenuStates::MS_LEADERBOARDFRIEND},
+                                                         {"daily", eMenuStates::MS_LEADERBOARDDAILY},
+                                                         {"global", eMenuStates::MS_LEADERBOARDGLOBAL}};
+
+std::string ShownName(const std::string& stored, bool isEncoded) {
+    constexpr int kMaxLength = 16;
+    const std::string cut = text::Substring(stored, 0, kMaxLength);
+    const std::string name = isEncoded ? ServerInterface::ConvertFromBase64(cut) : cut;
+    return ServerInterface::ContainsUnicodeCharacter(name) ? "player" : name;
+}
+
+}  // namespace
+
+WB_REGISTER_COMPONENT(LeaderBoardFriends);
+WB_REGISTER_COMPONENT(LeaderBoardDaily);
+WB_REGISTER_COMPONENT(LeaderBoardGlobal);
+
+void LeaderBoardUserRankView::DisplayThisUserRankData(const json::Value& entry, bool nameIsEncoded) {
+    const int rank = ServerInterface::ReadNumber(entry["rank"]);
+    const ui::View view = GetView();
+    view.Label("rank").SetText(std::to_string(rank));
+    view.Label("name").SetText(ShownName(entry["name"].AsString(), nameIsEncoded));
+    view.Label("score").SetText(entry["score"].ToText());
+    RootWidget().Set("place", rank);
+    RootWidget().Show();
+}
+
+void LeaderBoard::Init(eMenuStates id, std::string title, Kind kind) {
+    m_kind = kind;
+    UIPageBase::Init(id, std::move(title));
+    Client().OnLoaded.Add(this, &LeaderBoard::OnLoaded);
+}
+
+void LeaderBoard::RegisterButtons(ui::View& view) {
+    m_gridElementList = ui::Rows<LeaderBoardUserRankView>(view.Item("rows"));
+    m_myScoreRankView = view.Attach<LeaderBoardUserRankView>("myScore");
+    for (const auto& [name, page] : kTabs) {
+        view.Button(name).SetSelected(page == PageID());
+        if (page != PageID()) view.Button(name).OnClick(this, [this, page = page] { OnClickTab(page); });
+    }
+}
+
+// The own entry comes with the global list, which may be the last to arrive.
+void LeaderBoard::OnLoaded(Kind kind) {
+    if (kind == m_kind && Entries()) DisplayLeaderBoard(*Entries());
+    DisplayMyScore();
+}
+
+void LeaderBoard::DisplayLeaderBoard(const json::Array& entries) {
+    m_gridElementList.HideAll();
+    for (const json::Value& entry : entries) {
+        const int index = m_gridElementList.Count();
+        if (index == LeaderBoardInterface::kMaxEntries) break;
+        if (!entry.IsObject()) continue;
+        LeaderBoardUserRankView& row = m_gridElementList.Next();
+        row.Owner().SetName(fmt::format("m_userRankView{}", index));
+        row.DisplayThisUserRankData(entry, m_kind != Kind::Friends);
+    }
+    const ui::View view = GetView();
+    view.Item("empty").SetVisible(m_gridElementList.Count() == 0);
+    view.ScrollView("rows").ScrollToTop();
+}
+
+void LeaderBoard::DisplayMyScore() {
+    const json::Value& own = Client().MyScoreData();
+    if (!own.Members().empty()) m_myScoreRankView->DisplayThisUserRankData(own, true);
+}
+
+void LeaderBoardFriends::RegisterButtons(ui::View& view) {
+    LeaderBoard::RegisterButtons(view);
+    view.Button("login").OnClick(this, &LeaderBoardFriends::OnClickFbLoginBtn);
+}
+
+void LeaderBoardFriends::OnEnter() {
+    LeaderBoard::OnEnter();
+    // The client waits, not this page, so that a quick change of tab does not leave the lists unloaded.
+    ServerInterface::CheckReachability(Client(), Guard(this, &LeaderBoardFriends::OnNetworkChecked));
+}
+
+void LeaderBoardFriends::OnNetworkChecked(bool isReachable) {
+    if (isReachable) return makeLeaderBoardRequest();
+    const eMenuStates current = MenuHandler::GetInstance().GetCurrentPageID();
+    if (std::ranges::any_of(kTabs, [current](const auto& tab) { return tab.second == current; }))
+        UIAlert::ShowConnectionAlert(MS_MAIN_MENU);
+}
+
+void LeaderBoardFriends::makeLeaderBoardRequest() {
+    const bool needsLogin = !FacebookInterface::SharedInstance().isSessionValid();
+    GetView().Item("fbHelper").SetVisible(needsLogin);
+    GetView().Item("board").SetVisible(!needsLogin);
+    Client().GetLeaderBoard();
+}
+
+void LeaderBoardFriends::OnClickTab(eMenuStates page) {
+    LeaderBoard::OnClickTab(page);
+    reports::Log(eFlurryEvents::LeaderboardViews, FlurryKeys::cEventParameterName_Leaderboard_views,
+                 page == MS_LEADERBOARDDAILY ? "Friends" : "Global");
+}
+
+void LeaderBoardFriends::OnClickFbLoginBtn() {
+    FacebookInterface::SharedInstance().login(Guard(this, [this](const std::any& answer) {
+        if (IsYes(answer)) makeLeaderBoardRequest();
+    }));
+}
+
+}  // namespace wb::game

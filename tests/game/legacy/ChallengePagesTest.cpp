@@ -1,0 +1,126 @@
+#include "engine/storage/Preferences.h"
+#include "game/legacy/challenges/ChallengeHistory.h"
+#include "game/shell/SceneLoader.h"
+#include "tests/game/legacy/LegacyPagesTest.h"
+
+namespace wb::game {
+namespace {
+
+class ChallengePages : public test::LegacyPagesTest {
+protected:
+    /// The only record of that challenger.
+    json::Value RecordOf(std::string_view challenger) {
+        const json::Value rows =
+            server.Query(fmt::format("SELECT record FROM game_challenges WHERE challenger = '{}'", challenger));
+        EXPECT_EQ(rows.Size(), 1u);
+        return rows.At(0)["record"];
+    }
+};
+
+TEST_F(ChallengePages, EveryPageCanBeLeftWithoutASocialNetwork) {
+    OpenChallenges();
+    Follow("loginNotice/leave");
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
+    OpenChallenges();
+    Follow("loginNotice/login");
+    Follow("BackButton");
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
+
+    for (const eMenuStates page :
+         {MS_LEADERBOARDFRIEND, MS_LEADERBOARDDAILY, MS_LEADERBOARDGLOBAL, MS_FACEBOOKCHALLENGE_PAGE,
+          MS_FACEBOOKSENTCHALLENGE_PAGE, MS_FACEBOOKSENTCHALLENGERESULT_PAGE, MS_FACEBOOKLOGINALART,
+          MS_SENDCHALLANGEFRIENDALART}) {
+        Open(page);
+        ASSERT_EQ(Page(), page);
+        GoBack();
+        if (Page() != MS_MAIN_MENU) GoBack();
+        ASSERT_EQ(Page(), MS_MAIN_MENU) << NameOf(page);
+    }
+}
+
+TEST_F(ChallengePages, ARaceBecomesAChallengeOnTheServer) {
+    ConnectFacebook();
+    OpenChallenges();
+    EXPECT_TRUE(IsShown("accept/empty"));
+    Follow("send/ChallengeFriendGridCell[1]/play");
+    EXPECT_EQ(TextOf("acceptor/name"), "bob");
+    EXPECT_GT(Find<ui::Image>("acceptor/photo").GetPicture().Width(), 0);
+    Tap("race");
+    ASSERT_TRUE(AwaitScene(SceneLoader::kRaceScene));
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "UI"; }, 600));
+    RunFor(2.5);
+
+    const int score = ChallengeFriendManager::SharedInstance().myScore();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(TextOf("yourScore"), fmt::format("your score: {}", score));
+    server.SetOffline(true);
+    Follow("confirmation/yes");
+    EXPECT_EQ(TextOf("status"), "challenge not sent");
+    server.SetOffline(false);
+    Follow("retry");
+    EXPECT_EQ(TextOf("status"), "challenge sent");
+    EXPECT_EQ(RecordOf("me")["cScore"].AsInt(), score);
+    EXPECT_EQ(storage::prefs::GetInt("FBAcceptSend"), 1);
+
+    GoBack();
+    OpenChallenges();
+    EXPECT_TRUE(IsShown("send/ChallengeFriendGridCell[1]/sent"));
+    Follow("send/ChallengeFriendGridCell[1]/cell");
+    EXPECT_EQ(Page(), MS_FACEBOOKCHALLENGE_PAGE);
+}
+
+TEST_F(ChallengePages, AReceivedChallengeIsWonSharedAndRemembered) {
+    const auto& facebook = ConnectFacebook();
+    AddRecord("bob", "me", R"("gState": 2)");
+    AddRecord("ann", "me", R"("gState": 1, "cScore": 650, "gWon": 4, "gLost": 1)");
+    ChallengeFriendManager::SharedInstance().CheckForAcceptChallanges(false);
+    RunFor(0.8);
+    EXPECT_TRUE(IsShown("challenge/waiting"));
+
+    OpenChallenges();
+    EXPECT_EQ(Count("accept/ChallengeFriendGridCell"), 1);
+    Follow("accept/play");
+    EXPECT_EQ(TextOf("sender/score"), "  score 650");
+    ShowResult(700);
+    EXPECT_EQ(TextOf("status"), "YOU WON");
+    Tap("brag/fb");
+    EXPECT_TRUE(facebook.shared.starts_with(
+        "I just beat ann's Challenge in #Zorvane3Wakeblitz with a Score of 700 vs. 650 http"));
+    EXPECT_TRUE(IsShown("brag/fb/posted"));
+    EXPECT_EQ(RecordOf("ann")["gLost"].AsInt(), 2);
+
+    GoBack();
+    EXPECT_FALSE(IsShown("challenge/waiting"));
+    OpenChallenges();
+    EXPECT_EQ(TextOf("send/lastSession"), "challenge received: won");
+    Tap("send/history");
+    EXPECT_EQ(TextOf("historyAlert/won"), "total won sessions: 2");
+    Tap("historyAlert/fb");
+    EXPECT_TRUE(
+        facebook.shared.starts_with("Ann scored 650 in #Zorvane3Wakeblitz, but I remain unbeaten with 700 http"));
+    GoBack();
+    EXPECT_FALSE(IsShown("historyAlert"));
+    EXPECT_EQ(Page(), MS_FACEBOOKCHALLENGE_PAGE);
+}
+
+TEST_F(ChallengePages, APlayerWithoutFriendsIsAskedToInviteSome) {
+    ConnectFacebook().friends.clear();
+    OpenChallenges();
+    EXPECT_EQ(Page(), MS_SENDCHALLANGEFRIENDALART);
+}
+
+TEST(ChallengeTimes, TheLaterRecordCountsAndThePlayersOnATie) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"2014-05-02T10:00:00.000Z", "2014-05-02T09:59:59.000Z", true},
+        {"2014-05-02T09:59:59.000Z", "2014-05-02T10:00:00.000Z", false},
+        {"2014-05-02T10:00:00.000Z", "2014-05-02T10:00:00.000Z", true},
+        {"2014-05-02", "2015-05-02T10:00:00.000Z", true},
+        {"x-1", "y-2", false},
+        {"", "2014", false},
+        {"2014", "", true},
+        {"", "", true}};
+    for (const auto& [mine, theirs, expected] : cases) EXPECT_EQ(isMineIsLatestTime(mine, theirs), expected) << mine;
+}
+
+}  // namespace
+}  // namespace wb::game
