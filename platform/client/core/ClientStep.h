@@ -28,7 +28,6 @@ enum class ClientStep {
     eReportResume,     ///< The last step of a return to the foreground.
     eCancelNotifications,
     eScheduleNotifications,
-    eLoggedOut,  ///< The server has ended the session.
 
     eCount
 };

@@ -29,6 +29,10 @@ void TakeCash(World& world, const Order& order, Money fee, Money bonusLimit) {
     Book(world, order, kWinnings, -(fee - bonus - deposit));
 }
 
+std::string TicketOrder(const std::string& entryOrder) {
+    return entryOrder + "/tickets";
+}
+
 /// By the highest step of the settings' table that the fee reaches.
 double TicketsFor(const World& world, const json::Value& contest) {
     const json::Value* best = nullptr;
@@ -95,7 +99,7 @@ void TakeEntryFee(World& world, const Order& order, const json::Value& contest, 
     if (currency == Currency::Token) Book(world, order, kTokens, -fee);
     Book(world, order, kTickets, currency == Currency::Ticket ? -fee : -ToMoney(contest["t_cnt"].AsDouble()));
 
-    Book(world, {order.account, order.id + "/tickets", ticketReason}, kTickets, ToMoney(TicketsFor(world, contest)));
+    Book(world, {order.account, TicketOrder(order.id), ticketReason}, kTickets, ToMoney(TicketsFor(world, contest)));
 }
 
 void Refund(World& world, std::string_view account, const std::string& orderId, Reason reason) {
@@ -104,6 +108,12 @@ void Refund(World& world, std::string_view account, const std::string& orderId, 
          world.db.Rows("SELECT purse, amount FROM ledger WHERE account = ? AND order_id = ?", {account, orderId})) {
         Book(world, refund, taken["purse"].AsString(), -taken["amount"].AsInt());
     }
+
+    // Or entering and calling off would earn tickets for nothing. Those already spent are let go.
+    const Money earned =
+        world.db.Int("SELECT amount FROM ledger WHERE account = ? AND order_id = ?", {account, TicketOrder(orderId)});
+    const Order takeBack{refund.account, TicketOrder(refund.id), {reason.event, 0, reason.counterparty}};
+    Book(world, takeBack, kTickets, -std::min(earned, Balance(world, account, kTickets)));
 }
 
 }  // namespace wb::sandbox::ledger

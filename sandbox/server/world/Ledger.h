@@ -72,7 +72,7 @@ void RewardAll(World& world, const Order& order, const json::Value& rewards);
 /// then from the winnings. Credits the tickets that come with the entry, for `ticketReason`.
 void TakeEntryFee(World& world, const Order& order, const json::Value& contest, Reason ticketReason);
 
-/// Returns what an order took to the purses that it came from.
+/// Returns what an order took to the purses that it came from, and takes back the tickets that came with it.
 void Refund(World& world, std::string_view account, const std::string& orderId, Reason reason);
 
 }  // namespace wb::sandbox::ledger

@@ -76,7 +76,8 @@ TEST_F(Money, APoolIsSharedByItsStages) {
 TEST_F(Money, TooFewEntrantsGetTheirFeeBackWhereItCameFrom) {
     const Wallet before{.bonus = 4, .deposit = 3, .winnings = 3};
     const auto player = Player(before);
-    Race(player, Tournament(R"({"entry_type": 4, "entry": 10, "bonus_cash": 10, "l_cnt": 2})"), 100);
+    Race(player, Tournament(R"({"entry_type": 4, "entry": 10, "bonus_cash": 10, "l_cnt": 2, "tickets": 1})"), 100);
+    EXPECT_EQ(server.WalletOf(player), Wallet{.tickets = 1});
     server.Advance(kHour);
     EXPECT_EQ(server.WalletOf(player), before);
     EXPECT_TRUE(Ask(player, 136)["history"].At(0)["refund"].AsBool());

@@ -95,12 +95,13 @@ void SessionClient::Logout(Reply<ServerBasicData> inCallback) {
         return inCallback(RequestStatus::eSuccess, &done);
     }
     mQueue.SuspendAll();
+    mQueue.SetBan(BanType::eNone, {});  // or it would refuse the logout, and the next player's sign-in
     mQueue.Send<ServerBasicData>(ServerMessageType::eLogout, PlayerAndGame(),
                                  [this, inCallback](RequestStatus status, const ServerBasicData* reply) {
                                      if (status != RequestStatus::eSuspended) {
                                          mAccountId.clear();
                                          mSessionToken.reset();
-                                         mManager.Run({ClientStep::eGetProfile, ClientStep::eLoggedOut});
+                                         mManager.Run({ClientStep::eGetProfile});
                                      }
                                      inCallback(status, reply);
                                  });

@@ -34,7 +34,10 @@ json::Value LocalFileStore::ShippedDefault(std::string_view inName) {
 
 bool LocalFileStore::Write(const std::string& inFileName, std::string_view inText) const {
     const auto enciphered = mClientSecurity.Encrypt(inText);
-    return enciphered && storage::Write(kFolder + inFileName, *enciphered);
+    if (!enciphered) return false;
+    // A write waits for the disk, and every listing saves each of its tournaments, most of them unchanged.
+    const std::string path = kFolder + inFileName;
+    return storage::Read(path) == enciphered || storage::Write(path, *enciphered);
 }
 
 void LocalFileStore::Read(const std::string& inFileName, Where inWhere,

@@ -2,11 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/client/core/account/ProfileRecords.h"
 
 namespace wb::platform {
+namespace {
 
 using enum ServerMessageType;
+
+bool IsRoomOf(std::string_view inRoomId, const std::string& inAccountId) {
+    return inRoomId.starts_with(inAccountId + "_") || inRoomId.ends_with("_" + inAccountId);
+}
+
+}  // namespace
 
 ChatMessagesRequestInfo PersonalChatClient::PageRequest(int inPage, int inCount, const std::string& inRoomId) const {
     return {.mGameId = GameId(),
@@ -23,7 +32,12 @@ std::optional<ChatThreadsServerInfo> PersonalChatClient::GetAllPersonalChatThrea
     ChatMessagesRequestInfo body = PageRequest(inPage, inCount, {});
     body.mOnlyBotMessages = inOnlyBots;
     if (IsLoggedIn()) mQueue.Send(eGetAllChatThreads, body, AfterSaving(key, std::move(inCallback)));
-    return Saved<ChatThreadsServerInfo>(key);
+
+    // The file is the device's: it may hold the inbox of whoever was signed in before.
+    const auto isOwn = [this](const ChatThreadInfo& thread) { return IsRoomOf(thread.RoomId(), AccountId()); };
+    auto kept = Saved<ChatThreadsServerInfo>(key);
+    if (kept && IsLoggedIn() && !std::ranges::all_of(kept->Chats(), isOwn)) return std::nullopt;
+    return kept;
 }
 
 std::optional<ChatMessagesServerInfo> PersonalChatClient::GetPersonalMessagesForThread(

@@ -66,6 +66,12 @@ TEST_F(LocalFiles, AnUnreadableFileIsKeptAsideAndTheOlderPlaceIsTried) {
     }
 }
 
+TEST_F(LocalFiles, ANameTooLongForTheDiskIsOnlyNotCached) {
+    const std::string name(5000, 'x');
+    EXPECT_FALSE(Store().SaveAPIResponseToFile("cache", name, prize));
+    EXPECT_FALSE(Store().LoadSavedAPIResponse<WonReward>("cache", name));
+}
+
 TEST_F(LocalFiles, NoNameLeadsOutOfTheFolder) {
     for (const auto& [folder, file] :
          {std::pair{"..", "x"}, {"cache", "../../x"}, {"a/../..", "x"}, {"cache", "/tmp/x"}, {"cache", "../user"}}) {

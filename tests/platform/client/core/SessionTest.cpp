@@ -140,6 +140,19 @@ TEST_F(Session, LogoutOfAnExpiredSessionDoesNotEndTheNextOne) {
     EXPECT_EQ(server.Received(Kind::eLogout).size(), 1u);
 }
 
+TEST_F(Session, ABanDoesNotPassToTheNextPlayer) {
+    server.Ban(SignIn(), static_cast<int>(BanType::ePermanentGameBan));
+    Manager().Run({ClientStep::eGetBalance});
+    Settle();
+    ASSERT_FALSE(Queue().CanAllowThisServerRequest(ServerMessageType::eRegistrationLogin));
+
+    Manager().Session().Logout();
+    Settle();
+    EXPECT_FALSE(Manager().Session().HasToken());
+    const std::string next = SignIn();
+    EXPECT_EQ(Manager().AccountId(), next);
+}
+
 TEST_F(Session, AnAccountThatTheServerDoesNotKnowIsSignedOut) {
     SignIn();
     server.Inject(Fault::Status(403), {.message = Kind::eRefreshToken});

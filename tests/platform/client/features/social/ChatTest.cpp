@@ -30,7 +30,8 @@ protected:
 
     void RaviSays(const std::string& text) {
         const Value from = Value::Object({{"account_id", ravi}});
-        server.Ask(ravi, eSendMessagesForThreads, Value::Object({{"rid", room}, {"from", from}, {"type", 1}, {"text", text}}));
+        server.Ask(ravi, eSendMessagesForThreads,
+                   Value::Object({{"rid", room}, {"from", from}, {"type", 1}, {"text", text}}));
     }
 
     std::string me, ravi, room;
@@ -112,7 +113,8 @@ TEST_F(Chat, TwoPlayersTalk) {
     EXPECT_EQ(thread.UnreadCount(), 1);
     const std::string question = messages->Chats().at(0).Id();
 
-    Personal().SendPersonalMessageForThread(room, "Any time", ChatRoomType::ePersonalChatRoom, kText, ravi, "", "Ravi", false, "", "", {});
+    Personal().SendPersonalMessageForThread(room, "Any time", ChatRoomType::ePersonalChatRoom, kText, ravi, "", "Ravi",
+                                            false, "", "", {});
     Personal().GetPersonalMessagesForThread(1, 10, room, question, messages);
     Settle();
     ASSERT_EQ(messages->Chats().size(), 1u);
@@ -122,6 +124,18 @@ TEST_F(Chat, TwoPlayersTalk) {
     Settle();
     ASSERT_EQ(messages->Chats().size(), 1u);
     EXPECT_EQ(messages->Chats()[0].Message(), "Race?");
+}
+
+TEST_F(Chat, TheKeptInboxIsNotShownToTheNextPlayer) {
+    RaviSays("For your eyes only");
+    Personal().GetAllPersonalChatThreads(1, 50, true, {});
+    Settle();
+    EXPECT_TRUE(Personal().GetAllPersonalChatThreads(1, 50, true, {}));
+
+    Manager().Session().Logout();
+    Settle();
+    SignIn();
+    EXPECT_FALSE(Personal().GetAllPersonalChatThreads(1, 50, true, {}));
 }
 
 TEST_F(Chat, ABlockedConversationIsKeptAndNothingIsAskedWhenSignedOut) {
