@@ -19,7 +19,9 @@ public:
     virtual void OnClick() = 0;
 
 private:
-    void OnBuild() final { Owner().Get<ui::Button>()->OnClick(this, &ButtonAction::OnClick); }
+    void OnBuild() final {
+        if (auto* button = Owner().Get<ui::Button>()) button->OnClick(this, &ButtonAction::OnClick);
+    }
 };
 
 /// Opens the challenge race page.

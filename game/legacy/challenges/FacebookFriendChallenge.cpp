@@ -84,6 +84,7 @@ void FacebookFriendChallenge::List::Bind(const ui::View& view) {
     cells = ui::Rows<ChallengeFriendGridCell>(*scrollView);
     arrows = view.Attach<ScrollStepper>("steps", kRowHeight);
     arrows->Follow(*scrollView);
+    arrows->SnapToRows();
     loading = view.Item("loading");
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// Takes over that list, and puts it at its start.
     void Follow(ui::ScrollView& list);
+    /// From now on the list that it follows settles on a whole row once it has come to rest.
+    void SnapToRows();
 
 private:
     void Bind(ui::View& view) override;
@@ -20,12 +22,16 @@ private:
     void OnClickButtonUp() { Step(1); }
     void OnClickButtonDown() { Step(-1); }
     void Step(int rows);
+    void GlideTo(float scrolled);
 
     float m_rowPitch;
     Handle<ui::ScrollView> m_panel;
     Handle<ui::Button> m_buttonUp;
     Handle<ui::Button> m_buttonDown;
     tween::Tween m_step;
+    bool m_snaps = false;
+    bool m_isDragged = false;
+    float m_lastScrolled = 0;
 };
 
 }  // namespace wb::game

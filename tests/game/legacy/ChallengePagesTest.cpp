@@ -103,6 +103,20 @@ TEST_F(ChallengePages, AReceivedChallengeIsWonSharedAndRemembered) {
     EXPECT_EQ(Page(), MS_FACEBOOKCHALLENGE_PAGE);
 }
 
+TEST_F(ChallengePages, ALongListMovesByWholeRows) {
+    auto& facebook = ConnectFacebook();
+    for (const char* name : {"cy", "di", "ed"}) facebook.friends.emplace_back(name, name, 0);
+    OpenChallenges();
+    EXPECT_FALSE(IsShown("accept/up"));
+    const auto& list = Find<ui::ScrollView>("send/cells");
+    Follow("send/up");
+    EXPECT_NEAR(list.Scrolled().y, 135, 1);
+    Drag("send/cells", {0, 120});
+    RunFor(2);
+    EXPECT_NEAR(list.Scrolled().y, 270, 1);
+    EXPECT_FALSE(IsShown("send/up"));
+}
+
 TEST_F(ChallengePages, APlayerWithoutFriendsIsAskedToInviteSome) {
     ConnectFacebook().friends.clear();
     OpenChallenges();
