@@ -134,7 +134,8 @@ float Angle(Quat from, Quat to) {
 }
 
 Quat FromEuler(Vec3 degrees) {
-    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+    const Vec3 radians = glm::radians(degrees);
+    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
 }
 
 Vec3 ToEuler(Quat rotation) {

@@ -332,7 +332,10 @@ void Object::Moved() {
     for (const auto& component : mComponents) {
         if (component->mRunning && component->mWatchesMoves) component->OnMoved();
     }
-    for (Object* child : mChildren) child->Moved();
+    // Below a child whose place nobody has asked for since the last move, everything knows already.
+    for (Object* child : mChildren) {
+        if (!child->mWorldIsStale) child->Moved();
+    }
 }
 
 void Object::SetLocalPosition(Vec3 position) {

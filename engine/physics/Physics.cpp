@@ -46,7 +46,8 @@ std::optional<Hit> CastLine(Vec3 from, Vec3 to, LayerMask layers) {
     const btVector3 start = ToBullet(from);
     const btVector3 end = ToBullet(to);
     NearestHit nearest;
-    UpToDateSimulation().ForEachAlong(start, end, [&](const Volume& volume) {
+    const btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(glm::min(from, to)), ToBullet(glm::max(from, to)));
+    UpToDateSimulation().ForEachIn(box, [&](const Volume& volume) {
         if (layers & MaskOf(volume.Layer())) nearest.Offer(volume, volume.HitByRay(start, end));
     });
     return nearest.Along(glm::distance(from, to));

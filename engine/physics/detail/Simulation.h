@@ -50,28 +50,21 @@ public:
     bool CanMeet(const Volume& one, const Volume& other) const;
 
     template <class Visit>
-    void ForEachIn(const btDbvtVolume& box, Visit visit) const {
-        Visitor<Visit> visitor(visit);
-        mIndex.collideTV(mIndex.m_root, box, visitor);
-    }
-
-    template <class Visit>
-    void ForEachAlong(const btVector3& from, const btVector3& to, Visit visit) const {
-        Visitor<Visit> visitor(visit);
-        btDbvt::rayTest(mIndex.m_root, from, to, visitor);
+    void ForEachIn(const btDbvtVolume& box, const Visit& visit) const {
+        if (mIndex.m_root) Descend(*mIndex.m_root, box, visit);
     }
 
 private:
     class Dynamics;
 
+    // Bullet's own walks set up a stack and call virtually, which costs more than a small query itself.
     template <class Visit>
-    struct Visitor final : btDbvt::ICollide {
-        explicit Visitor(Visit& function) : visit(function) {}
-        using ICollide::Process;
-        void Process(const btDbvtNode* leaf) override { visit(*static_cast<const Volume*>(leaf->data)); }
-
-        Visit& visit;
-    };
+    static void Descend(const btDbvtNode& node, const btDbvtVolume& box, const Visit& visit) {
+        if (!Intersect(node.volume, box)) return;
+        if (node.isleaf()) return visit(*static_cast<const Volume*>(node.data));
+        Descend(*node.childs[1], box, visit);
+        Descend(*node.childs[0], box, visit);
+    }
 
     void BeginStep();
     void Step();

@@ -15,6 +15,9 @@ constexpr float kSmallestScale = 1e-4f;
 // Room around a shape in the index, so that one that only spins or bobs keeps its place there.
 constexpr float kIndexSlack = 0.25f;
 
+// One that travels gets room ahead of it as well, for this many steps.
+constexpr float kIndexLead = 8;
+
 }  // namespace
 
 Volume::Volume(Collider& collider) : mCollider(collider), mSimulation(Simulation::Current()) {
@@ -64,7 +67,8 @@ void Volume::Refresh() {
     Shape().getAabb(Transform(), mBox.tMins(), mBox.tMaxs());
     btDbvtVolume roomyBox = mBox;
     if (mLeaf) {
-        mSimulation.Index().update(mLeaf, roomyBox, kIndexSlack);
+        const btVector3 lead = mMover ? mMover->Travel() * kIndexLead : btVector3(0, 0, 0);
+        mSimulation.Index().update(mLeaf, roomyBox, lead, kIndexSlack);
     } else {
         mLeaf = mSimulation.Index().insert(roomyBox, this);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cosmetic.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/detail/Pass.h"
@@ -19,7 +20,8 @@ namespace {
 
 using Window = ui::detail::Surface;
 
-constexpr float kReflectedShare = 0.4f;  // of the view distance; farther reflections are lost in the ripples
+constexpr float kReflectedShare = 0.4f;      // of the view distance; farther reflections are lost in the ripples
+constexpr float kLeastReflectedSize = 2.6f;  // metres; a coarse reflection shows nothing of a smaller thing
 constexpr double kCloudTurnSeconds = 1500;
 
 /// One layer of the wave texture, drifting over the world.
@@ -75,6 +77,7 @@ private:
         const Quality quality = CurrentQuality();
         if (!mMain && !Open(window)) return;
 
+        for (Cosmetic* motion : Cosmetic::AllRunning()) motion->BeforeDraw();
         const Object& pose = camera->Owner();
         const Viewpoint viewpoint(pose.Position(),
                                   camera->Projection(kFarClip) * glm::mat4_cast(glm::inverse(pose.Rotation())));
@@ -138,7 +141,7 @@ private:
         mMain->Set("smoothEdges", quality.format.smoothEdges);
         SetAtmosphere(*mMain, quality);
         mStatistics =
-            mMain->Draw(items, viewpoint, {distance, quality.ornamentDistance, quality.detailDistance, distance});
+            mMain->Draw(items, viewpoint, {{distance, quality.ornamentDistance, quality.detailDistance, distance}});
         mMain->SetSheet("particles", ParticleQuads(camera, quality.particleDensity, distance));
 
         const Water* water = Water::Current();
@@ -167,8 +170,9 @@ private:
         mReflection->Set("floorHeight", water->Level() - mirrored.Eye().y);
         SetAtmosphere(*mReflection, quality);
         const float distance = ViewDistance(quality) * kReflectedShare;
-        const FrameStatistics drawn =
-            mReflection->Draw(items, mirrored, {distance, quality.reflectsOrnaments ? distance : 0, 0, 0});
+        const Reach reach = quality.reflectsOrnaments ? Reach{{distance, distance, 0, 0}}
+                                                      : Reach{{distance, 0, 0, 0}, kLeastReflectedSize};
+        const FrameStatistics drawn = mReflection->Draw(items, mirrored, reach);
         mStatistics.drawCalls += drawn.drawCalls;
         mStatistics.triangles += drawn.triangles;
     }

@@ -1,5 +1,7 @@
 #include "engine/render/detail/Pass.h"
 
+#include <span>
+
 #include <QMatrix4x4>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -11,6 +13,7 @@ namespace wb::render::detail {
 namespace {
 
 constexpr int kFramesBeforeRelease = 120;
+constexpr std::size_t kMostVerticesOfASmallPiece = 400;
 
 QQuick3DObject* Part(const QObject& view, const char* property) {
     return qobject_cast<QQuick3DObject*>(view.property(property).value<QObject*>());
@@ -22,7 +25,13 @@ void Attach(QObject& owner, const char* property, T* part) {
 }
 
 float ReachOf(SurfaceKind kind, const Reach& reach) {
-    return reach[static_cast<std::size_t>(kind)];
+    return reach.metres[static_cast<std::size_t>(kind)];
+}
+
+bool IsSmall(const MeshPiece& piece) {
+    std::size_t vertices = 0;
+    for (const MeshPiece::Placement& placement : piece.placements) vertices += placement.surface->vertices.size();
+    return vertices <= kMostVerticesOfASmallPiece;
 }
 
 }  // namespace
@@ -75,6 +84,7 @@ FrameStatistics Pass::Draw(const std::vector<DrawItem>& items, const Viewpoint& 
 }
 
 void Pass::Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach& reach) {
+    if (reach.leastSize > 0 && glm::length(Transformed(item.mesh->bounds, item.pose).Size()) < reach.leastSize) return;
     glm::mat4 fromEye = item.pose;
     fromEye[3] -= Vec4(viewpoint.Eye(), 0);
     for (const MeshPiece& piece : item.mesh->pieces) {
@@ -85,11 +95,37 @@ void Pass::Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach&
         const Bounds bounds = Transformed(piece.bounds, item.pose);
         const float distance = viewpoint.DistanceTo(bounds);
         if (distance > limit || !viewpoint.Sees(bounds)) continue;
+        if (!blended && IsSmall(piece)) {
+            AddToSmallPieces(piece, fromEye, item.tint);
+            continue;
+        }
 
         Batch& batch = BatchFor(item.mesh, {&piece, blended});
         batch.nearest = batch.instances->Count() == 0 ? distance : std::min(batch.nearest, distance);
         batch.instances->Add(fromEye, item.tint);
     }
+}
+
+void Pass::AddToSmallPieces(const MeshPiece& piece, const glm::mat4& pose, const Color& tint) {
+    const std::size_t first = mSmallPieces.vertices.size();
+    for (const auto& placement : piece.placements) mSmallPieces.Append(*placement.surface, pose * placement.transform);
+    for (Vertex& vertex : std::span(mSmallPieces.vertices).subspan(first)) vertex.color *= ToVector(tint);
+}
+
+FrameStatistics Pass::SubmitSmallPieces() {
+    if (!mSmallBatch.model) {
+        mSmallBatch = MakeBatch();
+        mSmallBatch.instances->Add(glm::mat4(1), Color());
+        mSmallBatch.instances->Submit();
+    }
+    FrameStatistics statistics;
+    statistics.triangles = mSmallPieces.indices.size() / 3;
+    statistics.drawCalls = statistics.triangles > 0 ? 1 : 0;
+    mSmallBatch.model->setProperty("visible", statistics.drawCalls > 0);
+    if (statistics.drawCalls > 0) mSmallBatch.geometry->Fill(mSmallPieces);
+    mSmallPieces.vertices.clear();
+    mSmallPieces.indices.clear();
+    return statistics;
 }
 
 Pass::Batch& Pass::BatchFor(const MeshPtr& mesh, const Key& key) {
@@ -121,7 +157,7 @@ Pass::Batch Pass::MakeBatch() {
 }
 
 FrameStatistics Pass::Submit() {
-    FrameStatistics statistics;
+    FrameStatistics statistics = SubmitSmallPieces();
     for (auto entry = mBatches.begin(); entry != mBatches.end();) {
         Batch& batch = entry->second;
         const int copies = batch.instances->Count();

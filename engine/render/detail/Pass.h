@@ -20,11 +20,15 @@ struct DrawItem {
     Color tint;
 };
 
-/// How many metres from the eye each SurfaceKind is drawn; 0 is not at all.
-using Reach = std::array<float, kSurfaceKinds.size()>;
+/// What a pass leaves out.
+struct Reach {
+    std::array<float, kSurfaceKinds.size()> metres;  ///< from the eye, for each SurfaceKind; 0 is not at all
+    float leastSize = 0;                             ///< metres across, of a whole mesh
+};
 
 /// One picture of the world: a BasePass.qml and the draw calls in it. Scene objects have no Qt counterparts; each
-/// frame, all visible copies of a mesh piece are gathered into one instanced model.
+/// frame, all visible copies of a mesh piece are gathered into one instanced model. A draw call costs as much as
+/// several hundred vertices, so the small opaque pieces are all copied into a single model instead.
 class Pass {
 public:
     /// Throws when the QML cannot be loaded.
@@ -61,6 +65,8 @@ private:
     using Key = std::pair<const MeshPiece*, bool>;
 
     void Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach& reach);
+    void AddToSmallPieces(const MeshPiece& piece, const glm::mat4& pose, const Color& tint);
+    FrameStatistics SubmitSmallPieces();
     Batch& BatchFor(const MeshPtr& mesh, const Key& key);
     Batch MakeBatch();
     FrameStatistics Submit();
@@ -68,6 +74,8 @@ private:
     std::unique_ptr<QQuickItem> mView;
     std::map<Key, Batch> mBatches;
     std::vector<Batch> mSpareBatches;
+    Surface mSmallPieces;
+    Batch mSmallBatch;
     std::map<std::string, GeometryBuffer*> mSheets;
 };
 

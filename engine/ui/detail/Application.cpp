@@ -57,6 +57,7 @@ void StartApplication(bool headless) {
     if (!headless && !IsDisplayNamed()) throw NoDisplayError(kNoDisplay);
     if (headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_NO_GLIB", "1");  // only a desktop needs that event loop, and polling it is slow
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     // Everything stays on one thread, and a change asks for its frame without delay.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "game/legacy/AdsInterface.h"
@@ -168,12 +169,14 @@ void InGameUIController::ShowNotificationArea(bool show) {
     m_notificationGO->SetAlpha(show ? 1 : 0);
 }
 
+// The keys count too: one that is held through a countdown never pressed the pedal, which was not there yet.
 bool InGameUIController::IsAccelerationPressed() const {
-    return IsCheckPointMode() && m_checkPointUIHandler->m_accelerationButton->IsPressed();
+    return IsCheckPointMode() &&
+           (m_checkPointUIHandler->m_accelerationButton->IsPressed() || input::IsHeld(input::Key::Up));
 }
 
 bool InGameUIController::IsBrakePressed() const {
-    return IsCheckPointMode() && m_checkPointUIHandler->m_brakeButton->IsPressed();
+    return IsCheckPointMode() && (m_checkPointUIHandler->m_brakeButton->IsPressed() || input::IsHeld(input::Key::Down));
 }
 
 void InGameUIController::ControlSystemNotification(ControlSystemNotificationType type, const SaveTable& info) {

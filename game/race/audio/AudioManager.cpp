@@ -186,7 +186,7 @@ void AudioManager::OnFrame() {
     } else if (m_CurrentScene == eScene::Result) {
         ChangeMusicOnce(m_resultSceneMusic, AudioLibrary::c_MenuBg_Music);
     } else if (m_CurrentScene == eScene::Game) {
-        MuteAllMusicSources(GameController::SharedInstance().IsGamePaused());
+        MuteAllMusicSources(GameController::IsRacePaused());
         if (Time::Scale() > kRaceMusicTimeScale && !m_gameSceneMusicHigh) StartRaceMusic();
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Object.h"
+#include "engine/render/Cosmetic.h"
 
 namespace wb::game {
 
@@ -32,13 +33,13 @@ private:
     void OnStart() override;
 };
 
-/// Rocks a floating prop. It owns its object's local rotation.
-class Buoyancee : public Component {
+/// Rocks a floating prop. It owns its object's local rotation, so colliders belong on another object.
+class Buoyancee : public render::Cosmetic {
 public:
     void Configure(Fields& field) override { mWaves.Configure(field); }
 
 private:
-    void OnFrame() override;
+    void BeforeDraw() override;
 
     Waves mWaves{{{{5.5f, {2.58f, 2.015f}}, {4.7f, {1.025f, 1.51f}}, {7.3f, {2.125f, 1.53f}}}}};
 };

@@ -59,6 +59,10 @@ GameController& GameController::SharedInstance() {
     return FindOrCreate(m_globalRef, "GameController");
 }
 
+bool GameController::IsRacePaused() {
+    return m_globalRef && m_globalRef->m_isGamePaused;
+}
+
 void GameController::CountRun() {
     const char* key = RunCounterKey(ControlSystem::SharedInstance().Mode());
     if (key) storage::prefs::SetInt(key, storage::prefs::GetInt(key) + 1);

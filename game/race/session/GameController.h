@@ -25,6 +25,9 @@ public:
     /// Adds 1 to the preference that counts the runs of the current mode.
     static void CountRun();
 
+    /// False where there is no race; unlike `SharedInstance`, asking creates none.
+    static bool IsRacePaused();
+
     void PauseGame(bool pause);
     bool IsGamePaused() const { return m_isGamePaused; }
 

@@ -1,3 +1,4 @@
+#include "game/race/camera/CBoatFollow.h"
 #include "game/race/track/CChunk.h"
 #include "tests/support/race/RaceTest.h"
 
@@ -61,6 +62,16 @@ TEST_F(RaceShots, Stunts) {
     Ski().Kill();
     FilmFor(0.8);
     Shoot("Crash");
+}
+
+TEST_F(RaceShots, Finish) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    KeyDown(input::Key::Up);
+    ASSERT_TRUE(RunUntil(CBoatFollow::isInCheckpointCinematicCameraMode, 60));
+    FilmFor(0.3);
+    Shoot("Finish");
+    FilmFor(2.5);
+    Shoot("Celebration");
 }
 
 }  // namespace

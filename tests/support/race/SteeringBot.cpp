@@ -18,6 +18,7 @@ using game::Tags;
 constexpr float kPlanInterval = 0.1f;  // s
 constexpr float kSurveySpacing = 6;    // m
 constexpr int kSurveyPoints = 26;
+constexpr int kPointsToAimBy = 10;  // enough to hold a line without planning one
 constexpr float kWidestLine = 12;
 constexpr float kLineSpacing = 1;
 constexpr float kLaneChange = 6;
@@ -91,7 +92,7 @@ void SteeringBot::SurveyTrack() {
     const float here = chunk.GetDistanceToPoint(jetski.Trans().Position(), lane);
     if (here == 0) return;  // between two chunks: the last survey still holds
     mMiddle.clear();
-    for (int i = 0; i < kSurveyPoints; ++i) {
+    for (int i = 0; i < (avoidsObstacles ? kSurveyPoints : kPointsToAimBy); ++i) {
         const auto point = chunk.GetChunkPointAtDistance(here + kSurveySpacing * static_cast<float>(i), lane);
         if (point.chunk) mMiddle.push_back(point.position);
     }

@@ -81,7 +81,7 @@ TEST_F(GameAudio, MusicFollowsTheRaceFromStartToRestart) {
         Frame();
         EXPECT_THAT(Audible(), ElementsAre("BgScore_High"));
 
-        GameController::OnPlayerDead().Raise();
+        GameController::OnPlayerDead.Raise();
         Frame();
         EXPECT_THAT(Audible(), ElementsAre("PlayerLoose"));
 

@@ -7,8 +7,6 @@
 namespace wb::game {
 namespace {
 
-
-
 class Handling : public test::RaceTest {
 protected:
     static constexpr float kRightWallX = kMiddleLaneX - 15;
@@ -74,6 +72,37 @@ TEST_F(Handling, ACheckPointRunMovesOnlyOnTheThrottle) {
     EXPECT_LT(Speed(), 1.5);
 }
 
+TEST_F(Handling, TheThrottleMayBeHeldThroughTheCountdown) {
+    LoadRace(GameMode::kGameModeCheckPoint);
+    KeyDown(input::Key::Up);
+    AwaitControl();
+    RunFor(1);
+    EXPECT_GT(Speed(), 5);
+}
+
+TEST_F(Handling, TheCheckPointButtonsWindTheSteeringAndTheRestOfTheScreenDoesNot) {
+    storage::prefs::SetInt("CONTROLSTATUS", 1);
+    State().SetSteerSensitivity(1);
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    const auto steering = [] { return Ski().Steering().CurrentSteering(); };
+    PressAt(input::ScreenSize() * Vec2{0.7f, 0.6f});
+    RunFor(0.3);
+    Release();
+    EXPECT_EQ(steering(), 0);
+
+    Press("steerLeft");
+    RunFor(0.5);
+    EXPECT_NEAR(steering(), -0.5, 0.1);
+    Release();
+    RunFor(0.7);
+    EXPECT_EQ(steering(), 0);
+    EXPECT_LT(Heading(), -10);
+
+    KeyDown(input::Key::Right);
+    RunFor(0.3);
+    EXPECT_NEAR(steering(), 0.3, 0.1);
+}
+
 TEST_F(Handling, AGrazeSlidesAlongTheWallAndOnlyAHeadOnHitKills) {
     StartOnOpenWater();
     for (const float degrees : {5.0f, 15.0f, 30.0f, 45.0f, 55.0f}) {
@@ -102,10 +131,12 @@ TEST_F(Handling, ARampThrowsItIntoTheAirAndItLandsAtAnySpeed) {
         ASSERT_TRUE(RunUntil([] { return Ski().IsJumping(); }, 2));
 
         float peak = Position().y;
-        ASSERT_TRUE(RunUntil([&] {
-            peak = std::max(peak, Position().y);
-            return !Ski().IsJumping();
-        }, 5));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                peak = std::max(peak, Position().y);
+                return !Ski().IsJumping();
+            },
+            5));
         EXPECT_GT(peak - kRideHeight, 2);
         EXPECT_GT(Speed(), TopSpeed() * 0.8);
         RunFor(4);

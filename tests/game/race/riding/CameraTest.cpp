@@ -1,0 +1,54 @@
+#include "engine/physics/Collider.h"
+#include "game/race/Tags.h"
+#include "game/race/camera/CBoatFollow.h"
+#include "tests/support/race/RaceTest.h"
+
+namespace wb::game {
+namespace {
+
+class ChaseCamera : public test::RaceTest {
+protected:
+    static Object& Camera() { return Object::FindComponent<CBoatFollow>()->Owner(); }
+    static float MetresBehind() { return -Ski().Trans().PointToLocal(Camera().Position()).z; }
+};
+
+TEST_F(ChaseCamera, JumpsInFrontOfWhatIsSolidAndBacksOutSlowly) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    Object& hoarding = Object::Create("Hoarding");
+    hoarding.SetPosition(Ski().Trans().PointToWorld({0, 3, -3.5f}));
+    auto& collider = hoarding.Add<physics::BoxCollider>(Vec3{6, 4, 1});
+    collider.SetTrigger(true);
+    RunFor(0.5);
+    EXPECT_NEAR(MetresBehind(), 6.5, 0.1);
+
+    collider.SetTrigger(false);
+    Frames(1);
+    EXPECT_NEAR(MetresBehind(), 3, 0.1);
+
+    hoarding.SetActive(false);
+    RunFor(0.1);
+    EXPECT_NEAR(MetresBehind(), 4.4, 0.3);
+    RunFor(1.5);
+    EXPECT_NEAR(MetresBehind(), 6.5, 0.1);
+}
+
+TEST_F(ChaseCamera, WatchesTheFinishFromBeyondTheGateAndFollowsAgainAfterARestart) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    KeyDown(input::Key::Up);
+    ASSERT_TRUE(RunUntil(CBoatFollow::isInCheckpointCinematicCameraMode, 60));
+    KeyUp(input::Key::Up);
+    RunFor(1);
+    const Object& flag = *Object::FindByTag(Tags::cFinishFlag);
+    EXPECT_LT(glm::distance(flag.PointToLocal(Camera().Position()), Vec3{5, 0, 50}), 0.01);
+    EXPECT_LT(Angle(Camera().Forward(), Position() - Camera().Position()), 6);
+
+    ASSERT_TRUE(RunUntil([] { return Race().IsGamePaused(); }));
+    Race().ResetGame();
+    AwaitControl();
+    RunFor(1);
+    EXPECT_FALSE(CBoatFollow::isInCheckpointCinematicCameraMode());
+    EXPECT_NEAR(MetresBehind(), 6.5, 0.1);
+}
+
+}  // namespace
+}  // namespace wb::game
