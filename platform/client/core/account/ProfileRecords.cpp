@@ -1,5 +1,8 @@
 #include "platform/client/core/account/ProfileRecords.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/text/Text.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/config/FindRow.h"
@@ -27,9 +30,9 @@ int PlayerProfileInfo::GetTotalChallengesPlayed(std::string_view inGameId) const
 }
 
 int SumOverGames(const std::vector<GameInfo>& inGames, int GameInfo::*inFigure) {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const GameInfo& game : inGames) sum += game.*inFigure;
-    return sum;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace wb::platform

@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/core/config/ConfigClient.h"
@@ -166,6 +167,35 @@ TEST_F(Tournaments, AFetchThatCannotSucceedAnswersAndLeavesNoListener) {
     Settle();
     EXPECT_THAT(cancelled.statuses, ElementsAre(RequestStatus::eSuspended));
     EXPECT_FALSE(AnyFetcherListens());
+}
+
+TEST_F(Tournaments, AbsurdFiguresFromTheServerHarmNothing) {
+    for (const char* figure : {"9223372036854775807", "-9223372036854775808"}) {
+        const auto answerWith = [&](ServerMessageType kind, std::string_view data) {
+            server.Inject(Fault::Reply(json::Parse(text::Replace(data, "#", figure))), {.message = kind});
+        };
+        answerWith(eSessionValidityCheck, R"({"status": 200, "server_time": #})");
+        answerWith(eGetProfileDetails, R"({"status": 200, "details": {"play_details": [
+            {"t_played": 2147483647, "c_played": 2147483647}, {"t_played": 1, "c_played": 1}]}})");
+        answerWith(eGetTournamentsIDsForCategories,
+                   R"({"status": 200, "checksum": "#", "game_id": ")" + Manager().GameID() + R"(",
+            "tournaments": ["T#"], "trn_details": [{"id": "T#", "registered": true, "type": 2, "entry": #, "w_per": #,
+            "start": #, "dur": #, "deadline": #, "m_cnt": #, "p_cnt": #,
+            "reward": [{"min": -2147483648, "max": 2147483647, "count": #, "type": 4}]}]})");
+        Manager().Session().IsSessionValid({});
+        Manager().Run({ClientStep::eGetProfile});
+        Settle();
+        Answer<TournamentsDetails> list;
+        Manager().TournamentLists().GetTournamentsDetails(list);
+        Settle();
+
+        ASSERT_TRUE(list.IsOk());
+        const TournamentBasicDetails& tournament = list->Tournaments().at(0);
+        EXPECT_FALSE(tournament.RegistrationEndDate().ToString("dd-MMM-yy").empty());
+        EXPECT_LE(tournament.CombineRewardsAndSpecialRewards().size(), 1u);
+        EXPECT_FALSE(Manager().Tournaments().GetPooledTournamentPrizePool(tournament, 100).empty());
+        EXPECT_FALSE(Manager().IsFTUEMode());
+    }
 }
 
 TEST_F(Tournaments, AFetchOutlastsAnExpiredSession) {
