@@ -13,7 +13,7 @@ std::string PersonalRoomId(const std::string& inOneId, const std::string& inOthe
     return std::min(inOneId, inOtherId) + '_' + std::max(inOneId, inOtherId);
 }
 
-void OpenPersonalChat(const ListedPlayer& inPlayer, ChatPurpose inPurpose, std::string inFromUI, bool inIsOnline) {
+void OpenPersonalChat(const ListedPlayer& inPlayer, ChatPurpose inPurpose, std::string inFromUI, bool inIsOnline, std::optional<std::string> inBlockerId) {
     Host().DisplayUI(UserinterfaceType::ePersonalChatUI,
                      ChatThreadInfo{.mSenderId = inPlayer.AccountId(),
                                     .mSenderName = inPlayer.Name(),
@@ -21,7 +21,7 @@ void OpenPersonalChat(const ListedPlayer& inPlayer, ChatPurpose inPurpose, std::
                                     .mProfilePicHash = inPlayer.PicHash(),
                                     .mProVersionUser = inPlayer.ProVersionUser(),
                                     .mRoomID = PersonalRoomId(SDK().AccountId(), inPlayer.AccountId()),
-                                    .mBlockerAccountID = kCheckIfIBlocked,
+                                    .mBlockerAccountID = inBlockerId.value_or(kCheckIfIBlocked),
                                     .mShouldOpenMoreGamesPanel = inPurpose == ChatPurpose::eBattle,
                                     .mIsOnline = inIsOnline,
                                     .mFromUI = std::move(inFromUI)});

@@ -14,6 +14,12 @@ Vec2 BelowTheScreen() {
 
 }  // namespace
 
+void RaiseSheet(ui::Widget& inPanel, std::function<void()> inOnRaised) {
+    ui::KillTweens(inPanel);
+    inPanel.SetOffset({0, -1000});
+    ui::Move(inPanel, {}, 0.3f).With(tween::Ease::Linear).OnComplete(std::move(inOnRaised));
+}
+
 void SlidingPopup::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
     // A slide-out that is still running would hide it again.
     ui::KillTweens(MainPanel());

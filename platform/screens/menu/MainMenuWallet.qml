@@ -1,4 +1,5 @@
 import Kit
+import "../common"
 
 TabPane {
     // One of the three parts of the cash; its child is its action.

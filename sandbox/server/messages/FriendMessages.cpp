@@ -51,13 +51,14 @@ Value FriendsAndRequests(Call& call) {
     return Merged(Friends(call), Requests(call));
 }
 
-/// Two players who ask each other are friends.
+/// Two players who ask each other are friends. Asking lifts the asker's block.
 Value SendRequest(Call& call) {
     World& world = call.world;
     const std::string other = call.Text("id_to");
     Require(other != call.me && !accounts::KindOf(world, other).empty(), Status::NotFound);
     Require(!social::Has(world, other, social::kBlock, call.me), Status::ChatBlocked);
     Require(!social::Has(world, call.me, social::kFriend, other), Status::AlreadyDone);
+    social::Set(world, call.me, social::kBlock, other, false);
     if (!social::AcceptRequest(world, call.me, other) && social::Set(world, call.me, social::kRequest, other, true)) {
         world.Push(other, Notice::FriendRequest, "Friend request",
                    accounts::NameOf(world, call.me) + " wants to be your friend", Value::Object({{"fid", call.me}}));

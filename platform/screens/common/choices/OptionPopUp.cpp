@@ -1,6 +1,6 @@
 #include "platform/screens/common/choices/OptionPopUp.h"
 
-#include "engine/ui/Tweens.h"
+#include "platform/screens/common/SlidingPopup.h"
 #include "platform/ui/Screen.h"
 
 namespace wb::platform {
@@ -34,9 +34,7 @@ void OptionPopUp::OnInitialize(UserinterfaceType, const Payload& inData) {
 }
 
 void OptionPopUp::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    ui::KillTweens(*mContentPanel);
-    mContentPanel->SetOffset({0, -1000});
-    ui::Move(*mContentPanel, {}, 0.3f).With(tween::Ease::Linear).OnComplete(inDisplayCompleteCallback);
+    RaiseSheet(*mContentPanel, std::move(inDisplayCompleteCallback));
 }
 
 void OptionPopUp::ClosePopUp(OptionPopUpData inResult) {

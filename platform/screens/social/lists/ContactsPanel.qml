@@ -1,6 +1,11 @@
 import Kit
 
 Pane {
+    id: panel
+
+    // False where the screen has an invite button of its own.
+    property bool offersInvite: true
+
     padding: 0
     spacing: Theme.s
 
@@ -26,6 +31,7 @@ Pane {
         }
     }
     Card {
+        visible: panel.offersInvite
         topPadding: Theme.s
         bottomPadding: Theme.s
 

@@ -41,4 +41,19 @@ std::vector<ContactDetails> PhoneBook::Match(const std::vector<ContactDetails>& 
     return contacts;
 }
 
+std::vector<ContactDetails> PhoneBook::Merge(const std::vector<ContactDetails>& inMatches) const {
+    std::map<std::string, ContactDetails> known;
+    for (const ContactDetails& match : inMatches) known.emplace(match.Contact(), match);
+
+    std::set<std::string> accounts;
+    std::vector<ContactDetails> contacts;
+    for (const std::string& number : mNumbers) {
+        const std::string& name = mNames.at(number);
+        ContactDetails contact = known.contains(number) ? known[number] : ContactDetails{.mContact = number, .mName = name};
+        contact.SetPhoneContactName(name);
+        if (contact.AccountId().empty() || accounts.insert(contact.AccountId()).second) contacts.push_back(std::move(contact));
+    }
+    return contacts;
+}
+
 }  // namespace wb::platform

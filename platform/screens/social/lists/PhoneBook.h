@@ -22,6 +22,9 @@ public:
     std::vector<ContactDetails> Match(const std::vector<ContactDetails>& inMatches,
                                       const std::string& inOwnAccountId) const;
 
+    /// The whole book in its order: the server's record where it has one, else a bare one. A player comes once.
+    std::vector<ContactDetails> Merge(const std::vector<ContactDetails>& inMatches) const;
+
 private:
     std::vector<std::string> mNumbers;
     std::map<std::string, std::string> mNames;

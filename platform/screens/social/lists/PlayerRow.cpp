@@ -6,17 +6,21 @@
 
 namespace wb::platform {
 
+std::string PlaceText(const std::string& inCity, const std::string& inState) {
+    return inCity + (inCity.empty() || inState.empty() ? "" : ", ") + inState;
+}
+
 void PlayerRow::Bind(ui::View& view) {
     mPicture.Bind(view.Image("photo"), &view.Item("photoLoading"));
     mOnline.Bind(view.Item("online"));
     view.Button(".").OnClick(this, &PlayerRow::OnClickProfilePic);
 }
 
-void PlayerRow::ShowPlayer(const ListedPlayer& inPlayer) {
+void PlayerRow::ShowPlayer(const ListedPlayer& inPlayer, RemotePicture::Cache inCache) {
     mPlayer = inPlayer;
     GetView().Label("name").SetText(inPlayer.Name());
     GetView().Item("pro").SetVisible(inPlayer.ProVersionUser());
-    mPicture.Load(inPlayer.PicUrl(), inPlayer.PicHash());
+    mPicture.Load(inPlayer.PicUrl(), inPlayer.PicHash(), inCache);
     mOnline.Follow(inPlayer.AccountId());
 }
 

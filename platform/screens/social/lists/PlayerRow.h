@@ -9,13 +9,16 @@
 
 namespace wb::platform {
 
+/// "Pune, Maharashtra", or whichever of the two is known.
+std::string PlaceText(const std::string& inCity, const std::string& inState);
+
 /// What the rows of players share: the picture with its online dot, the name and the badge. See PlayerRow.qml.
 class PlayerRow : public ui::Controller {
 protected:
     void Bind(ui::View& view) override;
 
     /// An empty record shows nobody.
-    void ShowPlayer(const ListedPlayer& inPlayer);
+    void ShowPlayer(const ListedPlayer& inPlayer, RemotePicture::Cache inCache = RemotePicture::Cache::eThisRun);
     const ListedPlayer& Player() const { return mPlayer; }
     bool IsOnline() const { return mOnline.IsOnline(); }
 

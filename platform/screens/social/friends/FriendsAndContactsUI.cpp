@@ -1,0 +1,65 @@
+#include "platform/screens/social/friends/FriendsAndContactsUI.h"
+
+#include "platform/client/core/request/RequestQueue.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+
+WB_REGISTER_COMPONENT(FriendsAndContactsUI);
+
+void FriendsAndContactsUI::Bind(ui::View& view) {
+    mFriendsPanel = view.Attach<FriendsPanel>("friendsPage");
+    mContactsPanel = view.Attach<ContactsPanel>("contactsPage", UIType(), "friends_contacts_screen");
+    for (const auto& [name, tab] : {std::pair{"friendsTab", Tab::eFriends}, {"contactsTab", Tab::eContacts}}) {
+        view.Button(name).OnClick(this, [this, tab = tab] {
+            PlayTap();
+            OnClickTab(tab);
+        });
+    }
+    view.Button("back").OnClick(this, &FriendsAndContactsUI::OnBackButtonPressed);
+    view.Button("discover").OnClick(this, &FriendsAndContactsUI::OnClickDiscoverFriends);
+    view.Button("inviteContacts").OnClick(&*mContactsPanel, &ContactsPanel::OnClickInviteContact);
+}
+
+void FriendsAndContactsUI::OnInitialize(UserinterfaceType, const Payload&) {
+    Follow(mContactsPanel->OnLoading, &FriendsAndContactsUI::ShowLoading);
+    Follow(mContactsPanel->OnPermissionAnswered, &FriendsAndContactsUI::OnPermissionAnswered);
+}
+
+void FriendsAndContactsUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    OnClickTab(Tab::eFriends);
+    inDisplayCompleteCallback();
+}
+
+void FriendsAndContactsUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload&) {
+    // Asking anew would bring the ban notice straight back.
+    if (fromUI == UserinterfaceType::eBanUI)
+        ShowLoading(SDK().Queue().IsUnderWay(ServerMessageType::eGetContactsDetails));
+    else
+        OnClickTab(mSelectedIndex);
+}
+
+void FriendsAndContactsUI::OnClickTab(Tab inTab) {
+    mSelectedIndex = inTab;
+    const bool showsContacts = inTab == Tab::eContacts;
+    GetView().Item("friendsTab").SetSelected(!showsContacts);
+    GetView().Item("contactsTab").SetSelected(showsContacts);
+    mFriendsPanel->RootWidget().SetVisible(!showsContacts);
+    mContactsPanel->RootWidget().SetVisible(showsContacts);
+    ShowLoading(false);
+
+    if (showsContacts) {
+        Events().OnTapContactTab();
+        mContactsPanel->CheckContacts();
+    } else {
+        Host().GetUsersSocialDetails({});
+        mFriendsPanel->Refill();
+    }
+}
+
+void FriendsAndContactsUI::OnClickDiscoverFriends() {
+    PlayTap();
+    Host().DisplayUI(UserinterfaceType::eFriendZoneUI);
+}
+
+}  // namespace wb::platform

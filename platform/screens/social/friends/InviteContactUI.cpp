@@ -1,0 +1,86 @@
+#include "platform/screens/social/friends/InviteContactUI.h"
+
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/core/request/RequestQueue.h"
+#include "platform/client/features/engagement/OrvistanEvents.h"
+#include "platform/client/features/social/ContactsClient.h"
+#include "platform/device/IPlatformUtilities.h"
+#include "platform/screens/social/friends/InviteContactsScrollItem.h"
+#include "platform/screens/social/lists/PhoneBook.h"
+#include "platform/ui/Screen.h"
+
+namespace wb::platform {
+
+WB_REGISTER_COMPONENT(InviteContactUI);
+
+void InviteContactUI::Bind(ui::View& view) {
+    mList = view.List("list").SetCell<InviteContactsScrollItem>();
+    mLoading = view.Item("busy");
+    mNoContacts = view.Item("noContacts");
+    mSearchField = view.Field("search");
+    mSearchField->Changed.Add(this, &InviteContactUI::OnSearchValueChanged);
+    mContactListHandler.OnSearchStringChange.Add(this, &InviteContactUI::OnSearchStringChange);
+    view.Button("back").OnClick(this, &InviteContactUI::OnBackButtonPressed);
+}
+
+void InviteContactUI::OnInitialize(UserinterfaceType, const Payload&) {
+    mSearchField->SetText({});
+    ShowContacts({});
+    mNoContacts->Hide();
+    mLoading->Hide();
+    GetAllContactList();
+}
+
+void InviteContactUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
+    if (!SDK().Queue().IsUnderWay(ServerMessageType::eGetInvitesDetails)) mLoading->Hide();
+}
+
+void InviteContactUI::GetAllContactList() {
+    SDK().PlatformUtilities().GetUserContactDetails(WhileShown(&InviteContactUI::OnContactsReceived));
+}
+
+void InviteContactUI::OnContactsReceived(bool inStatus, const Contacts& inContacts) {
+    if (inStatus && !inContacts.empty())
+        VerifyNumberAndSetUpInviteList(inContacts);
+    else
+        ShowContacts({});
+}
+
+void InviteContactUI::VerifyNumberAndSetUpInviteList(const Contacts& inContacts) {
+    mLoading->Show();
+    const PhoneBook book(inContacts);
+    SDK().Contacts().GetInvitesDetails(
+        book.Numbers(), WhileShown([this, book](RequestStatus status, const ContactDetailsServerInfo* reply) {
+            mLoading->Hide();
+            if (IsOk(status, reply))
+                ShowContacts(book.Merge(reply->ContactsDetails()));
+            else if (status == RequestStatus::eSuccess)
+                ShowContacts({});
+        }));
+}
+
+void InviteContactUI::ShowContacts(std::vector<ContactDetails> inContacts) {
+    mNoContacts->SetVisible(inContacts.empty());
+    mContactListHandler.Initialize(std::move(inContacts), Guard(this, &InviteContactUI::InviteUser));
+    mContactListHandler.OnSearch(mSearchField->Text());
+}
+
+void InviteContactUI::OnSearchStringChange(std::int64_t inCount) {
+    mList->SetTotalCount(static_cast<int>(inCount));
+    mList->Refill(&mContactListHandler);
+    GetView().Item("noMatch").SetVisible(inCount == 0 && !mContactListHandler.Friends().empty());
+}
+
+void InviteContactUI::InviteUser(const std::string& inContactNumber) {
+    PlayTap();
+    const PlayerProfileInfo* profile = Host().PlayerProfile();
+    const std::string code = profile ? profile->ReferralCode() : "";
+    std::string message = GetLocalizedString("invite_contact_message");
+    if (!code.empty()) message += ' ' + FormatLocalized("invite_contact_code", code);
+
+    Events().OnSendInviteThroughWhatsapp(code);
+    SDK().PlatformUtilities().InviteOnWhatsApp(message, inContactNumber, false);
+    SDK().OrvistanEvents().SentReferralCount(1);
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,216 @@
+#include "platform/screens/social/profiles/FriendProfileUI.h"
+
+#include <algorithm>
+
+#include "engine/ui/Tweens.h"
+#include "platform/client/core/account/ProfileClient.h"
+#include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/core/request/RequestQueue.h"
+#include "platform/client/features/social/FriendsClient.h"
+#include "platform/client/features/social/PlayersClient.h"
+#include "platform/screens/social/lists/PlayerRow.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/payloads/ProfilePayloads.h"
+
+namespace wb::platform {
+
+WB_REGISTER_COMPONENT(FriendProfileUI);
+
+void FriendProfileUI::Bind(ui::View& view) {
+    mProfilePic.Bind(view.Image("photo"), &view.Item("photoLoading"));
+    mOnline.Bind(view.Item("online"));
+    mGameRows = ui::Rows<FriendProfileGameElements>(view.Item("games"));
+    mAdminPanel = view.Attach<AdminPanel>("adminPanel");
+    mAdBannerPanel = view.Attach<PromoBanner>("promo", UIType(), MainMenuPanel::eNone, "rl_banner_url_frnd_profile");
+
+    view.Button("back").OnClick(this, &FriendProfileUI::OnBackButtonPressed);
+    view.Button("picture").OnClick(this, &FriendProfileUI::OnClickProfilePic);
+    view.Button("add").OnClick(this, &FriendProfileUI::OnClickAddFriendButton);
+    view.Button("accept").OnClick(this, &FriendProfileUI::OnClickAcceptRequest);
+    view.Button("like").OnClick(this, &FriendProfileUI::OnClickLikeButton);
+    view.Button("options").OnClick(this, &FriendProfileUI::OnClickOtherOptionButton);
+    view.Button("chat").OnClick(this, &FriendProfileUI::OnClickChatButton);
+    view.Button("battle").OnClick(this, &FriendProfileUI::OnClickBattleButton);
+    view.Button("seeAll").OnClick(this, &FriendProfileUI::OnClickSeeAll);
+    view.Button("gamesPanel").OnClick(this, &FriendProfileUI::OnClcikFavGamesPanel);
+    view.Button("admin").OnClick(this, &FriendProfileUI::OnClickAdminPanelButton);
+}
+
+void FriendProfileUI::OnInitialize(UserinterfaceType fromUI, const Payload& inData) {
+    mFromUI = fromUI;
+    mFriendAccountDetials = inData.Or<FriendsAccountDetails>();
+    mFrinedsProfileData.reset();
+    mLike = std::make_unique<LikeSwitch>(AccountId());
+    Follow(mLike->Changed, &FriendProfileUI::ShowLikes);
+    mOnline.Follow(AccountId());
+    mAdminPanel->OnClickClose();
+    mAdBannerPanel->Offer();
+
+    const ui::View view = GetView();
+    view.Item("admin").SetVisible(Host().PlayerProfile() && Host().PlayerProfile()->Admin());
+    view.Item("battle").SetVisible(!SDK().MirvoSDKSettings().ShouldDisableBattleZone());
+    view.Label("statsHeader").SetText(GetLocalizedString("stats") + " :");
+    view.Label("aboutHeader").SetText(GetLocalizedString("about") + " :");
+    view.Label("gamesHeader").SetText(GetLocalizedString("fav_games") + " :");
+    view.ScrollView("profile").ScrollToTop();
+    ShowLoading(true);
+    SetFriendDetails();
+}
+
+void FriendProfileUI::OnOverlayUIClosed(UserinterfaceType, const Payload& inData) {
+    mLike->DropAbandoned();
+    if (!SDK().Queue().IsUnderWay(ServerMessageType::eFriendProfileDetails)) ShowLoading(false);
+    if (mFrinedsProfileData) OnQuestionAnswered(inData);
+}
+
+void FriendProfileUI::SetFriendDetails() {
+    const auto kept = SDK().Players().GetFriendsProfileInfo(AccountId(), WhileShown(&FriendProfileUI::OnProfile));
+    // What is shown already knows of every change made here since that copy was kept.
+    if (kept && kept->Details() && !mFrinedsProfileData) UpdateDetails(*kept->Details());
+}
+
+void FriendProfileUI::OnProfile(RequestStatus inStatus, const FriendProfileInfoServerInfo* inReply) {
+    if (IsOk(inStatus, inReply) && inReply->Details())
+        UpdateDetails(*inReply->Details());
+    else if (inStatus != RequestStatus::eExpired)
+        ShowLoading(false);
+}
+
+void FriendProfileUI::ShowLoading(bool inLoading) {
+    const ui::View view = GetView();
+    const bool hasProfile = mFrinedsProfileData.has_value();
+    view.Item("busy").SetVisible(inLoading);
+    view.Item("profile").SetVisible(hasProfile);
+    view.Item("tools").SetVisible(hasProfile);
+    view.Item("chatPanel").SetVisible(hasProfile && !mFriendAccountDetials.AvoidInfiniteUI);
+    view.Item("unavailable").SetVisible(!hasProfile && !inLoading);
+}
+
+void FriendProfileUI::UpdateDetails(const FriendProfileInfo& inProfile) {
+    mFrinedsProfileData = inProfile;
+    mLike->Confirm(inProfile.IsAlreadyLiked());
+    CheckForAddFriendButtonStatus();
+    ShowIdentity();
+    ShowFigures();
+    ShowLikes();
+    CreateFriendsGameList();
+    ShowLoading(false);
+}
+
+void FriendProfileUI::ShowIdentity() {
+    const FriendProfileInfo& profile = *mFrinedsProfileData;
+    const ui::View view = GetView();
+    mProfilePic.Load(profile.PicURL(), profile.PicHash());
+    view.Label("playerName").SetText(profile.Name());
+    view.Label("place").SetText(PlaceText(profile.City(), profile.State()));
+    view.Item("pro").SetVisible(profile.ProVersionUser());
+    view.Label("about").SetText(profile.About());
+    view.Item("aboutPanel").SetVisible(!profile.About().empty());
+
+    ui::Label& zodiac = view.Label("zodiac");
+    zodiac.SetVisible(!profile.DOB().empty());
+    if (zodiac.IsVisible())
+        zodiac.SetText(SDK().Profile().GetNameFromZodiacSigns(SDK().Profile().GetZodaicSign(profile.DOB())));
+    view.Item("male").SetVisible(profile.Gender() == Gender::eMale);
+    view.Item("female").SetVisible(profile.Gender() == Gender::eFemale);
+}
+
+void FriendProfileUI::ShowFigures() {
+    const FriendProfileInfo& profile = *mFrinedsProfileData;
+    const ui::View view = GetView();
+    view.Label("friends").SetText(std::to_string(profile.TotalFriendsCount()));
+    view.Label("cashWon").SetText("₹ " + FormatAmount(profile.CashWon()));
+    view.Label("tournamentsPlayed").SetText(std::to_string(profile.GetTotalTournamentsPlayed()));
+    view.Label("challengesPlayed").SetText(std::to_string(profile.GetTotalChallengesPlayed()));
+}
+
+void FriendProfileUI::ShowLikes() {
+    const std::int64_t ofOthers = mFrinedsProfileData->Likes() - (mFrinedsProfileData->IsAlreadyLiked() ? 1 : 0);
+    mFriendAccountDetials.IsLiked = mLike->IsLiked();
+    GetView().Label("likes").SetText(std::to_string(ofOthers + (mFriendAccountDetials.IsLiked ? 1 : 0)));
+    GetView().Item("like").SetSelected(mFriendAccountDetials.IsLiked);
+}
+
+void FriendProfileUI::CreateFriendsGameList() {
+    mGameRows.HideAll();
+    for (const GameInfo& game : ByTournamentsPlayed(mFrinedsProfileData->PlayerGames()))
+        mGameRows.Next().Initialize(Host().GetGameDetails(game.Id()), game);
+    for (const char* name : {"games", "seeAll"}) GetView().Item(name).SetVisible(mGameRows.Count() > 0);
+    GetView().Item("noGames").SetVisible(mGameRows.Count() == 0);
+}
+
+void FriendProfileUI::CheckForAddFriendButtonStatus() {
+    const auto isAmong = [this](const FriendsClient::Requests& requests) {
+        return std::ranges::find(requests, AccountId(), &FriendsRequestsDetail::FriendId) != requests.end();
+    };
+    if (mFrinedsProfileData->IsAlreadyFriend())
+        ShowFriendship(Friendship::eFriends);
+    else if (!mFrinedsProfileData->Official() && isAmong(SDK().Friends().AllFriendsRequestSend()))
+        ShowFriendship(Friendship::eRequestSent);
+    else if (isAmong(SDK().Friends().AllFriendsRequestReceived()))
+        ShowFriendship(Friendship::eRequestReceived);
+    else
+        ShowFriendship(Friendship::eNone);
+}
+
+void FriendProfileUI::ShowFriendship(Friendship inFriendship) {
+    const ui::View view = GetView();
+    view.Item("add").SetVisible(inFriendship == Friendship::eNone && !mFrinedsProfileData->Official());
+    view.Item("requested").SetVisible(inFriendship == Friendship::eRequestSent);
+    view.Item("accept").SetVisible(inFriendship == Friendship::eRequestReceived);
+    view.Item("isFriend").SetVisible(inFriendship == Friendship::eFriends);
+}
+
+void FriendProfileUI::OnClickLikeButton() {
+    PlayTap();
+    mLike->Toggle();
+    ui::Widget& heart = GetView().Item("like");
+    ui::KillTweens(heart);
+    heart.SetScale(0.5f);
+    ui::Scale(heart, 1, 0.5f).With(tween::Ease::OutBack);
+}
+
+void FriendProfileUI::OnClickChatButton() {
+    if (mFromUI == UserinterfaceType::ePersonalChatUI) return OnBackButtonPressed();
+    OpenChat(ChatPurpose::eChat);
+}
+
+void FriendProfileUI::OnClickBattleButton() {
+    OpenChat(ChatPurpose::eBattle);
+    Events().OnTapFriendProfileBattle();
+}
+
+void FriendProfileUI::OpenChat(ChatPurpose inPurpose) {
+    PlayTap();
+    const FriendProfileInfo& profile = *mFrinedsProfileData;
+    const ListedPlayer player{.mId = AccountId(),
+                              .mPicHash = profile.PicHash(),
+                              .mPicUrl = profile.PicURL(),
+                              .mName = profile.Name(),
+                              .mProVersionUser = profile.ProVersionUser()};
+    OpenPersonalChat(player, inPurpose, "friend_profile", mOnline.IsOnline(),
+                     profile.IsBlockedByYou() ? SDK().AccountId() : "");
+}
+
+void FriendProfileUI::OnClickProfilePic() {
+    Sounds().PlaySFX(SDKAudioClipType::eDialogSlideIn);
+    Host().DisplayUI(UserinterfaceType::eProfilePhotoViewer,
+                     ProfilePhotoData{mFrinedsProfileData->PicURL(), mFrinedsProfileData->PicHash()});
+}
+
+void FriendProfileUI::OnClickSeeAll() {
+    PlayTap();
+    Host().DisplayUI(UserinterfaceType::eFavouriteGamePanel, ByTournamentsPlayed(mFrinedsProfileData->PlayerGames()));
+}
+
+void FriendProfileUI::OnClcikFavGamesPanel() {
+    PlayTap();
+    Host().DisplayUI(UserinterfaceType::eFavouriteGamePanel, mFrinedsProfileData->PlayerGames());
+}
+
+void FriendProfileUI::OnClickAdminPanelButton() {
+    PlayTap();
+    mAdminPanel->Initialize(AccountId(), *mFrinedsProfileData);
+}
+
+}  // namespace wb::platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/ui/RecyclingList.h"
+#include "platform/client/features/social/PlayerRecords.h"
+#include "platform/screens/social/profiles/LikeSwitch.h"
+
+namespace wb::platform {
+
+/// Feeds a list of `RecentLikerElement`, fetching a page whenever a row beyond those held comes into sight.
+class RecentLikeHandler : public Tracked, public ui::ListDataSource {
+public:
+    /// Asks for the next page, unless one is on its way.
+    void APICall();
+
+    /// For when a dialog has closed: a request that a ban forbids never calls back.
+    void DropAbandoned();
+
+    void ProvideData(Object& cell, int index) override;
+    int TotalLikersCount() const { return mTotalLikeCount; }
+    bool IsProcessing() const { return mIsProcessing; }
+
+    /// A request has ended; true when it brought its page.
+    Event<bool> OnPageAnswered;
+
+private:
+    struct Entry {
+        explicit Entry(const Likers& inLiker) : mLiker(inLiker), mLike(inLiker.AccountId()) {
+            mLike.Confirm(inLiker.Liked());
+        }
+
+        Likers mLiker;
+        LikeSwitch mLike;
+    };
+
+    void OnPage(RequestStatus inStatus, const LikersResponse* inReply);
+    void Append(const LikersResponse& inPage);
+
+    std::deque<Entry> mLikerResponse;  // rows point into it
+    int mCurrentPageIndex = 0;         // of the last page held
+    int mTotalLikeCount = 0;
+    bool mIsProcessing = false;
+};
+
+}  // namespace wb::platform

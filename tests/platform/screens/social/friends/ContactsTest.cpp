@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "platform/client/core/account/ProfileRecords.h"
+#include "platform/screens/social/lists/PhoneBook.h"
+#include "tests/support/friends/FriendsTest.h"
+
+namespace wb::test {
+namespace {
+
+using Contacts = FriendsTest;
+
+TEST_F(Contacts, AreMatchedAndInvitedOnceThePhoneAllowsIt) {
+    Show(Screen::eFriendsAndContactsUI);
+    Choose("contactsTab");
+    ChooseText("Deny");
+    EXPECT_TRUE(IsShown("contactsPage/denied"));
+    EXPECT_TRUE(server.Received(Message::eGetContactsDetails).empty());
+
+    Choose("contactsPage/allow");
+    ChooseText("Allow");
+    EXPECT_TRUE(Shows("Diya Nair"));
+    EXPECT_FALSE(Shows("Amma"));
+
+    Choose("inviteContacts");
+    EXPECT_TRUE(IsShown("InviteContactsScrollItem/playing"));
+    Type("InviteContactUI/search", "9812");
+    EXPECT_TRUE(IsShown("InviteContactUI/noMatch"));
+    Type("InviteContactUI/search", "OFFICE");
+    Rest();
+    EXPECT_EQ(Count("InviteContactsScrollItem"), 1);
+    Choose("InviteContactsScrollItem/invite");
+    EXPECT_TRUE(Shows("Message to 919812340022"));
+    EXPECT_TRUE(Shows(platform::Host().PlayerProfile()->ReferralCode()));
+
+    ChooseText("Close");
+    Choose("InviteContactUI/back");
+    Choose("inviteContacts");
+    EXPECT_GT(Count("InviteContactsScrollItem"), 1);
+}
+
+TEST_F(Contacts, ABlockedPermissionIsGivenInThePhonesSettings) {
+    Show(Screen::eFriendsAndContactsUI);
+    Choose("inviteContacts");
+    ChooseText("Deny and don't ask again");
+    EXPECT_TRUE(IsShown("contactsPage/steps"));
+    Choose("contactsPage/allow");
+    ChooseText("Allow all");
+    EXPECT_TRUE(Shows("Diya Nair"));
+}
+
+TEST_F(Contacts, WithoutThePermissionThereIsNobodyToInvite) {
+    Show(Screen::eInviteContactUI);
+    EXPECT_TRUE(IsShown("InviteContactUI/noContacts"));
+    EXPECT_FALSE(IsShown("InviteContactUI/busy"));
+}
+
+TEST(InviteList, HasAPlayerOnceAndEveryOtherNumber) {
+    const platform::PhoneBook book(
+        {{"+919000000001", "Home"}, {"9000000002", "Work"}, {"9000000003", "A"}, {"9000000004", "B"}, {"100", "Police"}});
+    std::vector<std::string> rows;
+    for (const auto& contact : book.Merge({{"919000000002", "7"}, {"919000000001", "7"}, {"919000000004", ""}}))
+        rows.push_back(contact.PhoneContactName() + contact.AccountId());
+    EXPECT_THAT(rows, testing::ElementsAre("Home7", "A", "B"));
+}
+
+}  // namespace
+}  // namespace wb::test

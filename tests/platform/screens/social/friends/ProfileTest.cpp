@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/payloads/SocialPayloads.h"
+#include "tests/support/friends/FriendsTest.h"
+
+namespace wb::test {
+namespace {
+
+using sandbox::Fault;
+using testing::HasSubstr;
+
+class Profile : public FriendsTest {
+protected:
+    void SwitchTo(const std::string& phoneNumber) {
+        platform::Stack().LeavePlatform();
+        platform::Host().Logout();
+        Settle();
+        OpenPlatform();
+        SignInByTaps(phoneNumber);
+    }
+
+    void ChooseOption(const std::string& text) {
+        Choose("FriendProfileUI/options");
+        ChooseText(text);
+    }
+
+    void Change(const std::string& accountId, const std::string& columns) {
+        server.Query("UPDATE accounts SET " + columns + " WHERE id = '" + accountId + "'");
+    }
+};
+
+TEST_F(Profile, TwoPlayersBefriendLikeAndPartAndEachSeesIt) {
+    ShowProfile(other);
+    Choose("FriendProfileUI/add");
+    Choose("FriendProfileUI/like");
+    EXPECT_TRUE(IsShown("FriendProfileUI/requested"));
+    EXPECT_EQ(TextOf("FriendProfileUI/likes"), "1");
+
+    SwitchTo("9800000002");
+    Show(Screen::eRecentLikers);
+    Choose("RecentLikerElement/like");
+    ChooseText("Asha Verma");
+    EXPECT_FALSE(IsShown("FriendProfileUI/add"));
+    EXPECT_EQ(TextOf("FriendProfileUI/like"), "Liked");
+    Choose("FriendProfileUI/accept");
+    EXPECT_EQ(TextOf("FriendProfileUI/friends"), "1");
+
+    SwitchTo("9800000001");
+    Show(Screen::eFriendsAndContactsUI);
+    ChooseText("Bela Rao");
+    EXPECT_TRUE(IsShown("FriendProfileUI/isFriend"));
+    ChooseOption("Unfriend");
+    Choose("RemoveFriendUI/cancel");
+    EXPECT_TRUE(AreRelated(me, "friend", other));
+    ChooseOption("Unfriend");
+    Choose("RemoveFriendUI/confirm");
+    EXPECT_TRUE(IsShown("FriendProfileUI/add"));
+    EXPECT_EQ(TextOf("FriendProfileUI/friends"), "0");
+    Choose("FriendProfileUI/back");
+    EXPECT_TRUE(Shows("No friends yet"));
+
+    SwitchTo("9800000002");
+    ShowProfile(me);
+    EXPECT_TRUE(IsShown("FriendProfileUI/add"));
+}
+
+TEST_F(Profile, BlockingANewFriendEndsTheFriendshipAndAddingThemAsksFirst) {
+    Relate(other, "request", me);
+    platform::Host().GetUsersSocialDetails({});
+    ShowProfile(other);
+    Choose("FriendProfileUI/accept");
+    ChooseOption("Block");
+    Choose("RemoveFriendUI/confirm");
+    EXPECT_TRUE(AreRelated(me, "block", other));
+    EXPECT_FALSE(AreRelated(other, "friend", me));
+    EXPECT_NE(server.Ask(other, Message::eAddFriend, json::Value::Object({{"id_to", me}}))["status"].AsInt(), 200);
+
+    Choose("FriendProfileUI/options");
+    EXPECT_TRUE(Shows("Unblock"));
+    EXPECT_FALSE(CanTap("OptionPopUp/option[2]"));
+    Choose("OptionPopUp/dismiss");
+
+    Choose("FriendProfileUI/add");
+    Choose("SimpleDialogUI/no");
+    EXPECT_FALSE(AreRelated(me, "request", other));
+    Choose("FriendProfileUI/add");
+    Choose("SimpleDialogUI/yes");
+    EXPECT_TRUE(AreRelated(me, "request", other));
+    EXPECT_FALSE(AreRelated(me, "block", other));
+}
+
+TEST_F(Profile, UnblockingKeepsAFriend) {
+    MakeFriends(me, other);
+    Relate(me, "block", other);
+    ShowProfile(other);
+    ChooseOption("Unblock");
+    Choose("RemoveFriendUI/confirm");
+    EXPECT_FALSE(AreRelated(me, "block", other));
+    EXPECT_TRUE(AreRelated(me, "friend", other));
+}
+
+TEST_F(Profile, AReportIsThankedForOnlyWhenItArrives) {
+    ShowProfile(other);
+    server.Inject(Fault::Status(500), {.message = Message::eReportPlayer});
+    ChooseOption("Report");
+    EXPECT_FALSE(Shows("Player reported"));
+    ChooseOption("Report");
+    EXPECT_TRUE(Shows("Player reported"));
+    EXPECT_EQ(server.Query("SELECT subject FROM reports").At(0)["subject"].AsString(), other);
+}
+
+TEST_F(Profile, ARefusedLikeOrUnlikeIsTakenBack) {
+    ShowProfile(other);
+    for (const char* likes : {"0", "1"}) {
+        server.Inject(Fault::Status(500), {.message = Message::eLikeUnlikeFriend});
+        Choose("FriendProfileUI/like");
+        EXPECT_EQ(TextOf("FriendProfileUI/likes"), likes);
+        Choose("FriendProfileUI/like");
+        EXPECT_NE(TextOf("FriendProfileUI/likes"), likes);
+    }
+}
+
+TEST_F(Profile, NothingOfTheLastPlayerStaysAndTheKeptCopyStandsIn) {
+    ShowProfile(other);
+    Choose("FriendProfileUI/back");
+    server.Inject(Fault::Status(500), {.message = Message::eFriendProfileDetails, .times = 2});
+
+    ShowProfile(server.CreateAccount({.name = "Chirag"}));
+    EXPECT_FALSE(Shows("Bela Rao"));
+    for (const std::string button : {"add", "like", "options", "chat"})
+        EXPECT_FALSE(IsShown("FriendProfileUI/" + button)) << button;
+    Choose("FriendProfileUI/back");
+
+    ShowProfile(other);
+    EXPECT_EQ(TextOf("FriendProfileUI/playerName"), "Bela Rao");
+}
+
+TEST_F(Profile, AnAnswerAboutTheLastPlayerDoesNotReachTheNext) {
+    ShowProfile(other);
+    Tap("FriendProfileUI/add");
+    Tap("FriendProfileUI/like");
+    platform::Stack().OnClose();
+    ShowProfile(server.CreateAccount({.name = "Chirag"}));
+    EXPECT_TRUE(IsShown("FriendProfileUI/add"));
+    EXPECT_EQ(TextOf("FriendProfileUI/like"), "Like");
+}
+
+TEST_F(Profile, AHostileNameIsShownAsItIsAndCoversNothing) {
+    const std::string name = "<size=400><sprite=1></color>राम 🎉 " + std::string(900, 'W');
+    Change(other, "name = '" + name + "'");
+    ShowProfile(other);
+    EXPECT_EQ(TextOf("FriendProfileUI/playerName"), name);
+    ChooseOption("Block");
+    EXPECT_THAT(TextOf("RemoveFriendUI/question"), HasSubstr(name));
+    EXPECT_TRUE(CanTap("RemoveFriendUI/cancel"));
+}
+
+TEST_F(Profile, OffersOnlyWhatFitsThePlayerAndTheOpener) {
+    Change(other, "official = 1, city = 'Pune', state = NULL");
+    Show(Screen::eFriendsProfile, platform::FriendsAccountDetails{other, true});
+    EXPECT_EQ(TextOf("FriendProfileUI/place"), "Pune");
+    for (const std::string button : {"add", "accept", "chat", "battle", "admin"})
+        EXPECT_FALSE(IsShown("FriendProfileUI/" + button)) << button;
+
+    Choose("FriendProfileUI/picture");
+    EXPECT_TRUE(IsShown("ProfileViewer/photo"));
+    Back();
+    Rest();
+    EXPECT_EQ(Top(), Screen::eFriendsProfile);
+}
+
+TEST_F(Profile, AModeratorProposesEachBanOnceWithTheReasonThatIsTicked) {
+    Change(me, "admin = 1");
+    SwitchTo("9800000001");
+    ShowProfile(other);
+    Choose("FriendProfileUI/admin");
+    Tap("adminPanel/sellingMods");
+    Tap("adminPanel/abuse");
+    Choose("adminPanel/reportChat");
+    EXPECT_EQ(LastBody(Message::eReportSuspiciousActivity)["reason"].AsInt(), 3);
+    EXPECT_FALSE(CanTap("adminPanel/reportChat"));
+
+    Tap("adminPanel/abuse");
+    Choose("adminPanel/reportGame");
+    EXPECT_EQ(LastBody(Message::eReportSuspiciousActivity)["reason"].AsInt(), 0);
+    EXPECT_EQ(LastBody(Message::eReportSuspiciousActivity)["ban"].AsInt(), 2);
+}
+
+}  // namespace
+}  // namespace wb::test
