@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/client/core/account/SessionClient.h"
 #include "platform/ui/payloads/SocialPayloads.h"
 #include "tests/support/friends/FriendsTest.h"
 
@@ -13,10 +14,9 @@ class Profile : public FriendsTest {
 protected:
     void SwitchTo(const std::string& phoneNumber) {
         platform::Stack().LeavePlatform();
-        platform::Host().Logout();
+        Manager().Session().Logout();
         Settle();
-        OpenPlatform();
-        SignInByTaps(phoneNumber);
+        SignIn({.phone = phoneNumber});
     }
 
     void ChooseOption(const std::string& text) {
@@ -36,7 +36,7 @@ TEST_F(Profile, TwoPlayersBefriendLikeAndPartAndEachSeesIt) {
     EXPECT_TRUE(IsShown("FriendProfileUI/requested"));
     EXPECT_EQ(TextOf("FriendProfileUI/likes"), "1");
 
-    SwitchTo("9800000002");
+    SwitchTo("919800000002");
     Show(Screen::eRecentLikers);
     Choose("RecentLikerElement/like");
     ChooseText("Asha Verma");
@@ -45,7 +45,7 @@ TEST_F(Profile, TwoPlayersBefriendLikeAndPartAndEachSeesIt) {
     Choose("FriendProfileUI/accept");
     EXPECT_EQ(TextOf("FriendProfileUI/friends"), "1");
 
-    SwitchTo("9800000001");
+    SwitchTo("919800000001");
     Show(Screen::eFriendsAndContactsUI);
     ChooseText("Bela Rao");
     EXPECT_TRUE(IsShown("FriendProfileUI/isFriend"));
@@ -59,7 +59,7 @@ TEST_F(Profile, TwoPlayersBefriendLikeAndPartAndEachSeesIt) {
     Choose("FriendProfileUI/back");
     EXPECT_TRUE(Shows("No friends yet"));
 
-    SwitchTo("9800000002");
+    SwitchTo("919800000002");
     ShowProfile(me);
     EXPECT_TRUE(IsShown("FriendProfileUI/add"));
 }
@@ -171,7 +171,7 @@ TEST_F(Profile, OffersOnlyWhatFitsThePlayerAndTheOpener) {
 
 TEST_F(Profile, AModeratorProposesEachBanOnceWithTheReasonThatIsTicked) {
     Change(me, "admin = 1");
-    SwitchTo("9800000001");
+    SwitchTo("919800000001");
     ShowProfile(other);
     Choose("FriendProfileUI/admin");
     Tap("adminPanel/sellingMods");
