@@ -52,7 +52,7 @@ TEST_F(FriendsGallery, Likes) {
 }
 
 TEST_F(FriendsGallery, Profile) {
-    me = SignIn({.name = "Moderator", .admin = true});
+    SignInAs({.name = "Moderator", .admin = true});
     MakeFriends(me, Resident(2));
     Relate(me, "like", Resident(2));
     ShootProfile("FriendProfileUI", Resident(1));

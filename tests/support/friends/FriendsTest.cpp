@@ -9,7 +9,12 @@ namespace wb::test {
 void FriendsTest::SetUp() {
     PhoneTest::SetUp();
     other = server.CreateAccount({.phone = "919800000002", .name = "Bela Rao"});
-    me = SignIn({.phone = "919800000001", .name = "Asha Verma"});
+    SignInAs({.phone = "919800000001", .name = "Asha Verma"});
+}
+
+void FriendsTest::SignInAs(const sandbox::NewAccount& account) {
+    me = SignIn(account);
+    RunFor(16);
 }
 
 void FriendsTest::ShowProfile(const std::string& accountId) {

@@ -14,6 +14,9 @@ protected:
 
     void SetUp() override;
 
+    /// Makes that account `me`, and waits until the notice of its SMS has left the screen.
+    void SignInAs(const sandbox::NewAccount& account);
+
     void ShowProfile(const std::string& accountId);
 
     /// Taps it and waits for what follows.

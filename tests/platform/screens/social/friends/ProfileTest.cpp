@@ -16,7 +16,7 @@ protected:
         platform::Stack().LeavePlatform();
         Manager().Session().Logout();
         Settle();
-        SignIn({.phone = phoneNumber});
+        SignInAs({.phone = phoneNumber});
     }
 
     void ChooseOption(const std::string& text) {
@@ -60,7 +60,7 @@ TEST_F(Profile, TwoPlayersBefriendLikeAndPartAndEachSeesIt) {
     EXPECT_TRUE(Shows("No friends yet"));
 
     SwitchTo("919800000002");
-    ShowProfile(me);
+    ShowProfile(server.AccountOf("919800000001"));
     EXPECT_TRUE(IsShown("FriendProfileUI/add"));
 }
 
@@ -167,6 +167,13 @@ TEST_F(Profile, OffersOnlyWhatFitsThePlayerAndTheOpener) {
     Back();
     Rest();
     EXPECT_EQ(Top(), Screen::eFriendsProfile);
+}
+
+TEST_F(Profile, LeadsToTheChatWithThatPlayer) {
+    ShowProfile(other);
+    Choose("FriendProfileUI/chat");
+    EXPECT_EQ(Top(), Screen::ePersonalChatUI);
+    EXPECT_THAT(VisibleText("PersonalChatUI"), HasSubstr("Bela Rao"));
 }
 
 TEST_F(Profile, AModeratorProposesEachBanOnceWithTheReasonThatIsTicked) {
