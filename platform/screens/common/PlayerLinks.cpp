@@ -13,7 +13,8 @@ std::string PersonalRoomId(const std::string& inOneId, const std::string& inOthe
     return std::min(inOneId, inOtherId) + '_' + std::max(inOneId, inOtherId);
 }
 
-void OpenPersonalChat(const ListedPlayer& inPlayer, ChatPurpose inPurpose, std::string inFromUI, bool inIsOnline, std::optional<std::string> inBlockerId) {
+void OpenPersonalChat(const ListedPlayer& inPlayer, ChatPurpose inPurpose, std::string inFromUI, bool inIsOnline,
+                      std::optional<std::string> inBlockerId) {
     Host().DisplayUI(UserinterfaceType::ePersonalChatUI,
                      ChatThreadInfo{.mSenderId = inPlayer.AccountId(),
                                     .mSenderName = inPlayer.Name(),

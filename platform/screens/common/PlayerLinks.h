@@ -14,7 +14,8 @@ std::string PersonalRoomId(const std::string& inOneId, const std::string& inOthe
 enum class ChatPurpose { eChat, eBattle };
 
 /// `inFromUI` names the opener in the reports. An opener that knows about a block says whose it is, or "" for none.
-void OpenPersonalChat(const ListedPlayer& inPlayer, ChatPurpose inPurpose, std::string inFromUI, bool inIsOnline, std::optional<std::string> inBlockerId = std::nullopt);
+void OpenPersonalChat(const ListedPlayer& inPlayer, ChatPurpose inPurpose, std::string inFromUI, bool inIsOnline,
+                      std::optional<std::string> inBlockerId = std::nullopt);
 
 /// An official account has a note in place of a profile, and the player's own opens nothing.
 /// True when a profile was opened.

@@ -32,7 +32,9 @@ void FriendZoneSubItem::Initialize(const DiscoveredFriendsDetail& inPlayer, Disc
 void FriendZoneSubItem::OnEnabled() {
     // Each starts in its own time, so that they do not pulse together.
     mOuterCircleBG->SetScale(1.1f);
-    ui::Scale(*mOuterCircleBG, 1, 2).After(Random::Shared().Float(0, 4)).Loops(tween::kForever, tween::Looping::BackAndForth);
+    ui::Scale(*mOuterCircleBG, 1, 2)
+        .After(Random::Shared().Float(0, 4))
+        .Loops(tween::kForever, tween::Looping::BackAndForth);
 }
 
 void FriendZoneSubItem::OnDisabled() {

@@ -49,9 +49,11 @@ std::vector<ContactDetails> PhoneBook::Merge(const std::vector<ContactDetails>& 
     std::vector<ContactDetails> contacts;
     for (const std::string& number : mNumbers) {
         const std::string& name = mNames.at(number);
-        ContactDetails contact = known.contains(number) ? known[number] : ContactDetails{.mContact = number, .mName = name};
+        ContactDetails contact =
+            known.contains(number) ? known[number] : ContactDetails{.mContact = number, .mName = name};
         contact.SetPhoneContactName(name);
-        if (contact.AccountId().empty() || accounts.insert(contact.AccountId()).second) contacts.push_back(std::move(contact));
+        if (contact.AccountId().empty() || accounts.insert(contact.AccountId()).second)
+            contacts.push_back(std::move(contact));
     }
     return contacts;
 }

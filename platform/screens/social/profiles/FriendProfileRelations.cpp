@@ -101,12 +101,12 @@ void FriendProfileUI::OnOptionChosen(int inIndex) {
 }
 
 void FriendProfileUI::AskToConfirm(int inID, const char* inQuestionKey, const char* inYesKey, bool inIsHarmless) {
-    const std::string question = text::Format("{0} <b><color=#000000> {1} </color></b>?",
-                                              GetLocalizedString(inQuestionKey),
-                                              ui::EscapeRichText(mFrinedsProfileData->Name()));
-    Stack().DisplayUI(UserinterfaceType::eRemoveFriend,
-                      RemoveFriendUIData{question, GetLocalizedString(inYesKey), GetLocalizedString("cancel"), inID,
-                                         inIsHarmless});
+    const std::string question =
+        text::Format("{0} <b><color=#000000> {1} </color></b>?", GetLocalizedString(inQuestionKey),
+                     ui::EscapeRichText(mFrinedsProfileData->Name()));
+    Stack().DisplayUI(
+        UserinterfaceType::eRemoveFriend,
+        RemoveFriendUIData{question, GetLocalizedString(inYesKey), GetLocalizedString("cancel"), inID, inIsHarmless});
 }
 
 void FriendProfileUI::OnPopUpCallBackActionFromUnFriend(int inID) {

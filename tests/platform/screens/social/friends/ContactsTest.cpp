@@ -55,8 +55,11 @@ TEST_F(Contacts, WithoutThePermissionThereIsNobodyToInvite) {
 }
 
 TEST(InviteList, HasAPlayerOnceAndEveryOtherNumber) {
-    const platform::PhoneBook book(
-        {{"+919000000001", "Home"}, {"9000000002", "Work"}, {"9000000003", "A"}, {"9000000004", "B"}, {"100", "Police"}});
+    const platform::PhoneBook book({{"+919000000001", "Home"},
+                                    {"9000000002", "Work"},
+                                    {"9000000003", "A"},
+                                    {"9000000004", "B"},
+                                    {"100", "Police"}});
     std::vector<std::string> rows;
     for (const auto& contact : book.Merge({{"919000000002", "7"}, {"919000000001", "7"}, {"919000000004", ""}}))
         rows.push_back(contact.PhoneContactName() + contact.AccountId());
