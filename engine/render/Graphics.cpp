@@ -15,7 +15,7 @@ namespace wb::render {
 namespace {
 
 constexpr std::array<detail::Quality, kHighestQuality + 1> kLevels{{
-    // view, ornaments, details, particles, reflection, with ornaments, frame format
+    // view, ornaments, details, particles, reflection, a fine one, frame format
     {0.65f, 40, 0, 0.4f, 0, false, {.resolution = 0.6f}},
     {0.85f, 70, 25, 0.7f, 0, false, {}},
     {1, 90, 35, 1, 0.25f, false, {}},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMatrix4x4>
+#include <glm/gtc/type_ptr.hpp>
 #include <QQuick3DGeometry>
 #include <QQuick3DInstancing>
 #include <QQuick3DTextureData>
@@ -13,6 +15,10 @@ namespace wb::render::detail {
 
 inline QVector3D ToQt(const Vec3& vector) {
     return {vector.x, vector.y, vector.z};
+}
+
+inline QMatrix4x4 ToQt(const glm::mat4& matrix) {
+    return QMatrix4x4(glm::value_ptr(matrix)).transposed();
 }
 
 inline QVector4D ToQt(const Vec4& vector) {

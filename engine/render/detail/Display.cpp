@@ -164,13 +164,16 @@ private:
         mMain->Set("reflects", reflects);
         mReflection->Show(reflects);
         if (!reflects) return;
+        if (!quality.reflectsFinely && mReflectedFrame == Time::FrameCount() - 1) return;
 
+        mReflectedFrame = Time::FrameCount();
+        mMain->Set("toReflection", ToQt(viewpoint.ToClip()));
         const Viewpoint mirrored = viewpoint.MirroredAt(water->Level());
         mReflection->Set("resolution", quality.reflectionResolution);
         mReflection->Set("floorHeight", water->Level() - mirrored.Eye().y);
         SetAtmosphere(*mReflection, quality);
         const float distance = ViewDistance(quality) * kReflectedShare;
-        const Reach reach = quality.reflectsOrnaments ? Reach{{distance, distance, 0, 0}}
+        const Reach reach = quality.reflectsFinely ? Reach{{distance, distance, 0, 0}}
                                                       : Reach{{distance, 0, 0, 0}, kLeastReflectedSize};
         const FrameStatistics drawn = mReflection->Draw(items, mirrored, reach);
         mStatistics.drawCalls += drawn.drawCalls;
@@ -180,6 +183,7 @@ private:
     const Sun mDefaultSun;
     const Sky mDefaultSky;
     FrameStatistics mStatistics;
+    std::optional<std::int64_t> mReflectedFrame;
     std::unique_ptr<Pass> mReflection;
     std::unique_ptr<Pass> mMain;  // shows the reflection, so it goes first
 };

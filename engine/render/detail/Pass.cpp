@@ -2,12 +2,10 @@
 
 #include <span>
 
-#include <QMatrix4x4>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
-#include <glm/gtc/type_ptr.hpp>
 
 namespace wb::render::detail {
 namespace {
@@ -78,7 +76,7 @@ void Pass::ShowSheet(const char* name, bool shown) {
 }
 
 FrameStatistics Pass::Draw(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Reach& reach) {
-    Set("toClip", QMatrix4x4(glm::value_ptr(viewpoint.ToClip())).transposed());
+    Set("toClip", ToQt(viewpoint.ToClip()));
     for (const DrawItem& item : items) Gather(item, viewpoint, reach);
     return Submit();
 }

@@ -7,6 +7,8 @@ BasePass {
 
     required property Item reflection
     property bool reflects
+    // `toClip` as it was when the reflection was drawn.
+    property matrix4x4 toReflection
     property real waterHeight
     property vector3d shallow
     property vector3d deep
@@ -42,6 +44,7 @@ BasePass {
             property vector3d swell: pass.swell
             property vector3d ripples: pass.ripples
             property bool reflects: pass.reflects
+            property matrix4x4 toReflection: pass.toReflection
             property TextureInput waves: TextureInput {
                 texture: pass.waves
             }

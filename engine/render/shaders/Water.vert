@@ -3,6 +3,7 @@ VARYING vec3 onScreen;
 
 void MAIN() {
     fromEye = VERTEX.xz * 2500.0;
-    POSITION = VIEWPROJECTION_MATRIX * vec4(fromEye.x, waterHeight, fromEye.y, 1.0);
-    onScreen = POSITION.xyw;
+    vec4 position = vec4(fromEye.x, waterHeight, fromEye.y, 1.0);
+    POSITION = VIEWPROJECTION_MATRIX * position;
+    onScreen = (toReflection * position).xyw;
 }

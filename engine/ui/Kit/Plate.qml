@@ -1,4 +1,5 @@
 import QtQuick
+import Kit.Native
 
 // A rounded rectangle that leans in the game's theme. Its children lean too, so put texts beside it, not in it.
 Rectangle {
@@ -9,7 +10,5 @@ Rectangle {
     radius: Theme.controlRadius
     color: Theme.surface
     antialiasing: true
-    transform: Matrix4x4 {
-        matrix: Qt.matrix4x4(1, -plate.slant, 0, plate.slant * plate.height / 2, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)
-    }
+    transform: Slant { amount: plate.slant; pivot: plate.height / 2 }
 }

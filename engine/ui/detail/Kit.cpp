@@ -10,6 +10,7 @@
 #include "engine/ui/detail/Markup.h"
 #include "engine/ui/detail/PictureData.h"
 #include "engine/ui/detail/PictureItem.h"
+#include "engine/ui/detail/Slant.h"
 
 namespace wb::ui::detail {
 namespace {
@@ -29,6 +30,7 @@ public:
 
 void RegisterNativeModule() {
     qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
+    qmlRegisterType<Slant>("Kit.Native", 1, 0, "Slant");
     qmlRegisterSingletonType<Host>("Kit.Native", 1, 0, "Host", [](QQmlEngine* engine, QJSEngine*) {
         Host* host = &Host::Of(*engine);
         QQmlEngine::setObjectOwnership(host, QQmlEngine::CppOwnership);
