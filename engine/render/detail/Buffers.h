@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QMatrix4x4>
-#include <glm/gtc/type_ptr.hpp>
 #include <QQuick3DGeometry>
 #include <QQuick3DInstancing>
 #include <QQuick3DTextureData>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Mesh.h"
 

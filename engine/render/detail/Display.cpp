@@ -174,7 +174,7 @@ private:
         SetAtmosphere(*mReflection, quality);
         const float distance = ViewDistance(quality) * kReflectedShare;
         const Reach reach = quality.reflectsFinely ? Reach{{distance, distance, 0, 0}}
-                                                      : Reach{{distance, 0, 0, 0}, kLeastReflectedSize};
+                                                   : Reach{{distance, 0, 0, 0}, kLeastReflectedSize};
         const FrameStatistics drawn = mReflection->Draw(items, mirrored, reach);
         mStatistics.drawCalls += drawn.drawCalls;
         mStatistics.triangles += drawn.triangles;

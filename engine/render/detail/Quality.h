@@ -14,7 +14,7 @@ struct Quality {
     float detailDistance;        ///< the same for SurfaceKind::Detail
     float particleDensity;       ///< share of an effect's particles
     float reflectionResolution;  ///< share of the window's; 0 leaves the water with the sky's colour only
-    bool reflectsFinely;  ///< small things too, and in every frame rather than every other one
+    bool reflectsFinely;         ///< small things too, and in every frame rather than every other one
     FrameFormat format;
 };
 

@@ -131,7 +131,7 @@ TEST_F(Rendering, AWakeFadesInTheAirAndBreaksAtAJump) {
 TEST_F(Rendering, ExpensiveQualityChangesWaitUntilTheLevelRests) {
     SetQualityLevel(99);
     EXPECT_EQ(QualityLevel(), kHighestQuality);
-    EXPECT_TRUE(detail::CurrentQuality().reflectsOrnaments);
+    EXPECT_TRUE(detail::CurrentQuality().reflectsFinely);
     EXPECT_FALSE(detail::CurrentQuality().format.smoothEdges);
     RunFor(1);
     EXPECT_TRUE(detail::CurrentQuality().format.smoothEdges);
