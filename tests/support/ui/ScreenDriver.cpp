@@ -124,6 +124,16 @@ bool ScreenDriver::CanTap(std::string_view path) {
     return sight::IsReachable(widget.Node().Item());
 }
 
+std::vector<ScreenDriver::Control> ScreenDriver::Controls() {
+    std::vector<Control> controls;
+    for (const QQuickItem* control : sight::Controls(LaidOutCanvases())) {
+        const QQuickItem* named = control;
+        while (named->objectName().isEmpty() && named->parentItem()) named = named->parentItem();
+        controls.push_back({CenterOf(*control), named->objectName().toStdString()});
+    }
+    return controls;
+}
+
 void ScreenDriver::Tap(std::string_view path) {
     Press(path);
     Release();

@@ -47,6 +47,13 @@ public:
 
     bool CanTap(std::string_view path);
 
+    struct Control {
+        Vec2 position;
+        std::string name;  // its own, or that of the nearest named item around it
+    };
+    /// Everything that would take a tap now.
+    std::vector<Control> Controls();
+
     /// Scrolls it into view first.
     void Tap(std::string_view path);
 

@@ -58,12 +58,23 @@ bool HoldsText(const QQuickItem& item) {
     return item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
 }
 
-void CollectTexts(QQuickItem& item, QRectF window, std::vector<QQuickItem*>& texts) {
+using Matcher = std::function<bool(const QQuickItem& item, const QRectF& window)>;
+
+/// `window` is what the clipping items around `item` leave of the screen.
+void CollectInSight(QQuickItem& item, QRectF window, const Matcher& matches, std::vector<QQuickItem*>& found) {
     if (!item.isVisible() || item.opacity() == 0) return;
     if (item.clip()) window &= SceneRect(item);
-    if (HoldsText(item) && window.intersects(SceneRect(item)) && !TextOf(item).empty()) texts.push_back(&item);
+    if (matches(item, window)) found.push_back(&item);
     const bool isTop = &item == &Surface::Current().Canvases();
-    for (QQuickItem* child : isTop ? CanvasesInSight() : item.childItems()) CollectTexts(*child, window, texts);
+    for (QQuickItem* child : isTop ? CanvasesInSight() : item.childItems()) {
+        CollectInSight(*child, window, matches, found);
+    }
+}
+
+std::vector<QQuickItem*> InSight(QQuickItem& root, const Matcher& matches) {
+    std::vector<QQuickItem*> found;
+    CollectInSight(root, SceneRect(Surface::Current().Canvases()), matches, found);
+    return found;
 }
 
 }  // namespace
@@ -89,9 +100,17 @@ bool IsShown(const Object& object) {
 }
 
 std::vector<QQuickItem*> Texts(QQuickItem& root) {
-    std::vector<QQuickItem*> texts;
-    CollectTexts(root, SceneRect(Surface::Current().Canvases()), texts);
-    return texts;
+    return InSight(root, [](const QQuickItem& item, const QRectF& window) {
+        return HoldsText(item) && window.intersects(SceneRect(item)) && !TextOf(item).empty();
+    });
+}
+
+std::vector<QQuickItem*> Controls(QQuickItem& root) {
+    return InSight(root, [](const QQuickItem& item, const QRectF& window) {
+        const QPointF center = SceneRect(item).center();
+        return item.acceptedMouseButtons().testFlag(Qt::LeftButton) && window.contains(center) &&
+               Surface::Current().ControlAt(center) == &item;
+    });
 }
 
 std::string TextOf(const QQuickItem& item) {

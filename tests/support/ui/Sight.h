@@ -22,6 +22,9 @@ bool IsShown(const Object& object);
 std::vector<QQuickItem*> Texts(QQuickItem& root);
 std::string TextOf(const QQuickItem& item);
 
+/// The items within `root` that a tap at their centre goes to.
+std::vector<QQuickItem*> Controls(QQuickItem& root);
+
 /// Whether a tap at its centre reaches it, something in it, or the control that it is part of.
 bool IsReachable(const QQuickItem& item);
 
