@@ -67,13 +67,14 @@ void Touches::Tell(const Touch& touch, Change change) {
     if (!touch.IsIntact()) return;
     Collider& first = *touch.first;
     Collider& second = *touch.second;
-    for (const Contact& contact : {Contact{first, second, touch.point, touch.normal},
-                                   Contact{second, first, touch.point, -touch.normal}}) {
+    for (const Contact& contact :
+         {Contact{first, second, touch.point, touch.normal}, Contact{second, first, touch.point, -touch.normal}}) {
         TellListenersOf(contact.own, [&](ContactListener& listener) {
             if (change == Change::Held) {
                 listener.OnTriggerHeld(contact.other);
             } else if (touch.isOverlap) {
-                change == Change::Began ? listener.OnTriggerEntered(contact.other) : listener.OnTriggerLeft(contact.other);
+                change == Change::Began ? listener.OnTriggerEntered(contact.other)
+                                        : listener.OnTriggerLeft(contact.other);
             } else {
                 change == Change::Began ? listener.OnContactBegan(contact) : listener.OnContactEnded(contact);
             }

@@ -20,7 +20,8 @@ struct Geometry {
     std::unique_ptr<btCollisionShape> shape;
 };
 
-/// A collider as the simulation holds it. The shape is kept while the collider is off, so pooled objects return cheaply.
+/// A collider as the simulation holds it. The shape is kept while the collider is off, so pooled objects return
+/// cheaply.
 class Volume {
 public:
     explicit Volume(Collider& collider);

@@ -80,7 +80,7 @@ private:
     float m_extraDistanceOffsetForJumping = 1;
     float m_deductHeightOnLanding = 1.5f;
     float m_jumpToNormalSwitchTime = 0.1f;
-    float m_maxSpeed = 45;        // m/s at which the camera is farthest back
+    float m_maxSpeed = 45;       // m/s at which the camera is farthest back
     float cameraRollSpeed = 20;  // degrees a second
 
     Handle<JetSki> m_jetSki;

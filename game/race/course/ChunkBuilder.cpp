@@ -1,4 +1,5 @@
-// Turns a chunk's plan into what `CChunk` and the jet ski need: lanes, markers, triggers, colliders and obstacle groups.
+// Turns a chunk's plan into what `CChunk` and the jet ski need: lanes, markers, triggers, colliders and obstacle
+// groups.
 
 #include <algorithm>
 

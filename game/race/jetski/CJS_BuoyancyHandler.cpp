@@ -8,8 +8,8 @@
 namespace wb::game {
 namespace {
 
-constexpr float m_waterDepth = 0.95f;  // m from the water's collider up to the water line
-constexpr float m_stability = 1;       // how far a roll shifts the float points to the lower side
+constexpr float m_waterDepth = 0.95f;   // m from the water's collider up to the water line
+constexpr float m_stability = 1;        // how far a roll shifts the float points to the lower side
 constexpr float m_waterDragFactor = 8;  // how much stronger the drag is fully under water than in the air
 const Vec3 m_drag{6, 8, 0.2f};          // along the hull's own axes
 constexpr float kLinearDragFactor = 500;
@@ -29,7 +29,8 @@ void CJS_BuoyancyHandler::FixedUpdate() {
 }
 
 float CJS_BuoyancyHandler::Float(Vec3 end, float& surfaceHeight) {
-    const auto hit = physics::CastRay(end + kUp * kProbeHeight, -kUp, kProbeLength, physics::MaskOf(Tags::cChunksLayer));
+    const auto hit =
+        physics::CastRay(end + kUp * kProbeHeight, -kUp, kProbeLength, physics::MaskOf(Tags::cChunksLayer));
     if (hit) surfaceHeight = hit->point.y;
 
     const Vec3 half = m_parent.m_sizeHalf;

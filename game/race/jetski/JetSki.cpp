@@ -112,7 +112,8 @@ void JetSki::OnStart() {
     SetIsAutoAccelerating(state.Mode() != GameMode::kGameModeCheckPoint);
 
     MagnetMovement::m_targetTransform = Owner();
-    if (const Object* hud = Object::FindByTag(Tags::cInGameUIController)) m_uiController = hud->Get<InGameUIController>();
+    if (const Object* hud = Object::FindByTag(Tags::cInGameUIController))
+        m_uiController = hud->Get<InGameUIController>();
     if (state.Mode() == GameMode::kGameModeEndless) {
         m_levelSpeedControllerRef = LevelSpeedController::SharedInstance();
         m_levelSpeedControllerRef->InitForLevel(*this);

@@ -13,7 +13,7 @@ class Poser;
 namespace wb::physics {
 class Body;
 class Collider;
-}
+}  // namespace wb::physics
 
 namespace wb::game {
 

@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kAirDrag = 0.1f;
 constexpr float kLinearDragFactor = 500;
-constexpr float kIdle = 0.3f;      // the engine's volume and pitch without throttle
-constexpr float kRevRate = 0.4f;   // shares of the way a second
+constexpr float kIdle = 0.3f;     // the engine's volume and pitch without throttle
+constexpr float kRevRate = 0.4f;  // shares of the way a second
 constexpr float kSpinSpeed = 20;  // degrees a second
 
 float ThrottleAxis() {

@@ -31,7 +31,8 @@ void CTrackElementPoolManager::Init() {
     InitializePool(m_elementPrefabArray, m_elementDict, m_maxElementCopies);
 }
 
-void CTrackElementPoolManager::InitializePool(const std::vector<Template>& inPrefabRefs, NamedTemplates& inReferenceDict,
+void CTrackElementPoolManager::InitializePool(const std::vector<Template>& inPrefabRefs,
+                                              NamedTemplates& inReferenceDict,
                                               const std::vector<int>& inMaxElementCopies) {
     if (inPrefabRefs.size() != inMaxElementCopies.size()) {
         return log::Error("CTrackElementPoolManager : inPrefabRefs.Length != inMaxElementCopies.Length");

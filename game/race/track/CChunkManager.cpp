@@ -60,7 +60,8 @@ void CChunkManager::OnCreated() {
 }
 
 void CChunkManager::Init() {
-    for (const Template& prefab : m_chunkPrefabArray) ObjectPoolManager::Register(prefab, m_chunkDict, m_maxChunkCopies);
+    for (const Template& prefab : m_chunkPrefabArray)
+        ObjectPoolManager::Register(prefab, m_chunkDict, m_maxChunkCopies);
     if (m_canAddTrackElementSet) {
         for (const Template& prefab : m_trackElementSetPrefabArray) {
             ObjectPoolManager::Register(prefab, m_trackElemeSetDict, m_maxTrackElementSetCopies);
@@ -169,7 +170,8 @@ CTrackElementSet* CChunkManager::GetTrackElemSet(const std::string& inTrackEleme
     const auto prefab = m_trackElemeSetDict.find(inTrackElementSetID);
     if (prefab == m_trackElemeSetDict.end()) return nullptr;
     auto* set = TakeCopy<CTrackElementSet>(prefab->second, inPosition, inRotation);
-    if (!set) log::Error("GetTrackElemSetSet Error! CPropSet not found not found for propsetID {}", inTrackElementSetID);
+    if (!set)
+        log::Error("GetTrackElemSetSet Error! CPropSet not found not found for propsetID {}", inTrackElementSetID);
     return set;
 }
 

@@ -16,7 +16,7 @@ constexpr float kRayLength = 100;
 constexpr float kWaterRayHeight = 10;
 constexpr float kWallRayHeight = 15;
 
-constexpr float kWaypointReach = 4;  // m from a waypoint at which a boat heads for the next
+constexpr float kWaypointReach = 4;    // m from a waypoint at which a boat heads for the next
 constexpr float kTurningDistance = 5;  // m over which it comes about
 
 /// A note on a template of the values that a lane boat would take.

@@ -18,7 +18,7 @@ public:
 
     void Configure(Fields& field) override;
 
-    float m_speed;  ///< m/s
+    float m_speed;           ///< m/s
     float m_yShift = -3.5f;  ///< the hull's height on ordinary chunks
 
 protected:
@@ -28,7 +28,7 @@ protected:
     Vec3 Afloat(Vec3 point) const;
     void HoldHeight() { Owner().SetPosition(Afloat(Owner().Position())); }
 
-    bool m_debug = false;    // it moves without an element set, to try a template out
+    bool m_debug = false;  // it moves without an element set, to try a template out
     bool m_canMakeMove = false;
     eChunkType m_chunkType = eChunkType::eChunkType_Unknown;
 };

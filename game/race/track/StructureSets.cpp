@@ -76,7 +76,8 @@ void CStructureSet::Update() {
         if (glm::dot(offset, rider->Trans().Forward()) <= kLeastLead) continue;
         if (glm::length(offset) > m_maxPlacementDistance) continue;
 
-        data.structureObj = manager->AddStructure(data.structureType, data.transform->Position(), data.transform->Rotation());
+        data.structureObj =
+            manager->AddStructure(data.structureType, data.transform->Position(), data.transform->Rotation());
         if (!data.structureObj) continue;
         data.structureObj->m_side = data.side;
         data.structureObj->m_lane = data.lane;
@@ -114,7 +115,8 @@ void CStructureSetManager::InitializePool(const std::vector<Template>& inPrefabR
     for (const Template& prefab : inPrefabRefs) {
         if (!ObjectPoolManager::Register(prefab, inReferenceDict, inMaxCopies) || !inDict) continue;
         Object& sample = ObjectPoolManager::CreatePooled(prefab);
-        if (const auto* structure = sample.Get<CStructure>()) (*inDict)[structure->m_structureType].push_back(prefab.Name());
+        if (const auto* structure = sample.Get<CStructure>())
+            (*inDict)[structure->m_structureType].push_back(prefab.Name());
         ObjectPoolManager::DestroyPooled(&sample);
     }
 }

@@ -7,7 +7,8 @@
 #include "game/race/pools/ObjectPoolManager.h"
 #include "game/shell/save/SaveValue.h"
 
-/// A way to dress a chunk with single, pooled buildings at its markers. The shipped chunks bring merged scenery instead.
+/// A way to dress a chunk with single, pooled buildings at its markers. The shipped chunks bring merged scenery
+/// instead.
 namespace wb::game {
 
 class CChunk;

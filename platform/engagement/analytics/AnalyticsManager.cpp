@@ -13,9 +13,10 @@ namespace wb::platform {
 namespace {
 
 std::string NotificationTypeName(const std::string& inExtraData) {
-    constexpr std::array kNames{"TournamentBegin",  "AddFriend",          "AcceptFriend",       "LikeFriend",
-                                "ReferredFriend",   "TournamentProgress", "ChallengeResult",    "VersionSpecific",
-                                "ChallengePairing", "P2PChat",            "ChallengeBattleZone"};
+    constexpr std::array kNames{"TournamentBegin", "AddFriend",          "AcceptFriend",
+                                "LikeFriend",      "ReferredFriend",     "TournamentProgress",
+                                "ChallengeResult", "VersionSpecific",    "ChallengePairing",
+                                "P2PChat",         "ChallengeBattleZone"};
     const auto extra = json::TryDeserialize<NotificationExtraData>(inExtraData);
     if (!extra) return {};
     const int type = static_cast<int>(extra->NotificationType());

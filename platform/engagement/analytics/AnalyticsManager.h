@@ -27,8 +27,8 @@ public:
     void TriggerInvalidOTP(const std::string& inProblem);
     void TriggerButtonTapEvent(const std::string& inButton);
     void TriggerTournamentStepEvent(const std::string& inStep);
-    void TriggerProfileDataSubmit(Gender inGender, DateTime inDOB, const std::string& inState, const std::string& inCity,
-                                  DateTime inServerCurrentTime);
+    void TriggerProfileDataSubmit(Gender inGender, DateTime inDOB, const std::string& inState,
+                                  const std::string& inCity, DateTime inServerCurrentTime);
     void TriggerImpressionEvent(const std::string& attributeName, const std::string& inValue);
     void TriggerGivePermission(const std::string& inFrom, const std::string& inPermissionStatus);
     /// The notification's type is "NA" when the extra data cannot be read.

@@ -52,7 +52,8 @@ void LocalyticsManager::UpdateCustomDimension(native::AnalyticsClient& client) {
     };
     set(eRegistrationSource, Preference(AnalyticPrefKey::kPrefAnalyticCustDimRegistrationSource));
     set(eGameMode, GameForAnalytics::Current().IsLaunchedForContest() ? "Tournament" : "SinglePlayer");
-    set(eTournamentID, text::Format("{0}_{1}", kPackageId, Preference(AnalyticPrefKey::kPrefAnalyticCustDimTournamnetId)));
+    set(eTournamentID,
+        text::Format("{0}_{1}", kPackageId, Preference(AnalyticPrefKey::kPrefAnalyticCustDimTournamnetId)));
     set(eInputControllerType, storage::prefs::GetInt("CONTROLSTATUS") == 1 ? "Touch" : "Accelerometer");
 }
 

@@ -43,10 +43,17 @@ public:
     void OnTapTermsConditions() override { LogToFile("OnTapTermsConditions"); }
     void OnTapEditProfile() override { LogToFile("OnTapEditProfile "); }
     void OnOpenChatUI(const std::string&, ChatRoomType) override { LogToFile("OnOpenChatUI "); }
-    void OnSendChatMessage(const std::string&, ChatRoomType, ChatMessageType, const std::string&, const std::string&, bool) override { LogToFile("OnSendChatMessage "); }
+    void OnSendChatMessage(const std::string&, ChatRoomType, ChatMessageType, const std::string&, const std::string&,
+                           bool) override {
+        LogToFile("OnSendChatMessage ");
+    }
     void OnClaimQuestReward(QuestsType) override { LogToFile("OnClaimQuestReward "); }
-    void OnRegisterForTournament(const TournamentBasicDetails&, DateTime, bool) override { LogToFile("OnRegisterForTournament "); }
-    void OnRallAppBannerImpression(UserinterfaceType, MainMenuPanel, bool) override { LogToFile("OnRallAppBannerImpression "); }
+    void OnRegisterForTournament(const TournamentBasicDetails&, DateTime, bool) override {
+        LogToFile("OnRegisterForTournament ");
+    }
+    void OnRallAppBannerImpression(UserinterfaceType, MainMenuPanel, bool) override {
+        LogToFile("OnRallAppBannerImpression ");
+    }
     void OnTapWalletWithdrawal() override { LogToFile("OnTapWalletWidthrawal "); }
     void OnTapWithdrawalFailureClose() override { LogToFile("OnTapWithdrawalFailureClose "); }
     void OnTapKycSubmit() override { LogToFile("OnTapKycSubmit "); }
@@ -90,7 +97,10 @@ public:
     void OnTapReferEarnMore() override { LogToFile("OnTapReferEarnMore"); }
     void OnInstallBonusImpression() override { LogToFile("OnInstallBonusImpression"); }
     void OnPlazoroIntroImpression() override { LogToFile("OnPlazoroIntroImpression"); }
-    void OnCashOut(WithdrawCashFromUI, int, const std::string&, KYCStatus, KYCSubmissionTypes, const std::string&, const std::string&, int, int, int) override { LogToFile("OnCashOut"); }
+    void OnCashOut(WithdrawCashFromUI, int, const std::string&, KYCStatus, KYCSubmissionTypes, const std::string&,
+                   const std::string&, int, int, int) override {
+        LogToFile("OnCashOut");
+    }
     void OnTapChatBan() override { LogToFile("OnTapChatBan"); }
     void OnTapGameBan() override { LogToFile("OnTapGameBan"); }
     void OnUIImpressionChatBan() override { LogToFile("OnUIImpressionChatBan"); }
@@ -103,46 +113,116 @@ public:
 
     // Entries with values.
     void OnTapAddZipCode(const std::string& inCode) override { Log("OnTapAddZipCode {0}", Masked(inCode)); }
-    void OnTapAddNameButton(const std::string& inNewEnteredName) override { Log("OnTapAddNameButton {0}", inNewEnteredName); }
+    void OnTapAddNameButton(const std::string& inNewEnteredName) override {
+        Log("OnTapAddNameButton {0}", inNewEnteredName);
+    }
     void OnTapAddDOBButton(DateTime inDOB) override { Log("OnTapAddDOBButton {0}", inDOB); }
-    void OnTapAddCountryButton(const std::string& inCountryName) override { Log("OnTapAddCountryButton {0}", inCountryName); }
+    void OnTapAddCountryButton(const std::string& inCountryName) override {
+        Log("OnTapAddCountryButton {0}", inCountryName);
+    }
     void OnTapAddStateButton(const std::string& inStateName) override { Log("OnTapAddStateButton {0}", inStateName); }
     void OnTapAddCityButton(const std::string& inCityName) override { Log("OnTapAddCityButton{0}", inCityName); }
     void OnTapAddGenderButton(Gender inGender) override { Log("OnTapAddGenderButton {0}", MemberName(inGender)); }
     void OnTapAddAddress(const std::string& inAddr) override { Log("OnTapAddAddress {0}", inAddr); }
-    void OnEnteredMobileNumber(const std::string& inMobileNo) override { Log("OnEnteredMobileNumber {0}", Masked(inMobileNo)); }
+    void OnEnteredMobileNumber(const std::string& inMobileNo) override {
+        Log("OnEnteredMobileNumber {0}", Masked(inMobileNo));
+    }
     void OnEnterEmailId(const std::string& inEmailId) override { Log("OnEnterEmailId{0}", Masked(inEmailId)); }
-    void OnAPIRequestFailed(const std::string& inAccountID, int inAPINo, std::int64_t inErrorCode, const std::string& inErrorMessage) override { Log("OnAPIRequestFailed {0} {1} {2} {3}", inAccountID, inAPINo, inErrorCode, inErrorMessage); }
-    void OnTournamentRankSecured(const TournamentBasicDetails& inDetail, std::int64_t inRank, std::int64_t, std::int64_t, TimeSpan, bool, const std::string&, const std::string&, double) override { Log("OnTournamentRankSecured {0} {1}", inDetail.Id(), inRank); }
+    void OnAPIRequestFailed(const std::string& inAccountID, int inAPINo, std::int64_t inErrorCode,
+                            const std::string& inErrorMessage) override {
+        Log("OnAPIRequestFailed {0} {1} {2} {3}", inAccountID, inAPINo, inErrorCode, inErrorMessage);
+    }
+    void OnTournamentRankSecured(const TournamentBasicDetails& inDetail, std::int64_t inRank, std::int64_t,
+                                 std::int64_t, TimeSpan, bool, const std::string&, const std::string&,
+                                 double) override {
+        Log("OnTournamentRankSecured {0} {1}", inDetail.Id(), inRank);
+    }
     void OnEnteredDOB(const std::string& dobTimeStamp) override { Log("OnEnteredDOB {0}", dobTimeStamp); }
     void OnEnteredState(const std::string& stateName) override { Log("OnEnteredState {0}", stateName); }
-    void OnTapSubmitDOBAndState(const std::string& inDob, const std::string& inState) override { Log("OnTapSubmitDOBAndState {0} {1}", inDob, inState); }
-    void OnTapGlobalLeaderboard(const std::string& inTournamentId) override { Log("OnTapGlobalLeaderboard {0}", inTournamentId); }
-    void OnTournamentPlay(const std::string& inTournamentId, bool, double) override { Log("OnTournamentPlay {0}", inTournamentId); }
-    void OnChallengePlay(const std::string& inChallengeTemplateId, const ChallengeInfo&, const std::string& refCode, const std::string& inSpecialCode, bool isSynchronous, double, bool) override { Log("OnChallengePlay {0} ChallengeInfo {1} {2} {3}", inChallengeTemplateId, Masked(refCode), Masked(inSpecialCode), isSynchronous); }
-    void OnTournamentDetailViewed(const std::string& inTournamentId) override { Log("OnTournamentDetailViewed {0}", inTournamentId); }
+    void OnTapSubmitDOBAndState(const std::string& inDob, const std::string& inState) override {
+        Log("OnTapSubmitDOBAndState {0} {1}", inDob, inState);
+    }
+    void OnTapGlobalLeaderboard(const std::string& inTournamentId) override {
+        Log("OnTapGlobalLeaderboard {0}", inTournamentId);
+    }
+    void OnTournamentPlay(const std::string& inTournamentId, bool, double) override {
+        Log("OnTournamentPlay {0}", inTournamentId);
+    }
+    void OnChallengePlay(const std::string& inChallengeTemplateId, const ChallengeInfo&, const std::string& refCode,
+                         const std::string& inSpecialCode, bool isSynchronous, double, bool) override {
+        Log("OnChallengePlay {0} ChallengeInfo {1} {2} {3}", inChallengeTemplateId, Masked(refCode),
+            Masked(inSpecialCode), isSynchronous);
+    }
+    void OnTournamentDetailViewed(const std::string& inTournamentId) override {
+        Log("OnTournamentDetailViewed {0}", inTournamentId);
+    }
     void OnTapAbout(const std::string& inAbout) override { Log("OnTapAbout {0}", inAbout); }
-    void OnRegistrationAgreementAccepted(bool inAgreed) override { Log("OnRegistrationAgreementAccepted {0}", inAgreed); }
+    void OnRegistrationAgreementAccepted(bool inAgreed) override {
+        Log("OnRegistrationAgreementAccepted {0}", inAgreed);
+    }
     void OnRequestedPermissionAllowed(bool isAllowed) override { Log("Permission allowed {0}", isAllowed); }
-    void OnPromoLinkClicked(UserinterfaceType inFromUI, MainMenuPanel inFromMainMenuType, bool isPromoUI) override { Log("OnPromoLinkClicked{0} {1} {2}", Name(inFromUI), MemberName(inFromMainMenuType), isPromoUI); }
-    void OnSaveChangesEditProfile(Gender inGender, DateTime inDOB, const std::string& inState, const std::string& inCity, DateTime, bool, const std::string&) override { Log("OnSaveChangesEditProfile{0} {1:dd-MM-yyyy} {2} {3}", MemberName(inGender), inDOB, inState, inCity); }
+    void OnPromoLinkClicked(UserinterfaceType inFromUI, MainMenuPanel inFromMainMenuType, bool isPromoUI) override {
+        Log("OnPromoLinkClicked{0} {1} {2}", Name(inFromUI), MemberName(inFromMainMenuType), isPromoUI);
+    }
+    void OnSaveChangesEditProfile(Gender inGender, DateTime inDOB, const std::string& inState,
+                                  const std::string& inCity, DateTime, bool, const std::string&) override {
+        Log("OnSaveChangesEditProfile{0} {1:dd-MM-yyyy} {2} {3}", MemberName(inGender), inDOB, inState, inCity);
+    }
     void OnUIDisplayed(UserinterfaceType inUiType) override { Log("OnUIDisplayed{0}", Name(inUiType)); }
-    void OnUINotiferDisplayed(UserinterfaceNotifierType inType) override { Log("OnUINotiferDisplayed {0}", Name(inType)); }
-    void PlayerAdIDandSecureId(const std::string& inAccountId, const std::string& inAdId, const std::string& inSecureId) override { Log("PlayerAdIDandSecureId {0} {1} {2}", inAccountId, inAdId, inSecureId); }
-    void OnClaimRewardForOneWhoUsesTheReferCode(const std::string& inReferCode, bool isAutoFillRefCode, const std::string&) override { Log("OnClaimRewardForOneWhoUsesTheReferCode {0} , autoFillRefCode:{1}", Masked(inReferCode), isAutoFillRefCode); }
-    void OnPushNotificationReceived(int inID, const std::string& inExtraData) override { Log("OnPushNotificationReceived{0} {1}", inID, inExtraData); }
+    void OnUINotiferDisplayed(UserinterfaceNotifierType inType) override {
+        Log("OnUINotiferDisplayed {0}", Name(inType));
+    }
+    void PlayerAdIDandSecureId(const std::string& inAccountId, const std::string& inAdId,
+                               const std::string& inSecureId) override {
+        Log("PlayerAdIDandSecureId {0} {1} {2}", inAccountId, inAdId, inSecureId);
+    }
+    void OnClaimRewardForOneWhoUsesTheReferCode(const std::string& inReferCode, bool isAutoFillRefCode,
+                                                const std::string&) override {
+        Log("OnClaimRewardForOneWhoUsesTheReferCode {0} , autoFillRefCode:{1}", Masked(inReferCode), isAutoFillRefCode);
+    }
+    void OnPushNotificationReceived(int inID, const std::string& inExtraData) override {
+        Log("OnPushNotificationReceived{0} {1}", inID, inExtraData);
+    }
     void OnLaunchLocalNotificationReceived(int inID) override { Log("OnLaunchLocalNotificationReceived {0}", inID); }
-    void OnCashIn(AddCashSource inFromUI, int inAmount, CashInTransactionStatus inStatus, const std::string&, const std::string&) override { Log("OnCashIn{0} {1} {2}", MemberName(inFromUI), inAmount, MemberName(inStatus)); }
-    void OnLikeProfile(const std::string& inAccountID, const std::string& inFriendID) override { Log("OnLikeProfile: AccountID - {0}, FriendAccountID - {1}", inAccountID, inFriendID); }
+    void OnCashIn(AddCashSource inFromUI, int inAmount, CashInTransactionStatus inStatus, const std::string&,
+                  const std::string&) override {
+        Log("OnCashIn{0} {1} {2}", MemberName(inFromUI), inAmount, MemberName(inStatus));
+    }
+    void OnLikeProfile(const std::string& inAccountID, const std::string& inFriendID) override {
+        Log("OnLikeProfile: AccountID - {0}, FriendAccountID - {1}", inAccountID, inFriendID);
+    }
     void OnSelectTabMyGames(MyGamesTabType inTab) override { Log("OnSelectTabMyGames{0}", MemberName(inTab)); }
-    void OnSelectTabMainMenuTournaments(MyGamesTabType inTab) override { Log("OnSelectTabMainMenuTournaments{0}", MemberName(inTab)); }
-    void OnSinkCurrency(VirtualCurrency inCurrency, double amount) override { Log("OnSinkCurrency {0} {1}", MemberName(inCurrency), amount); }
-    void OnConfirmCoupons(std::uint32_t inPartnerID, std::uint32_t inTierID, const std::vector<std::string>&) override { Log("OnConfirmCoupons PartnerID: {0}TierID: {1}", inPartnerID, inTierID); }
-    void OnChallengePairNotificationStatus(bool isPairSuccess, bool isFromNotification, const std::string& inChallengeID, const std::string&, const std::string& inGameID, bool, bool, ChallengeType) override { Log("OnChallengePairNotificationStatuspaired:{0},fromNotif:{1},chlngID:{2},game:{3}", isPairSuccess, isFromNotification, inChallengeID, inGameID); }
-    void OnFeedBackGiven(const std::string& inGameId, bool inIsLiked, const std::string& inComment) override { Log("On FeedBack Given {0} {1} {2}", inGameId, inIsLiked, inComment); }
+    void OnSelectTabMainMenuTournaments(MyGamesTabType inTab) override {
+        Log("OnSelectTabMainMenuTournaments{0}", MemberName(inTab));
+    }
+    void OnSinkCurrency(VirtualCurrency inCurrency, double amount) override {
+        Log("OnSinkCurrency {0} {1}", MemberName(inCurrency), amount);
+    }
+    void OnConfirmCoupons(std::uint32_t inPartnerID, std::uint32_t inTierID, const std::vector<std::string>&) override {
+        Log("OnConfirmCoupons PartnerID: {0}TierID: {1}", inPartnerID, inTierID);
+    }
+    void OnChallengePairNotificationStatus(bool isPairSuccess, bool isFromNotification,
+                                           const std::string& inChallengeID, const std::string&,
+                                           const std::string& inGameID, bool, bool, ChallengeType) override {
+        Log("OnChallengePairNotificationStatuspaired:{0},fromNotif:{1},chlngID:{2},game:{3}", isPairSuccess,
+            isFromNotification, inChallengeID, inGameID);
+    }
+    void OnFeedBackGiven(const std::string& inGameId, bool inIsLiked, const std::string& inComment) override {
+        Log("On FeedBack Given {0} {1} {2}", inGameId, inIsLiked, inComment);
+    }
     void OnNotNowClicked(const std::string& inGameId) override { Log("OnClick Not Now {0}", inGameId); }
-    void OnVideoKYCSubmission(int count, const std::string& inMessage, KYCStatus inStatus, const std::string& inState) override { Log("OnVideoKYCSubmission {0} {1} {2} {3}", count, inMessage, MemberName(inStatus), inState); }
-    void OnBattleZoneAction(bool isChallengeSent, bool isChallengeCancelled, bool isChallengeAccepted, bool isChallengeDeclined, bool isMessageBeforeChallenge, const ChallengeDetails& inChallengeDetails, const std::string& inChallengeRoomID, const std::string& fromUI) override { Log("OnBattleZoneAction {0} {1} {2} {3} {4} {5} {6} {7}", isChallengeSent, isChallengeCancelled, isChallengeAccepted, isChallengeDeclined, isMessageBeforeChallenge, inChallengeDetails.ChallengeName(), inChallengeRoomID, fromUI); }
+    void OnVideoKYCSubmission(int count, const std::string& inMessage, KYCStatus inStatus,
+                              const std::string& inState) override {
+        Log("OnVideoKYCSubmission {0} {1} {2} {3}", count, inMessage, MemberName(inStatus), inState);
+    }
+    void OnBattleZoneAction(bool isChallengeSent, bool isChallengeCancelled, bool isChallengeAccepted,
+                            bool isChallengeDeclined, bool isMessageBeforeChallenge,
+                            const ChallengeDetails& inChallengeDetails, const std::string& inChallengeRoomID,
+                            const std::string& fromUI) override {
+        Log("OnBattleZoneAction {0} {1} {2} {3} {4} {5} {6} {7}", isChallengeSent, isChallengeCancelled,
+            isChallengeAccepted, isChallengeDeclined, isMessageBeforeChallenge, inChallengeDetails.ChallengeName(),
+            inChallengeRoomID, fromUI);
+    }
 
 private:
     template <class... Values>

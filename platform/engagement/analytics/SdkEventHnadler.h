@@ -73,11 +73,15 @@ public:
     void OnNotEnteredOTP() override { Analytics().TriggerInvalidOTP("did_not_enter_otp"); }
 
     // The tournament funnel.
-    void OnTournamentDetailViewed(const std::string&) override { Analytics().TriggerTournamentStepEvent("2_tap_tournament_icon"); }
+    void OnTournamentDetailViewed(const std::string&) override {
+        Analytics().TriggerTournamentStepEvent("2_tap_tournament_icon");
+    }
     void OnRegisterForTournament(const TournamentBasicDetails& inDetail, DateTime inCurrentDateTime, bool) override;
     void OnTournamentPlay(const std::string& inTournamentId, bool, double) override;
     void OnTapGlobalLeaderboard(const std::string& inTournamentId) override;
-    void OnTournamentRankSecured(const TournamentBasicDetails& inDetail, std::int64_t inRank, std::int64_t inScore, std::int64_t inBestScore, TimeSpan inTotalGamePlayTime, bool, const std::string&, const std::string&, double) override;
+    void OnTournamentRankSecured(const TournamentBasicDetails& inDetail, std::int64_t inRank, std::int64_t inScore,
+                                 std::int64_t inBestScore, TimeSpan inTotalGamePlayTime, bool, const std::string&,
+                                 const std::string&, double) override;
 
     // Impressions and promotions.
     void OnUIImpressionKycVerificationFailure() override { Impression("kyc_verification_failure"); }
@@ -85,7 +89,8 @@ public:
     void OnInstallBonusImpression() override { Impression("install_bonus"); }
     void OnUIImpressionChatBan() override { Impression("chat_ban"); }
     void OnUIImpressionKycVerificationSuccess() override;
-    void OnRallAppBannerImpression(UserinterfaceType inFromUI, MainMenuPanel inFromMainMenuType, bool isPromoUI) override;
+    void OnRallAppBannerImpression(UserinterfaceType inFromUI, MainMenuPanel inFromMainMenuType,
+                                   bool isPromoUI) override;
     void OnPromoLinkClicked(UserinterfaceType inFromUI, MainMenuPanel inFromMainMenuType, bool isPromoUI) override;
 
     // Attribution milestones.
@@ -97,11 +102,14 @@ public:
     void OnInviteSent() override { Analytics().TriggerInviteSentSingularEvent(); }
 
     // Reports with attributes of their own.
-    void OnSaveChangesEditProfile(Gender inGender, DateTime inDOB, const std::string& inState, const std::string& inCity, DateTime inCurrentTime, bool, const std::string&) override;
-    void OnSendChatMessage(const std::string& inRoomId, ChatRoomType inRoomType, ChatMessageType, const std::string&, const std::string&, bool) override;
+    void OnSaveChangesEditProfile(Gender inGender, DateTime inDOB, const std::string& inState,
+                                  const std::string& inCity, DateTime inCurrentTime, bool, const std::string&) override;
+    void OnSendChatMessage(const std::string& inRoomId, ChatRoomType inRoomType, ChatMessageType, const std::string&,
+                           const std::string&, bool) override;
     void OnGivePermissionSocial(const std::string& inFromUI, const std::string& inPermissionStatus) override;
     void OnPushNotificationReceived(int inID, const std::string& inExtraData) override;
-    void OnCashOut(WithdrawCashFromUI inFromUI, int inAmount, const std::string& inStatus, KYCStatus inKYCStatus, KYCSubmissionTypes, const std::string&, const std::string&, int, int, int) override;
+    void OnCashOut(WithdrawCashFromUI inFromUI, int inAmount, const std::string& inStatus, KYCStatus inKYCStatus,
+                   KYCSubmissionTypes, const std::string&, const std::string&, int, int, int) override;
 
 private:
     static AnalyticsManager& Analytics() { return AnalyticsManager::SharedInstance(); }

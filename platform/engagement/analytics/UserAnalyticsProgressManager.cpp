@@ -14,7 +14,8 @@ constexpr char kAnalyticsUserProgressFileName[] = "anltycs_junk_data.json";
 }  // namespace
 
 void Ranks::Fields(json::Visitor& field) {
-    for (std::size_t index = 0; index < mCounts.size(); ++index) field(fmt::format("Rank{:02}", index + 1), mCounts[index]);
+    for (std::size_t index = 0; index < mCounts.size(); ++index)
+        field(fmt::format("Rank{:02}", index + 1), mCounts[index]);
 }
 
 void IndividualTournamentProgress::Fields(json::Visitor& field) {
@@ -51,7 +52,8 @@ void UserAnalyticsProgressManager::LoadCurrentProgress() {
 }
 
 void UserAnalyticsProgressManager::SaveAnalyticalProgress() const {
-    FileUtilities::SaveToFile(json::Serialize(mAnalyticalProgress), kAnalyticsUserProgressFileName, EncryptionType::eNone);
+    FileUtilities::SaveToFile(json::Serialize(mAnalyticalProgress), kAnalyticsUserProgressFileName,
+                              EncryptionType::eNone);
 }
 
 const IndividualTournamentProgress* UserAnalyticsProgressManager::GetTournamentProgress(

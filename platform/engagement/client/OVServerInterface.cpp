@@ -53,8 +53,8 @@ void OVServerInterface::RequestServer(eOVMessageType msgType, const json::Value&
     if (mEnableDebugLogs) {
         const std::string shown = Envelope(common, OVUtilities::Masked(msgData));
         Debug(text::Format("Request message {0} with data : {1}", Name(msgType), shown));
-        Debug(text::Format("Url requested for message {0} {1}?message_type={2}&data={3}", Name(msgType),
-                           mServerBaseURL, msgType, shown));
+        Debug(text::Format("Url requested for message {0} {1}?message_type={2}&data={3}", Name(msgType), mServerBaseURL,
+                           msgType, shown));
     }
     StartRoutine(Post(msgType, "data=" + Envelope(common, msgData), std::move(completionHandler), isCompressed));
 }

@@ -31,7 +31,8 @@ public:
     }
 
     bool IsChallenge() const {
-        return (Type() == PushNotificationTypes::ChallengePairing || Type() == PushNotificationTypes::ChallengeBattleZone) &&
+        return (Type() == PushNotificationTypes::ChallengePairing ||
+                Type() == PushNotificationTypes::ChallengeBattleZone) &&
                Has({"cid", "rid", "gid", "sid"});
     }
 
@@ -56,7 +57,9 @@ bool IsTop(std::initializer_list<UserinterfaceType> inTypes) {
 }
 
 /// Screens that a notification must not get the player past.
-bool IsBarred() { return IsTop({eNoNetworkDialog, eSessionExpiredDialog, eServerMaintenance, eBanUI, eRegistrationUI}); }
+bool IsBarred() {
+    return IsTop({eNoNetworkDialog, eSessionExpiredDialog, eServerMaintenance, eBanUI, eRegistrationUI});
+}
 
 bool ReturnToMainMenu() {
     while (!IsTop({eNone, eMainMenu})) {
@@ -81,9 +84,10 @@ void ShowChallengeResult(RequestStatus inStatus, const ChallengeHistoryCustomDet
     const ChallengeHistory& history = inReply->ChallengeHistoryData();
     const auto players = history.Players();
     const auto own = std::ranges::find(players, SDK().AccountId(), &ChallengePlayer::AccountId);
-    Host().DisplayUI(eChallengeResultUI, ChallengeResultUIData{.mChallengeInfo = {inReply->ChallengeData(), history.RoomID()},
-                                                               .mScore = own != players.end() ? own->Score() : 0,
-                                                               .mHistory = history});
+    Host().DisplayUI(eChallengeResultUI,
+                     ChallengeResultUIData{.mChallengeInfo = {inReply->ChallengeData(), history.RoomID()},
+                                           .mScore = own != players.end() ? own->Score() : 0,
+                                           .mHistory = history});
 }
 
 void ShowPlayedTournament(RequestStatus inStatus, const TournamentHistoryDetail* inReply) {
@@ -98,7 +102,9 @@ void ShowPlayedTournament(RequestStatus inStatus, const TournamentHistoryDetail*
 }
 
 void Route(const Notification& inPush) {
-    const auto mayGoOn = [&](std::initializer_list<std::string_view> keys) { return inPush.Has(keys) && ReturnToMainMenu(); };
+    const auto mayGoOn = [&](std::initializer_list<std::string_view> keys) {
+        return inPush.Has(keys) && ReturnToMainMenu();
+    };
     switch (inPush.Type()) {
         case PushNotificationTypes::TournamentBegin:
             if (mayGoOn({"tid", "gid"}) && !SDK().IsFTUEMode()) ShowTournament(inPush["tid"], inPush["gid"]);
@@ -121,7 +127,8 @@ void Route(const Notification& inPush) {
             break;
         case PushNotificationTypes::ChallengePairing:
         case PushNotificationTypes::ChallengeBattleZone:
-            if (inPush.IsChallenge() && ReturnToMainMenu()) Host().DisplayUI(eChallengeMatchUI, inPush.Challenge(/*inFromPush*/ true));
+            if (inPush.IsChallenge() && ReturnToMainMenu())
+                Host().DisplayUI(eChallengeMatchUI, inPush.Challenge(/*inFromPush*/ true));
             break;
         case PushNotificationTypes::P2PChat:
             if (!ReturnToMainMenu()) break;
@@ -138,7 +145,8 @@ void NotificationRouter::Subscribe() {
     NotificationsClient& client = SDK().Notifications();
     client.OnLaunchByNotification.Add(this, &NotificationRouter::OnLaunchByNotification);
     client.OnLaunchByPushNotification.Add(this, &NotificationRouter::OnLaunchByPushNotification);
-    client.OnPushNotificationReceivedInForeground.Add(this, &NotificationRouter::OnPushNotificationReceivedInForeground);
+    client.OnPushNotificationReceivedInForeground.Add(this,
+                                                      &NotificationRouter::OnPushNotificationReceivedInForeground);
 }
 
 void NotificationRouter::OnPushNotificationReceivedInForeground(const PushNotificationDataEventArgs& inPush) {
@@ -164,7 +172,8 @@ void NotificationRouter::OnLaunchByNotification(const NotificationIDEventArgs& n
             break;
         case LocalNotificationCateogry::eTournamentEndReminder:
         case LocalNotificationCateogry::eTournamentEnded:
-            if (reminder.Has({"id"}) && ReturnToMainMenu()) Host().GetTournamentHistoryForID(reminder["id"], &ShowPlayedTournament);
+            if (reminder.Has({"id"}) && ReturnToMainMenu())
+                Host().GetTournamentHistoryForID(reminder["id"], &ShowPlayedTournament);
             break;
         default: break;
     }

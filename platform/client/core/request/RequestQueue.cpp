@@ -30,7 +30,8 @@ void RequestQueue::AddRequestToQueue(Request inRequest) {
         inRequest->SetStatus(ePaused);
     } else if (inRequest->IsRefresh()) {
         for (const Request& each : mClientRequests) {
-            const bool hasEnded = each->Status() == eSuspended || each->Status() == eSuccess || each->Status() == eExpired;
+            const bool hasEnded =
+                each->Status() == eSuspended || each->Status() == eSuccess || each->Status() == eExpired;
             if (!hasEnded) each->SetStatus(ePaused);
         }
     }

@@ -115,12 +115,12 @@ void OVEventsManager::TakeFingerprint(const Value& inData) {
         OVUtilities::SaveDictionaryToFile(fingerprint, kFingerprintFile);
     } else {
         // Saved only once its configurations are here, so that they are asked for again when this request fails.
-        FetchSettings(Value::Object({{"token", mDeviceToken}, {"required_configs", changed}}),
-                      [fingerprint](const OVServerResponse& response) {
-                          if (response.Says(eOVResponseStatus::Success) &&
-                              response.MessageData()["game_config"].IsObject())
-                              OVUtilities::SaveDictionaryToFile(fingerprint, kFingerprintFile);
-                      });
+        FetchSettings(
+            Value::Object({{"token", mDeviceToken}, {"required_configs", changed}}),
+            [fingerprint](const OVServerResponse& response) {
+                if (response.Says(eOVResponseStatus::Success) && response.MessageData()["game_config"].IsObject())
+                    OVUtilities::SaveDictionaryToFile(fingerprint, kFingerprintFile);
+            });
     }
 
     const Value* campaign = inData.Find("campaign");

@@ -34,7 +34,8 @@ TEST_P(BotRide, CoversFiveKilometresThroughEveryKindOfChunk) {
         Frame();
         kinds.insert(Ski().GetCurrentChunk()->m_chunkType);
         const auto where = [] {
-            return fmt::format("at {} m in {}", State().GetSessionDistanceCovered(), Ski().GetCurrentChunk()->chunkName());
+            return fmt::format("at {} m in {}", State().GetSessionDistanceCovered(),
+                               Ski().GetCurrentChunk()->chunkName());
         };
         ASSERT_FALSE(Ski().IsPlayerDead()) << where();
         ASSERT_GT(Position().y, -2.95) << "sank " << where();

@@ -151,7 +151,8 @@ TEST_F(Friends, LikesBlocksAndReportsReachTheProfile) {
 TEST_F(Friends, AProfileIsShownFromItsLastGoodCopy) {
     EXPECT_FALSE(Manager().Players().GetFriendsProfileInfo(ravi, {}));
     Settle();
-    EXPECT_TRUE(std::filesystem::exists(DataPath() / "pz/cacheprfls42" / (std::string(ravi.rbegin(), ravi.rend()) + "prof.vq")));
+    EXPECT_TRUE(std::filesystem::exists(DataPath() / "pz/cacheprfls42" /
+                                        (std::string(ravi.rbegin(), ravi.rend()) + "prof.vq")));
     server.Inject(Fault::Status(500), {.message = eFriendProfileDetails});
     Manager().Players().GetFriendsProfileInfo(ravi, {});
     Settle();

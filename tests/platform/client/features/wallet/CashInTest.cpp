@@ -22,10 +22,12 @@ constexpr auto kVerify = ServerMessageType::eCashInVerifytransaction;
 constexpr const char* kPhone = "919876543210";
 
 struct BridgedDevice : test::TestDevice {
-    void makePaytmCashInTransaction(const PayTmCashInParams& params, AndroidPaytmCashIn::Completion completion) override {
+    void makePaytmCashInTransaction(const PayTmCashInParams& params,
+                                    AndroidPaytmCashIn::Completion completion) override {
         AndroidPaytmCashIn::makePaytmCashInTransaction(params, std::move(completion));
     }
-    void makeRazorPayInTransaction(const RazorPayCashInParams& params, AndroidRazorPayCashIn::Completion completion) override {
+    void makeRazorPayInTransaction(const RazorPayCashInParams& params,
+                                   AndroidRazorPayCashIn::Completion completion) override {
         AndroidRazorPayCashIn::makeRazorPayInTransaction(params, std::move(completion));
     }
 };
@@ -139,11 +141,12 @@ TEST_P(CashIn, APaymentReachesTheWalletWithItsPack) {
         EXPECT_THAT(plugins.arguments,
                     ElementsAre(Value("WakeBlitzDevMerchant"), Value(id), Value(player), Value("9876543210"),
                                 Value("player@example.com"), Value("250.00"), Value("APPPROD"), Value("Retail107"),
-                                Value("https://paytm.example.com/theia/paytmCallback?ORDER_ID=" + id), testing::_, Value(true)));
+                                Value("https://paytm.example.com/theia/paytmCallback?ORDER_ID=" + id), testing::_,
+                                Value(true)));
     } else {
         EXPECT_TRUE(order["payment_capture"].AsBool());
-        EXPECT_THAT(plugins.arguments, ElementsAre(Value(25000), Value(""), Value("9876543210"), testing::_, Value(player),
-                                                   Value("Wake Blitz"), Value("INR"), Value("")));
+        EXPECT_THAT(plugins.arguments, ElementsAre(Value(25000), Value(""), Value("9876543210"), testing::_,
+                                                   Value(player), Value("Wake Blitz"), Value("INR"), Value("")));
     }
 
     TellAndSettle(PayAtCheckout());
@@ -268,7 +271,8 @@ TEST_P(CashIn, APaymentWaitsForThePlayerWhoMadeIt) {
 TEST_P(CashIn, ACheckoutThatEndsBadlyGivesOneResult) {
     const std::pair<std::string, CashInTransactionStatus> cases[] = {
         {R"({"status_code": 2, "error": "offline"})", eTransactionFailed},
-        {IsPaytm() ? R"({"status_code": "BACK_PRESSED_CANCEL"})" : R"({"status_code": "TLS_ERROR"})", eTransactionFailed},
+        {IsPaytm() ? R"({"status_code": "BACK_PRESSED_CANCEL"})" : R"({"status_code": "TLS_ERROR"})",
+         eTransactionFailed},
         {R"({"status_code": 1})", eTransactionPending},
         {"not JSON", eTransactionPending},
     };

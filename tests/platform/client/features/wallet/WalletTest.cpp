@@ -98,8 +98,8 @@ TEST_F(Money, OrderIdsOfOneSecondDifferAndFitTheGateways) {
     std::set<std::string> ids;
     for (const int accountLength : {4, 5, 6, 60}) {
         for (int each = 0; each < 50; ++each) {
-            const std::string id = UniqueOrderIdGenerator().GetUniqueOrderId(std::string(accountLength, '7'),
-                                                                             Manager().CurrentTime(), 40);
+            const std::string id =
+                UniqueOrderIdGenerator().GetUniqueOrderId(std::string(accountLength, '7'), Manager().CurrentTime(), 40);
             EXPECT_THAT(id, testing::MatchesRegex("[A-Za-z0-9]{36,40}"));
             EXPECT_TRUE(ids.insert(id).second);
         }
@@ -118,7 +118,8 @@ TEST_F(Money, CouponsAreChosenListedAndDeleted) {
     const std::string player = SignIn();
     const std::string tournament = server.AddTournament(json::Value::Object());
     server.Query(fmt::format(R"(INSERT INTO entries (tournament, account, won_rewards)
-                                VALUES ('{}', '{}', '[{{"type": 64, "count": 2}}]'))", tournament, player));
+                                VALUES ('{}', '{}', '[{{"type": 64, "count": 2}}]'))",
+                             tournament, player));
     CouponClient& coupons = Manager().Coupons();
     Answer<FirstCouponClaimResponse> first;
     Answer<BasicCouponDetailServerInfo> offered;
