@@ -19,12 +19,11 @@ private:
     void OnInitialize(UserinterfaceType, const Payload& inData) override { data = inData; }
 };
 
-#define BLANK_SCREENS(X)                                                                                \
-    X(eRewardUI)                                                                                        \
-    X(ePlazoroIntro)                                                                                    \
-    X(eChatThreadUI)                                                                                    \
-    X(eSpecialOfferUI) X(ePromoUI) X(ePersonalChatUI) X(eGlobalChatUI) X(eEntryConfirmationChallengeUI) \
-        X(eWithdrawCashUI) X(eKYCSelectionUI) X(eKYCStatusUI) X(eTransactionUI)
+// clang-format off
+#define BLANK_SCREENS(X) \
+    X(eRewardUI) X(ePlazoroIntro) X(eChatThreadUI) X(eSpecialOfferUI) X(ePromoUI) X(ePersonalChatUI) X(eGlobalChatUI) \
+    X(eEntryConfirmationChallengeUI) X(eWithdrawCashUI) X(eKYCSelectionUI) X(eKYCStatusUI) X(eTransactionUI)
+// clang-format on
 
 #define DEFINE_BLANK(type)                    \
     struct Blank_##type : BlankScreen {       \
