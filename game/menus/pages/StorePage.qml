@@ -24,7 +24,9 @@ MenuPage {
                 implicitHeight: 110
 
                 Repeater {
-                    model: [[38, 42], [4, 46], [72, 46], [20, 6], [56, 6]].slice(0, pack.pieces).reverse()
+                    readonly property var places: [[38, 42], [4, 46], [72, 46], [20, 6], [56, 6]]
+
+                    model: places.slice(0, pack.pieces).reverse()
 
                     Picture { required property var modelData; x: modelData[0]; y: modelData[1] - (pack.pieces < 4 ? 20 : 0); name: pack.currency; size: 64 }
                 }
