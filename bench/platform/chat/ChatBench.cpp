@@ -1,5 +1,7 @@
 #include <ctime>
 
+#include <fmt/format.h>
+
 #include "bench/platform/OfflinePlatform.h"
 #include "bench/support/Bench.h"
 #include "platform/screens/social/chat/messages/ChatActionPanel.h"
@@ -67,6 +69,7 @@ private:
 void ScrollRooms(benchmark::State& state) {
     bench::OfflinePlatform platform;
     FullRoom small(100), large(10'000);
+    if (large.TotalLeaderboardCount() != 10'000) return state.SkipWithError("The room was not filled");
     double smallSeconds = 0, largeSeconds = 0;
     for (auto _ : state) {
         smallSeconds += small.ScrollOnce(platform);
