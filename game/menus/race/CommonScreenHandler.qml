@@ -22,7 +22,7 @@ Stage {
 
         Lesson { picture: "coin"; title: "Coins"; text: "Spend them on power-ups." }
         Lesson { picture: "banners/collect_magnet"; title: "Magnet"; text: "Pulls in every coin nearby." }
-        Lesson { picture: "banners/collect_2x"; title: "Multiplier"; text: "Doubles your score for a while." }
+        Lesson { picture: "banners/collect_2x"; title: "Multiplier"; text: "Coins score double for a while." }
         Lesson { picture: "shell/nitro"; title: "Nitro"; text: "A boost that nothing can stop." }
     }
     Tutorial {

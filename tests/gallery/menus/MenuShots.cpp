@@ -6,9 +6,13 @@ namespace {
 
 class MenuShots : public test::MenuTest {
 protected:
-    void Shoot(std::string_view name) { MenuTest::Shoot(name, ui::Theme::Game); }
+    void Shoot(const std::string& name) {
+        ShootAt(name + ".1024x768", 1024, 768);
+        ShootAt(name + ".1920x1080", 1920, 1080);
+        MenuTest::Shoot(name, ui::Theme::Game);
+    }
 
-    void ShootPage(eMenuStates page, std::string_view name) {
+    void ShootPage(eMenuStates page, const std::string& name) {
         Open(page);
         Shoot(name);
     }
@@ -17,16 +21,14 @@ protected:
 TEST_F(MenuShots, HomeAndGarage) {
     Game().SetTotalCoins(12480);
     Shoot("UIMainMenu");
-    ShootAt("UIMainMenu.1920x1080", 1920, 1080);
     Follow("KSHomeDialog/upgrade");
     Shoot("UpgradePage");
     GoBack();
     GetWindow().Resize(1024, 768);
-    ShootAt("UIMainMenu.1024x768", 1024, 768);
     Follow("KSHomeDialog/upgrade");
     Follow("UpgradePage/right");
     Follow("UpgradePage/right");
-    ShootAt("UpgradePage.1024x768", 1024, 768);
+    ShootAt("UpgradePage-NotEquipped.1024x768", 1024, 768);
 }
 
 TEST_F(MenuShots, Shopping) {
@@ -46,7 +48,6 @@ TEST_F(MenuShots, Shopping) {
 TEST_F(MenuShots, OtherPages) {
     ShootPage(MS_CHECKPOINT_PAGE, "CheckPointPage");
     ShootPage(MS_OPTIONS, "Options");
-    ShootAt("Options.1024x768", 1024, 768);
     ShootPage(MS_ABOUT_PAGE, "AboutPage");
     ShootPage(MS_CREDIT_PAGE, "Creditpage");
     ShootPage(MS_PROFILE_PAGE, "ProfilePage");

@@ -24,6 +24,7 @@ protected:
     void Take(std::string_view name) {
         RunFor(0.4);
         ShootAt(std::string(name) + ".4x3", 1024, 768);
+        ShootAt(std::string(name) + ".1920x1080", 1920, 1080);
         Shoot(name, ui::Theme::Game);
     }
 };

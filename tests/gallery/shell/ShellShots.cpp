@@ -9,7 +9,15 @@ namespace wb::test {
 namespace {
 
 using namespace game;
-using ShellScreens = AppTest;
+
+class ShellScreens : public AppTest {
+protected:
+    void Take(const std::string& name) {
+        ShootAt(name + ".4x3", 1024, 768);
+        ShootAt(name + ".1920x1080", 1920, 1080);
+        Shoot(name, ui::Theme::Game);
+    }
+};
 
 TEST_F(ShellScreens, FromLoadingToHome) {
     server.SetConfig("game_settings", R"({"enable_plazoro_promotion": true})");
@@ -18,24 +26,24 @@ TEST_F(ShellScreens, FromLoadingToHome) {
     Shoot("SceneLoader", ui::Theme::Game);
     ASSERT_TRUE(AwaitScene("UI"));
     RunFor(2.6);
-    Shoot("KSHomeDialog", ui::Theme::Game);
+    Take("KSHomeDialog");
 
     server.OfferUpgrade(json::Parse(R"({"upgrade_type": 0, "store_versions": ["2.5"], "next_version": "2.6",
         "upgrade_title": "A new version", "upgrade_desc": "New canals, faster jet skis and bigger contests are waiting.",
         "should_incentivise": 1, "reward_count": 50, "upgrade_reward_desc": "Update now and get {0} tokens"})"));
     KSMainGameController::SharedInstance().CheckForVersionUpgrade();
     RunFor(1);
-    Shoot("VersionUpgradePrompt", ui::Theme::Game);
+    Take("VersionUpgradePrompt");
     Tap("prompt/close");
 
     Spawn<DevLog>().Initialize("1.0.0", "0.989");
     Spawn<ExitDialog>().Initialize(5, {});
     RunFor(0.5);
-    Shoot("ExitDialog", ui::Theme::Game);
+    Take("ExitDialog");
     Back();
     Spawn<CheckPointStatistics>();
     RunFor(0.5);
-    Shoot("CheckPointStatistics", ui::Theme::Game);
+    Take("CheckPointStatistics");
 }
 
 }  // namespace
