@@ -38,7 +38,7 @@ void World::SendSms(std::string_view device, std::string_view text) {
 void World::Push(std::string_view account, Notice kind, std::string_view title, std::string_view text,
                  json::Value data) {
     data.Set("gid", gameId);
-    const auto extraData = json::Value::Object({{"type", static_cast<int>(kind)}, {"data", std::move(data)}});
+    const auto extraData = json::Value::Object({{"type", static_cast<int>(kind)}, {"data", json::Write(data)}});
     db.Run(R"(INSERT INTO phone_messages (device, title, text, extra_data)
               SELECT push_token, ?, ?, ? FROM accounts WHERE id = ? AND push_token IS NOT NULL)",
            {title, text, extraData, account});

@@ -1,3 +1,4 @@
+#include "platform/screens/common/PlayerLinks.h"
 #include "tests/support/challenges/ChallengeTest.h"
 
 namespace wb::test {
@@ -133,9 +134,16 @@ TEST_F(MatchScreen, LeavingThePlatformDuringTheStartLeavesNothingBehind) {
 }
 
 TEST_F(MatchScreen, AReceivedChallengeIsAcceptedFromItsBanner) {
-    const std::string room = RivalSeeksMatch("duel-5");
+    const std::string room = RivalSeeksMatch("zone-5");
+    server.Query("UPDATE accounts SET push_token = id");
+    server.Ask(rival, eSendMessagesForThreads,
+               Value::Object({{"from", Value::Object({{"account_id", rival}})},
+                              {"rid", PersonalRoomId(me, rival)},
+                              {"type", static_cast<int>(ChatMessageType::eSendChallenge)},
+                              {"challenge_rid", room}}));
     Show(UserinterfaceType::eSimpleDialogUI);
-    Host().DisplayNotifierUI(UserinterfaceNotifierType::eChallengeNotifierUI, FromRival("duel-5", room));
+    push->OnPushNotificationMessageReceivedInForeground.Raise(
+        {.ID = 1, .EXTRA_DATA = server.TakePhoneMessages(me).at(0).extraData});
     RunFor(2.5);
     EXPECT_EQ(TextOf("ChallengeNotifierUI/name"), kRivalName);
     Tap("ChallengeNotifierUI/accept");
