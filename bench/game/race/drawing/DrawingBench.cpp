@@ -1,7 +1,9 @@
 #include <chrono>
+#include <ctime>
 
 #include "bench/game/race/support/EndlessRun.h"
 #include "bench/support/Bench.h"
+#include "engine/render/detail/Display.h"
 #include "game/race/track/CChunk.h"
 #include "game/race/track/CChunkManager.h"
 #include "tests/support/render/SampleScenes.h"
@@ -13,6 +15,13 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int kWarmUpFrames = 150;
+
+/// The main thread's own work, which the rasteriser's threads cannot share: a figure that load on other cores hardly moves.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -33,6 +42,7 @@ void Race(benchmark::State& state) {
 
     std::vector<double> frames;
     std::vector<double> chunkChanges;
+    const double threadStart = ThreadSeconds();
     for (auto _ : state) {
         const game::CChunk* farthest = FarthestChunk();
         const auto start = std::chrono::steady_clock::now();
@@ -43,6 +53,9 @@ void Race(benchmark::State& state) {
     Report("a chunk change, in median frames", Median(chunkChanges) / Median(frames), 3);
     Report("megabytes while the race is drawn", ResidentMegabytes(), 300);
     state.counters["slowest/median"] = std::ranges::max(frames) / Median(frames);
+    state.counters["main thread ms"] = (ThreadSeconds() - threadStart) * 1000 / static_cast<double>(frames.size());
+    state.counters["draws"] = render::detail::LastFrame().drawCalls;
+    state.counters["triangles"] = static_cast<double>(render::detail::LastFrame().triangles);
 }
 
 void BareScene(benchmark::State& state) {
@@ -51,7 +64,11 @@ void BareScene(benchmark::State& state) {
     ui::Window window;
     test::BuildBareScene();
     for (int frame = 0; frame < kWarmUpFrames; ++frame) loop.RunFrame(kFrameSeconds);
+    const double threadStart = ThreadSeconds();
     for (auto _ : state) loop.RunFrame(kFrameSeconds);
+    state.counters["main thread ms"] = (ThreadSeconds() - threadStart) * 1000 / static_cast<double>(state.iterations());
+    state.counters["draws"] = render::detail::LastFrame().drawCalls;
+    state.counters["triangles"] = static_cast<double>(render::detail::LastFrame().triangles);
 }
 
 BENCHMARK(Race)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1500)->Unit(benchmark::kMillisecond);
