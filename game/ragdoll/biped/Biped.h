@@ -98,6 +98,9 @@ public:
     LyingOrientation GetCharacterLyingOrientation() const;
     Vec3 GetCharacterPelvisForwardDirection() const;
 
+    /// Gives the animation component each get-up clip that it lacks, under the clip's own name.
+    void AddGetupAnimationsToAnimationComponentIfNecessary();
+
     // A second biped on bare copies of the bones. The copies begin at the pelvis.
 
     Biped& SetUpBipedOnDuplicateHierarchy(const Hierarchy& sourceHierarchy, const Hierarchy& duplicateHierarchy) const;
@@ -124,7 +127,6 @@ private:
 
     Routine GetUpWithAnimation(float crossFadeTime, float energyLevel, std::string nextAnimation);
     const GetUpAnimation* SelectBestGetUpAnimation(float energyLevel);
-    void AddGetupAnimationsToAnimationComponentIfNecessary();
     void PlaceRootUnderBody(GetUpAnimation::RootLocation location);
     void FadeFromFallenPose(const std::string& clipName, float crossFadeTime);
     void GetNewRootPositionAndOrientationForGetUp(Vec3 raycastFrom, Vec3& newPosition, Quat& newOrientation) const;

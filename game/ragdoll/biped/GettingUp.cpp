@@ -53,6 +53,7 @@ Routine Biped::GetUpWithAnimation(float crossFadeTime, float energyLevel, std::s
 }
 
 void Biped::AddGetupAnimationsToAnimationComponentIfNecessary() {
+    if (!anim) return;
     for (const auto* animations : {&proneGetUpAnimations, &supineGetUpAnimations}) {
         for (const GetUpAnimation& each : *animations) {
             if (each.clip && !anim->FindClip(each.clip->name)) anim->AddClip(each.clip, each.clip->name);

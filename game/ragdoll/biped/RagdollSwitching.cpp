@@ -39,6 +39,8 @@ void Biped::EnableRagdoll(float resistance, float maxForce, bool overridePhysica
     mimic().SetEnabled(true);
     if (isRagdoll()) return;
 
+    // A get-up may also run on another component, which only the number stops.
+    StopRoutine("GetUp");
     ++m_getUpNumber;
     if (const auto weight = std::exchange(m_weightAfterGetUp, std::nullopt)) mimic().setBlendWeight(*weight);
     if (anim) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/ragdoll/biped/MimicBiped.h"
 #include "tests/support/headless/HeadlessTest.h"
 #include "tests/support/ragdoll/Humanoid.h"
@@ -123,6 +125,46 @@ TEST_F(Bipeds, FallingAgainStopsTheGetUp) {
     EXPECT_LT(biped.head->bone().Position().y, 0.6f);
 }
 
+TEST_F(Bipeds, RisesOnlyAsHardAsItCanAndKeepsToTheClipsTimes) {
+    Biped& biped = MakeCharacter();
+    KnockOver(biped, 1);
+    RunFor(3);
+    GetUpAnimation& pushUp = biped.proneGetUpAnimations.at(0);
+    auto heave = std::make_shared<anim::Clip>(*pushUp.clip);
+    heave->name = "Heave";
+    pushUp.energyLevel = 0.3f;
+    biped.proneGetUpAnimations.push_back({.clip = heave, .rootStartLocation = pushUp.rootStartLocation});
+
+    // Nothing on that layer to stand on: the root stays where the ray began, above the hips.
+    biped.walkableSurfaces = physics::MaskOf(5);
+    const Vec3 hips = biped.pelvis->bone().Position();
+    std::set<std::string> chosen;
+    for (const float energy : {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}) {
+        biped.StartRoutine(biped.GetUp(0, energy, ""));
+        chosen.insert(biped.anim->IsPlaying("Heave") ? "Heave" : "PushUp");
+    }
+    EXPECT_THAT(chosen, testing::ElementsAre("PushUp"));
+    EXPECT_LT(glm::distance(biped.Owner().Position(), hips + kUp * 0.1f), 1e-4f);
+    for (int i = 0; i < 16; ++i) {
+        biped.StartRoutine(biped.GetUp(0, 0.2f, ""));
+        chosen.insert(biped.anim->IsPlaying("Heave") ? "Heave" : "PushUp");
+    }
+    EXPECT_THAT(chosen, testing::ElementsAre("Heave", "PushUp"));
+
+    // The clip lasts 2.6 s: half a second of blending in, 1.6 s of waiting, and then the next one.
+    biped.walkableSurfaces = physics::MaskOf(0);
+    biped.mimic().setBlendWeight(0.8f);
+    biped.StartRoutine(biped.GetUp(0.5f, 1, "Idle"));
+    RunFor(0.25);
+    EXPECT_NEAR(biped.mimic().blendWeight(), 0.4f, 0.05f);
+    RunFor(0.5);
+    EXPECT_EQ(biped.mimic().blendWeight(), 0.8f);
+    RunFor(1.2);
+    EXPECT_FALSE(biped.anim->IsPlaying("Idle"));
+    RunFor(0.3);
+    EXPECT_TRUE(biped.anim->IsPlaying("Idle"));
+}
+
 TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndNeverDestroysTheCharacter) {
     const Handle<Biped> biped = MakeCharacter();
     KnockOver(*biped, 1);
@@ -163,6 +205,28 @@ TEST_F(Bipeds, FollowsATargetSlotBySlotDirectlyOrThroughItsDrives) {
         [&] { target.mimic().setTarget(&follower); },
         testing::ThrowsMessage<MimicBiped::MismatchException>(testing::EndsWith("\n\t- Right Toe does not match.")));
     EXPECT_EQ(target.mimic().target(), nullptr);
+}
+
+TEST_F(Bipeds, ASecondBipedOnCopiedBonesStandsForTheSameSlotsAndPose) {
+    Biped& biped = MakeCharacter();
+    Object& hips = biped.pelvis->bone();
+    const Hierarchy bones = TransformHelpers::GetHierarchy(hips);
+    const Hierarchy copies = TransformHelpers::CreateDuplicateHierarchy(hips);
+    BodyPart::CopyBodyPartComponentsInHierarchy(bones, copies);
+
+    const Biped& twin = biped.SetUpBipedOnDuplicateHierarchy(TransformHelpers::GetHierarchy(biped.Owner()), copies);
+    EXPECT_EQ(&twin.Owner(), copies.front());
+    EXPECT_FALSE(twin.addCollidersOnStart);
+    EXPECT_TRUE(twin.satisfiesMinimumDefinition());
+    EXPECT_EQ(twin.leftHand->bone().Name(), "LeftHand (Duplicate)");
+    EXPECT_EQ(twin.spine.parts.at(1)->bone().Name(), "Spine1 (Duplicate)");
+    EXPECT_EQ(twin.spine.terminalJoint->bone().Name(), "Neck (Duplicate)");
+    EXPECT_EQ(twin.rightToe->bone().Name(), "RightFootMiddle (Duplicate)");
+
+    biped.leftForearm->bone().SetLocalEuler({-60, 0, 0});
+    Biped::SetUpDuplicatePose(bones, copies);
+    EXPECT_LT(glm::distance(twin.leftHand->bone().Position(), biped.leftHand->bone().Position()), 1e-5f);
+    EXPECT_EQ(copies.front()->Parent(), hips.Parent());
 }
 
 TEST_F(Bipeds, ADuplicateIsSimulatedInItsPlaceAndPassesItsContactsOn) {

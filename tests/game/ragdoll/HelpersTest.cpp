@@ -38,6 +38,17 @@ TEST_F(RagdollHelpers, NameSpacesAreIgnoredOnlyWhenAsked) {
     EXPECT_EQ(GetTransformInHierarchy("Hips", bone, SearchNamespacesMode::Ignore), &bone);
     SetNamespace(bone, "rig");
     EXPECT_EQ(bone.Name(), "rig:b:Hips");
+
+    Object& stage = Object::Create("Stage");
+    Object& spine = Object::Create("Spine", &stage);
+    Object::Create("Chest", &spine);
+    Object::Create("Neck", &spine).SetActive(false);
+    const Hierarchy copies = CreateDuplicateHierarchy(spine);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0]->Name(), "Spine (Duplicate)");
+    EXPECT_EQ(copies[0]->Parent(), &stage);
+    EXPECT_EQ(copies[1]->Name(), "Chest (Duplicate)");
+    EXPECT_EQ(copies[1]->Parent(), copies[0]);
 }
 
 TEST(RagdollVectors, ProjectionsLandOnThePlaneAndTiesGoForward) {
@@ -50,6 +61,19 @@ TEST(RagdollVectors, ProjectionsLandOnThePlaneAndTiesGoForward) {
     EXPECT_EQ(FindNearestCardinalAxis({1, 0, 1}), kForward);
     EXPECT_EQ(FindNearestCardinalAxis({1, 1, 0}), kRight);
     EXPECT_EQ(GetAxisTripodFromUpVector(kRight).forward, kUp);
+    EXPECT_EQ(FindNearestCardinalAxis({}), kForward);
+    EXPECT_EQ(FindNearestCardinalAxis({-0.2f, -0.9f, 0.1f}), -kUp);
+    EXPECT_EQ(MirrorPointAcrossPlane({1, 2, 3}, {0, 0, 2}), Vec3(1, 2, -3));
+
+    // Only a ray that runs exactly along the plane misses it.
+    EXPECT_TRUE(GetIntersectionOnPlane({0, 3, 0}, {1, -1e-7f, 0}, table, hit));
+    EXPECT_NEAR(hit.y, 2, 0.01);
+
+    const glm::mat4 placed = glm::translate(glm::mat4(1), {4, 5, 6}) * glm::mat4_cast(AngleAxis(30, kUp)) *
+                             glm::scale(glm::mat4(1), {2, 3, 4});
+    EXPECT_LT(glm::distance(MatrixHelpers::GetScale(placed), Vec3(2, 3, 4)), 1e-5f);
+    EXPECT_EQ(MatrixHelpers::GetPosition(placed), Vec3(4, 5, 6));
+    EXPECT_LT(Angle(MatrixHelpers::GetRotation(placed), AngleAxis(30, kUp)), 0.01f);
 }
 
 TEST(RagdollCurves, AreReversedFlippedAndTrimmed) {
@@ -61,6 +85,21 @@ TEST(RagdollCurves, AreReversedFlippedAndTrimmed) {
     EXPECT_NEAR(reversed.Evaluate(1.25f), 4.25, 1e-4);
     EXPECT_NEAR(flipped.Evaluate(1.25f), 4.25, 1e-4);
     EXPECT_NEAR(GetTrimmedCurve(rising, 1.25f, 1.75f).Evaluate(0.1f), 3.05, 0.01);
+
+    const anim::Curve line({{0, 0, 1, 1}, {1, 1, 1, 1}});
+    const anim::Curve middle = GetTrimmedCurve(line, 0.25f, 0.75f);
+    ASSERT_EQ(middle.Keys().size(), 2u);
+    EXPECT_NEAR(middle.Keys()[0].value, 0.25, 1e-5);
+    EXPECT_NEAR(middle.Keys()[0].outTangent, 1, 0.01);
+    EXPECT_NEAR(middle.Keys()[1].time, 0.5, 1e-6);
+    EXPECT_NEAR(middle.Keys()[1].inTangent, 1, 0.01);
+
+    // Stretching time flattens the slopes, and squeezing it steepens them.
+    anim::Curve wide({{1, 0, 1, 1}, {3, 2, 1, 1}}), narrow = wide;
+    TransformCurveDomain(wide, 0, 2);
+    NormalizeCurveDomain(narrow);
+    EXPECT_THAT(wide.Keys(), ElementsAre(anim::Keyframe{0, 0, 1, 1}, anim::Keyframe{2, 2, 1, 1}));
+    EXPECT_THAT(narrow.Keys(), ElementsAre(anim::Keyframe{0, 0, 2, 2}, anim::Keyframe{1, 2, 2, 2}));
 }
 
 TEST(RagdollCurves, FlatOrRemoteCurvesGiveNumbersAndEnd) {
