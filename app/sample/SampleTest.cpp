@@ -65,7 +65,6 @@ void SampleTest::OnStart() {
 }
 
 void SampleTest::OnFrame() {
-    if (!mIsGameStarted) return;
     ShowOpponentScore();
     RunTimer();
 }
@@ -83,6 +82,7 @@ void SampleTest::OnClickOpenSDKUI() {
 }
 
 void SampleTest::StartGame() {
+    mOpponentScoreText->SetText("0");
     mCanStartGame = false;
     mIsGameStarted = true;
     mRemainingGameTime = m_MaxGameTime;
@@ -109,6 +109,7 @@ void SampleTest::OnClickEnd() {
 }
 
 void SampleTest::RunTimer() {
+    if (!mIsGameStarted) return m_TimeBar->SetFill(1);
     mTimeElapsed += Time::UnscaledDelta();
     mRemainingGameTime -= Time::UnscaledDelta();
     if (mTimeElapsed > kPatternStepSeconds) {

@@ -33,7 +33,12 @@ MenuPage {
                 objectName: "board"
 
                 ScrollView { objectName: "rows"; spacing: 0 }
-                EmptyState { objectName: "empty"; glyph: "emoji_events"; text: "No scores to show yet." }
+                EmptyState { objectName: "empty"; glyph: "emoji_events"; text: "No scores to show yet."; visible: false }
+                Item {
+                    objectName: "loading"
+
+                    Spinner { anchors.centerIn: parent }
+                }
             }
             Card {
                 objectName: "fbHelper"

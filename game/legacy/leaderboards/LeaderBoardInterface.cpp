@@ -47,16 +47,19 @@ void LeaderBoardInterface::OnFriendsAnswer(const std::any& answer) {
     const std::vector<FacebookUser>* friends = FacebookInterface::AllFriendsIn(answer);
     if (!friends) return;
     m_friendsLeaderBoardEntryList = getStandardisedFbUserList(*friends);
+    m_hasAnswered[static_cast<int>(LeaderBoardRequestType::Friends)] = true;
     OnLoaded.Raise(LeaderBoardRequestType::Friends);
 }
 
 void LeaderBoardInterface::OnDailyAnswer(const ServerResponse& response) {
     m_dailyLeaderBoardEntryList = ScoresOf(response);
+    m_hasAnswered[static_cast<int>(LeaderBoardRequestType::Daily)] = true;
     if (response.IsSuccess()) OnLoaded.Raise(LeaderBoardRequestType::Daily);
 }
 
 void LeaderBoardInterface::OnGlobalAnswer(const ServerResponse& response) {
     m_globalLeaderBoardEntryList = ScoresOf(response);
+    m_hasAnswered[static_cast<int>(LeaderBoardRequestType::Global)] = true;
     if (!response.IsSuccess()) return;
     const json::Value* own = response.m_data.Find("myscore");
     m_myScoreData = own ? *own : getDefaultUserDetails();

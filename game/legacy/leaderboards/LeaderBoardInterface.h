@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -24,6 +25,8 @@ public:
     const List& GetFrendsLeaderBoardList() const { return m_friendsLeaderBoardEntryList; }
     const List& GetDailyLeaderBoardList() const { return m_dailyLeaderBoardEntryList; }
     const List& GetGlobalLeaderBoardList() const { return m_globalLeaderBoardEntryList; }
+    /// Whether that list has been answered for, successfully or not.
+    bool HasAnswered(LeaderBoardRequestType kind) const { return m_hasAnswered[static_cast<int>(kind)]; }
     /// The player's own entry, which comes with the global list. Its name is in Base64.
     const json::Value& MyScoreData() const { return m_myScoreData; }
 
@@ -39,6 +42,7 @@ private:
     List m_dailyLeaderBoardEntryList;
     List m_globalLeaderBoardEntryList;
     json::Value m_myScoreData;
+    std::array<bool, 3> m_hasAnswered{};
 };
 
 }  // namespace wb::game

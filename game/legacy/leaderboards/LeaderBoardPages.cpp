@@ -46,6 +46,8 @@ void LeaderBoard::Init(eMenuStates id, std::string title, Kind kind) {
 void LeaderBoard::RegisterButtons(ui::View& view) {
     m_gridElementList = ui::Rows<LeaderBoardUserRankView>(view.Item("rows"));
     m_myScoreRankView = view.Attach<LeaderBoardUserRankView>("myScore");
+    m_loading = view.Item("loading");
+    m_empty = view.Item("empty");
     for (const auto& [name, page] : kTabs) {
         view.Button(name).SetSelected(page == PageID());
         if (page != PageID()) view.Button(name).OnClick(this, [this, page = page] { OnClickTab(page); });
@@ -68,9 +70,15 @@ void LeaderBoard::DisplayLeaderBoard(const json::Array& entries) {
         row.Owner().SetName(fmt::format("m_userRankView{}", index));
         row.DisplayThisUserRankData(entry, m_kind != Kind::Friends);
     }
-    const ui::View view = GetView();
-    view.Item("empty").SetVisible(m_gridElementList.Count() == 0);
-    view.ScrollView("rows").ScrollToTop();
+    GetView().ScrollView("rows").ScrollToTop();
+}
+
+// A failed answer is announced to nobody, so the page looks for it.
+void LeaderBoard::OnFrame() {
+    UIPageBase::OnFrame();
+    const bool isLoading = !Client().HasAnswered(m_kind);
+    m_loading->SetVisible(isLoading);
+    m_empty->SetVisible(!isLoading && m_gridElementList.Count() == 0);
 }
 
 void LeaderBoard::DisplayMyScore() {

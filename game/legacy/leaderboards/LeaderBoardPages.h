@@ -22,6 +22,7 @@ protected:
     virtual const LeaderBoardInterface::List& Entries() const = 0;
     virtual void OnClickTab(eMenuStates page) { GoTo(page); }
     void RegisterButtons(ui::View& view) override;
+    void OnFrame() override;
 
     static LeaderBoardInterface& Client() { return LeaderBoardInterface::SharedInstance(); }
 
@@ -35,6 +36,8 @@ private:
     Kind m_kind = Kind::Friends;
     ui::Rows<LeaderBoardUserRankView> m_gridElementList;
     Handle<LeaderBoardUserRankView> m_myScoreRankView;
+    Handle<ui::Widget> m_loading;
+    Handle<ui::Widget> m_empty;
 };
 
 /// The way in to the leaderboards: entering it loads all three.

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "game/legacy/Invitations.h"
 #include "game/legacy/Purchases.h"
 #include "game/legacy/ServerInterface.h"
@@ -10,6 +12,31 @@ namespace {
 
 using GameServer = test::ScriptedServerTest;
 using Facades = test::ScriptedServerTest;
+
+/// A game server, and a public page, that keep every request waiting until the test ends.
+class SilentServer : public test::ScriptedServerTest {
+protected:
+    SilentServer() {
+        patience = std::chrono::milliseconds(1);
+        for (const char* path : {"/silent/tessaly/clientside_php/common.php", "/silent/page"}) {
+            server.AddRoute(path, [answered = mAnswered](const sandbox::HttpRequest&) {
+                answered.wait();
+                return sandbox::HttpResponse{};
+            });
+        }
+        settings.Set("legacy.serverAddress", server.PlainUrl() + "/silent");
+        settings.Set("legacy.probeAddress", server.PlainUrl() + "/silent/page");
+    }
+
+    void TearDown() override {
+        mAnswer.set_value();
+        ScriptedServerTest::TearDown();
+    }
+
+private:
+    std::promise<void> mAnswer;
+    std::shared_future<void> mAnswered = mAnswer.get_future().share();
+};
 
 TEST_F(GameServer, ARequestIsANumberAndAnEnvelope) {
     ServerInterface& client = ServerInterface::SharedInstance();
@@ -54,6 +81,27 @@ TEST_F(GameServer, OverlappingProbesEachReportTheirOwnResult) {
     ServerInterface::CheckReachability(caller, [&](bool isReachable) { results["bad"] = isReachable; });
     Frames(6);
     EXPECT_EQ(results, (std::map<std::string, bool>{{"good", true}, {"bad", false}}));
+}
+
+TEST_F(SilentServer, ARequestGivesUpAfterFifteenSecondsAndAProbeAfterTen) {
+    std::vector<ServerResponse> replies;
+    ServerInterface::SharedInstance().getLeaderBoard(1, 50,
+                                                     [&](const ServerResponse& reply) { replies.push_back(reply); });
+    std::optional<bool> isReachable;
+    ServerInterface::CheckReachability(Spawn<Component>(), [&](bool result) { isReachable = result; });
+
+    RunFor(9.9);
+    EXPECT_FALSE(isReachable.has_value());
+    RunFor(0.2);
+    EXPECT_EQ(isReachable, false);
+    EXPECT_FALSE(ServerInterface::SharedInstance().m_IsNetworkAvailable());
+
+    RunFor(4.7);
+    EXPECT_TRUE(replies.empty());
+    RunFor(0.2);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].m_status, eResponseStatus::FailedToConnect);
+    EXPECT_EQ(replies[0].m_data.AsString(), "ServerRequest: Time out");
 }
 
 TEST_F(Facades, CarrierBillingKnowsTheNetworksOfTheFirstPriceOnly) {

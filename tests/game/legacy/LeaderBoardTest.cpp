@@ -65,6 +65,15 @@ TEST_F(LeaderBoards, OddRepliesNeitherOverrunNorLeaveStaleRows) {
     EXPECT_EQ(RowCount(), 2);
 }
 
+TEST_F(LeaderBoards, APageSaysWhetherItIsWaitingOrHasNothing) {
+    Open(MS_LEADERBOARDDAILY);
+    EXPECT_TRUE(IsShown("loading"));
+    EXPECT_FALSE(IsShown("empty"));
+    LoadDaily(R"("status": 302)");
+    EXPECT_FALSE(IsShown("loading"));
+    EXPECT_TRUE(IsShown("empty"));
+}
+
 TEST_F(LeaderBoards, WithoutANetworkTheAlertLeadsHome) {
     server.SetOffline(true);
     Follow("UIMainMenu/leaderboard");
