@@ -223,6 +223,7 @@ TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
         Rest();
         EXPECT_EQ(Top(), eEntryConfirmationUI);
     }
+    EXPECT_THAT(device.toasts, ElementsAre("This tournament no longer takes entries."));
     Tap("EntryPanel/cancel");
     EXPECT_EQ(Top(), eTournamentDetailsUI);
     EXPECT_EQ(server.WalletOf(player), kWallet);
