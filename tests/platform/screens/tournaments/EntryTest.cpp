@@ -244,6 +244,25 @@ TEST_F(EntryTest, ALostReplyAndAnExpiredSessionCostOneFee) {
     EXPECT_EQ(server.WalletOf(player), (sandbox::Wallet{.bonus = 15, .winnings = 20, .tokens = 120, .tickets = 2}));
 }
 
+TEST_F(EntryTest, ARowStartsAnEntrantsRaceOnceOrOpensTheDetails) {
+    const std::string live = Seeded("free");
+    const std::string later = Seeded("sunset");
+    Enter(live);
+    Enter(later);
+    ShowList().AddRow(Details(later));
+    EXPECT_EQ(TextOf("TournamentScrollItem/play"), "Joined");
+    Tap("TournamentScrollItem/play");
+    Rest();
+    EXPECT_EQ(Top(), eTournamentDetailsUI);
+    EXPECT_THAT(races, IsEmpty());
+
+    ShowList().AddRow(Details(live));
+    Tap("TournamentScrollItem/play");
+    Tap("TournamentScrollItem/play");
+    Rest();
+    EXPECT_THAT(races, ElementsAre(live));
+}
+
 TEST_F(EntryTest, AnEarlyEntrantWaitsForTheStart) {
     ShowConfirmation(Add(R"({"starts_in": 8})"));
     Tap("EntryPanel/free");
