@@ -320,7 +320,10 @@ TEST_F(EntryTest, ThePoolFollowsTheNumberOfPlayersTried) {
 }
 
 TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {
+    server.ExpireTokens();
     Show(eFirstCashTrnt);
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
     Back();
     EXPECT_EQ(TextOf("FirstCashTournamentUI/name"), "First Splash");
     Tap("play");
