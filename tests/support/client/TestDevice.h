@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/device/CheckoutRecords.h"
 #include "platform/device/IPlatformUtilities.h"
@@ -55,7 +56,9 @@ public:
     void GetUserContactDetails(ContactsRead) override {}
     void RequestPermissionToAccessContactDetails(PermissionAnswered) override {}
     bool IsAppInstalled(const std::string&) override { return false; }
-    void ShowToastMessage(const std::string&, platform::ToastType) override {}
+    /// The texts of the toasts shown, oldest first.
+    std::vector<std::string> toasts;
+    void ShowToastMessage(const std::string& message, platform::ToastType) override { toasts.push_back(message); }
     void InviteOnWhatsApp(const std::string&, const std::string&, bool) override {}
     void OpenAppSetting() override {}
     void OpenNativeDateSelect(std::function<void(DateTime)>) override {}

@@ -75,7 +75,8 @@ void EntryConfirmationUI::OnAnswer(RequestStatus inStatus, const ServerBasicData
     mPanel->EnableLoading(false);
     if (IsRegistered(inStatus, inReply)) {
         CloseWith(ConfirmationResultData{.mRegistered = true, .mCurrencyType = mData.CurrencyType()});
-    } else if (inReply && inReply->Status() == ServerStatusCode::eNoActiveTournamentToRegister) {
+    } else if (inStatus == RequestStatus::eSuccess && inReply &&
+               inReply->Status() == ServerStatusCode::eNoActiveTournamentToRegister) {
         SDK().PlatformUtilities().ShowToastMessage(GetLocalizedString("trn_inactive_toast"), ToastType::eShortTime);
     }
 }

@@ -60,6 +60,12 @@ TEST(EntryPaymentTest, TakesBonusCashFirstAndNeverMoreThanItsLimitOrTheFee) {
     EXPECT_FALSE(EntryPayment({VirtualCurrency::eCash, 0.8, 0}, {.mCashWinning = 0.1, .mCashDeposit = 0.7}).IsShort());
 }
 
+struct SinkWitness : Tracked, IMirvoSDKEventObserver {
+    void OnSinkCurrency(VirtualCurrency inCurrency, double amount) override { heard.emplace_back(inCurrency, amount); }
+
+    std::vector<std::pair<VirtualCurrency, double>> heard;
+};
+
 class EntryTest : public test::TournamentTest {
 protected:
     void ShowConfirmation(const std::string& id) {
@@ -89,6 +95,92 @@ TEST_F(EntryTest, EveryKindIsPaidForAndStartsItsRace) {
     EXPECT_EQ(races, entered);
     // Cash entries earn tickets.
     EXPECT_EQ(server.WalletOf(player), (sandbox::Wallet{.bonus = 10, .winnings = 30, .tokens = 100, .tickets = 4}));
+}
+
+/// Each kind of tournament that the sandbox runs, with what the player's wallet pays for it.
+struct Kind {
+    const char* series;
+    const char* button;    // of the entry panel
+    sandbox::Wallet paid;  // but the gold tickets that cash entries earn
+    const char* offerWhenShort;
+};
+
+constexpr Kind kKinds[] = {
+    {"free", "EntryPanel/free", {}, "EntryPanel/free"},
+    {"sprint", "EntryPanel/pay", {.tokens = 20}, "EntryPanel/earnTokens"},
+    {"cash", "EntryPanel/pay", {.bonus = 10}, "EntryPanel/addAndPay"},
+    {"mega", "EntryPanel/pay", {.tickets = 5}, "TournamentDetailsUI/shortage"},
+    {"pool", "EntryPanel/pay", {.bonus = 5, .deposit = 20}, "EntryPanel/addAndPay"},
+};
+
+TEST_F(EntryTest, AnExpiredSessionAndADoubleTapRegisterAndPayOnceForEveryKind) {
+    SDK().CurrentUserPreference().SetMegaTrntPlayed();
+    server.Grant(player, {.tickets = 3});
+    const auto sinks = std::make_shared<SinkWitness>();
+    Host().RegisterForMirvoSDKEvents(sinks);
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.series);
+        ShowList();
+        Host().GetBalanceInfo();
+        Settle();
+        const sandbox::Wallet before = server.WalletOf(player);
+        const std::string id = Seeded(kind.series);
+        ShowConfirmation(id);
+        server.ExpireTokens();
+        Find<ui::Button>(kind.button).Click();
+        Find<ui::Button>(kind.button).Click();
+        Rest();
+        ASSERT_EQ(Top(), eSessionExpiredDialog);
+        Tap("SessionExpiredSDKUI/refresh");
+        Rest();
+        EXPECT_EQ(Top(), eNone);
+        EXPECT_EQ(races.back(), id);
+        const sandbox::Wallet after = server.WalletOf(player);
+        EXPECT_EQ(before.bonus - after.bonus, kind.paid.bonus);
+        EXPECT_EQ(before.deposit + before.winnings - after.deposit - after.winnings,
+                  kind.paid.deposit + kind.paid.winnings);
+        EXPECT_EQ(before.tokens - after.tokens, kind.paid.tokens);
+        if (kind.paid.tickets > 0) {
+            EXPECT_EQ(before.tickets - after.tickets, kind.paid.tickets);
+        }
+    }
+    EXPECT_EQ(races.size(), std::size(kKinds));
+    EXPECT_EQ(sinks->heard.size(), std::size(kKinds));
+}
+
+TEST_F(EntryTest, AShortWalletOrAFullEntryCostsNothingForAnyKind) {
+    SDK().CurrentUserPreference().SetMegaTrntPlayed();
+    server.Grant(player, {.bonus = -kWallet.bonus,
+                          .deposit = -kWallet.deposit,
+                          .winnings = -kWallet.winnings,
+                          .tokens = -kWallet.tokens,
+                          .tickets = -kWallet.tickets});
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.series);
+        ShowList();
+        Host().GetBalanceInfo();
+        Settle();
+        ShowConfirmation(Seeded(kind.series));
+        EXPECT_TRUE(IsShown(kind.offerWhenShort));
+        EXPECT_EQ(IsShown("EntryPanel/pay"), false);
+    }
+
+    server.Grant(player, {.bonus = 100, .deposit = 100, .tokens = 100, .tickets = 10});
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.series);
+        ShowList();
+        Host().GetBalanceInfo();
+        Settle();
+        const sandbox::Wallet before = server.WalletOf(player);
+        ShowConfirmation(Seeded(kind.series));
+        server.Inject(Fault::Status(204), {.message = Message::eRegisterForTournament});
+        Tap(kind.button);
+        Rest();
+        EXPECT_EQ(Top(), eEntryConfirmationUI);
+        EXPECT_TRUE(CanTap(kind.button));
+        EXPECT_EQ(server.WalletOf(player), before);
+    }
+    EXPECT_THAT(races, IsEmpty());
 }
 
 TEST_F(EntryTest, ADoubleTapRegistersOnce) {
@@ -131,6 +223,7 @@ TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
         Rest();
         EXPECT_EQ(Top(), eEntryConfirmationUI);
     }
+    EXPECT_THAT(device.toasts, ElementsAre("This tournament no longer takes entries."));
     Tap("EntryPanel/cancel");
     EXPECT_EQ(Top(), eTournamentDetailsUI);
     EXPECT_EQ(server.WalletOf(player), kWallet);
@@ -149,6 +242,25 @@ TEST_F(EntryTest, ALostReplyAndAnExpiredSessionCostOneFee) {
     Rest();
     EXPECT_EQ(races.size(), 1);
     EXPECT_EQ(server.WalletOf(player), (sandbox::Wallet{.bonus = 15, .winnings = 20, .tokens = 120, .tickets = 2}));
+}
+
+TEST_F(EntryTest, ARowStartsAnEntrantsRaceOnceOrOpensTheDetails) {
+    const std::string live = Seeded("free");
+    const std::string later = Seeded("sunset");
+    Enter(live);
+    Enter(later);
+    ShowList().AddRow(Details(later));
+    EXPECT_EQ(TextOf("TournamentScrollItem/play"), "Joined");
+    Tap("TournamentScrollItem/play");
+    Rest();
+    EXPECT_EQ(Top(), eTournamentDetailsUI);
+    EXPECT_THAT(races, IsEmpty());
+
+    ShowList().AddRow(Details(live));
+    Tap("TournamentScrollItem/play");
+    Tap("TournamentScrollItem/play");
+    Rest();
+    EXPECT_THAT(races, ElementsAre(live));
 }
 
 TEST_F(EntryTest, AnEarlyEntrantWaitsForTheStart) {
@@ -208,7 +320,10 @@ TEST_F(EntryTest, ThePoolFollowsTheNumberOfPlayersTried) {
 }
 
 TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {
+    server.ExpireTokens();
     Show(eFirstCashTrnt);
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
     Back();
     EXPECT_EQ(TextOf("FirstCashTournamentUI/name"), "First Splash");
     Tap("play");
