@@ -34,7 +34,7 @@ protected:
     void OpenForm() {
         Show(eKYCSelectionUI);
         Tap("manual");
-        TapAndRest("KYCSelectionUI/proceed");
+        DoubleClick("KYCSelectionUI/proceed");
     }
     void PickPhoto() {
         TapAndRest("upload");
@@ -101,7 +101,7 @@ TEST_F(Identity, TheVideoCheckCanBeFailedAndThenPassed) {
     for (const auto& [choice, header] :
          {std::pair{"Fail the check", "Verification failed"}, {"Pass the check", "You are verified"}}) {
         Show(eKYCSelectionUI);
-        TapAndRest("KYCSelectionUI/proceed");
+        DoubleClick("KYCSelectionUI/proceed");
         TapText(choice);
         Rest();
         Rest();
