@@ -109,6 +109,8 @@ TEST_F(Identity, TheVideoCheckCanBeFailedAndThenPassed) {
         Back();
         EXPECT_EQ(Top(), eTransactionUI);
     }
+    EXPECT_EQ(Host().UserWalletInfo().KYCStatus(), KYCStatus::eVideoKYCAccepted);  // the withdrawal rules read it
+    EXPECT_EQ(server.Received(224).size(), 2u);
     server.Inject(Fault::Status(500), {.message = 146});
     Show(eKYCStatusUI);
     EXPECT_FALSE(IsShown("KYCStatusUI/header"));
