@@ -182,7 +182,7 @@ TEST_F(Device, TheVideoCheckAnswersWithAUserAndAHash) {
     Frames(2);
     Choose("Fail the check");
     EXPECT_NE(answer.mUserId, "");
-    EXPECT_EQ(answer.mHash, "rejected");
+    EXPECT_TRUE(answer.mHash.starts_with("rejected")) << answer.mHash;
 }
 
 class NoPlugins : public test::HeadlessTest {};

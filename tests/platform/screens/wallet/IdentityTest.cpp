@@ -116,6 +116,22 @@ TEST_F(Identity, TheVideoCheckCanBeFailedAndThenPassed) {
     EXPECT_FALSE(IsShown("KYCStatusUI/header"));
 }
 
+TEST_F(Identity, AVideoCheckSentAgainAfterALostReplyCountsOnce) {
+    for (const char* choice : {"Fail the check", "Pass the check"}) {
+        Show(eKYCSelectionUI);
+        server.Inject(Fault::DropAfterEffect(), {.message = 224});
+        TapAndRest("KYCSelectionUI/proceed");
+        TapText(choice);
+        Rest();
+        Rest();
+        TapAndRest("NoNetworkSDKUI/retry");
+        Back();
+    }
+    EXPECT_EQ(server.Received(224).size(), 4u);
+    const json::Value account = server.Query(fmt::format("SELECT vd_kyc_count FROM accounts WHERE id = '{}'", player));
+    EXPECT_EQ(account.Items().front()["vd_kyc_count"].AsInt(), 2);
+}
+
 TEST_F(Identity, TheRoutesOnOfferFollowTheAttemptsLeft) {
     for (const auto& [account, video, manual] : {std::tuple{"kyc_status = 13, vd_kyc_count = 2", true, false},
                                                  {"kyc_status = 13, vd_kyc_count = 3", true, true},
