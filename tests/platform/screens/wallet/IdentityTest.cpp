@@ -69,7 +69,10 @@ TEST_F(Identity, AnIncompleteFormIsNotSentAndACompleteOneOnce) {
     EXPECT_EQ(Submissions(), 0u);
 
     PickPhoto();
+    server.ExpireTokens();
     DoubleClick("submit");
+    server.ClearReceived();
+    TapAndRest("SessionExpiredSDKUI/refresh");
     EXPECT_EQ(Submissions(), 1u);
     EXPECT_EQ(LastBody(ServerMessageType::eKYCDocSubmission)["id"].AsString(), "ABC1234567");
     EXPECT_EQ(LastBody(ServerMessageType::eKYCDocSubmission)["state"].AsString(), "assam");
