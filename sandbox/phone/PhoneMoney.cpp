@@ -51,7 +51,7 @@ void Phone::ServeVideoCheck() {
                               "Video identity check",
                               "A phone would now film your face and your document. Choose how this test ends.",
                               {{"Pass the check", answer(codec::HexEncode(codec::RandomBytes(16)))},
-                               {"Fail the check", answer("rejected")},
+                               {"Fail the check", answer("rejected-" + codec::HexEncode(codec::RandomBytes(8)))},
                                {"Leave"}}});
     });
 }

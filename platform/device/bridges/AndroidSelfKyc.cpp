@@ -15,8 +15,10 @@ void AndroidSelfKyc::InitiateSelfKycSDK(Callback inCallBack) {
 
 void AndroidSelfKyc::OnSelfKycInitiatedCallBack(const std::string& inResponse) {
     log::Debug("The video identity check has answered");
+    const std::optional<SelfKycInitResponse> answer = json::TryDeserialize<SelfKycInitResponse>(inResponse);
+    if (!answer) return log::Warning("The video identity check's answer cannot be read");
     const Callback callback = mCallBack;  // it may start another check
-    if (callback) callback(json::TryDeserialize<SelfKycInitResponse>(inResponse).value_or(SelfKycInitResponse()));
+    if (callback) callback(*answer);
 }
 
 }  // namespace wb::platform

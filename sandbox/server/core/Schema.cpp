@@ -18,7 +18,7 @@ CREATE TABLE accounts (
     r_code TEXT UNIQUE, ri_code TEXT, u_code TEXT, utuber BOOLEAN DEFAULT 0,
     referrer TEXT, referral_counts BOOLEAN DEFAULT 0,
     kyc_status INT DEFAULT 0, kyc_type INT DEFAULT 0, kyc_mode INT DEFAULT 0, kyc_number TEXT, kyc_digest TEXT,
-    kyc_reason TEXT, kyc_due INT, vd_kyc_count INT DEFAULT 0,
+    kyc_reason TEXT, kyc_due INT, vd_kyc_count INT DEFAULT 0, vd_kyc_hash TEXT,
     ban INT DEFAULT 0, ban_at TEXT DEFAULT '0', t_fill INT DEFAULT 0,
     push_token TEXT, seen INT DEFAULT 0, always_online BOOLEAN DEFAULT 0,
     saved JSON TEXT DEFAULT '{}', saved_at INT DEFAULT 0);

@@ -15,6 +15,7 @@ constexpr int kByVideo = 1;
 constexpr int kByDocument = 2;
 constexpr std::int64_t kReviewSeconds = 10;
 constexpr std::size_t kShownCharacters = 4;
+constexpr std::string_view kFailedCheck = "rejected";  // how the phone's hash of a failed check begins
 
 std::string Masked(std::string number) {
     std::fill_n(number.begin(), number.size() - kShownCharacters, 'X');
@@ -42,14 +43,16 @@ Value SubmitDocument(Call& call) {
     return {};
 }
 
+/// Each check has a hash of its own, so one that is sent again after a lost reply is counted once.
 Value SubmitVideoCheck(Call& call) {
-    Require(!call.Text("user_id").empty() && !call.Text("hash").empty(), Status::Refused);
-    const bool passed = call.Text("hash") != "rejected";
+    const std::string hash = call.Text("hash");
+    Require(!call.Text("user_id").empty() && !hash.empty(), Status::Refused);
+    const bool passed = !hash.starts_with(kFailedCheck);
     call.db.Run(R"(UPDATE accounts SET kyc_status = ?, kyc_mode = ?, kyc_reason = ?, kyc_due = NULL,
-                       vd_kyc_count = vd_kyc_count + 1
-                   WHERE id = ?)",
+                       vd_kyc_count = vd_kyc_count + 1, vd_kyc_hash = ?
+                   WHERE id = ? AND vd_kyc_hash IS NOT ?)",
                 {passed ? Identity::VideoAccepted : Identity::VideoRejected, kByVideo,
-                 passed ? Value() : Value("Your face could not be seen clearly."), call.me});
+                 passed ? Value() : Value("Your face could not be seen clearly."), hash, call.me, hash});
     return call.db.Row("SELECT kyc_status, kyc_reason AS reason, state FROM accounts WHERE id = ?", {call.me});
 }
 

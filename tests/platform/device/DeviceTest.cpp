@@ -178,11 +178,19 @@ TEST_F(Device, OnlyAPaidCheckoutOfEitherGatewayFillsTheWallet) {
 
 TEST_F(Device, TheVideoCheckAnswersWithAUserAndAHash) {
     SelfKycInitResponse answer;
-    Utilities().InitiateSelfKyc([&](const SelfKycInitResponse& response) { answer = response; });
+    int answers = 0;
+    Utilities().InitiateSelfKyc([&](const SelfKycInitResponse& response) {
+        answer = response;
+        ++answers;
+    });
     Frames(2);
+    native::Send("AndroidSelfKyc", "OnSelfKycInitiatedCallBack", "{broken");
+    Frames(1);
+    EXPECT_EQ(answers, 0);
     Choose("Fail the check");
+    EXPECT_EQ(answers, 1);
     EXPECT_NE(answer.mUserId, "");
-    EXPECT_EQ(answer.mHash, "rejected");
+    EXPECT_TRUE(answer.mHash.starts_with("rejected")) << answer.mHash;
 }
 
 class NoPlugins : public test::HeadlessTest {};

@@ -35,6 +35,7 @@ void KYCSelectionUI::Select(KYCSubmissionTypes inRoute) {
 }
 
 void KYCSelectionUI::OnClickProceed() {
+    if (!IsOnTop()) return;  // a second tap of the same touch would open the form twice
     PlayTap();
     if (mKYCSubmissionTypeSelected == eManualKYC) Host().DisplayUI(UserinterfaceType::eKYCSubmission);
     if (mKYCSubmissionTypeSelected == eVideoKYC) StartVideoCheck(*this, *mLoadingPanel);

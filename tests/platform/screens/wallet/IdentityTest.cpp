@@ -34,7 +34,7 @@ protected:
     void OpenForm() {
         Show(eKYCSelectionUI);
         Tap("manual");
-        TapAndRest("KYCSelectionUI/proceed");
+        DoubleClick("KYCSelectionUI/proceed");
     }
     void PickPhoto() {
         TapAndRest("upload");
@@ -69,7 +69,10 @@ TEST_F(Identity, AnIncompleteFormIsNotSentAndACompleteOneOnce) {
     EXPECT_EQ(Submissions(), 0u);
 
     PickPhoto();
+    server.ExpireTokens();
     DoubleClick("submit");
+    server.ClearReceived();
+    TapAndRest("SessionExpiredSDKUI/refresh");
     EXPECT_EQ(Submissions(), 1u);
     EXPECT_EQ(LastBody(ServerMessageType::eKYCDocSubmission)["id"].AsString(), "ABC1234567");
     EXPECT_EQ(LastBody(ServerMessageType::eKYCDocSubmission)["state"].AsString(), "assam");
@@ -101,7 +104,7 @@ TEST_F(Identity, TheVideoCheckCanBeFailedAndThenPassed) {
     for (const auto& [choice, header] :
          {std::pair{"Fail the check", "Verification failed"}, {"Pass the check", "You are verified"}}) {
         Show(eKYCSelectionUI);
-        TapAndRest("KYCSelectionUI/proceed");
+        DoubleClick("KYCSelectionUI/proceed");
         TapText(choice);
         Rest();
         Rest();
@@ -109,9 +112,27 @@ TEST_F(Identity, TheVideoCheckCanBeFailedAndThenPassed) {
         Back();
         EXPECT_EQ(Top(), eTransactionUI);
     }
+    EXPECT_EQ(Host().UserWalletInfo().KYCStatus(), KYCStatus::eVideoKYCAccepted);  // the withdrawal rules read it
+    EXPECT_EQ(server.Received(224).size(), 2u);
     server.Inject(Fault::Status(500), {.message = 146});
     Show(eKYCStatusUI);
     EXPECT_FALSE(IsShown("KYCStatusUI/header"));
+}
+
+TEST_F(Identity, AVideoCheckSentAgainAfterALostReplyCountsOnce) {
+    for (const char* choice : {"Fail the check", "Pass the check"}) {
+        Show(eKYCSelectionUI);
+        server.Inject(Fault::DropAfterEffect(), {.message = 224});
+        TapAndRest("KYCSelectionUI/proceed");
+        TapText(choice);
+        Rest();
+        Rest();
+        TapAndRest("NoNetworkSDKUI/retry");
+        Back();
+    }
+    EXPECT_EQ(server.Received(224).size(), 4u);
+    const json::Value account = server.Query(fmt::format("SELECT vd_kyc_count FROM accounts WHERE id = '{}'", player));
+    EXPECT_EQ(account.Items().front()["vd_kyc_count"].AsInt(), 2);
 }
 
 TEST_F(Identity, TheRoutesOnOfferFollowTheAttemptsLeft) {
