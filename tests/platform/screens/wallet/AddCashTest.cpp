@@ -33,7 +33,7 @@ TEST_P(AddCashThrough, EveryEndOfTheCheckoutIsReportedAsTheLedgerHasIt) {
                                          {"hold", "Payment pending"}}) {
         const double before = Ledger().deposit;
         DoubleClick(GetParam());
-        TapAndRest(std::string("CheckoutPage/") + ending);
+        DoubleClick(std::string("CheckoutPage/") + ending);
         Rest();
         EXPECT_EQ(Outcome(), header);
         EXPECT_EQ(Ledger().deposit - before, Outcome() == "Payment successful" ? 50 : 0) << ending;
