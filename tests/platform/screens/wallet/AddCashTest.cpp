@@ -49,6 +49,16 @@ TEST_P(AddCashThrough, EveryEndOfTheCheckoutIsReportedAsTheLedgerHasIt) {
     EXPECT_TRUE(TextOf("AddCashUI/balance").ends_with(" 100"));
 }
 
+TEST_P(AddCashThrough, TheBackKeyLeavesTheCheckoutAndNothingElse) {
+    ShowAddCash();
+    TapAndRest(GetParam());
+    Back();
+    Rest();
+    EXPECT_EQ(Top(), ePaymentStatusUI);
+    EXPECT_EQ(Outcome(), "Payment failed");
+    EXPECT_EQ(Ledger().deposit, 0);
+}
+
 TEST_P(AddCashThrough, LostRepliesAndExpiredSessionsCreditOnce) {
     ShowAddCash();
     const auto spoil = [&](bool expires, ServerMessageType message) {
