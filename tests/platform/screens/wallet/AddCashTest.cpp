@@ -83,6 +83,28 @@ TEST_P(AddCashThrough, LostRepliesAndExpiredSessionsCreditOnce) {
     }
 }
 
+TEST_P(AddCashThrough, APaymentLeftAtALostReplyIsCreditedOnce) {
+    ShowAddCash();
+    server.Inject(Fault::DropAfterEffect(), {.message = ServerMessageType::eCashInVerifytransaction});
+    TapAndRest(GetParam());
+    TapAndRest("CheckoutPage/pay");
+    Rest();
+    Tap("NoNetworkSDKUI/cancel");
+    Rest();
+    EXPECT_EQ(Ledger().deposit, 50);
+    ShowAddCash();
+    Rest();
+    if (Top() == eNoNetworkDialog) TapAndRest("NoNetworkSDKUI/retry");
+    // Settled while the platform was closed, it shows in the balance alone.
+    if (Top() == ePaymentStatusUI) {
+        EXPECT_EQ(Outcome(), "Payment successful");
+        Back();
+    }
+    EXPECT_TRUE(TextOf("AddCashUI/balance").ends_with(" 50"));
+    EXPECT_TRUE(CanTap(GetParam()));
+    EXPECT_EQ(Ledger().deposit, 50);
+}
+
 TEST_F(AddCash, TheBonusOnShowIsTheBonusThatIsPaid) {
     OfferPacks({3, 1, 9});
     ShowAddCash();
