@@ -29,18 +29,26 @@ public:
         mIsHeld = !mIsHeld;
         // A long backlog would replay for ever; one more press and release is enough.
         if (--mChangesToShow > 3) mChangesToShow = 2 + mChangesToShow % 2;
+        if (!mIsHeld && std::exchange(mIsTaken, false)) mHasChanged = false;
     }
 
     bool IsHeld() const { return mIsHeld; }
     bool WasPressed() const { return mHasChanged && mIsHeld; }
     bool WasReleased() const { return mHasChanged && !mIsHeld; }
-    bool TakePress() { return mIsHeld && std::exchange(mHasChanged, false); }
+    /// The release that ends a taken press is its taker's too.
+    bool TakePress() {
+        if (!WasPressed()) return false;
+        mHasChanged = false;
+        mIsTaken = true;
+        return true;
+    }
 
 private:
     int mChangesToShow = 0;
     bool mFedDown = false;
     bool mIsHeld = false;
     bool mHasChanged = false;
+    bool mIsTaken = false;
 };
 
 class State : public Tracked {

@@ -40,7 +40,7 @@ bool IsHeld(Key key);
 bool WasPressed(Key key);
 bool WasReleased(Key key);
 
-/// `WasPressed`, and whoever asks later in the frame sees no press.
+/// `WasPressed`, and whoever asks later in the frame sees no press, nor later its release.
 bool TakePress(Key key);
 
 Vec2 ScreenSize();

@@ -11,19 +11,27 @@ void CheckoutPage::Bind(ui::View& view) {
     view.Label("gateway").SetText(mGateway.name);
     view.Label("order").SetText(mOrderId);
     view.Label("amount").SetText("₹" + mRupees);
-    view.Button("pay").OnClick(this, [this] { StartRoutine(Settle("paid")); });
-    view.Button("hold").OnClick(this, [this] { StartRoutine(Settle("pending")); });
-    view.Button("fail").OnClick(this, [this] { StartRoutine(Settle("failed")); });
+    view.Button("pay").OnClick(this, [this] { Choose("paid"); });
+    view.Button("hold").OnClick(this, [this] { Choose("pending"); });
+    view.Button("fail").OnClick(this, [this] { Choose("failed"); });
     view.Button("abandon").OnClick(this, &CheckoutPage::Cancel);
     view.Button("back").OnClick(this, &CheckoutPage::Cancel);
 }
 
 void CheckoutPage::Cancel() {
-    if (!mBusy->IsVisible()) Answer(mGateway.abandoned, {}, "Payment cancelled");
+    if (mBusy->IsVisible()) return;
+    mBusy->Show();
+    Answer(mGateway.abandoned, {}, "Payment cancelled");
+}
+
+// Two taps within one frame both land before the busy panel covers the buttons; a gateway settles an order once.
+void CheckoutPage::Choose(std::string outcome) {
+    if (mBusy->IsVisible()) return;
+    mBusy->Show();
+    StartRoutine(Settle(std::move(outcome)));
 }
 
 Routine CheckoutPage::Settle(std::string outcome) {
-    mBusy->Show();
     const net::Fields form{{"order_id", mOrderId}, {"outcome", outcome}};
     net::Transfer transfer(net::Request::PostForm(mSandboxAddress + "/phone/checkout", form));
     while (!transfer.IsDone()) co_await NextFrame();

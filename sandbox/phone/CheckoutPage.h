@@ -32,6 +32,7 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnCreated() override { SendAppToBackground(); }
+    void Choose(std::string outcome);
     Routine Settle(std::string outcome);
     void Answer(int status, json::Value response, const std::string& error);
 

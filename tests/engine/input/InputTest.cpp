@@ -20,6 +20,22 @@ TEST_F(Input, AClickBetweenTwoFramesStillBeginsAndEnds) {
     EXPECT_FALSE(Pointer());
 }
 
+TEST_F(Input, ATakenPressKeepsItsReleaseFromOthers) {
+    feed::SetKey(Key::Back, true);
+    Frame();
+    EXPECT_TRUE(TakePress(Key::Back));
+    EXPECT_FALSE(WasPressed(Key::Back));
+    feed::SetKey(Key::Back, false);
+    Frame();
+    EXPECT_FALSE(WasReleased(Key::Back));
+
+    feed::SetKey(Key::Back, true);  // and one that nobody takes
+    Frame();
+    feed::SetKey(Key::Back, false);
+    Frame();
+    EXPECT_TRUE(WasReleased(Key::Back));
+}
+
 TEST_F(Input, ASteeringKeyTiltsSmoothlyAndTouchesItsSideUntilTheFocusIsLost) {
     feed::SetKey(Key::Left, true);
     Frame();

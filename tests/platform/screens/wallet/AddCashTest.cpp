@@ -33,7 +33,7 @@ TEST_P(AddCashThrough, EveryEndOfTheCheckoutIsReportedAsTheLedgerHasIt) {
                                          {"hold", "Payment pending"}}) {
         const double before = Ledger().deposit;
         DoubleClick(GetParam());
-        TapAndRest(std::string("CheckoutPage/") + ending);
+        DoubleClick(std::string("CheckoutPage/") + ending);
         Rest();
         EXPECT_EQ(Outcome(), header);
         EXPECT_EQ(Ledger().deposit - before, Outcome() == "Payment successful" ? 50 : 0) << ending;
@@ -47,6 +47,16 @@ TEST_P(AddCashThrough, EveryEndOfTheCheckoutIsReportedAsTheLedgerHasIt) {
     Rest();
     EXPECT_EQ(Ledger().deposit, 100);
     EXPECT_TRUE(TextOf("AddCashUI/balance").ends_with(" 100"));
+}
+
+TEST_P(AddCashThrough, TheBackKeyLeavesTheCheckoutAndNothingElse) {
+    ShowAddCash();
+    TapAndRest(GetParam());
+    Back();
+    Rest();
+    EXPECT_EQ(Top(), ePaymentStatusUI);
+    EXPECT_EQ(Outcome(), "Payment failed");
+    EXPECT_EQ(Ledger().deposit, 0);
 }
 
 TEST_P(AddCashThrough, LostRepliesAndExpiredSessionsCreditOnce) {
@@ -71,6 +81,28 @@ TEST_P(AddCashThrough, LostRepliesAndExpiredSessionsCreditOnce) {
         Back();
         EXPECT_EQ(Top(), eAddCashUI);
     }
+}
+
+TEST_P(AddCashThrough, APaymentLeftAtALostReplyIsCreditedOnce) {
+    ShowAddCash();
+    server.Inject(Fault::DropAfterEffect(), {.message = ServerMessageType::eCashInVerifytransaction});
+    TapAndRest(GetParam());
+    TapAndRest("CheckoutPage/pay");
+    Rest();
+    Tap("NoNetworkSDKUI/cancel");
+    Rest();
+    EXPECT_EQ(Ledger().deposit, 50);
+    ShowAddCash();
+    Rest();
+    if (Top() == eNoNetworkDialog) TapAndRest("NoNetworkSDKUI/retry");
+    // Settled while the platform was closed, it shows in the balance alone.
+    if (Top() == ePaymentStatusUI) {
+        EXPECT_EQ(Outcome(), "Payment successful");
+        Back();
+    }
+    EXPECT_TRUE(TextOf("AddCashUI/balance").ends_with(" 50"));
+    EXPECT_TRUE(CanTap(GetParam()));
+    EXPECT_EQ(Ledger().deposit, 50);
 }
 
 TEST_F(AddCash, TheBonusOnShowIsTheBonusThatIsPaid) {

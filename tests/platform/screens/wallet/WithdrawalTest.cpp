@@ -11,6 +11,7 @@ using sandbox::Fault;
 
 constexpr auto kPayout = ServerMessageType::eCashOutViaPaytm;
 constexpr auto kCheck = ServerMessageType::eCheckOrderIdStatus;
+constexpr auto kIdentity = ServerMessageType::eKYCStatus;
 
 TEST(WithdrawalRules, ApplyInOrderAndLetTheLimitItselfPass) {
     SDKSettings settings;
@@ -123,6 +124,23 @@ TEST_F(Withdrawal, AnApprovalThatTheWalletHasNotHeardOfPaysOnceAndSaysSo) {
     Withdraw(10);
     EXPECT_EQ(Outcome(), "Withdrawal initiated");
     EXPECT_EQ(Paid(), 10);
+}
+
+TEST_F(Withdrawal, AnIdentityAnswerThatExpiredOrWasLostPaysOnlyOnceAsked) {
+    ChangeAccount("kyc_status = 1");
+    server.Query("UPDATE accounts SET kyc_status = 2");  // approved since the wallet was read
+    server.ExpireTokens();
+    Withdraw(100);
+    TapAndRest("SessionExpiredSDKUI/refresh");
+    EXPECT_EQ(Top(), eWithdrawCashUI);
+    EXPECT_TRUE(CanTap("WithdrawCashUI/withdraw"));
+    EXPECT_EQ(Paid(), 0);
+
+    server.Inject(Fault::DropAfterEffect(), {.message = kIdentity});
+    Withdraw(100);
+    TapAndRest("NoNetworkSDKUI/retry");
+    EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    EXPECT_EQ(Paid(), 100);
 }
 
 TEST_F(Withdrawal, RetryingALostReplyPaysOnce) {
