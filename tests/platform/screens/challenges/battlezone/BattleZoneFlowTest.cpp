@@ -83,6 +83,27 @@ TEST_F(BattleZone, BackAsksBeforeItCancelsAndRefunds) {
     ExpectChatIsFree();
 }
 
+TEST_F(BattleZone, LostRepliesTakeOneFeeAndGiveItBackOnce) {
+    OpenChat();
+    server.Inject(Fault::DropAfterEffect(), {.message = Kind::eMatchmakingforChallenge});
+    const std::string room = SendChallenge();
+    Tap("NoNetworkSDKUI/retry");
+    Settle();
+    EXPECT_TRUE(IsShown("ChallengeCard"));
+    EXPECT_EQ(server.Query("SELECT rid FROM matches").Size(), 1);
+    EXPECT_EQ(Tokens(me), kTokens - 10);
+
+    server.Inject(Fault::DropAfterEffect(), {.message = Kind::eCancelChallenge});
+    Back();
+    Tap("BattleZoneCancelPanel/cancel");
+    Settle();
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+    EXPECT_EQ(LastBody(Kind::eCancelChallenge)["challenge_rid"].AsString(), room);
+    EXPECT_EQ(Tokens(me), kTokens);
+    ExpectChatIsFree();
+}
+
 TEST_F(BattleZone, ADeclinedChallengeFreesTheChatEvenWhenTheCancelFails) {
     OpenChat();
     RivalDeclines(SendChallenge());
@@ -148,6 +169,19 @@ TEST_F(LiveBattleZone, StartsWhenTheOpponentIsReady) {
     ASSERT_TRUE(RunUntil([this] { return racesStarted == 1; }));
     EXPECT_EQ(Tokens(me), kTokens - 10);
     EXPECT_TRUE(server.Received(Kind::eCancelChallenge).empty());
+}
+
+TEST_F(LiveBattleZone, ALostRegistrationIsPaidOnce) {
+    const std::string room = SendChallenge();
+    server.Inject(Fault::DropAfterEffect(), {.message = Kind::eSynchronousMatch});
+    RivalEntersRoom(room);
+    Wait(1);
+    Tap("NoNetworkSDKUI/retry");
+    Settle();
+    RivalGetsReady();
+    ASSERT_TRUE(RunUntil([this] { return racesStarted == 1; }));
+    EXPECT_EQ(server.Received(Kind::eSynchronousMatch).size(), 2u);
+    EXPECT_EQ(Tokens(me), kTokens - 10);
 }
 
 TEST_F(LiveBattleZone, EndsWithADeclineOrATimeOut) {

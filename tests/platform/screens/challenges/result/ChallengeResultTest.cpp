@@ -51,6 +51,20 @@ TEST_F(ChallengeResult, WaitsForTheOpponentAndThenPaysTheWinner) {
     EXPECT_TRUE(server.Received(ServerMessageType::eGetChallengeResult).empty());
 }
 
+TEST_F(ChallengeResult, ALostReplyPaysThePrizeOnce) {
+    Pair();
+    RivalScores(400);
+    server.Inject(sandbox::Fault::DropAfterEffect(), {.message = ServerMessageType::eSetChallengeScoreNew});
+    FinishRace(900);
+    EXPECT_FALSE(Shows("You won!"));
+    Tap("NoNetworkSDKUI/retry");
+    RunFor(3.5f);
+    Settle();
+    EXPECT_EQ(TextOf("verdict"), "You won!");
+    EXPECT_TRUE(RewardIs("me", "9"));
+    EXPECT_EQ(server.WalletOf(me).winnings, 9);
+}
+
 TEST_F(ChallengeResult, ShowsALossAndATie) {
     Pair();
     RivalScores(901);
