@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
-
 #include "platform/client/features/challenges/ChallengesClient.h"
 #include "platform/client/features/games/GameRecords.h"
 #include "platform/client/features/social/PlayersClient.h"
