@@ -246,6 +246,10 @@ TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
     Host().DisplayNotifierUI(kind, challenge);
     RunFor(6);
     Tap("ChallengeNotifierUI/decline");
+    Rest();
+    EXPECT_FALSE(IsShown("ChallengeNotifierUI"));
+    EXPECT_EQ(Top(), UserinterfaceType::eSimpleDialogUI);
+    EXPECT_TRUE(server.Received(eCancelChallenge).empty());
     Host().DisplayNotifierUI(kind, challenge);
     RunFor(8);
     EXPECT_TRUE(CanTap("ChallengeNotifierUI/accept"));
