@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
 #include "platform/client/features/games/GameRecords.h"
 #include "platform/client/features/social/PlayersClient.h"
@@ -59,6 +60,7 @@ Routine ChallengeMatchUI::EnterReceivedChallenge() {
 
 void ChallengeMatchUI::InitMatchDetails() {
     const bool isRealTime = IsRealTime(Host().GetGameDetails(mNotifData->GameID()));
+    if (isRealTime && !mNotifResponse.empty()) log::Warning("sync game leaderboard length : {}", mNotifResponse.size());
     if (mNotifResponse.size() == 1) {
         ShowSender(mNotifResponse.front());
         ShowOffer(Offer::eJoin);

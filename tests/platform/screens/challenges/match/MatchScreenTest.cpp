@@ -51,6 +51,27 @@ protected:
         EXPECT_FALSE(Host().mIsGameLoadingProgress);
         EXPECT_EQ(racesStarted, 0);
     }
+
+    /// As the game hands a finished race back: its score and nothing else.
+    void FinishRace(std::int64_t score) {
+        Host().SubmitScore({.inScore = score, .inTimeTaken = 61});
+        ASSERT_TRUE(RunUntil([] { return Top() == UserinterfaceType::eChallengeResultUI; }));
+        RunFor(3.5);
+    }
+
+    void ExpectWayOutOfTheResult() {
+        EXPECT_TRUE(CanTap("ChallengeResultUI/back"));
+        Tap("ChallengeResultUI/back");
+        EXPECT_NE(Top(), UserinterfaceType::eChallengeResultUI);
+    }
+
+    /// The player and the rival meet in the room of an asynchronous match, and the player's race begins.
+    void RaceAgainstRival() {
+        RivalEntersRoom(RivalSeeksMatch("duel-5"));
+        Enter();
+        ASSERT_TRUE(AwaitRace());
+        ASSERT_TRUE(Host().PhotonChallenge().IsSynchronousGamePlay());
+    }
 };
 
 TEST_F(MatchScreen, TwoPlayersArePairedAndMeetInTheirRoom) {
@@ -80,6 +101,48 @@ TEST_F(MatchScreen, ANewPlayerGetsABotAndNoRoom) {
     EXPECT_EQ(roomServer.ConnectionCount(), 0);
 }
 
+// The game hands over no score for the bot, so the bot scores nothing and a new player wins their first challenge.
+TEST_F(MatchScreen, ABotMatchEndsInAWinThatCanBeLeft) {
+    ChangeSettings(Value::Object({{"bot_chlng_count", 2}}));
+    Enter();
+    ASSERT_TRUE(AwaitRace());
+    FinishRace(300);
+    EXPECT_EQ(LastBody(eSetChallengeScoreOpponentAbort)["opp_score"].AsInt(), 0);
+    EXPECT_EQ(TextOf("verdict"), "You won!");
+    ExpectWayOutOfTheResult();
+}
+
+TEST_F(MatchScreen, AnOpponentWhoQuitsMidRaceLosesOnceTheMatchIsOver) {
+    RaceAgainstRival();
+    rivalRoom.Disconnect();
+    RunFor(61);
+    EXPECT_TRUE(Host().PhotonChallenge().IsOpponentAborted());
+    FinishRace(300);
+    EXPECT_EQ(LastBody(eSetChallengeScoreOpponentAbort)["score"].AsInt(), 300);
+    EXPECT_EQ(TextOf("notice/header"), "Score submitted");
+
+    server.Advance(15 * 60);
+    RunFor(6);
+    EXPECT_EQ(TextOf("verdict"), "You won!");
+    ExpectWayOutOfTheResult();
+}
+
+TEST_F(MatchScreen, ADropMidRaceIsMadeGoodByARejoin) {
+    RaceAgainstRival();
+    const int connections = roomServer.ConnectionCount();
+    roomServer.Drop(connections);
+    RunFor(1);
+    EXPECT_GT(roomServer.ConnectionCount(), connections);
+    EXPECT_FALSE(Host().PhotonChallenge().TimeOutDisconnect());
+    EXPECT_EQ(rivalRoom.CurrentRoom()->PlayerCount(), 2);
+
+    rivalRoom.SetOwnProperties(Value::Object({{"pz_score", 250.0}}));
+    FinishRace(300);
+    EXPECT_EQ(TextOf("opponent/score"), "250");
+    EXPECT_EQ(LastBody(eSetChallengeScoreNew)["score"].AsInt(), 300);
+    ExpectWayOutOfTheResult();
+}
+
 TEST_F(MatchScreen, WhenTheRepeatFailsThePlayerRacesAloneInTheRoomThatWasPaidFor) {
     server.Inject(Fault::Status(500), {.message = eMatchmakingforChallenge, .skip = 1});
     Enter();
@@ -88,6 +151,9 @@ TEST_F(MatchScreen, WhenTheRepeatFailsThePlayerRacesAloneInTheRoomThatWasPaidFor
     EXPECT_EQ(Host().ActiveChallenge()->RoomID(), LastBody(eMatchmakingforChallenge)["rid"].AsString());
     EXPECT_NE(Host().ActiveChallenge()->RoomID(), "");
     EXPECT_EQ(Paid(), 5);
+    FinishRace(300);
+    EXPECT_EQ(TextOf("notice/header"), "Score submitted");
+    ExpectWayOutOfTheResult();
 }
 
 TEST_F(MatchScreen, AShortWaitStartsTheRaceOnce) {
@@ -180,6 +246,10 @@ TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
     Host().DisplayNotifierUI(kind, challenge);
     RunFor(6);
     Tap("ChallengeNotifierUI/decline");
+    Rest();
+    EXPECT_FALSE(IsShown("ChallengeNotifierUI"));
+    EXPECT_EQ(Top(), UserinterfaceType::eSimpleDialogUI);
+    EXPECT_TRUE(server.Received(eCancelChallenge).empty());
     Host().DisplayNotifierUI(kind, challenge);
     RunFor(8);
     EXPECT_TRUE(CanTap("ChallengeNotifierUI/accept"));
@@ -221,6 +291,23 @@ TEST_F(LiveMatch, TheRaceStartsOnlyWhenBothAreReady) {
     ASSERT_TRUE(AwaitRace());
     EXPECT_EQ(Host().ActiveChallenge()->RoomID(), "L1");
     EXPECT_EQ(Paid(), 5);
+}
+
+TEST_F(LiveMatch, AnOpponentWhoQuitsMidRaceLosesOnceTheMatchIsOver) {
+    RivalEntersRoom("L1", "duel-5");
+    Enter();
+    ASSERT_TRUE(RunUntil([this] { return AmIReady(); }));
+    server.Ask(rival, eSynchronousMatch, LastBody(eSynchronousMatch));
+    RivalGetsReady();
+    ASSERT_TRUE(AwaitRace());
+    rivalRoom.Disconnect();
+    FinishRace(300);
+    EXPECT_EQ(LastBody(eSetChallengeScoreNew)["rid"], "L1");
+
+    server.Advance(15 * 60);
+    RunFor(3);
+    EXPECT_EQ(TextOf("verdict"), "You won!");
+    ExpectWayOutOfTheResult();
 }
 
 TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry) {
