@@ -24,8 +24,9 @@ Card {
             size: Theme.captionSize * 1.1
             bold: true
             color: row.podium ? Theme.gold : Theme.muted
+            // Room for "# 99999" as it is; a longer rank is shrunk to fit, which lays the text out again and again.
             fontSizeMode: Text.HorizontalFit
-            Layout.preferredWidth: 116
+            Layout.preferredWidth: 140
         }
         Portrait { objectName: "profile"; size: 88 }
         Body { objectName: "name"; size: Theme.captionSize * 1.1; color: Theme.text; maximumLineCount: 2; Layout.fillWidth: true }
