@@ -5,6 +5,11 @@
 #include "platform/ui/host/Texts.h"
 
 namespace wb::platform {
+namespace {
+
+constexpr std::int64_t kFirstLongRank = 100'000;  // the first with more digits than the rank's column holds
+
+}  // namespace
 
 void GlobalLeaderboardEntryUI::Initialize(const LeaderboardElement* inElement, bool isCurrentPlayer,
                                           std::span<const WonReward> inRewards, bool inFake) {
@@ -14,6 +19,7 @@ void GlobalLeaderboardEntryUI::Initialize(const LeaderboardElement* inElement, b
     const bool isRanked = inElement && inElement->Rank() > 0;
     view.Label("rank").SetText(isRanked ? text::Format("# {0}", inElement->Rank()) : "# ---");
     view.Root().Set("podium", isRanked && inElement->Rank() <= 3);
+    view.Root().Set("longRank", isRanked && inElement->Rank() >= kFirstLongRank);
 
     std::vector<WonReward> rewards(inRewards.begin(), inRewards.end());
     std::erase_if(rewards, [](const WonReward& reward) { return reward.RewardType() == VirtualCurrency::eNone; });

@@ -7,6 +7,8 @@ Card {
 
     property bool own: false
     property bool podium: false
+    // Shrinking a rank to fit lays its text out again at every move of the list, so only one that needs it shrinks.
+    property bool longRank: false
 
     implicitHeight: 140
     padding: Theme.s
@@ -24,8 +26,8 @@ Card {
             size: Theme.captionSize * 1.1
             bold: true
             color: row.podium ? Theme.gold : Theme.muted
-            fontSizeMode: Text.HorizontalFit
-            Layout.preferredWidth: 116
+            fontSizeMode: row.longRank ? Text.HorizontalFit : Text.FixedSize
+            Layout.preferredWidth: 150
         }
         Portrait { objectName: "profile"; size: 88 }
         Body { objectName: "name"; size: Theme.captionSize * 1.1; color: Theme.text; maximumLineCount: 2; Layout.fillWidth: true }

@@ -12,7 +12,7 @@ Page {
             Layout.leftMargin: Theme.s
             Layout.rightMargin: Theme.s
 
-            Caption { key: "rank"; Layout.preferredWidth: 116 }
+            Caption { key: "rank"; Layout.preferredWidth: 150 }
             Caption { key: "player"; Layout.fillWidth: true }
             Caption { key: "top_score"; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 220 }
             Caption { key: "prize"; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 250 }

@@ -139,6 +139,32 @@ TEST_F(ResultTest, PlayAgainStartsTheTournamentThatIsShown) {
     EXPECT_THAT(races, ElementsAre(cup));
 }
 
+TEST_F(ResultTest, ARowShowsWhatItsRankCanWin) {
+    struct Case {
+        std::string rewards, first, note, second;
+    };
+    const std::string coupon = R"("s_reward": [{"min": 1, "max": 1, "type": 64, "count": 1, "tier": 1}])";
+    for (const Case& rank : {
+             // Less than one of the reward table's currency is nothing, and the special prize takes its place.
+             Case{R"("reward": [{"min": 1, "max": 1, "type": 4, "count": 0.5}], )" + coupon, "Coupon", "Gold coupon"},
+             // A token or cash pool shows what the rank wins of it, which may be nothing.
+             Case{R"("reward": [{"min": 1, "max": 1, "type": 2, "count": 0.5}])", "0"},
+             Case{R"("reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}])", "Helmet"},
+             Case{R"("reward": [{"min": 1, "max": 1, "type": 4, "count": 12.5}], )" + coupon, "12.5", "", "Coupon"},
+         }) {
+        const std::string id = Add(fmt::format(R"({{"residents": 0, {}}})", rank.rewards));
+        Enter(id, 10);
+        ShowList();
+        Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = id, .mTournamentDetails = Details(id)});
+        EXPECT_EQ(TextOf("MiniatureLeaderboardEntry/first/amount"), rank.first) << rank.rewards;
+        EXPECT_EQ(IsShown("MiniatureLeaderboardEntry/first/note") ? TextOf("MiniatureLeaderboardEntry/first/note") : "",
+                  rank.note);
+        EXPECT_EQ(IsShown("MiniatureLeaderboardEntry/second") ? TextOf("MiniatureLeaderboardEntry/second/amount") : "",
+                  rank.second);
+        EXPECT_TRUE(IsShown("youCanWin"));
+    }
+}
+
 TEST_F(ResultTest, AHistoryRowMovesThroughItsSectionsEvenWhileHidden) {
     const std::string brief = Add(R"({"starts_in": 5, "dur": 10, "deadline": 1})");
     Enter(brief);
