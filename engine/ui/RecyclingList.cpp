@@ -27,8 +27,8 @@ void RecyclingList::Refill(Handle<ListDataSource> source, int start) {
     Update();
 }
 
-void RecyclingList::RefreshCells() {
-    mPendingRefresh = true;
+void RecyclingList::RefreshCells(int first) {
+    mPendingRefresh = std::min(first, mPendingRefresh.value_or(first));
     Update();
 }
 
@@ -78,7 +78,7 @@ void RecyclingList::Update() {
 bool RecyclingList::TakeStep() {
     if (const std::optional<int> start = std::exchange(mPendingStart, {})) {
         QMetaObject::invokeMethod(&Node().Item(), "cancelFlick");
-        mPendingRefresh = false;
+        mPendingRefresh.reset();
         SetViewStart(0);
         Restart(*start, 0);
         return true;
@@ -94,9 +94,9 @@ bool RecyclingList::TakeStep() {
         mPendingStart = 0;
         return true;
     }
-    if (std::exchange(mPendingRefresh, false)) {
+    if (const std::optional<int> first = std::exchange(mPendingRefresh, {})) {
         for (const Cell& cell : mCells) {
-            if (mSource && cell.index < mTotalCount) Provide(cell);
+            if (mSource && cell.index >= *first && cell.index < mTotalCount) Provide(cell);
         }
         Remeasure();
         return true;

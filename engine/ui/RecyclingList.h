@@ -55,8 +55,9 @@ public:
     void Refill(Handle<ListDataSource> source, int start = 0);
     void Refill(int start = 0) { Refill(mSource, start); }
 
-    /// Asks again for the cells in sight.
-    void RefreshCells();
+    /// Asks again for the cells in sight, or for those of them from index `first` on: a page that arrives changes
+    /// only the cells that waited for it.
+    void RefreshCells(int first = 0);
 
     /// The cells stay where they are, and the first of them has that index from now on: for items that were added or
     /// removed before those in sight.
@@ -113,7 +114,7 @@ private:
 
     // Asked for and not yet done: a source may ask from inside ProvideData.
     std::optional<int> mPendingStart;
-    bool mPendingRefresh = false;
+    std::optional<int> mPendingRefresh;  // the first index to ask for again
     bool mIsUpdating = false;
 };
 

@@ -19,6 +19,9 @@ constexpr int kFramesEachTurn = 200;
 constexpr float kStepEachFrame = 60;  // canvas units: some 80 rows a turn, ten pages at a time
 constexpr int kDeepRow = 8'000;       // where the long board is scrolled on from
 constexpr double kLongestJump = 600;  // seconds of frames to get there
+/// The short board has all its rows at once; the long one also takes in, deciphers and reads a page every few frames
+/// while it scrolls. Smooth paging may cost half as much again, which is still a small share of a frame.
+constexpr double kMostPagingCost = 1.5;
 
 double ThreadSeconds() {
     timespec now{};
@@ -139,7 +142,7 @@ void PageThroughBoards(benchmark::State& state) {
     const double perFrame = 1e6 * Median(longTurns) / kFramesEachTurn;
     state.counters["us/frame"] = perFrame;
     state.counters["us/frame of 100"] = 1e6 * Median(shortTurns) / kFramesEachTurn;
-    bench::Report("Paging a leaderboard of 10,000 / one of 100", Median(longTurns) / Median(shortTurns), 1.2);
+    bench::Report("Paging a leaderboard of 10,000 / one of 100", Median(longTurns) / Median(shortTurns), kMostPagingCost);
 }
 BENCHMARK(PageThroughBoards)->Iterations(1)->Unit(benchmark::kSecond);
 

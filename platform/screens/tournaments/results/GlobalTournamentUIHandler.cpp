@@ -76,6 +76,7 @@ void GlobalTournamentUIHandler::OnPage(int inPage, RequestStatus inStatus, const
     if (IsOk(inStatus, inReply)) {
         if (!inReply->Leaderboard().empty()) mCurrentPageIndex = inPage;
         mTotalLeaderboardCount = std::max(inReply->Count(), 0);
+        const int firstNew = static_cast<int>(mLeaderboardEntries.size());
         for (const Element& entry : inReply->Leaderboard()) mLeaderboardEntries.push_back({entry});
 
         if (mList->TotalCount() == 0) {
@@ -83,7 +84,7 @@ void GlobalTournamentUIHandler::OnPage(int inPage, RequestStatus inStatus, const
             mList->Refill(this);
         } else if (!inReply->Leaderboard().empty()) {
             // Cells that still lie beyond the entries ask for the next page in turn.
-            mList->RefreshCells();
+            mList->RefreshCells(firstNew);
         }
     }
     if (inPage == 1) mInitializeCallback();
