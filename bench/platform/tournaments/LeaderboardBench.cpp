@@ -142,7 +142,8 @@ void PageThroughBoards(benchmark::State& state) {
     const double perFrame = 1e6 * Median(longTurns) / kFramesEachTurn;
     state.counters["us/frame"] = perFrame;
     state.counters["us/frame of 100"] = 1e6 * Median(shortTurns) / kFramesEachTurn;
-    bench::Report("Paging a leaderboard of 10,000 / one of 100", Median(longTurns) / Median(shortTurns), kMostPagingCost);
+    bench::Report("Paging a leaderboard of 10,000 / one of 100", Median(longTurns) / Median(shortTurns),
+                  kMostPagingCost);
 }
 BENCHMARK(PageThroughBoards)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -16,7 +16,8 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int kWarmUpFrames = 150;
 
-/// The main thread's own work, which the rasteriser's threads cannot share: a figure that load on other cores hardly moves.
+/// The main thread's own work, which the rasteriser's threads cannot share: a figure that load on other cores hardly
+/// moves.
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
