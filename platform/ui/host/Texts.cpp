@@ -112,8 +112,11 @@ std::string RemoveEmoji(std::string_view inText) {
 
 std::string RemoveUnSupportedEmoji(std::string_view inText) {
     std::string kept(inText);
+    // Without a list of what the font draws, nothing is known to be missing.
+    const VelquinMirvoUISettings& settings = Host().MirvoUISettings();
+    if (!settings.KnowsEmoji()) return kept;
     for (const auto& match : Emoji().FindAll(inText)) {
-        if (!Host().MirvoUISettings().SupportsEmoji(ConvertStringToDecimal(match.text)[0])) {
+        if (!settings.SupportsEmoji(ConvertStringToDecimal(match.text)[0])) {
             kept = text::Replace(kept, match.text, "");
         }
     }

@@ -22,7 +22,7 @@ void VelquinMirvoUISettings::Fields(json::Visitor& field) {
 
 bool VelquinMirvoUISettings::SupportsEmoji(int inCodePoint) const {
     return std::ranges::any_of(mSupportedEmojiAsciValues, [inCodePoint](const std::vector<int>& range) {
-        return range.at(0) <= inCodePoint && inCodePoint <= range.at(1);
+        return range.size() == 2 && range[0] <= inCodePoint && inCodePoint <= range[1];
     });
 }
 

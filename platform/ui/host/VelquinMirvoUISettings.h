@@ -59,7 +59,9 @@ public:
         return Fonts(inLan).mThinFontAssetLocation;
     }
 
+    /// False for every code point when the settings list none; ask `KnowsEmoji` first.
     bool SupportsEmoji(int inCodePoint) const;
+    bool KnowsEmoji() const { return !mSupportedEmojiAsciValues.empty(); }
 
     bool ShowPromoBanner() const { return true; }
     bool CanShowDevVersion() const { return false; }
