@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/client/features/notifications/NotificationsClient.h"
 #include "platform/client/features/tournaments/TournamentStore.h"
 #include "platform/ui/payloads/ChallengePayloads.h"
 #include "platform/ui/payloads/DialogPayloads.h"
@@ -50,6 +51,18 @@ protected:
     static PushNotificationDataEventArgs Push(int type, const std::string& data) {
         return {1, json::Write(json::Value::Object({{"type", type}, {"data", data}}))};
     }
+
+    /// Taps a local notification of that template over the tasks screen, and waits for what it asks for.
+    UserinterfaceType TapReminder(int templateId, const std::string& data) {
+        Host().CloseTillMainMenu();
+        Host().DisplayUI(eTasksUI);
+        const std::string extra = json::Write(json::Value::Object({{"type", 0}, {"data", data}}));
+        SDK().Notifications().OnLaunchByNotification.Raise({templateId, extra});
+        Settle();
+        return Top();
+    }
+
+    MainMenuNotificationData TabSwitch() { return Screen(eMainMenu).update.Or<MainMenuNotificationData>(); }
 
     std::string player;
     std::shared_ptr<Witness> witness = std::make_shared<Witness>();
@@ -160,6 +173,53 @@ TEST_F(HostTest, ATappedPushOpensItsScreenOverTheMainMenu) {
         EXPECT_EQ(Stack().Find(eTasksUI) != nullptr, expected == eTasksUI);
     }
     EXPECT_EQ(Screen(eMainMenu).update.Or<MainMenuNotificationData>().SubAction(), 512);
+}
+
+TEST_F(HostTest, AChallengeResultOpensWithTheOwnScoreUnlessThePlayerHasLeftMeanwhile) {
+    const std::string room =
+        server.Ask(player, ServerMessageType::eMatchmakingforChallenge, json::Value::Object({{"id", "duel-5"}}))["rid"]
+            .AsString();
+    server.Ask(player, ServerMessageType::eSetChallengeScoreNew, json::Value::Object({{"rid", room}, {"score", 700}}));
+    const auto result = Push(7, fmt::format(R"({{"cid": "duel-5", "rid": "{}", "gid": "g"}})", room));
+
+    Host().DisplayUI(eTasksUI);
+    push->OnLaunchByPushNotification.Raise(result);
+    EXPECT_EQ(Top(), eMainMenu);
+    EXPECT_EQ(TabSwitch().PanelToMove(), MainMenuPanel::eMyGames);
+    EXPECT_EQ(TabSwitch().SubAction(), MainMenuNotificationData::kShowChallenges);
+    Settle();
+    ASSERT_EQ(Top(), eChallengeResultUI);
+    const auto shown = Screen(eChallengeResultUI).data.Or<ChallengeResultUIData>();
+    EXPECT_TRUE(shown.mScore == 700 && !shown.mShoulSubmitScore && shown.mHistory);
+    EXPECT_EQ(shown.mChallengeInfo.RoomID(), room);
+
+    Host().CloseTillMainMenu();
+    push->OnLaunchByPushNotification.Raise(result);
+    Host().CloseSDKUI();
+    Settle();
+    EXPECT_EQ(Top(), eNone);
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eChallengeResultUI), 1);
+}
+
+TEST_F(HostTest, ATappedReminderOpensItsTournamentOrWhatHasBecomeOfIt) {
+    const std::string cup =
+        server.AddTournament(json::Parse(R"({"dur": 600, "reward": [{"min": 1, "max": 1, "type": 4, "count": 50}]})"));
+    const json::Value entry = json::Value::Object({{"tid", cup}, {"score", 900'000}});
+    server.Ask(player, ServerMessageType::eRegisterForTournament, entry);
+    server.Ask(player, ServerMessageType::eSetLeaderboardNew, entry);
+    const std::string reminder = fmt::format(R"({{"id": "{}"}})", cup);
+
+    // Templates of the settings: 1101 comes back, 1102 starts, 1103 ends soon, 1104 has ended.
+    EXPECT_EQ(TapReminder(1101, reminder), eTasksUI);
+    EXPECT_EQ(TapReminder(1102, reminder), eTasksUI) << "a reminder without its game";
+    EXPECT_EQ(TapReminder(1102, fmt::format(R"({{"id": "{}", "gid": "g"}})", cup)), eTournamentDetailsUI);
+    EXPECT_EQ(TapReminder(1104, reminder), eTournamentResultUIFromHistory);
+    EXPECT_EQ(Screen(eTournamentResultUIFromHistory).data.Or<TournamentResultUIData>().TournamentID(), cup);
+    EXPECT_EQ(TabSwitch().PanelToMove(), MainMenuPanel::eMyGames);
+
+    server.Advance(700);
+    SDK().Session().RefreshTokenAndTime();
+    EXPECT_EQ(TapReminder(1103, reminder), eTournamentEndUI);
 }
 
 TEST_F(HostTest, ANotificationNeverGetsPastAScreenThatBarsTheWay) {
