@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/notifications/NotificationsClient.h"
 #include "platform/client/features/tournaments/TournamentStore.h"
 #include "platform/ui/payloads/ChallengePayloads.h"
@@ -142,11 +143,32 @@ TEST_F(HostTest, EachKindOfTroubleBringsUpItsScreenOnceButNeverOverTheGame) {
     Rest();
     EXPECT_EQ(Top(), eMainMenu);
 
+    Host().OnPlayerBanned.Add(witness.get(), [this](BanType type, TimeSpan) {
+        witness->heard.push_back(fmt::format("banned {}", static_cast<int>(type)));
+    });
+    server.Ban(player, static_cast<int>(BanType::eTemporaryChatBan));
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_EQ(Top(), eMainMenu) << "a chat ban leaves the chat screens to show it";
+    EXPECT_THAT(witness->heard, testing::Contains("banned 3"));
+
     Host().CloseSDKUI();
     server.SetOffline(true);
     Host().GetBalanceInfo();
     Rest();
     EXPECT_EQ(Top(), eNone);
+}
+
+TEST_F(HostTest, ACampaignReachesOnlyAMainMenuOnTop) {
+    auto& campaigns = SDK().Campaigns().OnOrvistanCampaignRecieved;
+    Host().DisplayUI(eSimpleDialogUI);
+    campaigns.Raise(OrvistanTragettingCampaign::eReplaceTournamentCampaign);
+    EXPECT_TRUE(Screen(eMainMenu).update.IsEmpty());
+
+    Stack().OnClose();
+    campaigns.Raise(OrvistanTragettingCampaign::eReplaceTournamentCampaign);
+    EXPECT_EQ(Screen(eMainMenu).update.Or<CampaignReceivedInfo>().mCampaignType,
+              OrvistanTragettingCampaign::eReplaceTournamentCampaign);
 }
 
 TEST_F(HostTest, ATappedPushOpensItsScreenOverTheMainMenu) {
