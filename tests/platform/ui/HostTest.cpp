@@ -20,6 +20,10 @@ using testing::ElementsAre;
 struct Witness : Tracked, IMirvoSDKEventObserver {
     void OnTournamentPlay(const std::string& id, bool, double) override { heard.push_back("play " + id); }
     void OnTapGameBan() override { heard.push_back("ban"); }
+    void OnChallengePlay(const std::string& id, const ChallengeInfo&, const std::string&, const std::string&, bool,
+                         double, bool) override {
+        heard.push_back("challenge " + id);
+    }
 
     std::vector<std::string> heard;
 };
@@ -95,6 +99,29 @@ TEST_F(HostTest, HandsOverToARaceAndTakesItsScoreBackOnce) {
 
     Host().CloseSDKUI();
     EXPECT_FALSE(GetWindow().IsPortrait());
+}
+
+TEST_F(HostTest, AChallengeRaceStartsWithItsOwnPatternAndReplacesAnOldResult) {
+    ChallengeInfo challenge{.mRoomID = "room"};
+    challenge.mChallengeDetails.mTemplateID = "duel-5";
+    Host().SetActiveChallenge(&challenge, 7, "rival");
+    Host().StartChallengeGameEvent([this](RequestStatus status) {
+        answers.push_back(status);
+        Stack().LeavePlatform();
+    });
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(RequestStatus::eSuccess));
+    EXPECT_THAT(witness->heard, ElementsAre("challenge duel-5", "start 1", "closed"));
+
+    Host().SubmitScore({.inScore = 300, .inBotOpponentScore = 250, .inPlayerAborted = true});
+    Frames(2);
+    ASSERT_EQ(Top(), eChallengeResultUI);
+    Host().SubmitScore({.inScore = 400});
+    Frames(2);
+    EXPECT_EQ(Top(), eChallengeResultUI);
+    EXPECT_EQ(Stack().Find(eMainMenu)->CanvasSortingOrder(), 301) << "one main menu under one result";
+    const auto result = Screen(eChallengeResultUI).data.Or<ChallengeResultUIData>();
+    EXPECT_TRUE(result.mScore == 400 && result.mShoulSubmitScore && result.mChallengeInfo.RoomID() == "room");
 }
 
 TEST_F(HostTest, ACancelledSessionCheckFreesTheHostAndStartsNoRaceLater) {
