@@ -25,6 +25,20 @@ void ShowStatusScreen(UserinterfaceType inType, const Payload& inData = 0) {
     if (!Host().IsUIAlreadyOnDisplay(inType) && !Host().IsUIAlreadyOnDisplay(eNone)) Host().DisplayUI(inType, inData);
 }
 
+std::string_view Name(OrvistanTragettingCampaign inCampaign) {
+    using enum OrvistanTragettingCampaign;
+    switch (inCampaign) {
+        case eNone: return "eNone";
+        case eAppendTournamentCampaign: return "eAppendTournamentCampaign";
+        case eReplaceTournamentCampaign: return "eReplaceTournamentCampaign";
+        case eFirstCashTournamentCampaign: return "eFirstCashTournamentCampaign";
+        case eQuickSelectionPackCampaign: return "eQuickSelectionPackCampaign";
+        case eExclusiveOfferPackCampaign: return "eExclusiveOfferPackCampaign";
+        case eReplaceChallengeCampaign: return "eReplaceChallengeCampaign";
+    }
+    return "unknown";
+}
+
 TimeSpan RemainingBanTime(BanType inType, const std::string& inBanTime) {
     const SDKSettings& settings = SDK().MirvoSDKSettings();
     const std::int64_t seconds =
@@ -99,9 +113,9 @@ void EventRouter::PlayerBanned(BanType inType, const std::string& inBanTime) {
 }
 
 void EventRouter::OnOrvistanCampaignRecieved(OrvistanTragettingCampaign inCampaignType) {
-    log::Debug("campaing {}", static_cast<int>(inCampaignType));
+    log::Debug("campaing {}", Name(inCampaignType));
     if (!Host().IsSDKUIVisible() || !Host().IsUIAlreadyOnDisplay(eMainMenu)) return;
-    log::Debug("campaing receivecc {}", static_cast<int>(inCampaignType));
+    log::Debug("campaing receivecc {}", Name(inCampaignType));
     Stack().UpdateDisplayOfCurrentUI(CampaignReceivedInfo{inCampaignType});
 }
 

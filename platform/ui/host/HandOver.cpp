@@ -86,7 +86,8 @@ void VelquinMirvoSDK::ShowResult(UserinterfaceType inType, Payload inData) {
     StartRoutine(TakeOver([this, inType, inData] {
         mIsResultOnItsWay = false;
         storage::prefs::SetInt("dontpromo", 1);
-        DisplayUI(eMainMenu);
+        // A result that replaces the one before it finds its main menu still there.
+        if (!IsUIAlreadyOnDisplay(eMainMenu)) DisplayUI(eMainMenu);
         DisplayUI(inType, inData);
     }));
 }

@@ -1,6 +1,7 @@
 import Kit
 
-// 150 units high: the main menu keeps that much of its top free.
+// 150 units high: the main menu keeps that much of its top free. The balances sit low enough in it to leave the top
+// edge's badge, the play-money mark of the sandbox, clear.
 Stage {
     component Balance: Rectangle {
         property alias currency: count.currency
@@ -25,8 +26,9 @@ Stage {
 
     HBox {
         x: Theme.m
+        y: 28
         width: parent.width - x - Theme.s
-        height: 150
+        height: 122
         spacing: 14
 
         Balance { objectName: "cash"; currency: "cash" }

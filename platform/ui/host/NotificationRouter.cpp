@@ -101,34 +101,37 @@ void ShowPlayedTournament(RequestStatus inStatus, const TournamentHistoryDetail*
     }
 }
 
-void Route(const Notification& inPush) {
+}  // namespace
+
+void NotificationRouter::Route(const std::string& inExtraData) {
+    const Notification push(inExtraData);
     const auto mayGoOn = [&](std::initializer_list<std::string_view> keys) {
-        return inPush.Has(keys) && ReturnToMainMenu();
+        return push.Has(keys) && ReturnToMainMenu();
     };
-    switch (inPush.Type()) {
+    switch (push.Type()) {
         case PushNotificationTypes::TournamentBegin:
-            if (mayGoOn({"tid", "gid"}) && !SDK().IsFTUEMode()) ShowTournament(inPush["tid"], inPush["gid"]);
+            if (mayGoOn({"tid", "gid"}) && !SDK().IsFTUEMode()) ShowTournament(push["tid"], push["gid"]);
             break;
         case PushNotificationTypes::AddFriend:
         case PushNotificationTypes::AcceptFriend:
         case PushNotificationTypes::LikeFriend:
             if (!mayGoOn({"fid"})) break;
             SwitchTab(MainMenuPanel::eSocial, MainMenuNotificationData::kShowFriends);
-            Host().DisplayUI(eFriendsProfile, FriendsAccountDetails{inPush["fid"]});
+            Host().DisplayUI(eFriendsProfile, FriendsAccountDetails{push["fid"]});
             break;
         case PushNotificationTypes::TournamentProgress:
             if (!mayGoOn({"tid", "gid"})) break;
-            Host().DisplayUI(eTournamentResultUI, TournamentResultPushNotification{inPush["tid"], inPush["gid"]});
+            Host().DisplayUI(eTournamentResultUI, TournamentResultPushNotification{push["tid"], push["gid"]});
             break;
         case PushNotificationTypes::ChallengeResult:
             if (!mayGoOn({"cid", "rid", "gid"})) break;
             SwitchTab(MainMenuPanel::eMyGames, MainMenuNotificationData::kShowChallenges);
-            Host().GetChallengeHistoryCustomDetail(inPush["rid"], inPush["cid"], &ShowChallengeResult);
+            Host().GetChallengeHistoryCustomDetail(push["rid"], push["cid"], {mVisit.get(), &ShowChallengeResult});
             break;
         case PushNotificationTypes::ChallengePairing:
         case PushNotificationTypes::ChallengeBattleZone:
-            if (inPush.IsChallenge() && ReturnToMainMenu())
-                Host().DisplayUI(eChallengeMatchUI, inPush.Challenge(/*inFromPush*/ true));
+            if (push.IsChallenge() && ReturnToMainMenu())
+                Host().DisplayUI(eChallengeMatchUI, push.Challenge(/*inFromPush*/ true));
             break;
         case PushNotificationTypes::P2PChat:
             if (!ReturnToMainMenu()) break;
@@ -139,14 +142,13 @@ void Route(const Notification& inPush) {
     }
 }
 
-}  // namespace
-
 void NotificationRouter::Subscribe() {
     NotificationsClient& client = SDK().Notifications();
     client.OnLaunchByNotification.Add(this, &NotificationRouter::OnLaunchByNotification);
     client.OnLaunchByPushNotification.Add(this, &NotificationRouter::OnLaunchByPushNotification);
     client.OnPushNotificationReceivedInForeground.Add(this,
                                                       &NotificationRouter::OnPushNotificationReceivedInForeground);
+    Stack().AllUIClosedEvent.Add(this, &NotificationRouter::OnAllUIClosed);
 }
 
 void NotificationRouter::OnPushNotificationReceivedInForeground(const PushNotificationDataEventArgs& inPush) {
@@ -160,7 +162,7 @@ void NotificationRouter::OnPushNotificationReceivedInForeground(const PushNotifi
 void NotificationRouter::OnLaunchByPushNotification(const PushNotificationDataEventArgs& inPush) {
     if (!Host().IsSDKUIVisible() || Host().mIsGameLoadingProgress) return;
     Events().OnPushNotificationReceived(inPush.ID, inPush.EXTRA_DATA);
-    Route(Notification(inPush.EXTRA_DATA));
+    Route(inPush.EXTRA_DATA);
 }
 
 void NotificationRouter::OnLaunchByNotification(const NotificationIDEventArgs& notificationData) {
@@ -173,7 +175,7 @@ void NotificationRouter::OnLaunchByNotification(const NotificationIDEventArgs& n
         case LocalNotificationCateogry::eTournamentEndReminder:
         case LocalNotificationCateogry::eTournamentEnded:
             if (reminder.Has({"id"}) && ReturnToMainMenu())
-                Host().GetTournamentHistoryForID(reminder["id"], &ShowPlayedTournament);
+                Host().GetTournamentHistoryForID(reminder["id"], {mVisit.get(), &ShowPlayedTournament});
             break;
         default: break;
     }

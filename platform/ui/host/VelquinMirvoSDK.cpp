@@ -37,7 +37,9 @@ SDKAudioManager& Sounds() {
 
 VelquinMirvoSDK& VelquinMirvoSDK::Instance() {
     if (!mManager) {
-        SDK();
+        // The client's own accessor finds it there from now on.
+        static Handle<VelquinRallSDKManager> sSDKManager;
+        FindOrCreate(sSDKManager, "VQGameMirvoSDK");
         Template("MirvoSDKUI").Instantiate();
     }
     return *mManager;

@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/client/features/engagement/CampaignsClient.h"
+#include "platform/client/features/notifications/NotificationsClient.h"
 #include "platform/client/features/tournaments/TournamentStore.h"
 #include "platform/ui/payloads/ChallengePayloads.h"
 #include "platform/ui/payloads/DialogPayloads.h"
@@ -18,6 +20,10 @@ using testing::ElementsAre;
 struct Witness : Tracked, IMirvoSDKEventObserver {
     void OnTournamentPlay(const std::string& id, bool, double) override { heard.push_back("play " + id); }
     void OnTapGameBan() override { heard.push_back("ban"); }
+    void OnChallengePlay(const std::string& id, const ChallengeInfo&, const std::string&, const std::string&, bool,
+                         double, bool) override {
+        heard.push_back("challenge " + id);
+    }
 
     std::vector<std::string> heard;
 };
@@ -51,6 +57,18 @@ protected:
         return {1, json::Write(json::Value::Object({{"type", type}, {"data", data}}))};
     }
 
+    /// Taps a local notification of that template over the tasks screen, and waits for what it asks for.
+    UserinterfaceType TapReminder(int templateId, const std::string& data) {
+        Host().CloseTillMainMenu();
+        Host().DisplayUI(eTasksUI);
+        const std::string extra = json::Write(json::Value::Object({{"type", 0}, {"data", data}}));
+        SDK().Notifications().OnLaunchByNotification.Raise({templateId, extra});
+        Settle();
+        return Top();
+    }
+
+    MainMenuNotificationData TabSwitch() { return Screen(eMainMenu).update.Or<MainMenuNotificationData>(); }
+
     std::string player;
     std::shared_ptr<Witness> witness = std::make_shared<Witness>();
     std::vector<RequestStatus> answers;
@@ -81,6 +99,29 @@ TEST_F(HostTest, HandsOverToARaceAndTakesItsScoreBackOnce) {
 
     Host().CloseSDKUI();
     EXPECT_FALSE(GetWindow().IsPortrait());
+}
+
+TEST_F(HostTest, AChallengeRaceStartsWithItsOwnPatternAndReplacesAnOldResult) {
+    ChallengeInfo challenge{.mRoomID = "room"};
+    challenge.mChallengeDetails.mTemplateID = "duel-5";
+    Host().SetActiveChallenge(&challenge, 7, "rival");
+    Host().StartChallengeGameEvent([this](RequestStatus status) {
+        answers.push_back(status);
+        Stack().LeavePlatform();
+    });
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(RequestStatus::eSuccess));
+    EXPECT_THAT(witness->heard, ElementsAre("challenge duel-5", "start 1", "closed"));
+
+    Host().SubmitScore({.inScore = 300, .inBotOpponentScore = 250, .inPlayerAborted = true});
+    Frames(2);
+    ASSERT_EQ(Top(), eChallengeResultUI);
+    Host().SubmitScore({.inScore = 400});
+    Frames(2);
+    EXPECT_EQ(Top(), eChallengeResultUI);
+    EXPECT_EQ(Stack().Find(eMainMenu)->CanvasSortingOrder(), 301) << "one main menu under one result";
+    const auto result = Screen(eChallengeResultUI).data.Or<ChallengeResultUIData>();
+    EXPECT_TRUE(result.mScore == 400 && result.mShoulSubmitScore && result.mChallengeInfo.RoomID() == "room");
 }
 
 TEST_F(HostTest, ACancelledSessionCheckFreesTheHostAndStartsNoRaceLater) {
@@ -129,11 +170,32 @@ TEST_F(HostTest, EachKindOfTroubleBringsUpItsScreenOnceButNeverOverTheGame) {
     Rest();
     EXPECT_EQ(Top(), eMainMenu);
 
+    Host().OnPlayerBanned.Add(witness.get(), [this](BanType type, TimeSpan) {
+        witness->heard.push_back(fmt::format("banned {}", static_cast<int>(type)));
+    });
+    server.Ban(player, static_cast<int>(BanType::eTemporaryChatBan));
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_EQ(Top(), eMainMenu) << "a chat ban leaves the chat screens to show it";
+    EXPECT_THAT(witness->heard, testing::Contains("banned 3"));
+
     Host().CloseSDKUI();
     server.SetOffline(true);
     Host().GetBalanceInfo();
     Rest();
     EXPECT_EQ(Top(), eNone);
+}
+
+TEST_F(HostTest, ACampaignReachesOnlyAMainMenuOnTop) {
+    auto& campaigns = SDK().Campaigns().OnOrvistanCampaignRecieved;
+    Host().DisplayUI(eSimpleDialogUI);
+    campaigns.Raise(OrvistanTragettingCampaign::eReplaceTournamentCampaign);
+    EXPECT_TRUE(Screen(eMainMenu).update.IsEmpty());
+
+    Stack().OnClose();
+    campaigns.Raise(OrvistanTragettingCampaign::eReplaceTournamentCampaign);
+    EXPECT_EQ(Screen(eMainMenu).update.Or<CampaignReceivedInfo>().mCampaignType,
+              OrvistanTragettingCampaign::eReplaceTournamentCampaign);
 }
 
 TEST_F(HostTest, ATappedPushOpensItsScreenOverTheMainMenu) {
@@ -160,6 +222,53 @@ TEST_F(HostTest, ATappedPushOpensItsScreenOverTheMainMenu) {
         EXPECT_EQ(Stack().Find(eTasksUI) != nullptr, expected == eTasksUI);
     }
     EXPECT_EQ(Screen(eMainMenu).update.Or<MainMenuNotificationData>().SubAction(), 512);
+}
+
+TEST_F(HostTest, AChallengeResultOpensWithTheOwnScoreUnlessThePlayerHasLeftMeanwhile) {
+    const std::string room =
+        server.Ask(player, ServerMessageType::eMatchmakingforChallenge, json::Value::Object({{"id", "duel-5"}}))["rid"]
+            .AsString();
+    server.Ask(player, ServerMessageType::eSetChallengeScoreNew, json::Value::Object({{"rid", room}, {"score", 700}}));
+    const auto result = Push(7, fmt::format(R"({{"cid": "duel-5", "rid": "{}", "gid": "g"}})", room));
+
+    Host().DisplayUI(eTasksUI);
+    push->OnLaunchByPushNotification.Raise(result);
+    EXPECT_EQ(Top(), eMainMenu);
+    EXPECT_EQ(TabSwitch().PanelToMove(), MainMenuPanel::eMyGames);
+    EXPECT_EQ(TabSwitch().SubAction(), MainMenuNotificationData::kShowChallenges);
+    Settle();
+    ASSERT_EQ(Top(), eChallengeResultUI);
+    const auto shown = Screen(eChallengeResultUI).data.Or<ChallengeResultUIData>();
+    EXPECT_TRUE(shown.mScore == 700 && !shown.mShoulSubmitScore && shown.mHistory);
+    EXPECT_EQ(shown.mChallengeInfo.RoomID(), room);
+
+    Host().CloseTillMainMenu();
+    push->OnLaunchByPushNotification.Raise(result);
+    Host().CloseSDKUI();
+    Settle();
+    EXPECT_EQ(Top(), eNone);
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eChallengeResultUI), 1);
+}
+
+TEST_F(HostTest, ATappedReminderOpensItsTournamentOrWhatHasBecomeOfIt) {
+    const std::string cup =
+        server.AddTournament(json::Parse(R"({"dur": 600, "reward": [{"min": 1, "max": 1, "type": 4, "count": 50}]})"));
+    const json::Value entry = json::Value::Object({{"tid", cup}, {"score", 900'000}});
+    server.Ask(player, ServerMessageType::eRegisterForTournament, entry);
+    server.Ask(player, ServerMessageType::eSetLeaderboardNew, entry);
+    const std::string reminder = fmt::format(R"({{"id": "{}"}})", cup);
+
+    // Templates of the settings: 1101 comes back, 1102 starts, 1103 ends soon, 1104 has ended.
+    EXPECT_EQ(TapReminder(1101, reminder), eTasksUI);
+    EXPECT_EQ(TapReminder(1102, reminder), eTasksUI) << "a reminder without its game";
+    EXPECT_EQ(TapReminder(1102, fmt::format(R"({{"id": "{}", "gid": "g"}})", cup)), eTournamentDetailsUI);
+    EXPECT_EQ(TapReminder(1104, reminder), eTournamentResultUIFromHistory);
+    EXPECT_EQ(Screen(eTournamentResultUIFromHistory).data.Or<TournamentResultUIData>().TournamentID(), cup);
+    EXPECT_EQ(TabSwitch().PanelToMove(), MainMenuPanel::eMyGames);
+
+    server.Advance(700);
+    SDK().Session().RefreshTokenAndTime();
+    EXPECT_EQ(TapReminder(1103, reminder), eTournamentEndUI);
 }
 
 TEST_F(HostTest, ANotificationNeverGetsPastAScreenThatBarsTheWay) {
