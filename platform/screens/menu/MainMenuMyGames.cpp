@@ -63,7 +63,8 @@ void MainMenuMyGames::OnPreDisplay() {
 void MainMenuMyGames::OverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
     if (inData.Or<SessionExpiredResult>().SessionRefreshed() || fromUI == UserinterfaceType::eTournamentResultUI)
         OnPreDisplay();
-    else if (inData.Or<TournamentFinishUIFeedback>().CouponsExistAndClaimed())
+    else if (fromUI == UserinterfaceType::eTournamentEndUI &&
+             inData.Or<TournamentFinishUIFeedback>().CouponsExistAndClaimed())
         UpdateContents();
 }
 
