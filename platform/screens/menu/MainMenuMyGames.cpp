@@ -1,6 +1,7 @@
 #include "platform/screens/menu/MainMenuMyGames.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/Tweens.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
@@ -62,7 +63,8 @@ void MainMenuMyGames::OnPreDisplay() {
 void MainMenuMyGames::OverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
     if (inData.Or<SessionExpiredResult>().SessionRefreshed() || fromUI == UserinterfaceType::eTournamentResultUI)
         OnPreDisplay();
-    else if (inData.Or<TournamentFinishUIFeedback>().CouponsExistAndClaimed())
+    else if (fromUI == UserinterfaceType::eTournamentEndUI &&
+             inData.Or<TournamentFinishUIFeedback>().CouponsExistAndClaimed())
         UpdateContents();
 }
 
@@ -129,10 +131,15 @@ Routine MainMenuMyGames::PointAtCoupons() {
     co_await WaitUnscaled(1);
     co_await WaitUntil([this] { return mShowTournaments->Owner().IsActive(); });
 
-    const auto& rows = Section(HistorySection::eCompleted).Rows();
-    const auto target = std::ranges::find_if(rows, [](const auto& row) { return row->CanCollectCoupons(); });
-    if (target == rows.end()) co_return;
-    ui::Widget& row = (*target)->RootWidget();
+    // The highest on the screen: the sections stand in the order of their kinds.
+    TournamentHistoryScrollItem* target = nullptr;
+    const auto place = [](const TournamentHistoryScrollItem* row) {
+        return std::pair(row->Section(), row->Owner().SiblingIndex());
+    };
+    for (TournamentHistoryScrollItem* row : mTournamentCells)
+        if (row->CanCollectCoupons() && (!target || place(row) < place(target))) target = row;
+    if (!target) co_return;
+    ui::Widget& row = target->RootWidget();
     mTournamentMainScrollRect->Reveal(row);
     ui::KillTweens(row);
     row.SetScale(1);

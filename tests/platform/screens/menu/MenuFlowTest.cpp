@@ -22,7 +22,7 @@ private:
 // clang-format off
 #define BLANK_SCREENS(X) \
     X(eRewardUI) X(ePlazoroIntro) X(eChatThreadUI) X(eSpecialOfferUI) X(ePromoUI) X(ePersonalChatUI) X(eGlobalChatUI) \
-    X(eEntryConfirmationChallengeUI) X(eWithdrawCashUI) X(eKYCSelectionUI) X(eKYCStatusUI) X(eTransactionUI)
+    X(eEntryConfirmationChallengeUI) X(eWithdrawCashUI) X(eKYCSelectionUI) X(eKYCStatusUI) X(eTransactionUI) X(eFirstCouponCollection)
 // clang-format on
 
 #define DEFINE_BLANK(type)                    \

@@ -2,6 +2,7 @@
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/social/PersonalChatRecords.h"
 #include "platform/screens/common/PlayerLinks.h"
+#include "platform/screens/menu/MainMenu.h"
 #include "platform/screens/menu/MainMenuTournaments.h"
 #include "platform/screens/social/lists/PhoneBook.h"
 #include "platform/ui/payloads/WalletPayloads.h"
@@ -113,6 +114,32 @@ TEST_F(Tabs, MyGamesFoldsItsSectionsAndForgetsALongerList) {
     Tap("CompletedContent/fold");
     Tap("CompletedContent/fold");
     EXPECT_EQ(Count("TournamentHistoryScrollItem"), 2);
+}
+
+TEST_F(Tabs, GoingToCollectCouponsPointsAtTheHighestRowThatHasThem) {
+    const json::Value played = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
+    const auto withCoupons = [&played](const std::string& name, std::int64_t shorterBy) {
+        json::Value record = played;
+        record.Set("id", name);
+        record.Set("name", name);
+        record.Set("rewarded", true);
+        record.Set("c_claim", false);
+        record.Set("dur", played["dur"].AsInt() - shorterBy);
+        record.Set("won_rewards", json::Array{json::Value::Object({{"type", 64}, {"count", 1}})});
+        return record;
+    };
+    ServeTournaments({withCoupons("Earlier", 600), played, withCoupons("Later", 0)});
+    OpenPlatform();
+    Show(eFirstCouponCollection);
+    CloseTop(FirstCouponFeedbackData{.mGoClicked = true});
+    RunFor(0.5);
+
+    EXPECT_EQ(Find<MainMenu>("MainMenu").CurrentPanel(), MainMenuPanel::eMyGames);
+    const auto scale = [this](const std::string& row) { return Find(row).Owner().LocalScale().x; };
+    ASSERT_EQ(TextOf("TournamentHistoryScrollItem[0]/name"), "Earlier");
+    ASSERT_EQ(TextOf("TournamentHistoryScrollItem[2]/name"), "Later");
+    EXPECT_LT(scale("TournamentHistoryScrollItem[0]"), 0.999f);
+    EXPECT_EQ(scale("TournamentHistoryScrollItem[2]"), 1);
 }
 
 TEST_F(Tabs, TheChallengeHistoryTellsEveryOutcome) {
