@@ -73,6 +73,13 @@ protected:
         Tap(IsShown("TournamentDetailsUI/free") ? "TournamentDetailsUI/free" : "TournamentDetailsUI/register");
         Rest();
     }
+
+    /// The list, with the wallet as the server holds it now.
+    void ShowListWithFreshBalance() {
+        ShowList();
+        Host().GetBalanceInfo();
+        Settle();
+    }
 };
 
 TEST_F(EntryTest, EveryKindIsPaidForAndStartsItsRace) {
@@ -120,9 +127,7 @@ TEST_F(EntryTest, AnExpiredSessionAndADoubleTapRegisterAndPayOnceForEveryKind) {
     Host().RegisterForMirvoSDKEvents(sinks);
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.series);
-        ShowList();
-        Host().GetBalanceInfo();
-        Settle();
+        ShowListWithFreshBalance();
         const sandbox::Wallet before = server.WalletOf(player);
         const std::string id = Seeded(kind.series);
         ShowConfirmation(id);
@@ -157,9 +162,7 @@ TEST_F(EntryTest, AShortWalletOrAFullEntryCostsNothingForAnyKind) {
                           .tickets = -kWallet.tickets});
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.series);
-        ShowList();
-        Host().GetBalanceInfo();
-        Settle();
+        ShowListWithFreshBalance();
         ShowConfirmation(Seeded(kind.series));
         EXPECT_TRUE(IsShown(kind.offerWhenShort));
         EXPECT_EQ(IsShown("EntryPanel/pay"), false);
@@ -168,9 +171,7 @@ TEST_F(EntryTest, AShortWalletOrAFullEntryCostsNothingForAnyKind) {
     server.Grant(player, {.bonus = 100, .deposit = 100, .tokens = 100, .tickets = 10});
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.series);
-        ShowList();
-        Host().GetBalanceInfo();
-        Settle();
+        ShowListWithFreshBalance();
         const sandbox::Wallet before = server.WalletOf(player);
         ShowConfirmation(Seeded(kind.series));
         server.Inject(Fault::Status(204), {.message = Message::eRegisterForTournament});
