@@ -179,6 +179,22 @@ TEST_F(EngagementClient, RefusedFeedbackIsResentThreeTimesWithItsTestGroup) {
     EXPECT_EQ(engagement.Received(105).back().data["ab_test"], 3);
 }
 
+TEST_F(EngagementClient, LogsThatCannotBeDeliveredAreNotLoggedInTurn) {
+    engagement.SetConfig("settings", Value::Object({{"log_count", 1}}));
+    Register();
+    Client().EnableServerLogs(true);
+    for (const bool isRefused : {false, true}) {
+        const int before = std::ssize(engagement.Received(111));
+        const sandbox::HttpResponse failure =
+            isRefused ? EngagementServer::Refusal(111) : sandbox::HttpResponse{.dropped = true};
+        engagement.Script(111, failure, 100);
+        engagement.Script(117, {.dropped = true});
+        Client().GameSyncCompleted("");
+        Frames(200);
+        EXPECT_EQ(std::ssize(engagement.Received(111)) - before, 1) << isRefused;
+    }
+}
+
 TEST_F(EngagementClient, SecretsStayOutOfTheLogs) {
     Client().EnableDebugLogs(true);
     Register();

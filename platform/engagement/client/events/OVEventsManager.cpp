@@ -209,8 +209,9 @@ void OVEventsManager::PostEvent(eOVMessageType inType, Value inMessage, OVServer
     if (mIsSDKInitialzed && mDeviceToken != kNone && !inMessage.Contains("token")) inMessage.Set("token", mDeviceToken);
     if (mIsEnableDebugLogs)
         Log("PostEvent {0} with data : {1}", Name(inType), OVUtilities::ToJson(OVUtilities::Masked(inMessage)));
-    Server().RequestServer(inType, inMessage, Guard(this, [this, inAfterwards](const OVServerResponse& response) {
-                               OnAnswer(response);
+    Server().RequestServer(inType, inMessage,
+                           Guard(this, [this, inType, inAfterwards](const OVServerResponse& response) {
+                               OnAnswer(inType, response);
                                if (inAfterwards) inAfterwards(response);
                            }));
 }

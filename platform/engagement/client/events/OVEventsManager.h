@@ -104,7 +104,7 @@ private:
     void LogEventData(const std::string& inText, bool isServerLog);
 
     // The server's answers, its settings and its campaigns: OVEventsManagerAnswers.cpp.
-    void OnAnswer(const OVServerResponse& inResponse);
+    void OnAnswer(eOVMessageType inRequest, const OVServerResponse& inResponse);
     void OnSuccess(eOVMessageType inAnswer, const json::Value& inData);
     void OnRefusal(eOVMessageType inAnswer);
     void TakeToken(const json::Value& inToken);
