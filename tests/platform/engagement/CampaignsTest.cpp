@@ -67,6 +67,21 @@ protected:
 
     static PlayerLocalSave& Save() { return Manager().Campaigns().PlayerSaveDetail(); }
 
+    static std::vector<std::string> EventNames(const sandbox::EngagementMessage& message) {
+        std::vector<std::string> names;
+        for (const Value& event : message.data["events"].Items()) names.push_back(event["name"].AsString());
+        return names;
+    }
+
+    /// Where the first message that carries this event or detail stands among all that the server received.
+    std::ptrdiff_t FirstArrival(const std::string& fact) const {
+        const auto messages = engagement.Received();
+        const auto carries = [&](const sandbox::EngagementMessage& message) {
+            return message.data["details"].Contains(fact) || std::ranges::count(EventNames(message), fact) > 0;
+        };
+        return std::ranges::find_if(messages, carries) - messages.begin();
+    }
+
     sandbox::EngagementServer engagement{server};
 };
 
@@ -92,6 +107,14 @@ TEST_F(Engagement, ASignInAndATournamentAreReported) {
                                           {"last_trn", Manager().GameID() + "_" + tournament}});
     for (const auto& [key, value] : expected.Members()) EXPECT_EQ(facts[key], value) << key;
     EXPECT_EQ(engagement.Received(145).at(0).data["details"]["avg_pos_trn"], 1);
+
+    std::vector<std::vector<std::string>> batches;
+    for (const auto& batch : engagement.Received(110)) batches.push_back(EventNames(batch));
+    EXPECT_THAT(batches, Contains(ElementsAre("visit_trn_screen", "visit_cashin_screen", "Challenges_Screen",
+                                              "visit_challenge_screen")));
+    EXPECT_LT(FirstArrival("account_id"), FirstArrival("trn_played"));
+    EXPECT_LT(FirstArrival("trn_played"), FirstArrival("last_trn"));
+    EXPECT_LT(FirstArrival("last_trn"), FirstArrival("avg_pos_trn"));
 }
 
 TEST_F(Engagement, ACampaignAddsATournamentAndFollowsThePlayerToANewInstallation) {
