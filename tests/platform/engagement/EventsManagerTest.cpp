@@ -224,6 +224,14 @@ TEST_F(EngagementClient, SessionsAddUpUntilTheirReportIsAcknowledged) {
     EXPECT_EQ(reports[0].data["session"], 3);
     EXPECT_NEAR(reports[0].data["length"].AsDouble(), 120, 2);
     EXPECT_EQ(reports[1].data["session"], 1);
+
+    Loop::Current().ShiftWallClock(std::chrono::seconds(40));
+    Restart();  // as when the window is closed, which quits without going to the background
+    Register();
+    session(5);
+    ASSERT_THAT(engagement.Received(140), SizeIs(3));
+    EXPECT_EQ(engagement.Received(140).back().data["session"], 2);
+    EXPECT_NEAR(engagement.Received(140).back().data["length"].AsDouble(), 45, 2);
 }
 
 }  // namespace
