@@ -4,6 +4,7 @@
 #include "platform/client/features/engagement/OrvistanEvents.h"
 #include "platform/client/features/tournaments/TournamentStore.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/engagement/client/events/OVEventsManager.h"
 #include "platform/engagement/client/statistics/GameLearningDataManager.h"
 #include "sandbox/engagement/EngagementServer.h"
 #include "tests/support/client/ClientTest.h"
@@ -174,6 +175,18 @@ TEST_F(Engagement, ThePlatformWorksWhileItsServerIsDown) {
     PlayTournament();
     Resume();
     for (const auto& message : engagement.Received()) EXPECT_EQ(message.type, 100);
+
+    engagement.Script(100, {}, 0);
+    Restart();
+    SettleBoth();
+    ASSERT_TRUE(OVEventsManager::Instance().IsInitialized());
+    const std::size_t before = engagement.Received().size();
+    for (int type = 100; type <= 147; ++type) engagement.Script(type, {.dropped = true}, 1000);
+    PlayTournament();
+    Resume();
+    frameSeconds = 0.25;
+    RunFor(60);
+    EXPECT_LT(engagement.Received().size() - before, 40u) << "what failed is not sent over and over";
 }
 
 TEST_F(Engagement, ReportsFollowTheirSmallRules) {
