@@ -53,10 +53,13 @@ void OVServerInterface::RequestServer(eOVMessageType msgType, const json::Value&
     if (mEnableDebugLogs) {
         const std::string shown = Envelope(common, OVUtilities::Masked(msgData));
         Debug(text::Format("Request message {0} with data : {1}", Name(msgType), shown));
-        Debug(text::Format("Url requested for message {0} {1}?message_type={2}&data={3}", Name(msgType), mServerBaseURL,
-                           msgType, shown));
+        Debug(text::Format("Url requested for message {0} {1}&{2}", Name(msgType), Address(msgType), "data=" + shown));
     }
     StartRoutine(Post(msgType, "data=" + Envelope(common, msgData), std::move(completionHandler), isCompressed));
+}
+
+std::string OVServerInterface::Address(eOVMessageType msgType) const {
+    return text::Format("{0}?message_type={1}", mServerBaseURL, msgType);
 }
 
 json::Value OVServerInterface::CommonData(bool isCompressed) {
@@ -88,7 +91,7 @@ json::Value OVServerInterface::CommonData(bool isCompressed) {
 Routine OVServerInterface::Post(eOVMessageType msgType, std::string body, Completion completionHandler,
                                 bool isCompressed) {
     co_await NextFrame();
-    auto request = net::Request::Post(text::Format("{0}?message_type={1}", mServerBaseURL, msgType), std::move(body));
+    auto request = net::Request::Post(Address(msgType), std::move(body));
     request.timeoutSeconds = 0;
     net::Transfer transfer(std::move(request));
 

@@ -62,6 +62,7 @@ private:
 
     void InitManager() override;
     json::Value CommonData(bool isCompressed);
+    std::string Address(eOVMessageType msgType) const;
     Routine Post(eOVMessageType msgType, std::string body, Completion completionHandler, bool isCompressed);
     OVServerResponse TimedOut();
     OVServerResponse ReadAnswer(eOVMessageType msgType, const net::Response& answer, bool isCompressed, float seconds);

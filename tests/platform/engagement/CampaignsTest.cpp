@@ -4,6 +4,7 @@
 #include "platform/client/features/engagement/OrvistanEvents.h"
 #include "platform/client/features/tournaments/TournamentStore.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/engagement/client/events/OVEventsManager.h"
 #include "platform/engagement/client/statistics/GameLearningDataManager.h"
 #include "sandbox/engagement/EngagementServer.h"
 #include "tests/support/client/ClientTest.h"
@@ -67,6 +68,21 @@ protected:
 
     static PlayerLocalSave& Save() { return Manager().Campaigns().PlayerSaveDetail(); }
 
+    static std::vector<std::string> EventNames(const sandbox::EngagementMessage& message) {
+        std::vector<std::string> names;
+        for (const Value& event : message.data["events"].Items()) names.push_back(event["name"].AsString());
+        return names;
+    }
+
+    /// Where the first message that carries this event or detail stands among all that the server received.
+    std::ptrdiff_t FirstArrival(const std::string& fact) const {
+        const auto messages = engagement.Received();
+        const auto carries = [&](const sandbox::EngagementMessage& message) {
+            return message.data["details"].Contains(fact) || std::ranges::count(EventNames(message), fact) > 0;
+        };
+        return std::ranges::find_if(messages, carries) - messages.begin();
+    }
+
     sandbox::EngagementServer engagement{server};
 };
 
@@ -92,6 +108,14 @@ TEST_F(Engagement, ASignInAndATournamentAreReported) {
                                           {"last_trn", Manager().GameID() + "_" + tournament}});
     for (const auto& [key, value] : expected.Members()) EXPECT_EQ(facts[key], value) << key;
     EXPECT_EQ(engagement.Received(145).at(0).data["details"]["avg_pos_trn"], 1);
+
+    std::vector<std::vector<std::string>> batches;
+    for (const auto& batch : engagement.Received(110)) batches.push_back(EventNames(batch));
+    EXPECT_THAT(batches, Contains(ElementsAre("visit_trn_screen", "visit_cashin_screen", "Challenges_Screen",
+                                              "visit_challenge_screen")));
+    EXPECT_LT(FirstArrival("account_id"), FirstArrival("trn_played"));
+    EXPECT_LT(FirstArrival("trn_played"), FirstArrival("last_trn"));
+    EXPECT_LT(FirstArrival("last_trn"), FirstArrival("avg_pos_trn"));
 }
 
 TEST_F(Engagement, ACampaignAddsATournamentAndFollowsThePlayerToANewInstallation) {
@@ -151,6 +175,18 @@ TEST_F(Engagement, ThePlatformWorksWhileItsServerIsDown) {
     PlayTournament();
     Resume();
     for (const auto& message : engagement.Received()) EXPECT_EQ(message.type, 100);
+
+    engagement.Script(100, {}, 0);
+    Restart();
+    SettleBoth();
+    ASSERT_TRUE(OVEventsManager::Instance().IsInitialized());
+    const std::size_t before = engagement.Received().size();
+    for (int type = 100; type <= 147; ++type) engagement.Script(type, {.dropped = true}, 1000);
+    PlayTournament();
+    Resume();
+    frameSeconds = 0.25;
+    RunFor(60);
+    EXPECT_LT(engagement.Received().size() - before, 40u) << "what failed is not sent over and over";
 }
 
 TEST_F(Engagement, ReportsFollowTheirSmallRules) {

@@ -179,6 +179,22 @@ TEST_F(EngagementClient, RefusedFeedbackIsResentThreeTimesWithItsTestGroup) {
     EXPECT_EQ(engagement.Received(105).back().data["ab_test"], 3);
 }
 
+TEST_F(EngagementClient, LogsThatCannotBeDeliveredAreNotLoggedInTurn) {
+    engagement.SetConfig("settings", Value::Object({{"log_count", 1}}));
+    Register();
+    Client().EnableServerLogs(true);
+    for (const bool isRefused : {false, true}) {
+        const int before = std::ssize(engagement.Received(111));
+        const sandbox::HttpResponse failure =
+            isRefused ? EngagementServer::Refusal(111) : sandbox::HttpResponse{.dropped = true};
+        engagement.Script(111, failure, 100);
+        engagement.Script(117, {.dropped = true});
+        Client().GameSyncCompleted("");
+        Frames(200);
+        EXPECT_EQ(std::ssize(engagement.Received(111)) - before, 1) << isRefused;
+    }
+}
+
 TEST_F(EngagementClient, SecretsStayOutOfTheLogs) {
     Client().EnableDebugLogs(true);
     Register();
@@ -208,6 +224,14 @@ TEST_F(EngagementClient, SessionsAddUpUntilTheirReportIsAcknowledged) {
     EXPECT_EQ(reports[0].data["session"], 3);
     EXPECT_NEAR(reports[0].data["length"].AsDouble(), 120, 2);
     EXPECT_EQ(reports[1].data["session"], 1);
+
+    Loop::Current().ShiftWallClock(std::chrono::seconds(40));
+    Restart();  // as when the window is closed, which quits without going to the background
+    Register();
+    session(5);
+    ASSERT_THAT(engagement.Received(140), SizeIs(3));
+    EXPECT_EQ(engagement.Received(140).back().data["session"], 2);
+    EXPECT_NEAR(engagement.Received(140).back().data["length"].AsDouble(), 45, 2);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/codec/Codec.h"
 #include "platform/engagement/client/statistics/GameLearningDataManager.h"
 #include "tests/support/headless/HeadlessTest.h"
 
@@ -97,6 +98,19 @@ TEST_F(Statistics, SurviveMidnightARestartAndADamagedFile) {
     storage::Write("sessioninfolive.dat", "damaged");
     EXPECT_EQ(statistics().GetGameActivityDetails()["x"], 5);
     EXPECT_TRUE(storage::Exists("sessioninfolive.dat.damaged"));
+}
+
+TEST_F(Statistics, ASessionThatEndsByQuittingCounts) {
+    Frame();
+    GameLearningDataManager::Instance();
+    Loop::Current().ShiftWallClock(std::chrono::minutes(10));
+    Restart();
+    const Value saved = json::Parse(codec::Gunzip(storage::Read("sessioninfolive.dat").value_or("")).value_or(""));
+    std::int64_t seconds = 0;
+    for (const Value& day : saved["days"].Items()) {
+        for (const Value& hour : day["lengths"].Items()) seconds += hour.AsInt();
+    }
+    EXPECT_EQ(seconds, 600);
 }
 
 }  // namespace

@@ -209,8 +209,9 @@ void OVEventsManager::PostEvent(eOVMessageType inType, Value inMessage, OVServer
     if (mIsSDKInitialzed && mDeviceToken != kNone && !inMessage.Contains("token")) inMessage.Set("token", mDeviceToken);
     if (mIsEnableDebugLogs)
         Log("PostEvent {0} with data : {1}", Name(inType), OVUtilities::ToJson(OVUtilities::Masked(inMessage)));
-    Server().RequestServer(inType, inMessage, Guard(this, [this, inAfterwards](const OVServerResponse& response) {
-                               OnAnswer(response);
+    Server().RequestServer(inType, inMessage,
+                           Guard(this, [this, inType, inAfterwards](const OVServerResponse& response) {
+                               OnAnswer(inType, response);
                                if (inAfterwards) inAfterwards(response);
                            }));
 }
@@ -225,9 +226,7 @@ void OVEventsManager::LogEventData(const std::string& inText, bool isServerLog) 
 
 void OVEventsManager::OnBackground() {
     Log("application paused : {0}", true);
-    // The clock may have been set back meanwhile.
-    const std::int64_t length = std::max<std::int64_t>(NowSeconds() - mSessionStartSeconds, 0);
-    SetSessionCounters(mSessionCount + 1, mSessionLength + length);
+    EndSession();
     Log("onApplicationPause : networkstate {0} sdkSate {1}  sessioncount {2} sessionlength {3}", NetworkState(),
         mIsSDKInitialzed, mSessionCount, mSessionLength);
     SaveBackedData();
@@ -238,12 +237,22 @@ void OVEventsManager::OnBackground() {
 void OVEventsManager::OnForeground() {
     Log("application paused : {0}", false);
     mSessionStartSeconds = NowSeconds();
+    mIsInSession = true;
     if (mIsSDKInitialzed) FetchSettingsFingerprint();
 }
 
 void OVEventsManager::OnQuit() {
     Log("application quit");
+    // A window that is closed quits without going to the background first.
+    if (mIsInSession) EndSession();
     SaveBackedData();
+}
+
+void OVEventsManager::EndSession() {
+    mIsInSession = false;
+    // The clock may have been set back meanwhile.
+    const std::int64_t length = std::max<std::int64_t>(NowSeconds() - mSessionStartSeconds, 0);
+    SetSessionCounters(mSessionCount + 1, mSessionLength + length);
 }
 
 void OVEventsManager::SetSessionCounters(std::int64_t inCount, std::int64_t inLength) {

@@ -80,6 +80,7 @@ private:
     void OnForeground() override;
     void OnQuit() override;
     void SaveBackedData();
+    void EndSession();
     void SetSessionCounters(std::int64_t inCount, std::int64_t inLength);
 
     /// `inAfterwards` hears how this very request ended, after the answer was handled.
@@ -104,7 +105,7 @@ private:
     void LogEventData(const std::string& inText, bool isServerLog);
 
     // The server's answers, its settings and its campaigns: OVEventsManagerAnswers.cpp.
-    void OnAnswer(const OVServerResponse& inResponse);
+    void OnAnswer(eOVMessageType inRequest, const OVServerResponse& inResponse);
     void OnSuccess(eOVMessageType inAnswer, const json::Value& inData);
     void OnRefusal(eOVMessageType inAnswer);
     void TakeToken(const json::Value& inToken);
@@ -129,6 +130,7 @@ private:
     std::int64_t mSessionStartSeconds = 0;
     std::int64_t mCampainID = kNone;  // goes with every message until the campaign is reported as reached
     bool mIsSDKInitialzed = false;
+    bool mIsInSession = true;  // from the start or a return to the foreground until the app leaves it
     bool mIsEnableConsoleLogs = false;
     bool mIsEnableServerLogs = false;
     bool mIsEnableDebugLogs = false;

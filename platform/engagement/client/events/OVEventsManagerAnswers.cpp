@@ -20,15 +20,15 @@ eOVMessageType RequestOf(eOVMessageType inAnswer) {
 
 }  // namespace
 
-void OVEventsManager::OnAnswer(const OVServerResponse& inResponse) {
+void OVEventsManager::OnAnswer(eOVMessageType inRequest, const OVServerResponse& inResponse) {
+    // A log that did not arrive is not logged in turn, which with short batches would never end.
+    const bool isServerLog = inRequest != eReq_Console_Log;
     if (inResponse.m_status != eOVResponseStatus::Success) {
-        ServerLog("PostEvent response {0}", inResponse.m_data.ToText());
+        LogEventData(text::Format("PostEvent response {0}", inResponse.m_data.ToText()), isServerLog);
     } else if (inResponse.Says(eOVResponseStatus::Success)) {
         OnSuccess(inResponse.MessageType(), inResponse.MessageData());
     } else if (inResponse.Says(eOVResponseStatus::Failure)) {
-        // A refused log is not logged in turn, which with short batches would never end.
-        LogEventData("Failed Response " + OVUtilities::ToJson(inResponse.m_data),
-                     inResponse.MessageType() != eRespo_Console_Log);
+        LogEventData("Failed Response " + OVUtilities::ToJson(inResponse.m_data), isServerLog);
         OnRefusal(inResponse.MessageType());
     }
 }

@@ -52,6 +52,12 @@ void GameLearningDataManager::OnBackground() {
     Save();
 }
 
+// A window that is closed quits without going to the background first. In the background no session runs.
+void GameLearningDataManager::OnQuit() {
+    SessionEnded();
+    Save();
+}
+
 void GameLearningDataManager::SessionStarted() {
     mSessionDays.Start(OVUtilities::UtcNow());
     mGameLearningAcivityDict.CheckAndUpdateTodaysActivityInfoDict(OVUtilities::UtcNow());

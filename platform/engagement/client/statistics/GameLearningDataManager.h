@@ -38,7 +38,7 @@ private:
     void InitManager() override;
     void OnBackground() override;
     void OnForeground() override { SessionStarted(); }
-    void OnQuit() override { Save(); }
+    void OnQuit() override;
     void Save() const;
     void PostMLDetails();
     static void Post(eOVMessageType inType, const json::Value& inDigest, std::string_view inLabel);
