@@ -90,27 +90,50 @@ void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inA
     RefreshDisplay();
 }
 
-// Times are whole seconds, so among equal ones the order of the replies decides.
+// Times are whole seconds, so among equal ones the order of the replies decides: a new message takes its place beside
+// its neighbours in the reply that are loaded already, and only a reply without any goes to its end of the list.
 void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge) {
     if (inMessages.empty()) return;
-    std::unordered_map<std::string, SharedChatEntry> loaded;
+    std::unordered_map<std::string, SharedChatEntry> loaded, added;
     for (const SharedChatEntry& entry : mChatRoomEntries) {
         if (entry->IsStored()) loaded.emplace(entry->mMessage.Id(), entry);
     }
 
-    std::vector<SharedChatEntry> added;
+    std::unordered_map<const ChatEntry*, std::vector<SharedChatEntry>> before, after;
+    std::vector<SharedChatEntry> unplaced;  // before the reply's first loaded message
+    const ChatEntry* previous = nullptr;    // the reply's last loaded message so far
     for (const ChatMessage& message : inMessages) {
         if (const auto known = loaded.find(message.Id()); known != loaded.end()) {
             if (!message.Loading()) known->second->mMessage = message;  // a stored copy is never the newer
+            previous = known->second.get();
+            if (!unplaced.empty()) before[previous] = std::exchange(unplaced, {});
+            continue;
+        }
+        if (const auto repeated = added.find(message.Id()); repeated != added.end()) {
+            repeated->second->mMessage = message;
             continue;
         }
         if (inAge == Age::eNewest) RemoveEchoOf(message);
-        added.push_back(std::make_shared<ChatEntry>());
-        added.back()->mMessage = message;
-        if (added.back()->IsStored()) loaded.emplace(message.Id(), added.back());
+        const auto entry = std::make_shared<ChatEntry>();
+        entry->mMessage = message;
+        if (entry->IsStored()) added.emplace(message.Id(), entry);
+        (previous ? after[previous] : unplaced).push_back(entry);
     }
-    const auto place = inAge == Age::eNewest ? mChatRoomEntries.begin() : mChatRoomEntries.end();
-    mChatRoomEntries.insert(place, added.begin(), added.end());
+    if (before.empty() && after.empty() && unplaced.empty()) return;
+
+    std::vector<SharedChatEntry> merged;
+    merged.reserve(mChatRoomEntries.size() + inMessages.size());
+    const auto append = [&merged](const std::vector<SharedChatEntry>& entries) {
+        merged.insert(merged.end(), entries.begin(), entries.end());
+    };
+    if (inAge == Age::eNewest) append(unplaced);
+    for (SharedChatEntry& entry : mChatRoomEntries) {
+        if (const auto run = before.find(entry.get()); run != before.end()) append(run->second);
+        merged.push_back(std::move(entry));
+        if (const auto run = after.find(merged.back().get()); run != after.end()) append(run->second);
+    }
+    if (inAge == Age::eOlder) append(unplaced);
+    mChatRoomEntries = std::move(merged);
     std::ranges::stable_sort(mChatRoomEntries, std::greater(), [](const SharedChatEntry& entry) {
         return std::pair(entry->IsEcho(), entry->IsEcho() ? 0 : entry->mMessage.CreatedOnTimeStamp());
     });

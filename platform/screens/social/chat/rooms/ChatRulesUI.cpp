@@ -12,10 +12,12 @@ private:
     void Bind(ui::View& view) override { view.Button("back").OnClick(this, &ChatRulesUI::OnBackButtonPressed); }
 
     void OnInitialize(UserinterfaceType, const Payload& inData) override {
-        const auto data = inData.Or<ListData>();
+        GetView().Label("rules").SetText({});
+        const auto* data = inData.As<ListData>();
+        if (!data) return;
         std::string rules;
-        for (const std::string& rule : data.LocalizedList()) rules += "•<indent=3.57%>" + rule + "</indent>\n\n";
-        GetView().Label("title").SetText(data.LocalizedHeader());
+        for (const std::string& rule : data->LocalizedList()) rules += "•<indent=3.57%>" + rule + "</indent>\n\n";
+        GetView().Label("title").SetText(data->LocalizedHeader());
         GetView().Label("rules").SetText(rules);
     }
 };

@@ -16,6 +16,21 @@ protected:
     }
 
     ui::RecyclingList& List() { return Find<ui::RecyclingList>("area/list"); }
+
+    /// Scrolls up to the oldest message, and returns every text that came into sight, oldest first.
+    Texts ReadUpToTheOldest() {
+        Texts seen;
+        for (int step = 0; step < 60 && (seen.empty() || seen.back() != "m0"); ++step) {
+            const Texts inSight = Bubbles();
+            for (auto text = inSight.rbegin(); text != inSight.rend(); ++text) {
+                if (std::ranges::count(seen, *text) == 0) seen.push_back(*text);
+            }
+            Scroll("area/list", -3);
+            Settle();
+        }
+        std::ranges::reverse(seen);
+        return seen;
+    }
 };
 
 TEST_F(GroupChat, TwoPlayersTalk) {
@@ -62,17 +77,7 @@ TEST_F(GroupChat, ScrollingUpPagesInTheWholeRoomOnce) {
     Fill(65);
     Show(eGlobalChatUI);
     server.Inject(Fault::Status(500), {.message = ServerMessageType::eGetMessagesForTournament});
-    Texts seen;
-    for (int step = 0; step < 40 && (seen.empty() || seen.back() != "m0"); ++step) {
-        const Texts inSight = Bubbles();
-        for (auto text = inSight.rbegin(); text != inSight.rend(); ++text) {
-            if (std::ranges::count(seen, *text) == 0) seen.push_back(*text);
-        }
-        Scroll("area/list", -3);
-        Settle();
-    }
-    std::ranges::reverse(seen);
-    EXPECT_EQ(seen, Stored());
+    EXPECT_EQ(ReadUpToTheOldest(), Stored());
     EXPECT_EQ(List().TotalCount(), 65);
 
     const Texts reading = Bubbles();
@@ -82,6 +87,26 @@ TEST_F(GroupChat, ScrollingUpPagesInTheWholeRoomOnce) {
     Tap("scrollDown");
     EXPECT_EQ(Bubbles().back(), "new");
     EXPECT_FALSE(IsShown("scrollDown"));
+}
+
+TEST_F(GroupChat, StoredPagesAndNewMessagesOfOneSecondKeepTheirOrder) {
+    Fill(45);
+    Show(eGlobalChatUI);
+    ReadUpToTheOldest();
+    Back();
+
+    for (int number = 45; number < 70; ++number) Post(ravi, fmt::format("m{}", number));
+    server.Query("UPDATE chat SET date = (SELECT MIN(date) FROM chat)");  // a busy second
+    // The stored copies show first, and the server's pages come late.
+    server.Inject(Fault::Delay(std::chrono::milliseconds(30)),
+                  {.message = ServerMessageType::eGetMessagesForTournament, .times = sandbox::FaultTarget::kAlways});
+    Show(eGlobalChatUI);
+    EXPECT_EQ(Bubbles().back(), "m69");
+    ReadUpToTheOldest();
+    // What came in below while the player read on up.
+    Tap("scrollDown");
+    EXPECT_EQ(ReadUpToTheOldest(), Stored());
+    EXPECT_EQ(List().TotalCount(), 70);
 }
 
 TEST_F(GroupChat, ACountThatIsTooHighDoesNotPageForEver) {

@@ -28,6 +28,29 @@ TEST_F(PersonalChat, BothSidesSeeTheConversation) {
     EXPECT_EQ(his["chats"].Items()[2]["text"].AsString(), "Sure");
 }
 
+TEST_F(PersonalChat, EveryMessageShowsOnceAndInOrderWhateverThePollsDo) {
+    Tell(ravi, "first");
+    Open();
+    server.Inject(Fault::Status(500), {.message = ServerMessageType::eGetMessagesForThreads});
+    server.Inject(Fault::Drop(), {.message = ServerMessageType::eGetMessagesForThreads});
+    Tell(ravi, "second");
+    for (int poll = 0; poll < 3; ++poll) AwaitPoll();
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+
+    auto& input = Find<ui::Field>("composer/input");
+    for (const char* text : {"same", "other", "same"}) {
+        input.SetText(text);
+        input.Submitted.Raise();
+    }
+    server.Inject(Fault::Delay(std::chrono::milliseconds(50)),
+                  {.message = ServerMessageType::eGetMessagesForThreads, .times = 2});
+    Settle();
+    Tell(ravi, "last");
+    AwaitPoll();
+    EXPECT_EQ(Bubbles(), (Texts{"first", "second", "same", "other", "same", "last"}));
+}
+
 TEST_F(PersonalChat, RepliesForAnEarlierConversationAreDropped) {
     const std::string meera = server.CreateAccount({.name = "Meera"});
     Tell(ravi, "From Ravi");
