@@ -32,7 +32,10 @@ TEST_F(FriendsGallery, FriendsAndContacts) {
     ChooseText("Deny");
     Shoot("FriendsAndContactsUI.denied", ui::Theme::Platform);
     Choose("contactsPage/allow");
-    ChooseText("Allow");
+    ChooseText("Deny and don't ask again");
+    Shoot("FriendsAndContactsUI.blocked", ui::Theme::Platform);
+    Choose("contactsPage/allow");
+    ChooseText("Allow all");
     platform::Stack().LeavePlatform();
     ShootScreen("FriendsAndContactsUI.contacts", Screen::eFriendsAndContactsUI, {"contactsTab"});
     ShootScreen("InviteContactUI", Screen::eInviteContactUI);

@@ -180,6 +180,8 @@ bool PersonalChatUI::isAlreadyMessaged(const std::string& inMessageId) const {
 
 void PersonalChatUI::OnResume() {
     if (mTimerUI && Host().IsSDKUIVisible()) mTimerUI->OnResume();
+    // The settings are asked for again on the way back, and may have switched battles off.
+    if (SDK().MirvoSDKSettings().ShouldDisableBattleZone()) ShowBattleZone(false);
     Reload();
 }
 
@@ -210,7 +212,7 @@ void PersonalChatUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& 
         InitializeBattleZone();
     } else if (const auto* details = inData.As<ChallengeDetails>();
                details && (isEntry || fromUI == eBattleZoneAllGamesUI)) {
-        mDontUpdate = isFees;
+        if (isFees) mDontUpdate = true;
         StartCountdown(*details);
     } else if (const auto* card = inData.As<ChatMessage>(); card && isEntry) {
         Host().DisplayUI(eChallengeMatchUI, ChallengeOfCard(*card, mChatThreadData));

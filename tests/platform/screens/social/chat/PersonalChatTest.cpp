@@ -51,6 +51,50 @@ TEST_F(PersonalChat, EveryMessageShowsOnceAndInOrderWhateverThePollsDo) {
     EXPECT_EQ(Bubbles(), (Texts{"first", "second", "same", "other", "same", "last"}));
 }
 
+TEST_F(PersonalChat, TwoPlayersTalkByTurnsFromTheirInboxes) {
+    const std::string ashaPhone =
+        server.Query(fmt::format("SELECT phone FROM accounts WHERE id = '{}'", asha)).Items()[0]["phone"].AsString();
+    const std::string bela = server.CreateAccount({.phone = "919800000055", .name = "Bela"});
+    Befriend(bela);
+    Show(ePersonalChatUI, ThreadWith(bela, "Bela"));
+    Send("Race at six?");
+    Rest();
+    Tap("back");
+
+    SignIn({.phone = "919800000055"});
+    Show(eChatThreadUI);
+    EXPECT_TRUE(Shows("Race at six?"));
+    TapText("Asha");
+    Rest();
+    EXPECT_EQ(Bubbles(), Texts{"Race at six?"});
+    Send("Make it seven");
+    Rest();
+    Tap("back");
+    Rest();
+    Back();
+
+    SignIn({.phone = ashaPhone});
+    Show(eChatThreadUI);
+    EXPECT_TRUE(Shows("Make it seven"));
+    EXPECT_EQ(TextOf("ChatThreadScrollItem/unread"), "1");
+    TapText("Bela");
+    Rest();
+    EXPECT_EQ(Bubbles(), (Texts{"Race at six?", "Make it seven"}));
+}
+
+TEST_F(PersonalChat, TheStripShowsEachSidesWins) {
+    for (const auto& [match, winner] : {std::pair("m1", asha), std::pair("m2", ravi), std::pair("m3", ravi)}) {
+        server.Query(fmt::format("INSERT INTO matches (rid, state, winner) VALUES ('{}', 3, '{}')", match, winner));
+        server.Query(
+            fmt::format("INSERT INTO seats (rid, account) VALUES ('{0}', '{1}'), ('{0}', '{2}')", match, asha, ravi));
+    }
+    Open();
+    EXPECT_EQ(TextOf("me/won"), "1");
+    EXPECT_EQ(TextOf("opponent/won"), "2");
+    EXPECT_EQ(Count("BattleZoneContentelement"), 1);
+    EXPECT_FALSE(IsShown("moreGames"));
+}
+
 TEST_F(PersonalChat, RepliesForAnEarlierConversationAreDropped) {
     const std::string meera = server.CreateAccount({.name = "Meera"});
     Tell(ravi, "From Ravi");
