@@ -164,7 +164,8 @@ TEST_F(Profile, AHostileNameIsShownAsItIsAndCoversNothing) {
     ShowProfile(other);
     EXPECT_EQ(TextOf("FriendProfileUI/playerName"), name);
     ChooseOption("Block");
-    EXPECT_THAT(TextOf("RemoveFriendUI/question"), HasSubstr(name));
+    const std::string cutShort = "<size=400><sprite=1></color>राम 🎉 " + std::string(25, 'W') + "…";
+    EXPECT_THAT(TextOf("RemoveFriendUI/question"), HasSubstr(" " + cutShort + " "));
     EXPECT_TRUE(CanTap("RemoveFriendUI/cancel"));
 }
 
