@@ -66,5 +66,13 @@ TEST_F(FriendsGallery, Profile) {
     ShootProfile("AdminPanel", Resident(1), {"FriendProfileUI/admin", "adminPanel/abuse"});
 }
 
+TEST_F(FriendsGallery, HostileName) {
+    const std::string name = "<size=400><sprite=1></color>राम 🎉 " + std::string(120, 'W');
+    server.Query("UPDATE accounts SET name = '" + name + "', about = '<b>{0}</b> &amp;' WHERE id = '" + other + "'");
+    Relate(other, "like", me);
+    ShootProfile("FriendProfileUI.hostile", other, {"FriendProfileUI/options", "OptionPopUp/option[1]"});
+    ShootScreen("RecentLikesUI.hostile", Screen::eRecentLikers);
+}
+
 }  // namespace
 }  // namespace wb::test

@@ -1,5 +1,6 @@
 // The profile's actions that change how the two players stand to each other: befriending, blocking and reporting.
 
+#include "engine/text/Unicode.h"
 #include "engine/ui/RichText.h"
 #include "platform/client/features/social/FriendsClient.h"
 #include "platform/client/features/social/PlayersClient.h"
@@ -18,6 +19,14 @@ enum Option { kReportOption, kBlockOption, kUnfriendOption };
 constexpr int kAddBlockedQuestion = 1;
 constexpr int kUnfriendQuestion = 1;
 constexpr int kBlockQuestion = 2;
+
+// A longer name is cut short in the question, which must leave room for its buttons.
+constexpr int kNameLengthInQuestion = 60;
+
+std::string ShortName(const std::string& inName) {
+    if (text::Length(inName) <= kNameLengthInQuestion) return inName;
+    return text::Substring(inName, 0, kNameLengthInQuestion) + "…";
+}
 
 void ReportPlayer(const std::string& inAccountId) {
     SDK().Players().ReportPlayer(inAccountId, [](RequestStatus status, const ServerBasicData* reply) {
@@ -103,7 +112,7 @@ void FriendProfileUI::OnOptionChosen(int inIndex) {
 void FriendProfileUI::AskToConfirm(int inID, const char* inQuestionKey, const char* inYesKey, bool inIsHarmless) {
     const std::string question =
         text::Format("{0} <b><color=#000000> {1} </color></b>?", GetLocalizedString(inQuestionKey),
-                     ui::EscapeRichText(mFrinedsProfileData->Name()));
+                     ui::EscapeRichText(ShortName(mFrinedsProfileData->Name())));
     Stack().DisplayUI(
         UserinterfaceType::eRemoveFriend,
         RemoveFriendUIData{question, GetLocalizedString(inYesKey), GetLocalizedString("cancel"), inID, inIsHarmless});

@@ -38,7 +38,10 @@ void ProfileViewer::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
 void ProfileViewer::OnClickBackButton() {
     PlayTap();
     ui::KillTweens(*mImage);
-    ui::Scale(*mImage, 0, 0.1f).With(tween::Ease::Linear).OnComplete([this] { CloseWith(); });
+    ui::Scale(*mImage, 0, 0.1f).With(tween::Ease::Linear).OnComplete([this] {
+        mImage->SetScale(1);
+        CloseWith();
+    });
 }
 
 }  // namespace wb::platform

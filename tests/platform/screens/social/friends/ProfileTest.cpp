@@ -89,6 +89,19 @@ TEST_F(Profile, BlockingANewFriendEndsTheFriendshipAndAddingThemAsksFirst) {
     EXPECT_FALSE(AreRelated(me, "block", other));
 }
 
+TEST_F(Profile, ABlockShowsInTheChatOfEachSide) {
+    ShowProfile(other);
+    ChooseOption("Block");
+    Choose("RemoveFriendUI/confirm");
+    Choose("FriendProfileUI/chat");
+    EXPECT_EQ(TextOf("blocked/header"), "You have blocked Bela Rao");
+
+    SwitchTo("919800000002");
+    ShowProfile(server.AccountOf("919800000001"));
+    Choose("FriendProfileUI/chat");
+    EXPECT_EQ(TextOf("blocked/header"), "Asha Verma has blocked you");
+}
+
 TEST_F(Profile, UnblockingKeepsAFriend) {
     MakeFriends(me, other);
     Relate(me, "block", other);
@@ -151,7 +164,8 @@ TEST_F(Profile, AHostileNameIsShownAsItIsAndCoversNothing) {
     ShowProfile(other);
     EXPECT_EQ(TextOf("FriendProfileUI/playerName"), name);
     ChooseOption("Block");
-    EXPECT_THAT(TextOf("RemoveFriendUI/question"), HasSubstr(name));
+    const std::string cutShort = "<size=400><sprite=1></color>राम 🎉 " + std::string(25, 'W') + "…";
+    EXPECT_THAT(TextOf("RemoveFriendUI/question"), HasSubstr(" " + cutShort + " "));
     EXPECT_TRUE(CanTap("RemoveFriendUI/cancel"));
 }
 
