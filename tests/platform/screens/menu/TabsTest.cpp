@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/social/PersonalChatRecords.h"
 #include "platform/screens/common/PlayerLinks.h"
@@ -250,6 +251,34 @@ TEST_F(Tabs, OnlyARejectedIdentityCheckIsTriedAgain) {
         CloseTop(KYCStatusFeedback{true, KYCStatusUIData{status}});
         EXPECT_EQ(Top(), status == KYCStatus::eAccepted ? eMainMenu : eKYCSelectionUI);
     }
+}
+
+TEST_F(Tabs, AnUnfinishedVideoCheckIsSentWhileAttemptsRemain) {
+    const auto videoCheckBegun = [this] {
+        server.Query(fmt::format("UPDATE accounts SET kyc_status = 10 WHERE id = '{}'", account));
+        Host().GetBalanceInfo();
+        Rest();
+    };
+    Settings().mMaxVideoKYCSubmitLimit = 1;
+    videoCheckBegun();
+    Open("wallet");
+    phone.videoCheck = {.mUserId = "check-7"};  // no hash: nothing to send
+    Tap("kyc");
+    Rest();
+    EXPECT_EQ(Top(), eMainMenu);
+
+    phone.videoCheck.mHash = "a1b2";
+    Tap("kyc");
+    RunFor(1);
+    EXPECT_EQ(Sent(Message::eUpdateSelftKYCDetails), 1);
+    EXPECT_EQ(Top(), eKYCStatusUI);
+    EXPECT_EQ(Host().PlayerProfile()->CurrentVideoKYCCount(), 1);
+    CloseTop();
+
+    videoCheckBegun();
+    Tap("kyc");
+    EXPECT_EQ(Top(), eKYCSelectionUI);
+    EXPECT_EQ(phone.videoChecks, 2);
 }
 
 TEST_F(Tabs, TheProfileAsksToBeCompletedOncePerResume) {
