@@ -18,7 +18,7 @@ protected:
     }
 
     /// For the texts that an opener looks up in the language of the moment.
-    void Take(const std::string& name, UserinterfaceType type, const std::function<Payload()>& data) {
+    void TakeLocalized(const std::string& name, UserinterfaceType type, const std::function<Payload()>& data) {
         ShootInBothLanguages(name, [&] { Show(type, data()); });
         Rest();
     }
@@ -42,7 +42,7 @@ TEST_F(DialogShots, Trouble) {
 
 TEST_F(DialogShots, Choices) {
     const BasicGameDetails game = *Host().GameDetail();
-    Take("SimpleDialogUI", eSimpleDialogUI, []() -> Payload {
+    TakeLocalized("SimpleDialogUI", eSimpleDialogUI, []() -> Payload {
         return SimpleDialogUIData{-1,
                                   GetLocalizedString("edit_prof_exit_header"),
                                   GetLocalizedString("edit_prof_exit_desc"),
@@ -50,11 +50,11 @@ TEST_F(DialogShots, Choices) {
                                   GetLocalizedString("edit_prof_exit_no"),
                                   true};
     });
-    Take("OptionPopUp", eOptionPopUp, []() -> Payload {
+    TakeLocalized("OptionPopUp", eOptionPopUp, []() -> Payload {
         return std::vector<OptionPopupBlockData>{
             {GetLocalizedString("report")}, {GetLocalizedString("block")}, {GetLocalizedString("unfrnd"), true}};
     });
-    Take("DropDownUI", eDropDownUI, []() -> Payload {
+    TakeLocalized("DropDownUI", eDropDownUI, []() -> Payload {
         return DropDownDataStrings{
             .mCategory = GetLocalizedString("state"),
             .mOptions = {"Bihar", "Delhi", "Goa", "Gujarat", "Haryana", "Karnataka", "Kerala", "Maharashtra", "Punjab"},
