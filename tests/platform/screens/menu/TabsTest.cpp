@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/social/PersonalChatRecords.h"
@@ -279,6 +280,26 @@ TEST_F(Tabs, AnUnfinishedVideoCheckIsSentWhileAttemptsRemain) {
     Tap("kyc");
     EXPECT_EQ(Top(), eKYCSelectionUI);
     EXPECT_EQ(phone.videoChecks, 2);
+}
+
+TEST_F(Tabs, TheProfileShowsWhereAndWhenThePlayerWasBorn) {
+    Open("profile");
+    struct Case {
+        const char* city;
+        const char* birth;
+        const char* place;
+        const char* sign;
+    };
+    for (const Case& each :
+         {Case{"", "not a date", "Kerala", "Zodiac sign"}, Case{"Kochi", "851774400", "Kochi, Kerala", "Capricorn"},
+          Case{"", "", "Kerala", "Zodiac sign"}}) {
+        server.Query(fmt::format("UPDATE accounts SET city = '{}', state = 'Kerala', dob = '{}' WHERE id = '{}'",
+                                 each.city, each.birth, account));
+        SDK().Profile().UpdatePlayerProfileInfo();
+        Rest();
+        EXPECT_EQ(TextOf("MainMenuProfile/place"), each.place);
+        EXPECT_EQ(TextOf("MainMenuProfile/zodiac"), each.sign);
+    }
 }
 
 TEST_F(Tabs, TheProfileAsksToBeCompletedOncePerResume) {
