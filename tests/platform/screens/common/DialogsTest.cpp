@@ -23,6 +23,15 @@ private:
 
 WB_REGISTER_COMPONENT(Opener);
 
+/// Hears what the dialogs report.
+struct Witness : Tracked, IMirvoSDKEventObserver {
+    void OnAPIRequestFailed(const std::string& account, int message, std::int64_t code, const std::string&) override {
+        heard.push_back(fmt::format("{} {} {}", account, message, code));
+    }
+
+    std::vector<std::string> heard;
+};
+
 class Dialogs : public test::PlatformTest {
 protected:
     void SetUp() override {
@@ -59,6 +68,19 @@ TEST_F(Dialogs, NoNetworkStaysUntilARetrySucceedsAndCancelLeavesThePlatform) {
     AskForBalance();
     Back();
     EXPECT_FALSE(Host().IsSDKUIVisible());
+}
+
+TEST_F(Dialogs, AnHttpErrorIsNamedAndReported) {
+    const auto witness = std::make_shared<Witness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    server.Inject(sandbox::Fault::Http(500), {.message = ServerMessageType::eGetPlayerBalanceData});
+    AskForBalance();
+    EXPECT_EQ(TextOf("NoNetworkSDKUI/description"), "Something went wrong on our side. Please try again.");
+    EXPECT_THAT(witness->heard, testing::ElementsAre(player + " 115 500"));
+
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
 }
 
 TEST_F(Dialogs, AnExpiredSessionIgnoresTheBackKeyAndClosesOnceRefreshed) {
