@@ -117,6 +117,19 @@ TEST_F(Dialogs, ATemporaryBanEndsWithItsCountdown) {
     EXPECT_TRUE(RunUntil(IsBackAtOpener, 10));
 }
 
+TEST_F(Dialogs, ABanLiftedUnderAnotherScreenEndsWhenThatCloses) {
+    server.Ban(player, static_cast<int>(BanType::eTemporaryGameBan));
+    AskForBalance();
+    ASSERT_EQ(Top(), eBanUI);
+    Show(eSimpleDialogUI, SimpleDialogUIData{.mLocalizedHeader = "Welcome back"});
+    server.Ban(player, 0);
+    AskForBalance();
+    EXPECT_EQ(Top(), eSimpleDialogUI);
+    Tap("SimpleDialogUI/yes");
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
+}
+
 TEST_F(Dialogs, ABlockedOptionCannotBeChosenAndAReopenedMenuHasOnlyItsOwnOptions) {
     Show(eOptionPopUp, std::vector<OptionPopupBlockData>{{"Report"}, {"Block"}, {"Unfriend", true}});
     EXPECT_FALSE(CanTap("OptionPopUp/options/option[2]"));
