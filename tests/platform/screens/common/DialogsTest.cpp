@@ -93,6 +93,20 @@ TEST_F(Dialogs, AnExpiredSessionIgnoresTheBackKeyAndClosesOnceRefreshed) {
     EXPECT_TRUE(Result().Or<SessionExpiredResult>().SessionRefreshed());
 }
 
+TEST_F(Dialogs, ASessionRefreshedFromUnderTheNoNetworkDialogClosesBoth) {
+    server.ExpireTokens();
+    AskForBalance();
+    server.SetOffline(true);
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
+    ASSERT_EQ(Top(), eNoNetworkDialog);
+    server.SetOffline(false);
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
+    EXPECT_TRUE(Result().Or<SessionExpiredResult>().SessionRefreshed());
+}
+
 TEST_F(Dialogs, MaintenanceCountsDownAndThenRetriesByItself) {
     server.SetMaintenance(server.Now() + 30);
     AskForBalance();
