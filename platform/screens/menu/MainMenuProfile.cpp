@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/text/Text.h"
 #include "engine/ui/Tweens.h"
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/features/games/GameRecords.h"
@@ -17,8 +18,9 @@ bool IsComplete(const PlayerProfileInfo& inProfile) {
            !inProfile.DOB().empty() && !inProfile.State().empty();
 }
 
+// A date that cannot be read names no sign rather than a wrong one.
 std::string ZodiacText(const std::string& inBirthDate) {
-    if (inBirthDate.empty()) return GetLocalizedString("zodiac_sign");
+    if (!text::ParseInt64(inBirthDate)) return GetLocalizedString("zodiac_sign");
     return SDK().Profile().GetNameFromZodiacSigns(SDK().Profile().GetZodaicSign(inBirthDate));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/client/core/config/SettingsTables.h"
 #include "platform/client/features/games/GameRecords.h"
 #include "platform/client/features/social/ChatClient.h"
+#include "platform/ui/host/Texts.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 #include "tests/support/platform/PlatformTest.h"
 
@@ -13,6 +14,12 @@ class DialogShots : public test::PlatformTest {
 protected:
     void Take(const std::string& name, UserinterfaceType type, const Payload& data = 0) {
         ShootInBothLanguages(name, [&] { Show(type, data); });
+        Rest();
+    }
+
+    /// For the texts that an opener looks up in the language of the moment.
+    void TakeLocalized(const std::string& name, UserinterfaceType type, const std::function<Payload()>& data) {
+        ShootInBothLanguages(name, [&] { Show(type, data()); });
         Rest();
     }
 };
@@ -35,14 +42,24 @@ TEST_F(DialogShots, Trouble) {
 
 TEST_F(DialogShots, Choices) {
     const BasicGameDetails game = *Host().GameDetail();
-    Take("SimpleDialogUI", eSimpleDialogUI,
-         SimpleDialogUIData{1, "Leave without saving?", "Your changes will be lost.", "Leave", "Stay", true});
-    Take("OptionPopUp", eOptionPopUp, std::vector<OptionPopupBlockData>{{"Report"}, {"Block"}, {"Unfriend", true}});
-    Take("DropDownUI", eDropDownUI,
-         DropDownDataStrings{.mCategory = "State",
-                             .mOptions = {"Bihar", "Delhi", "Goa", "Gujarat", "Haryana", "Karnataka", "Kerala",
-                                          "Maharashtra", "Punjab"},
-                             .mNameHolder = "Goa"});
+    TakeLocalized("SimpleDialogUI", eSimpleDialogUI, []() -> Payload {
+        return SimpleDialogUIData{-1,
+                                  GetLocalizedString("edit_prof_exit_header"),
+                                  GetLocalizedString("edit_prof_exit_desc"),
+                                  GetLocalizedString("edit_prof_exit_yes"),
+                                  GetLocalizedString("edit_prof_exit_no"),
+                                  true};
+    });
+    TakeLocalized("OptionPopUp", eOptionPopUp, []() -> Payload {
+        return std::vector<OptionPopupBlockData>{
+            {GetLocalizedString("report")}, {GetLocalizedString("block")}, {GetLocalizedString("unfrnd"), true}};
+    });
+    TakeLocalized("DropDownUI", eDropDownUI, []() -> Payload {
+        return DropDownDataStrings{
+            .mCategory = GetLocalizedString("state"),
+            .mOptions = {"Bihar", "Delhi", "Goa", "Gujarat", "Haryana", "Karnataka", "Kerala", "Maharashtra", "Punjab"},
+            .mNameHolder = "Goa"};
+    });
     Take("FeedBackUI", eFeedBack, FeedBackGameDetails{game.GameName(), game.GameIconHash(), game.GameIconLink()});
 }
 

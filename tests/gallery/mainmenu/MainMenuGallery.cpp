@@ -60,6 +60,14 @@ TEST_F(MainMenuGallery, Social) {
 TEST_F(MainMenuGallery, WalletAndProfile) {
     SignInRegular();
     ShootTab("MainMenuWallet", "wallet");
+    // A face, a place, a birthday and a few words, as a player who has filled them in.
+    server.Query(fmt::format(R"(UPDATE accounts
+                                SET (picture, pic_hash) = (SELECT picture, pic_hash FROM accounts
+                                                           WHERE picture LIKE 'avatar-%' AND gender = 2 LIMIT 1),
+                                    gender = 2, city = 'Pune', state = 'Maharashtra', dob = '{}', pro = 1,
+                                    about = 'Canal racer since the first monsoon. Catch me on the leaderboard!'
+                                WHERE id = '{}')",
+                             server.Now() - 24LL * 365 * 86'400, account));
     ShootTab("MainMenuProfile", "profile");
     ShootTab("FavouriteGamesPanelUI", "profile", "MainMenuProfile/seeAll");
 }

@@ -4,16 +4,19 @@
 #include <string>
 
 #include "platform/client/features/challenges/ChallengeRecords.h"
+#include "platform/device/CheckoutRecords.h"
 #include "tests/support/platform/PlatformTest.h"
 
 namespace wb::test {
 
-/// A phone with a phone book, whose owner answers the permission question as the test says.
+/// A phone with a phone book, whose owner answers the permission question and the video check as the test says.
 struct PhoneWithContacts : TestDevice {
     platform::PermissionStatus permission = platform::PermissionStatus::ePermissionGranted;
     platform::PermissionStatus answer = platform::PermissionStatus::ePermissionGranted;
     std::map<std::string, std::string> contacts;
+    platform::SelfKycInitResponse videoCheck;
     int settingsOpened = 0;
+    int videoChecks = 0;
 
     platform::PermissionStatus GetPermissionStatus(const std::vector<std::string>&) override { return permission; }
     void RequestPermissionToAccessContactDetails(PermissionAnswered callback) override {
@@ -21,6 +24,10 @@ struct PhoneWithContacts : TestDevice {
     }
     void GetUserContactDetails(ContactsRead callback) override { callback(true, contacts); }
     void OpenAppSetting() override { ++settingsOpened; }
+    void InitiateSelfKyc(std::function<void(const platform::SelfKycInitResponse&)> callback) override {
+        ++videoChecks;
+        callback(videoCheck);
+    }
 };
 
 /// A test of the platform's main menu.

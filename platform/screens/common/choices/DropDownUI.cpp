@@ -40,7 +40,7 @@ void DropDownUI::OnInitialize(UserinterfaceType, const Payload& inData) {
             PlayTap();
             SetCurrentItem(&item);
         });
-        if (!mCurrentItem && option == data.DefaultItemName()) SetCurrentItem(&item);
+        if (!mCurrentItem && !data.DefaultItemName().empty() && option == data.DefaultItemName()) SetCurrentItem(&item);
     }
 }
 

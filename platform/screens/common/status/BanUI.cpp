@@ -18,6 +18,7 @@ void BanUI::Bind(ui::View& view) {
 }
 
 void BanUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    Follow(Host().OnPlayerBanned, &BanUI::OnBanChanged);
     const auto ban = inData.Or<BanUIData>();
     const bool isPermanent = ban.BanType() == BanType::ePermanentChatBan || ban.BanType() == BanType::ePermanentGameBan;
     const bool isTemporary = ban.BanType() == BanType::eTemporaryChatBan || ban.BanType() == BanType::eTemporaryGameBan;
@@ -31,6 +32,12 @@ void BanUI::OnInitialize(UserinterfaceType, const Payload& inData) {
         mDuration->SetText(GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(remaining));
     };
     mCountdown.Start(*this, ban.RemainingTime(), show, [this] { OnBanEnded(); });
+}
+
+// The host closes this screen when the ban is lifted only while nothing lies above it; a lift that comes meanwhile
+// closes it as soon as it is uncovered.
+void BanUI::OnBanChanged(BanType inType, TimeSpan) {
+    if (inType == BanType::eNone) CloseWith();
 }
 
 void BanUI::OnBanEnded() {

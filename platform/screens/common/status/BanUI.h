@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/client/core/ValueTypes.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "platform/ui/widgets/Countdown.h"
 
@@ -16,6 +17,7 @@ private:
     void OnDisplay(DisplayComplete) override {}
     void OnBackButtonPressed() override { OnClickOK(); }
     void OnBanEnded();
+    void OnBanChanged(BanType inType, TimeSpan inRemaining);
     void OnClickOK();
     void OnClickContactUs();
 

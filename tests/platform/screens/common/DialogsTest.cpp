@@ -23,6 +23,15 @@ private:
 
 WB_REGISTER_COMPONENT(Opener);
 
+/// Hears what the dialogs report.
+struct Witness : Tracked, IMirvoSDKEventObserver {
+    void OnAPIRequestFailed(const std::string& account, int message, std::int64_t code, const std::string&) override {
+        heard.push_back(fmt::format("{} {} {}", account, message, code));
+    }
+
+    std::vector<std::string> heard;
+};
+
 class Dialogs : public test::PlatformTest {
 protected:
     void SetUp() override {
@@ -61,11 +70,38 @@ TEST_F(Dialogs, NoNetworkStaysUntilARetrySucceedsAndCancelLeavesThePlatform) {
     EXPECT_FALSE(Host().IsSDKUIVisible());
 }
 
+TEST_F(Dialogs, AnHttpErrorIsNamedAndReported) {
+    const auto witness = std::make_shared<Witness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    server.Inject(sandbox::Fault::Http(500), {.message = ServerMessageType::eGetPlayerBalanceData});
+    AskForBalance();
+    EXPECT_EQ(TextOf("NoNetworkSDKUI/description"), "Something went wrong on our side. Please try again.");
+    EXPECT_THAT(witness->heard, testing::ElementsAre(player + " 115 500"));
+
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
+}
+
 TEST_F(Dialogs, AnExpiredSessionIgnoresTheBackKeyAndClosesOnceRefreshed) {
     server.ExpireTokens();
     AskForBalance();
     Back();
     Tap("SessionExpiredSDKUI/refresh");
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
+    EXPECT_TRUE(Result().Or<SessionExpiredResult>().SessionRefreshed());
+}
+
+TEST_F(Dialogs, ASessionRefreshedFromUnderTheNoNetworkDialogClosesBoth) {
+    server.ExpireTokens();
+    AskForBalance();
+    server.SetOffline(true);
+    Tap("SessionExpiredSDKUI/refresh");
+    Rest();
+    ASSERT_EQ(Top(), eNoNetworkDialog);
+    server.SetOffline(false);
+    Tap("NoNetworkSDKUI/retry");
     Rest();
     EXPECT_TRUE(IsBackAtOpener());
     EXPECT_TRUE(Result().Or<SessionExpiredResult>().SessionRefreshed());
@@ -93,6 +129,19 @@ TEST_F(Dialogs, ATemporaryBanEndsWithItsCountdown) {
     EXPECT_THAT(TextOf("BanUI/description"), HasSubstr("1-day"));
     server.Ban(player, 0);
     EXPECT_TRUE(RunUntil(IsBackAtOpener, 10));
+}
+
+TEST_F(Dialogs, ABanLiftedUnderAnotherScreenEndsWhenThatCloses) {
+    server.Ban(player, static_cast<int>(BanType::eTemporaryGameBan));
+    AskForBalance();
+    ASSERT_EQ(Top(), eBanUI);
+    Show(eSimpleDialogUI, SimpleDialogUIData{.mLocalizedHeader = "Welcome back"});
+    server.Ban(player, 0);
+    AskForBalance();
+    EXPECT_EQ(Top(), eSimpleDialogUI);
+    Tap("SimpleDialogUI/yes");
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
 }
 
 TEST_F(Dialogs, ABlockedOptionCannotBeChosenAndAReopenedMenuHasOnlyItsOwnOptions) {

@@ -1,4 +1,6 @@
 #include "engine/storage/Preferences.h"
+#include "platform/client/core/account/ProfileClient.h"
+#include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/social/PersonalChatRecords.h"
 #include "platform/screens/common/PlayerLinks.h"
@@ -276,6 +278,54 @@ TEST_F(Tabs, OnlyARejectedIdentityCheckIsTriedAgain) {
         Show(eKYCStatusUI);
         CloseTop(KYCStatusFeedback{true, KYCStatusUIData{status}});
         EXPECT_EQ(Top(), status == KYCStatus::eAccepted ? eMainMenu : eKYCSelectionUI);
+    }
+}
+
+TEST_F(Tabs, AnUnfinishedVideoCheckIsSentWhileAttemptsRemain) {
+    const auto videoCheckBegun = [this] {
+        server.Query(fmt::format("UPDATE accounts SET kyc_status = 10 WHERE id = '{}'", account));
+        Host().GetBalanceInfo();
+        Rest();
+    };
+    Settings().mMaxVideoKYCSubmitLimit = 1;
+    videoCheckBegun();
+    Open("wallet");
+    phone.videoCheck = {.mUserId = "check-7"};  // no hash: nothing to send
+    Tap("kyc");
+    Rest();
+    EXPECT_EQ(Top(), eMainMenu);
+
+    phone.videoCheck.mHash = "a1b2";
+    Tap("kyc");
+    RunFor(1);
+    EXPECT_EQ(Sent(Message::eUpdateSelftKYCDetails), 1);
+    EXPECT_EQ(Top(), eKYCStatusUI);
+    EXPECT_EQ(Host().PlayerProfile()->CurrentVideoKYCCount(), 1);
+    CloseTop();
+
+    videoCheckBegun();
+    Tap("kyc");
+    EXPECT_EQ(Top(), eKYCSelectionUI);
+    EXPECT_EQ(phone.videoChecks, 2);
+}
+
+TEST_F(Tabs, TheProfileShowsWhereAndWhenThePlayerWasBorn) {
+    Open("profile");
+    struct Case {
+        const char* city;
+        const char* birth;
+        const char* place;
+        const char* sign;
+    };
+    for (const Case& each :
+         {Case{"", "not a date", "Kerala", "Zodiac sign"}, Case{"Kochi", "851774400", "Kochi, Kerala", "Capricorn"},
+          Case{"", "", "Kerala", "Zodiac sign"}}) {
+        server.Query(fmt::format("UPDATE accounts SET city = '{}', state = 'Kerala', dob = '{}' WHERE id = '{}'",
+                                 each.city, each.birth, account));
+        SDK().Profile().UpdatePlayerProfileInfo();
+        Rest();
+        EXPECT_EQ(TextOf("MainMenuProfile/place"), each.place);
+        EXPECT_EQ(TextOf("MainMenuProfile/zodiac"), each.sign);
     }
 }
 
