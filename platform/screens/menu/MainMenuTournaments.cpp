@@ -150,6 +150,8 @@ void MainMenuTournaments::OverlayUIClosed(UserinterfaceType fromUI, const Payloa
         case UserinterfaceType::eSessionExpiredDialog:
             if (inData.Or<SessionExpiredResult>().SessionRefreshed()) OnPreDisplay();
             break;
+        // The ban screen closes only when the ban is lifted; the lists asked for under it were refused unanswered.
+        case UserinterfaceType::eBanUI: OnPreDisplay(); break;
         case UserinterfaceType::eChallengeMatchUI: SelectTab(MyGamesTabType::eChallenges); break;
         default: break;
     }

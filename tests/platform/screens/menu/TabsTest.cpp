@@ -234,6 +234,22 @@ TEST_F(Tabs, SocialNeverStaysLoading) {
     EXPECT_EQ(Count("FriendScrollItem"), 3);
 }
 
+TEST_F(Tabs, HomeListsItsTournamentsAgainWhenABanIsLifted) {
+    server.Ban(account, static_cast<int>(BanType::eTemporaryGameBan));
+    Host().GetBalanceInfo();
+    Rest();
+    OpenPlatform();
+    Rest();
+    ASSERT_EQ(Top(), eBanUI);
+    EXPECT_EQ(Count("TournamentScrollItem"), 0);
+
+    server.Ban(account, 0);
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_EQ(Top(), eMainMenu);
+    EXPECT_GT(Count("TournamentScrollItem"), 0);
+}
+
 TEST_F(Tabs, AFailedAnswerToARequestCanBeGivenAgain) {
     Open("social", "requestsTab");
     server.Inject(Fault::Status(500), {.message = Message::eUpdateRequest});
