@@ -22,8 +22,11 @@ void ObjectiveCompleteCell::SetTitle(std::string_view title) {
     GetView().Label("title").SetText(text::ToLower(title));
 }
 
+// An empty line would hold the title up, off the middle of the row.
 void ObjectiveCompleteCell::SetRemainingText(std::string_view remaining) {
-    GetView().Label("remaining").SetText(text::ToLower(remaining));
+    ui::Label& label = GetView().Label("remaining");
+    label.SetText(text::ToLower(remaining));
+    label.SetVisible(!remaining.empty());
 }
 
 int ObjectiveCell::SkipCost(const SaveTable& record) {

@@ -57,6 +57,12 @@ void ObjectiveCompletePanel::OnEnabled() {
     }
 }
 
+// The next showing ticks only what is finished by then.
+void ObjectiveCompletePanel::OnDisabled() {
+    for (ObjectiveCompleteCell* cell : m_objectiveCompleteCells)
+        if (cell) cell->SetIsFinished(false);
+}
+
 void ObjectiveCompletePanel::Exit() {
     constexpr char kPromptShownKey[] = "IsSensitivityControlShown";
     constexpr int kRunsBeforePrompt = 4;

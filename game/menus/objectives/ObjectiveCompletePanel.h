@@ -17,6 +17,7 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnEnabled() override;
+    void OnDisabled() override;
 
     ui::Rows<ObjectiveCompleteCell> m_objectiveCompleteCells;
 };

@@ -50,8 +50,11 @@ class GameResultGetStatsCheckpoint : public ui::Controller {
         if (view.Has("next"))
             view.Item("next").SetVisible(currentLevel < std::ssize(State().GetAllCheckpointChallenges()));
         if (view.Has("upgradeHint")) view.Item("upgradeHint").SetVisible(CanAffordAnUpgrade());
-        for (int index = 0; index < std::ssize(m_stars); ++index) {
-            m_stars[index]->SetColor(index < State().GetCurrentCheckPointStarsEarned() ? kEarnedStar : kMissedStar);
+        // A count that the stars cannot show leaves them as they were.
+        const int earned = State().GetCurrentCheckPointStarsEarned();
+        if (earned <= std::ssize(m_stars)) {
+            for (int index = 0; index < std::ssize(m_stars); ++index)
+                m_stars[index]->SetColor(index < earned ? kEarnedStar : kMissedStar);
         }
         AdsInterface::SharedInstance().GameStateChanged(eGameState::ResultScreen);
     }
@@ -103,25 +106,27 @@ void CheckPointResultMenuHandler::ShowResultScreen(CheckPointState sessionStatus
 }
 
 void CheckPointResultMenuHandler::ClosePage() {
-    PlayButtonSound();
     DisableGOwithAlphaTransition(m_isShowingSuccessPage ? *checkPointResultMenuGO : *checkPointResultFailedGO,
                                  transitionTime);
     PauseRace(false);
 }
 
 void CheckPointResultMenuHandler::OnReplay() {
+    PlayButtonSound();
     ClosePage();
     LogTap("Check point: Tap Restart");
     CallLater("ReplayLevel", transitionTime, [this] { ReplayLevel(); });
 }
 
 void CheckPointResultMenuHandler::OnPlayNextLevel() {
+    PlayButtonSound();
     ClosePage();
     LogTap("Check point: Tap Next Level");
     CallLater("PlayNextLevel", transitionTime, [this] { PlayNextLevel(); });
 }
 
 void CheckPointResultMenuHandler::OnHome() {
+    PlayButtonSound();
     ClosePage();
     LogTap("Check point: Tap Home");
     CallLater("LoadHomeScene", 0, [this] { LoadHomeScene(); });

@@ -1,3 +1,6 @@
+#include "engine/core/Template.h"
+#include "engine/storage/Resources.h"
+#include "game/menus/objectives/ObjectiveCompletePanel.h"
 #include "game/menus/pages/Alerts.h"
 #include "tests/support/app/MenuTest.h"
 
@@ -57,6 +60,50 @@ TEST_F(MenuShots, OtherPages) {
     UIAlert::ShowConnectionAlert(MS_MAIN_MENU);
     AwaitSwitch();
     Shoot("UIAlert");
+    ShootPage(MS_AIRACE_PAGE, "AIRacePage");
+}
+
+TEST_F(MenuShots, Objectives) {
+    Game().SetTotalCoins(3200);
+    Game().GetObjectiveHandler().CurrentObjectivesList() = {
+        SaveTable{{"title", "Collect {0} coins in a single ride"},
+                  {"numericTarget", 148},
+                  {"curState", 1},
+                  {"inProgressTargetData", 61},
+                  {"complexity", 1}},
+        SaveTable{{"title", "Use nitro {0} times"}, {"numericTarget", 5}, {"curState", 2}, {"complexity", 2}},
+        SaveTable{{"title", "Ride {0} m without touching anything"},
+                  {"numericTarget", 2500},
+                  {"curState", 1},
+                  {"inProgressTargetData", 880},
+                  {"complexity", 3}},
+    };
+    ShootPage(MS_OBJECTIVE_PAGE, "ObjectivePage-Filled");
+
+    Spawn<ObjectiveCompletePanel>("ObjectiveCompletePanel");
+    RunFor(0.5);
+    Shoot("ObjectiveCompletePanel");
+}
+
+// The menu scene with the other class of each of the two pages that have two.
+TEST_F(MenuShots, TheSimplerPages) {
+    std::string scene = *storage::ReadResource("Scenes/UI.json");
+    const auto swap = [&scene](const std::string& from, const std::string& to) {
+        const std::size_t at = scene.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        scene.replace(at, from.size(), to);
+    };
+    swap(R"("type": "UpgradePage")", R"("type": "UpgradeAnimation")");
+    swap(R"(, "m_boats": "/Showroom",
+        "m_boatCamera": "/Camera", "zoomInPosition": [-0.95, -1.55, 5.5], "zoomInPositionIPad": [-0.95, -1.35, 7] })",
+         " }");
+    swap(R"("type": "ObjectivePage")", R"("type": "objectiveTest")");
+    Template::Define("Scenes/SimplerPages", scene);
+    Scenes::Load("SimplerPages");
+    ASSERT_TRUE(AwaitScene("SimplerPages"));
+    AwaitSwitch();
+    ShootPage(MS_UPGRADE_PAGE, "UpgradeAnimation");
+    ShootPage(MS_OBJECTIVE_PAGE, "objectiveTest");
 }
 
 }  // namespace

@@ -33,6 +33,26 @@ TEST_F(Shopping, APowerUpCostsCoinsUntilTheyRunOut) {
     EXPECT_FALSE(IsShown("gempack1"));
 }
 
+TEST_F(Shopping, AnObjectiveIsSkippedOnlyWhenTheCoinsCoverIt) {
+    Game().SetCurrentLevelNumber(2);
+    Game().GetObjectiveHandler().CurrentObjectivesList() = {SaveTable{{"title", "Use nitro {0} times"},
+                                                                      {"numericTarget", 5},
+                                                                      {"curState", 1},
+                                                                      {"inProgressTargetData", 2},
+                                                                      {"complexity", 2}}};
+    Game().SetTotalCoins(749);
+    Open(MS_OBJECTIVE_PAGE);
+    Follow("ObjectiveCell/skip");
+    EXPECT_EQ(Page(), MS_ENOUGHCOINALERT);
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 749);
+
+    GoBack();
+    Game().SetTotalCoins(750);
+    Follow("ObjectiveCell/skip");
+    EXPECT_EQ(Page(), MS_OBJECTIVE_PAGE);
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 0);
+}
+
 TEST_F(Shopping, APowerUpAtItsTopLevelTakesNothing) {
     Game().SetTotalCoins(10000);
     Follow("powerups");
