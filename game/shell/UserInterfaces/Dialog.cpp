@@ -42,7 +42,7 @@ void Dialog::OnCloseDialog(CloseDialogType inCloseType) {
 void Dialog::OnExitAnimationComplete(CloseDialogType inCloseType) {
     if (!IsInitialized()) return;
     DialogCanvas().SetEnabled(false);
-    mManager->CloseDialog(inCloseType);
+    mManager->CloseDialog(inCloseType, this);
 }
 
 }  // namespace wb::game

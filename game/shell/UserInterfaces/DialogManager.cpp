@@ -123,8 +123,15 @@ DialogManager::Callback DialogManager::BeginAnimation(Dialog& inDialog, Callback
     });
 }
 
-void DialogManager::CloseDialog(CloseDialogType inType) {
+void DialogManager::CloseDialog(CloseDialogType inType, Dialog* inClosing) {
     if (!IsSetUp()) return;
+    const bool isCovered = inClosing && inClosing != CurrentDialog();
+    if (inType == CloseDialogType::eCloseCurrentDialog && isCovered) {
+        const auto isClosing = [&](const Dialog* each) { return each == inClosing; };
+        if (std::ranges::none_of(mDialogInViewStack, isClosing)) return;
+        inClosing->DialogCanvas().SetEnabled(false);
+        return RemoveDialogRelatedData(*inClosing);
+    }
     while (Dialog* top = CurrentDialog()) {
         top->DialogCanvas().SetEnabled(false);
         const DialogInteractionData data{top->ID(), top->DataToPreviousDialog()};

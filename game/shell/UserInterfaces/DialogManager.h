@@ -62,8 +62,9 @@ public:
     void PlayDialogExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
                                  Callback inCompleteCallback);
 
-    /// At once, without an exit animation.
-    void CloseDialog(CloseDialogType inType);
+    /// At once, without an exit animation. A dialog whose own exit has ended names itself: by then another may lie on
+    /// top of it, and that one stays.
+    void CloseDialog(CloseDialogType inType, Dialog* inClosing = nullptr);
     const DialogDataHolder& GetDialogDB() const { return mDialogData.value(); }
 
 protected:

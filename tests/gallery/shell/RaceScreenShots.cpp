@@ -1,6 +1,8 @@
 #include "engine/core/Template.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
+#include "game/menus/objectives/ObjectiveCell.h"
+#include "game/menus/objectives/ObjectiveCompletePanel.h"
 #include "game/menus/race/CheckPointResultMenuHandler.h"
 #include "game/menus/race/CommonScreenHandler.h"
 #include "game/menus/race/GameResultMenuHandler.h"
@@ -52,6 +54,9 @@ TEST_F(RaceScreens, Practice) {
     Tap("PauseMenuHandler/home");
     Take("CommonScreenHandler.confirmExit");
     Back();
+    Tap("PauseMenuHandler/restart");
+    Take("CommonScreenHandler.confirmRestart");
+    Back();
     Find("PauseMenuHandler/pauseMenu").Hide();
 
     GameResultMenuHandler::I()->SetOffersSaveMe(true);
@@ -72,6 +77,25 @@ TEST_F(RaceScreens, Practice) {
     Find("sensitivity").Hide();
     Object::FindComponent<ObjectiveCompleteSuccessPanel>(Search::All)->Owner().SetActive(true);
     Take("ObjectiveCompleteSuccessPanel");
+    Find("ObjectiveCompleteSuccessPanel").Hide();
+    auto& objectives = *Object::FindComponent<ObjectiveCompletePanel>(Search::All);
+    objectives.Owner().SetActive(true);
+    // The game hands out no objectives, so the panel's rows are those that a level with objectives would show.
+    const std::array<SaveTable, 3> samples{
+        SaveTable{{"title", "Collect {0} Coins"}, {"numericTarget", 250}, {"curState", 2}, {"complexity", 1}},
+        SaveTable{{"title", "Cover {0} m"},
+                  {"numericTarget", 1500},
+                  {"curState", 1},
+                  {"inProgressTargetData", 920.0f},
+                  {"complexity", 2}},
+        SaveTable{{"title", "Use Nitro {0} times"},
+                  {"numericTarget", 3},
+                  {"curState", 1},
+                  {"inProgressTargetData", 1.0f},
+                  {"complexity", 3}}};
+    for (const SaveTable& sample : samples)
+        objectives.GetView().Item("cells").Add<ObjectiveCompleteCell>().SetContent(sample);
+    Take("ObjectiveCompletePanel");
 }
 
 TEST_F(RaceScreens, Contest) {

@@ -81,6 +81,18 @@ TEST_F(Dialogs, OnlyTheTopOneTakesInputAndItLeavesItsDataToTheOneBelow) {
     EXPECT_TRUE(CanTap("Kept/yes"));
 }
 
+TEST_F(Dialogs, ADialogThatLeavesTakesOnlyItselfAway) {
+    dialogs->ShowDialog<Punchy>();
+    RunFor(0.6);
+    const Handle<Dialog> punchy = dialogs->CurrentDialog();
+    punchy->OnCloseDialog(eCloseCurrentDialog);
+    dialogs->ShowDialog<Kept>();
+    RunFor(0.2);
+    EXPECT_FALSE(punchy);
+    EXPECT_EQ(Current(), "Kept");
+    EXPECT_TRUE(CanTap("Kept/yes"));
+}
+
 TEST_F(Dialogs, APooledDialogIsReusedAndNeverStackedTwice) {
     dialogs->ShowDialog<Kept>();
     const Dialog* first = dialogs->CurrentDialog();
