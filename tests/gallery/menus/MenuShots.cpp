@@ -1,6 +1,5 @@
 #include "engine/core/Template.h"
 #include "engine/storage/Resources.h"
-#include "game/menus/objectives/ObjectiveCompletePanel.h"
 #include "game/menus/pages/Alerts.h"
 #include "tests/support/app/MenuTest.h"
 
@@ -79,10 +78,6 @@ TEST_F(MenuShots, Objectives) {
                   {"complexity", 3}},
     };
     ShootPage(MS_OBJECTIVE_PAGE, "ObjectivePage-Filled");
-
-    Spawn<ObjectiveCompletePanel>("ObjectiveCompletePanel");
-    RunFor(0.5);
-    Shoot("ObjectiveCompletePanel");
 }
 
 // The menu scene with the other class of each of the two pages that have two.

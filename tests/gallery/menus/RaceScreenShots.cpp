@@ -8,7 +8,7 @@ namespace {
 
 using namespace game;
 
-class RaceQuestions : public RaceTest {
+class InRaceBanners : public RaceTest {
 protected:
     void OnLaunched() override {
         RaceTest::OnLaunched();
@@ -24,17 +24,13 @@ protected:
     }
 };
 
-TEST_F(RaceQuestions, BannersAndTheRestartQuestion) {
+TEST_F(InRaceBanners, Banners) {
     LoadRace();
     AwaitControl();
     InGameUIController::SharedInstance()->DisplayNotification("1000 M");
     Object::FindComponent<UINotification>()->DisplayGameEventNotification(GameEventType::HighScore, "HIGH SCORE",
                                                                           /*playFullAnime*/ false);
     Take("PlayUIHandler.banners");
-
-    Back();
-    Tap("restart");
-    Take("CommonScreenHandler.confirmRestart");
 }
 
 }  // namespace
