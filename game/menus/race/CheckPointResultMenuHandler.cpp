@@ -19,13 +19,17 @@ ControlSystem& State() {
     return ControlSystem::SharedInstance();
 }
 
+/// A ladder at its top keeps the last level's cost, and has nothing left to buy.
 bool CanAffordAnUpgrade() {
     const int jetski = State().JetskiIndex();
-    const std::array costs{State().GetNextLevelCostForJetSkiAtIndex(jetski, UpgradeType::kUpgradeAcceleration),
-                           State().GetNextLevelCostForJetSkiAtIndex(jetski, UpgradeType::kUpgradeSpeed),
-                           State().GetNextLevelCostForJetSkiAtIndex(jetski, UpgradeType::kUpgradeHealth),
-                           State().GetNextLevelNitroCost(jetski)};
-    return State().GetTotalCoinsInLifetime() >= std::ranges::min(costs);
+    const int coins = State().GetTotalCoinsInLifetime();
+    for (const UpgradeType type :
+         {UpgradeType::kUpgradeAcceleration, UpgradeType::kUpgradeSpeed, UpgradeType::kUpgradeHealth}) {
+        if (!State().IsAtTopLevelForJetSkiAtIndex(jetski, type) &&
+            coins >= State().GetNextLevelCostForJetSkiAtIndex(jetski, type))
+            return true;
+    }
+    return !State().IsNitroAtTopLevel(jetski) && coins >= State().GetNextLevelNitroCost(jetski);
 }
 
 /// Fills either page whenever it is shown.

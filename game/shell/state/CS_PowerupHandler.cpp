@@ -87,6 +87,10 @@ int CS_PowerupHandler::GetNextLevelNitroCost(int jetskiIndex) const {
     return LevelLadder(Entry(jetskiIndex)).NextCost();
 }
 
+bool CS_PowerupHandler::IsNitroAtTopLevel(int jetskiIndex) const {
+    return LevelLadder(Entry(jetskiIndex)).IsAtTop();
+}
+
 int CS_PowerupHandler::GetNextLevelNitroBoostInPercent(int jetskiIndex) const {
     const float range =
         GetNitroMaxDurationForJetSkiAtIndex(jetskiIndex) - GetNitroMinDurationForJetSkiAtIndex(jetskiIndex);

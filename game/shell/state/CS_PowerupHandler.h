@@ -40,6 +40,7 @@ public:
 
     /// At the top level both report the last one.
     int GetNextLevelNitroCost(int jetskiIndex) const;
+    bool IsNitroAtTopLevel(int jetskiIndex) const;
     int GetNextLevelNitroBoostInPercent(int jetskiIndex) const;
 
     /// False at the top level. Charges nothing: ControlSystem does.

@@ -72,6 +72,10 @@ int CS_UpgradeHandler::GetNextLevelCostForJetSkiAtIndex(int jetskiIndex, Upgrade
     return LevelLadder(Group(GetUpgradeStringFromType(type), jetskiIndex)).NextCost();
 }
 
+bool CS_UpgradeHandler::IsAtTopLevelForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
+    return LevelLadder(Group(GetUpgradeStringFromType(type), jetskiIndex)).IsAtTop();
+}
+
 int CS_UpgradeHandler::GetNextLevelBoostInPercentForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
     const float boost = LevelLadder(Group(GetUpgradeStringFromType(type), jetskiIndex)).NextBoost();
     const float range = GetMaxLimitForJetSkiAtIndex(jetskiIndex, type) - GetMinLimitForJetSkiAtIndex(jetskiIndex, type);

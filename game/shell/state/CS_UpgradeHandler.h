@@ -38,6 +38,7 @@ public:
 
     /// At the top level both report the last one. The gain is the share of the whole range, never negative.
     int GetNextLevelCostForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const;
+    bool IsAtTopLevelForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const;
     int GetNextLevelBoostInPercentForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const;
 
     float GetJetSkiParameterValue(std::string_view upgradeType, std::string_view paramName, int jetskiIndex) const;

@@ -144,6 +144,9 @@ public:
     int GetNextLevelCostForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
         return m_upgradeHandler->GetNextLevelCostForJetSkiAtIndex(jetskiIndex, type);
     }
+    bool IsAtTopLevelForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
+        return m_upgradeHandler->IsAtTopLevelForJetSkiAtIndex(jetskiIndex, type);
+    }
     int GetNextLevelBoostInPercentForJetSkiAtIndex(int jetskiIndex, UpgradeType type) const {
         return m_upgradeHandler->GetNextLevelBoostInPercentForJetSkiAtIndex(jetskiIndex, type);
     }
@@ -177,6 +180,7 @@ public:
         return m_powerupHandler->GetNitroLevelForJetSkiAtIndex(index);
     }
     int GetNextLevelNitroCost(int jetskiIndex) const { return m_powerupHandler->GetNextLevelNitroCost(jetskiIndex); }
+    bool IsNitroAtTopLevel(int jetskiIndex) const { return m_powerupHandler->IsNitroAtTopLevel(jetskiIndex); }
     int GetNextLevelNitroBoostInPercent(int jetskiIndex) const {
         return m_powerupHandler->GetNextLevelNitroBoostInPercent(jetskiIndex);
     }

@@ -74,11 +74,13 @@ TEST_F(Purchases, EveryShippedLadderClimbsToTheEndOfItsRangeAndThenChargesNothin
         Game().SetTotalCoins(100'000);
         for (const auto& [type, upgrade] : upgrades) {
             while ((Game().*upgrade)(jetSki)) continue;
+            EXPECT_TRUE(Game().IsAtTopLevelForJetSkiAtIndex(jetSki, type));
             EXPECT_EQ(Game().GetCurrentLevelForJetSkiAtIndex(jetSki, type), ControlSystemConstants::kMaxUpgradeLevel);
             EXPECT_FLOAT_EQ(Game().GetCurrentValueForJetSkiAtIndex(jetSki, type),
                             Game().GetMaxLimitForJetSkiAtIndex(jetSki, type));
         }
         while (Game().UpgradeNitro(jetSki)) continue;
+        EXPECT_TRUE(Game().IsNitroAtTopLevel(jetSki));
         EXPECT_EQ(Game().GetNitroFullStrengthForJetSkiAtIndex(jetSki),
                   Game().GetNitroMaxDurationForJetSkiAtIndex(jetSki));
 
