@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/storage/Resources.h"
 #include "platform/client/core/config/LocalizationData.h"
 #include "tests/support/client/ClientTest.h"
 
@@ -12,19 +13,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Where a text is looked up, and by which calls: in the game only the platform's own are read here, since the game's
-/// texts are another table.
+/// Where texts are looked up, and by which calls.
 struct Lookups {
     const char* folder;
     std::vector<std::string> calls;
 };
 
-const Lookups kLookups[] = {
+/// The platform's table, in English and Hindi. The game asks it only through these qualified calls.
+const Lookups kPlatformLookups[] = {
     {"platform", {"GetLocalizedString(", "FormatLocalized(", "Localized("}},
     {"common", {"GetLocalizedString(", "FormatLocalized("}},
     {"game", {"platform::GetLocalizedString(", "platform::FormatLocalized("}},
     {"app", {"platform::GetLocalizedString(", "platform::FormatLocalized("}},
 };
+
+/// The game's own table, in English only.
+const Lookups kGameLookups[] = {{"game", {"GameText(", "GetStringForKey(", "Localized("}}};
 
 /// Keys that are missing on purpose: the server kind that would read this address is one that no setting names.
 const std::set<std::string, std::less<>> kNeverShipped = {"ov_server_url_"};
@@ -61,9 +65,10 @@ std::vector<std::string> KeysOfCall(std::string_view source, std::size_t at) {
 }
 
 /// Each key that the code spells out, with the file that spells it.
-std::vector<std::pair<std::string, std::string>> SpelledKeys() {
+template <std::size_t N>
+std::vector<std::pair<std::string, std::string>> SpelledKeys(const Lookups (&inLookups)[N]) {
     std::vector<std::pair<std::string, std::string>> found;
-    for (const Lookups& lookups : kLookups) {
+    for (const Lookups& lookups : inLookups) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(WB_SOURCE_ROOT) / lookups.folder)) {
             const std::string extension = entry.path().extension().string();
             if (extension != ".cpp" && extension != ".h") continue;
@@ -84,7 +89,7 @@ std::vector<std::pair<std::string, std::string>> SpelledKeys() {
 class TextKeys : public test::ClientTest {};
 
 TEST_F(TextKeys, EveryKeyThatTheCodeSpellsHasATextInBothLanguages) {
-    const auto keys = SpelledKeys();
+    const auto keys = SpelledKeys(kPlatformLookups);
     ASSERT_GT(keys.size(), 200U) << "The calls that look texts up are no longer found";
     for (const std::string language : {"en", "hi"}) {
         const LocalizationData table = LocalizationData::Shipped(language);
@@ -93,6 +98,16 @@ TEST_F(TextKeys, EveryKeyThatTheCodeSpellsHasATextInBothLanguages) {
             EXPECT_TRUE(table.Has(key) && !table.GetLocalizedString(key).empty())
                 << file << " asks for \"" << key << "\", which has no text in " << language;
         }
+    }
+}
+
+TEST_F(TextKeys, EveryKeyThatTheGameSpellsHasAnEnglishText) {
+    const json::Value table = storage::ReadJsonResource("Configs/localization_details_en.json");
+    const auto keys = SpelledKeys(kGameLookups);
+    ASSERT_GT(keys.size(), 3U) << "The calls that look texts up are no longer found";
+    for (const auto& [key, file] : keys) {
+        const json::Value* text = table.Find(key);
+        EXPECT_TRUE(text && !text->AsString().empty()) << file << " asks for \"" << key << "\", which has no text";
     }
 }
 
