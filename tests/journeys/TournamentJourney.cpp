@@ -1,4 +1,9 @@
+#include <cctype>
+#include <filesystem>
+
+#include "engine/codec/Codec.h"
 #include "engine/core/Scenes.h"
+#include "engine/storage/Settings.h"
 #include "game/shell/SceneLoader.h"
 #include "platform/screens/tournaments/rows/TournamentScrollItem.h"
 #include "tests/support/app/AppTest.h"
@@ -45,6 +50,61 @@ protected:
     }
 
     std::int64_t Number(const std::string& query) { return server.Query(query).Items().at(0)["n"].AsInt(); }
+
+    std::vector<std::string> Column(const std::string& query) {
+        std::vector<std::string> values;
+        const json::Value rows = server.Query(query);
+        for (const json::Value& row : rows.Items()) {
+            const json::Value& value = row["v"];
+            values.push_back(value.IsString() ? value.AsString() : std::to_string(value.AsInt()));
+        }
+        return values;
+    }
+
+    /// What a file of the data folder says to anyone who opens it: a gzip file says what it inflates to, and an
+    /// enciphered one says nothing that could be found.
+    static std::string Readable(const std::filesystem::path& path) {
+        std::string bytes = storage::ReadFile(path).value_or("");
+        if (bytes.starts_with("\x1f\x8b")) return codec::Gunzip(bytes).value_or(bytes);
+        return bytes;
+    }
+
+    /// Whether the text has that number, not as a piece of a longer one.
+    static bool HoldsNumber(std::string_view text, std::string_view number) {
+        const auto isDigit = [&](std::size_t at) {
+            return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+        };
+        for (auto at = text.find(number); at != std::string_view::npos; at = text.find(number, at + 1)) {
+            if (!(at > 0 && isDigit(at - 1)) && !isDigit(at + number.size())) return true;
+        }
+        return false;
+    }
+
+    /// The keys of the settings, every session token and one-time code that the server gave out, and the player's
+    /// number must be nowhere in the clear. The codes are short numbers, so they are looked for only where typed
+    /// text could end up: the debug log and the analytics events.
+    void ExpectNoSecretInTheClear(const std::string& phone) {
+        std::vector<std::string> secrets = Column("SELECT token AS v FROM tokens");
+        ASSERT_FALSE(secrets.empty());
+        for (const char* key :
+             {"platform.appSecret", "platform.cipherKey", "platform.cipherIv", "saves.key", "saves.iv",
+              "engagement.apiSecret", "video.apiKey", "attribution.apiKey", "attribution.apiSecret"})
+            secrets.push_back(storage::settings::Text(key));
+        secrets.push_back(phone);
+        const std::vector<std::string> codes = Column("SELECT code AS v FROM codes");
+        ASSERT_FALSE(codes.empty());
+
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataPath())) {
+            if (!entry.is_regular_file()) continue;
+            const std::string text = Readable(entry.path());
+            const std::string name = entry.path().lexically_relative(DataPath()).string();
+            for (const std::string& secret : secrets)
+                EXPECT_EQ(text.find(secret), std::string::npos) << name << " holds " << secret;
+            if (name != "Logs.txt" && name != "AnalyticEvents.txt") continue;
+            for (const std::string& code : codes)
+                EXPECT_FALSE(HoldsNumber(text, code)) << name << " holds the code " << code;
+        }
+    }
 };
 
 TEST_F(TournamentJourney, FromTheHomeDialogToThePrize) {
@@ -53,9 +113,12 @@ TEST_F(TournamentJourney, FromTheHomeDialogToThePrize) {
 
     ASSERT_TRUE(AwaitScene("UI"));
     RunFor(1.5);
+    // As for a tester's account: the debug log and the request timings are kept.
+    Manager().SetLogEnableForUser(true);
     Tap("KSHomeDialog/contest");
     Rest();
     const std::string player = SignInByTaps("9876543210");
+    Manager().SetLogEnableForUser(true);  // the player's saved data from the server has just said otherwise
     DismissPopUpsOver(eMainMenu);
     sandbox::Wallet wallet = server.WalletOf(player);  // the gift for signing up pays the entry
 
@@ -103,6 +166,9 @@ TEST_F(TournamentJourney, FromTheHomeDialogToThePrize) {
     wallet.winnings += 45;
     EXPECT_EQ(server.WalletOf(player), wallet);
     EXPECT_EQ(TextOf("MirvoSdkHud/cash/count"), platform::FormatBalance(wallet.bonus + wallet.winnings));
+
+    ASSERT_TRUE(std::filesystem::exists(DataPath() / "Logs.txt"));
+    ExpectNoSecretInTheClear("9876543210");
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ private:
 namespace {
 
 constexpr char kPlayNowKey[] = "zorvane_play_now";
+constexpr char kBannerLinkKey[] = "wb_url";  // the platform's texts may name the banner's page; by default they do not
 constexpr char kNetworkRoutine[] = "NetworkAvailablity";
 
 std::string GameText(const std::string& key) {
@@ -192,8 +193,8 @@ void KSHomeDialog::StepAside() {
 }
 
 void KSHomeDialog::OnClickRalloonBanner() {
-    std::string link = platform::GetLocalizedString("wb_url");
-    if (link.empty() || link == "wb_url") link = storage::settings::Text("links.portal");
+    std::string link = platform::HasLocalizedString(kBannerLinkKey) ? platform::GetLocalizedString(kBannerLinkKey) : "";
+    if (link.empty()) link = storage::settings::Text("links.portal");
     platform::AnalyticsManager::SharedInstance().TriggerButtonTapEvent("CrossPromo_ZVQN_GPlay_pl01_homescreen");
     KSUtilities::OpenWebOrStoreLink(link);
 }

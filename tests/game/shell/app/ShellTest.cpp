@@ -1,6 +1,8 @@
+#include "engine/codec/Codec.h"
 #include "engine/codec/Json.h"
 #include "engine/native/Bridge.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
 #include "game/shell/ApplicationManager.h"
 #include "game/shell/KSMainGameController.h"
 #include "game/shell/UserInterfaces/KSHomeDialog.h"
@@ -118,6 +120,19 @@ TEST_F(Shell, AnOfferThatMayBeDismissedStaysSoOnAStartWithoutNetwork) {
     EXPECT_FALSE(IsShown("prompt/reward"));
     Tap("prompt/close");
     EXPECT_FALSE(Game().IsVersionUpgradeInView());
+}
+
+TEST_F(Shell, TheBannerOpensThePortalWhenThePlatformsTextsNameNoPage) {
+    const std::string settings = codec::Base64Encode(codec::Gzip(R"({"enable_plazoro_promotion": true})"));
+    server.Inject(
+        sandbox::Fault::Reply(json::Parse(fmt::format(
+            R"({{"status": 200, "configs": {{"game_settings": "{}"}}, "checksum": {{"game_settings": "2"}}}})",
+            settings))),
+        {.message = platform::AppServerMessageType::eGetwakeblitzConfigs});
+    AwaitHome();
+    Browser browser;
+    Tap("KSHomeDialog/banner");
+    EXPECT_THAT(browser.opened, testing::ElementsAre(storage::settings::Text("links.portal")));
 }
 
 TEST_F(Shell, AForcedOfferStaysAndOpensOnlyWebAndStoreLinks) {
