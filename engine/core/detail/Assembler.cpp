@@ -79,6 +79,26 @@ std::size_t Assembler::ChildCount() const {
     return Description(mSource)["children"].Items().size();
 }
 
+std::vector<std::string> Assembler::ComponentTypes() const {
+    std::vector<std::string> types;
+    std::vector<const json::Value*> pending{&Description(mSource)};
+    while (!pending.empty()) {
+        const json::Value& description = *pending.back();
+        pending.pop_back();
+        if (!description.IsObject()) continue;
+        if (const json::Value* components = description.Find("components"); components && components->IsArray()) {
+            for (const json::Value& component : components->Items()) {
+                const json::Value* type = component.IsObject() ? component.Find("type") : nullptr;
+                if (type && type->IsString()) types.push_back(type->AsString());
+            }
+        }
+        if (const json::Value* children = description.Find("children"); children && children->IsArray()) {
+            for (const json::Value& child : children->Items()) pending.push_back(&child);
+        }
+    }
+    return types;
+}
+
 void Assembler::AddChild(std::size_t index) {
     DescribeChild(*mRoot, 0, Description(mSource)["children"].At(index), {mSource.Path(), mRoot, 0});
     BuildNewComponents();

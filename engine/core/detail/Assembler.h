@@ -33,6 +33,8 @@ public:
     /// The whole template at once, or a scene one top-level object at a time.
     void AddEverything();
     std::size_t ChildCount() const;
+    /// The component types that the file itself names, leaving out those of the templates that it uses.
+    std::vector<std::string> ComponentTypes() const;
     void AddChild(std::size_t index);
 
     void ResolveReferences();
