@@ -1,4 +1,5 @@
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,26 +22,40 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kSkippingFrameSeconds = 0.3;  // gets through the boot scene's fixed waits in a few frames
 
-/// Seconds from nothing to the end of `show`. The sandbox stands for a remote server, so its start is not counted.
-double TimeStartUp(void (*show)(Loop&)) {
+struct Seconds {
+    double real = 0;
+    double loopThread = 0;  // CPU time of the thread that runs the loop; the rest of the real time it waited
+};
+
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// From nothing to the end of `show`. The sandbox stands for a remote server, so its start is not counted.
+Seconds TimeStartUp(void (*show)(Loop&)) {
     const test::TemporaryFolder folder;
     const app::LocalSandbox sandbox(folder.Path() / "sandbox");
 
     const auto start = std::chrono::steady_clock::now();
+    const double startOfThread = ThreadSeconds();
     const storage::DataFolder data(folder.Path());
     Loop loop;
     ui::Window window;
     show(loop);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            ThreadSeconds() - startOfThread};
 }
 
 /// Each start has a process of its own, because a second one would find the views and shaders compiled.
 void StartUp(benchmark::State& state, void (*show)(Loop&)) {
     test::UseVirtualDisplay();
+    double loopThread = 0;
     for (auto _ : state) {
         int channel[2];
         if (pipe(channel) != 0) return state.SkipWithError("No pipe");
-        double seconds = 0;
+        Seconds seconds;
         const pid_t child = fork();
         if (child == 0) {
             seconds = TimeStartUp(show);
@@ -51,8 +66,10 @@ void StartUp(benchmark::State& state, void (*show)(Loop&)) {
         close(channel[0]);
         waitpid(child, nullptr, 0);
         if (!isAnswered) return state.SkipWithError("The start failed");
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(seconds.real);
+        loopThread += seconds.loopThread;
     }
+    state.counters["loopThreadCpu_ms"] = 1000 * loopThread / static_cast<double>(state.iterations());
 }
 
 void BareWindow(benchmark::State& state) {

@@ -15,6 +15,11 @@ void Camera::Configure(Fields& field) {
     field("shift", mShift);
 }
 
+// A camera of a scene that is still being built shows nothing for a while yet.
+void Camera::OnBuild() {
+    if (!Owner().IsActive()) detail::PrepareDisplay();
+}
+
 void Camera::OnEnabled() {
     Listed::OnEnabled();
     detail::StartDisplay();

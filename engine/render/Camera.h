@@ -37,6 +37,7 @@ public:
     void Configure(Fields& field) override;
 
 private:
+    void OnBuild() override;
     void OnEnabled() override;
 
     /// Half the picture's width and height at one metre.

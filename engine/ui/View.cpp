@@ -140,7 +140,7 @@ void Controller::OnBuild() {
 View LoadView(Object& object, std::string_view viewName, std::optional<Theme> theme) {
     detail::Surface& surface = detail::Surface::Current();
     const std::string file = surface.Files().Find(viewName);
-    detail::Kit& kit = surface.KitOf(theme.value_or(file.starts_with("game/") ? Theme::Game : Theme::Platform));
+    detail::Kit& kit = surface.KitOf(theme.value_or(detail::ViewFiles::DefaultTheme(file)));
     return BuildView(object, kit.Create(file), kit, file);
 }
 

@@ -20,6 +20,7 @@ public:
 
     std::string current;
     Event<const std::string&> onLoaded;
+    Event<const std::vector<std::string>&> onBuilding;
 
 private:
     struct Pending {
@@ -31,7 +32,7 @@ private:
     };
 
     /// True once there is nothing left to build.
-    static bool Build(Pending& pending);
+    bool Build(Pending& pending);
     void Activate(Pending& pending);
 
     std::shared_ptr<Pending> mPending;

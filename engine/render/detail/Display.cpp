@@ -1,6 +1,7 @@
 #include "engine/render/detail/Display.h"
 
 #include <cmath>
+#include <future>
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -47,6 +48,25 @@ Window* DrawingWindow() {
 
 QVector3D Rgb(const Color& color) {
     return {color.r, color.g, color.b};
+}
+
+/// The same in every run, and a tenth of a second's work.
+struct Pictures {
+    QImage clouds;
+    QImage waves;
+    QImage sprites;
+};
+
+Pictures Paint() {
+    return {CloudTexture(), WaveTexture(), SpriteTexture()};
+}
+
+// Only the loop's thread touches the future itself.
+std::shared_future<Pictures> sPictures;
+
+const Pictures& PaintedPictures() {
+    if (!sPictures.valid()) sPictures = std::async(std::launch::deferred, Paint).share();
+    return sPictures.get();
 }
 
 std::vector<DrawItem> CollectItems() {
@@ -104,13 +124,13 @@ private:
             window.AboutToDraw.RemoveAll(this);
             return false;
         }
-        const QImage clouds = CloudTexture();
+        const Pictures& pictures = PaintedPictures();
         for (Pass* pass : {mMain.get(), mReflection.get()}) {
-            pass->SetTexture("clouds", clouds);
+            pass->SetTexture("clouds", pictures.clouds);
             pass->SetSheet("sky", SkyDome());
         }
-        mMain->SetTexture("waves", WaveTexture());
-        mMain->SetTexture("sprites", SpriteTexture());
+        mMain->SetTexture("waves", pictures.waves);
+        mMain->SetTexture("sprites", pictures.sprites);
         mMain->SetSheet("water", WaterDisc());
         return true;
     }
@@ -194,6 +214,10 @@ RunLocal<Display> sDisplay;
 
 void StartDisplay() {
     if (Window* window = DrawingWindow()) sDisplay->Start(*window);
+}
+
+void PrepareDisplay() {
+    if (DrawingWindow() && !sPictures.valid()) sPictures = std::async(std::launch::async, Paint).share();
 }
 
 std::optional<Vec2> DisplaySize() {

@@ -10,6 +10,10 @@ namespace wb::render::detail {
 /// no window that can draw 3D.
 void StartDisplay();
 
+/// A camera is coming: the pictures that the view will need start to be painted on another thread meanwhile.
+/// Otherwise the first frame with a camera paints them.
+void PrepareDisplay();
+
 /// The size of such a window.
 std::optional<Vec2> DisplaySize();
 

@@ -79,13 +79,24 @@ QObject& Kit::ThemeObject() {
     return *mTheme;
 }
 
+namespace {
+
+QUrl FileUrl(const std::string& file) {
+    return QUrl::fromLocalFile(ToQt((storage::ContentRoot() / file).string()));
+}
+
+}  // namespace
+
 std::unique_ptr<QQuickItem> Kit::Create(const std::string& file) {
     auto& component = mComponents[file];
-    if (!component) {
-        const QUrl url = QUrl::fromLocalFile(ToQt((storage::ContentRoot() / file).string()));
-        component = std::make_unique<QQmlComponent>(&mEngine, url);
-    }
+    // One made for the same file waits for what the loader thread has begun.
+    if (!component || component->isLoading()) component = std::make_unique<QQmlComponent>(&mEngine, FileUrl(file));
     return Create(*component, nullptr);
+}
+
+void Kit::Preload(const std::string& file) {
+    auto& component = mComponents[file];
+    if (!component) component = std::make_unique<QQmlComponent>(&mEngine, FileUrl(file), QQmlComponent::Asynchronous);
 }
 
 std::unique_ptr<QQuickItem> Kit::Create(QQmlComponent& component, QQmlContext* context) {

@@ -166,7 +166,7 @@ void Node::MoveToHost() {
         mFrame.reset();
     } else if (isStage) {
         mFrame = mKit.Create("engine/ui/Kit/CanvasFrame.qml");
-        mFrame->setParentItem(&Surface::Current().Canvases());
+        mFrame->setParentItem(&Surface::Current().Unshown());
         mFrame->setProperty("stage", QVariant::fromValue(mItem.data()));
         mItem->setParentItem(mFrame->property("holder").value<QQuickItem*>());
     } else {
@@ -223,6 +223,8 @@ void Node::Refresh() {
     if (!mItem) return;
     const bool visible = mIsShown && mIsCanvasShown;
     if (mFrame) {
+        QQuickItem& canvases = Surface::Current().Canvases();
+        if (visible && mFrame->parentItem() != &canvases) mFrame->setParentItem(&canvases);
         mFrame->setVisible(visible);
         mFrame->setProperty("takesInput", mTakesInput);
     }

@@ -46,6 +46,10 @@ public:
     /// Parent of the top-level canvases' frames.
     QQuickItem& Canvases() const { return *mCanvases; }
 
+    /// Holds the frames of canvases that have never been shown, as big as the window but outside it, so that building
+    /// a hidden view does not make the window draw again.
+    QQuickItem& Unshown() const { return *mUnshown; }
+
     /// Made when first asked for.
     Kit& KitOf(Theme theme);
     ViewFiles& Files() const { return *mFiles; }
@@ -72,6 +76,8 @@ private:
     void ReleaseInput();
     void FollowSize();
 
+    void Prefetch(const std::vector<std::string>& componentTypes);
+
     void TakeInput();
     void Animate();
     void Present();
@@ -80,6 +86,7 @@ private:
     const bool mDrawsOnDemand;
     QQuickItem* mBackdrop;
     QQuickItem* mCanvases;
+    std::unique_ptr<QQuickItem> mUnshown;
     std::unique_ptr<FrameClock> mClock;
     std::unique_ptr<ViewFiles> mFiles;
     std::array<std::unique_ptr<Kit>, 2> mKits;

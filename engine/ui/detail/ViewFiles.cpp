@@ -8,6 +8,15 @@ namespace wb::ui::detail {
 namespace fs = std::filesystem;
 
 std::string ViewFiles::Find(std::string_view name) {
+    const std::vector<std::string> matches = Matches(name);
+    if (matches.empty()) throw ViewError(fmt::format("There is no view \"{}.qml\"", name));
+    if (matches.size() > 1) {
+        throw ViewError(fmt::format("The view \"{}\" is ambiguous: {}", name, fmt::join(matches, ", ")));
+    }
+    return matches.front();
+}
+
+std::vector<std::string> ViewFiles::Matches(std::string_view name) {
     if (!std::exchange(mHasScanned, true)) {
         for (const char* folder : {"app", "game", "platform", "common", "sandbox", "tests", "bench"}) Scan(folder);
     }
@@ -16,11 +25,7 @@ std::string ViewFiles::Find(std::string_view name) {
     for (auto [each, end] = mPathsByName.equal_range(name.substr(name.rfind('/') + 1)); each != end; ++each) {
         if (('/' + each->second).ends_with(ending)) matches.push_back(each->second);
     }
-    if (matches.empty()) throw ViewError(fmt::format("There is no view \"{}.qml\"", name));
-    if (matches.size() > 1) {
-        throw ViewError(fmt::format("The view \"{}\" is ambiguous: {}", name, fmt::join(matches, ", ")));
-    }
-    return matches.front();
+    return matches;
 }
 
 void ViewFiles::Scan(const char* folder) {
