@@ -21,10 +21,9 @@ endif()
 
 if(WAKEBLITZ_FUZZ)
     # Every object gets the fuzzer's coverage; only the fuzzers themselves link its main. Warnings that clang alone
-    # raises are left to the ordinary build, which treats them as errors. clang 14 cannot emit the function-type
-    # check into a coroutine ("cannot represent a difference across sections"), so that one check is left out.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer -Wno-error)
+    # raises are left to the ordinary build, which treats them as errors.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -Wno-error)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
