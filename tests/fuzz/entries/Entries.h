@@ -24,6 +24,7 @@ void Codec(std::string_view bytes);
 void Reply(std::string_view bytes);
 void Save(std::string_view bytes);
 void RichText(std::string_view bytes);
+void Text(std::string_view bytes);
 void Rooms(std::string_view bytes);
 
 }  // namespace wb::fuzz
