@@ -23,6 +23,7 @@ void Json(std::string_view bytes);
 void Codec(std::string_view bytes);
 void Reply(std::string_view bytes);
 void Local(std::string_view bytes);
+void Answers(std::string_view bytes);
 void Save(std::string_view bytes);
 void RichText(std::string_view bytes);
 void Text(std::string_view bytes);
