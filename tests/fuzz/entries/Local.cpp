@@ -15,10 +15,21 @@ namespace {
 
 using namespace platform;
 
+/// The store writes what it read, and must read that back as it was.
+template <class Record>
+void ReadAndStore(std::string_view text) {
+    const std::optional<Record> record = json::TryDeserialize<Record>(text);
+    if (!record) return;
+    const std::string stored = json::Serialize(*record);
+    const std::optional<Record> again = json::TryDeserialize<Record>(stored);
+    if (!again) Broken("A stored record does not read back: " + stored);
+    if (json::Serialize(*again) != stored) Broken("A stored record reads back otherwise: " + stored);
+}
+
 template <class... Records>
 void ReadAs(std::size_t index, std::string_view text) {
     std::size_t at = 0;
-    ((at++ == index ? (void)json::TryDeserialize<Records>(text) : void()), ...);
+    ((at++ == index ? ReadAndStore<Records>(text) : void()), ...);
 }
 
 constexpr std::size_t kRecords = 11;

@@ -45,9 +45,17 @@ struct RecordList {
         } catch (const json::Error&) {
             return;
         }
-        if (request.GetServerData() != nullptr && !request.ReplyAs<Record>()) Broken("A reply holds another record");
         (void)request.StatusCode();
         (void)request.ServerMaintenanceBackOn();
+        if (request.GetServerData() == nullptr) return;
+        const Record* reply = request.ReplyAs<Record>();
+        if (!reply) Broken("A reply holds another record");
+
+        // Some replies are kept in the data folder, and must read back from there as they were.
+        const std::string stored = json::Serialize(*reply);
+        const std::optional<Record> again = json::TryDeserialize<Record>(stored);
+        if (!again) Broken("A stored reply does not read back: " + stored);
+        if (json::Serialize(*again) != stored) Broken("A stored reply reads back otherwise: " + stored);
     }
 };
 
