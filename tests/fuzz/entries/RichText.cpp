@@ -7,7 +7,8 @@
 
 namespace wb::fuzz {
 
-// Rich text from tables, servers and players, as it is and escaped.
+// Rich text from tables, servers and players. Escaped, any text must show exactly as it is: no tag of ours takes
+// effect, and it reads as itself.
 void RichText(std::string_view bytes) {
     const ui::detail::MarkupSetting setting{
         .sprites = {"coin", "gem"}, .size = 40, .color = Qt::white, .linkColor = Qt::yellow};
@@ -16,8 +17,11 @@ void RichText(std::string_view bytes) {
     (void)ui::StripRichText(bytes);
 
     const std::string escaped = ui::EscapeRichText(bytes);
-    (void)ui::detail::MarkupToHtml(QString::fromStdString(escaped), setting);
-    (void)ui::StripRichText(escaped);
+    const QString html = ui::detail::MarkupToHtml(QString::fromStdString(escaped), setting);
+    if (html.contains("<img") || html.contains("<a ")) Broken("Escaped text makes a picture or a link: " + escaped);
+    if (ui::StripRichText(escaped) != QString(markup).remove('\r').toStdString()) {
+        Broken("Escaped text does not read as itself: " + escaped);
+    }
 }
 
 }  // namespace wb::fuzz
