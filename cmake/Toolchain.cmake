@@ -19,6 +19,14 @@ if(WAKEBLITZ_SANITIZERS)
     add_link_options(-fsanitize=${WAKEBLITZ_SANITIZERS})
 endif()
 
+if(WAKEBLITZ_FUZZ)
+    # Every object gets the fuzzer's coverage; only the fuzzers themselves link its main. Warnings that clang alone
+    # raises are left to the ordinary build, which treats them as errors.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -Wno-error)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths and the sloppiness let two checkouts share one cache, precompiled headers included.

@@ -73,6 +73,8 @@ public:
     Event<DisconnectCause> Disconnected;
 
 private:
+    friend struct ClientFeed;  // tests hand it what a hostile server might send
+
     enum class State { Disconnected, Connecting, InLobby, Joining, InRoom, Leaving, Disconnecting };
 
     void Send(std::string_view operation, json::Value request = {});
