@@ -8,16 +8,25 @@ namespace {
 constexpr std::size_t kTrailLength = 30;
 constexpr std::size_t kRequestsPerFault = 10;
 constexpr int kMostStepsHome = 400;
+// On a screen that has had more than this many times the average of the actions, it often waits, and spoils nothing.
+constexpr std::size_t kFairShares = 3;
+constexpr double kWaitOnOverstayedScreen = 12;  // longer than a retry's wait
 const std::set<std::string> kExits{"home", "close", "yes"};
 
 }  // namespace
 
 void Monkey::Act() {
+    const bool isOverstaying = IsOverstaying();
     if (platform::Host().IsSDKUIVisible()) ++visits[Top()];
-    SpoilARequest();
+    // A failure shows a screen that retries only after a wait, and the next failure brings it back: left alone, such
+    // a screen takes half of the actions.
+    if (!isOverstaying) SpoilARequest();
 
     const int roll = Below(100);
-    if (roll < 70) {
+    if (isOverstaying && roll < 40) {
+        Note("wait");
+        RunFor(kWaitOnOverstayedScreen);
+    } else if (roll < 70) {
         TapAControl();
     } else if (roll < 75) {
         const Vec2 position = Anywhere();
@@ -59,18 +68,10 @@ bool Monkey::FindTheWayHome() {
     mIsFaultPending = false;
     for (int step = 0; step < kMostStepsHome; ++step) {
         if (IsAtHome()) return true;
-        // Back alone is not enough: in places it does nothing, or only opens and closes a question.
-        const std::vector<Control> controls = Controls();
-        const auto exit =
-            std::ranges::find_if(controls, [](const Control& each) { return kExits.contains(each.name); });
-        if (const int roll = Below(4); roll == 0) {
+        if (Below(4) == 0) {
             TapAControl();
-        } else if (roll == 1 || exit == controls.end()) {
-            Note("back");
-            Back();
         } else {
-            Note("tap " + exit->name);
-            TapAt(exit->position);
+            LeaveTheScreen();
         }
         RunFor(0.8);
         if (Loop::Current().IsQuitRequested()) Restart();
@@ -80,6 +81,28 @@ bool Monkey::FindTheWayHome() {
 
 std::string Monkey::Trail() {
     return fmt::format("{}\nThe screen reads:\n{}", fmt::join(mTrail, "\n"), VisibleText());
+}
+
+bool Monkey::IsOverstaying() {
+    if (!platform::Host().IsSDKUIVisible() || visits.empty()) return false;
+    int actions = 0;
+    for (const auto& [screen, count] : visits) actions += count;
+    const auto here = visits.find(Top());
+    return here != visits.end() &&
+           static_cast<std::size_t>(here->second) * visits.size() > kFairShares * static_cast<std::size_t>(actions);
+}
+
+void Monkey::LeaveTheScreen() {
+    // Back alone is not enough: in places it does nothing, or only opens and closes a question.
+    const std::vector<Control> controls = Controls();
+    const auto exit = std::ranges::find_if(controls, [](const Control& each) { return kExits.contains(each.name); });
+    if (exit == controls.end() || Below(3) == 0) {
+        Note("back");
+        Back();
+    } else {
+        Note("tap " + exit->name);
+        TapAt(exit->position);
+    }
 }
 
 Vec2 Monkey::Anywhere() {

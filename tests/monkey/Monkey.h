@@ -39,6 +39,10 @@ private:
     const auto& OneOf(const Range& range) {
         return range[static_cast<std::size_t>(Below(static_cast<int>(std::size(range))))];
     }
+    /// Whether the current screen has had far more than its share of the actions.
+    bool IsOverstaying();
+    /// Taps its way out, such as "close", or goes back.
+    void LeaveTheScreen();
     Vec2 Anywhere();
     void Note(std::string action);
 

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/SessionClient.h"
 #include "tests/monkey/Monkey.h"
 
 namespace wb::test {
@@ -34,9 +35,17 @@ protected:
     void ExpectTheWalletToMatchTheLedger() {
         if (!Manager().IsLoggedIn()) return;
         HealTheServer();
+        using enum platform::RequestStatus;
+        // A session that ran out, and whose question was cancelled, holds every request back, as it does the player's
+        // until they refresh it.
+        if (Queue().Count(ePaused) > 0) Manager().Session().RefreshSession();
         Manager().Balance().UpdateBalanceInfo();
         Settle();
-        const platform::WalletBalanceInfo& held = Manager().Balance().UserWalletInfo();
+        ASSERT_NE(Manager().Balance().HeldWallet(), nullptr)
+            << fmt::format("No wallet came back; requests paused {}, failed {}, held for maintenance {}:\n",
+                           Queue().Count(ePaused), Queue().Count(eFailed), Queue().Count(eServerMaintenance))
+            << Trail();
+        const platform::WalletBalanceInfo& held = *Manager().Balance().HeldWallet();
         EXPECT_EQ(
             server.WalletOf(Manager().AccountId()),
             (sandbox::Wallet{held.mCashBonus, held.mCashDeposit, held.mCashWinning, held.mToken, held.mGoldTicket}));
