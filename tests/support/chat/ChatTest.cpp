@@ -75,6 +75,31 @@ void ChatTest::AwaitPoll() {
     Frame();
 }
 
+ChatTest::Texts ChatTest::ThroughUnsteadyPolls(ServerMessageType poll,
+                                               const std::function<void(const std::string&)>& write,
+                                               const std::function<void()>& open) {
+    write("first");
+    open();
+    server.Inject(sandbox::Fault::Status(500), {.message = poll});
+    server.Inject(sandbox::Fault::Drop(), {.message = poll});
+    write("second");
+    for (int polls = 0; polls < 3; ++polls) AwaitPoll();
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+
+    // Three sends in one second, whose polls all ask from the same message.
+    auto& input = Find<ui::Field>("composer/input");
+    for (const char* text : {"same", "other", "same"}) {
+        input.SetText(text);
+        input.Submitted.Raise();
+    }
+    server.Inject(sandbox::Fault::Delay(std::chrono::milliseconds(50)), {.message = poll, .times = 2});
+    Settle();
+    write("last");
+    AwaitPoll();
+    return Bubbles();
+}
+
 ChatTest::Texts ChatTest::Bubbles() {
     Texts texts;
     for (Object* cell : Find<ui::RecyclingList>("area/list").Cells()) {

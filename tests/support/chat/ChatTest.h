@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ protected:
     Texts Bubbles();
     /// What the server holds for a room, oldest first.
     Texts Stored(const std::string& room = "global");
+
+    /// Ravi writes "first", `open` opens the room, then its polls (of the kind `poll`) fail, are dropped and are slow
+    /// while Ravi writes "second" and "last" and Asha sends "same", "other" and "same" within one second. Returns the
+    /// bubbles in the end.
+    Texts ThroughUnsteadyPolls(platform::ServerMessageType poll, const std::function<void(const std::string&)>& write,
+                               const std::function<void()>& open);
 
     std::string asha;
     std::string ravi;

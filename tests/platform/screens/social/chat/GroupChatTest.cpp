@@ -50,27 +50,10 @@ TEST_F(GroupChat, TwoPlayersTalk) {
 }
 
 TEST_F(GroupChat, EveryMessageShowsOnceAndInOrderWhateverThePollsDo) {
-    Post(ravi, "first");
-    Show(eGlobalChatUI);
-    server.Inject(Fault::Status(500), {.message = ServerMessageType::eGetMessagesForTournament});
-    server.Inject(Fault::Drop(), {.message = ServerMessageType::eGetMessagesForTournament});
-    Post(ravi, "second");
-    for (int poll = 0; poll < 3; ++poll) AwaitPoll();
-    Tap("NoNetworkSDKUI/retry");
-    Rest();
-
-    // Three sends in one second, whose polls all ask from the same message.
-    auto& input = Find<ui::Field>("composer/input");
-    for (const char* text : {"same", "other", "same"}) {
-        input.SetText(text);
-        input.Submitted.Raise();
-    }
-    server.Inject(Fault::Delay(std::chrono::milliseconds(50)),
-                  {.message = ServerMessageType::eGetMessagesForTournament, .times = 2});
-    Settle();
-    Post(ravi, "last");
-    AwaitPoll();
-    EXPECT_EQ(Bubbles(), (Texts{"first", "second", "same", "other", "same", "last"}));
+    const auto write = [this](const std::string& text) { Post(ravi, text); };
+    EXPECT_EQ(
+        ThroughUnsteadyPolls(ServerMessageType::eGetMessagesForTournament, write, [this] { Show(eGlobalChatUI); }),
+        (Texts{"first", "second", "same", "other", "same", "last"}));
 }
 
 TEST_F(GroupChat, ScrollingUpPagesInTheWholeRoomOnce) {

@@ -29,26 +29,9 @@ TEST_F(PersonalChat, BothSidesSeeTheConversation) {
 }
 
 TEST_F(PersonalChat, EveryMessageShowsOnceAndInOrderWhateverThePollsDo) {
-    Tell(ravi, "first");
-    Open();
-    server.Inject(Fault::Status(500), {.message = ServerMessageType::eGetMessagesForThreads});
-    server.Inject(Fault::Drop(), {.message = ServerMessageType::eGetMessagesForThreads});
-    Tell(ravi, "second");
-    for (int poll = 0; poll < 3; ++poll) AwaitPoll();
-    Tap("NoNetworkSDKUI/retry");
-    Rest();
-
-    auto& input = Find<ui::Field>("composer/input");
-    for (const char* text : {"same", "other", "same"}) {
-        input.SetText(text);
-        input.Submitted.Raise();
-    }
-    server.Inject(Fault::Delay(std::chrono::milliseconds(50)),
-                  {.message = ServerMessageType::eGetMessagesForThreads, .times = 2});
-    Settle();
-    Tell(ravi, "last");
-    AwaitPoll();
-    EXPECT_EQ(Bubbles(), (Texts{"first", "second", "same", "other", "same", "last"}));
+    const auto write = [this](const std::string& text) { Tell(ravi, text); };
+    EXPECT_EQ(ThroughUnsteadyPolls(ServerMessageType::eGetMessagesForThreads, write, [this] { Open(); }),
+              (Texts{"first", "second", "same", "other", "same", "last"}));
 }
 
 TEST_F(PersonalChat, TwoPlayersTalkByTurnsFromTheirInboxes) {
