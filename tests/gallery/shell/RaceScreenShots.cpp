@@ -6,7 +6,9 @@
 #include "game/menus/race/CheckPointResultMenuHandler.h"
 #include "game/menus/race/CommonScreenHandler.h"
 #include "game/menus/race/GameResultMenuHandler.h"
+#include "game/menus/race/InGameUIController.h"
 #include "game/menus/race/ObjectiveCompleteSuccessPanel.h"
+#include "game/race/hud/UINotification.h"
 #include "game/shell/KSMainGameController.h"
 #include "tests/support/race/RaceTest.h"
 
@@ -96,6 +98,15 @@ TEST_F(RaceScreens, Practice) {
     for (const SaveTable& sample : samples)
         objectives.GetView().Item("cells").Add<ObjectiveCompleteCell>().SetContent(sample);
     Take("ObjectiveCompletePanel");
+}
+
+TEST_F(RaceScreens, Banners) {
+    LoadRace();
+    AwaitControl();
+    InGameUIController::SharedInstance()->DisplayNotification("1000 M");
+    Object::FindComponent<UINotification>()->DisplayGameEventNotification(GameEventType::HighScore, "HIGH SCORE",
+                                                                          /*playFullAnime*/ false);
+    Take("PlayUIHandler.banners");
 }
 
 TEST_F(RaceScreens, Contest) {
