@@ -1,6 +1,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -86,6 +87,32 @@ std::vector<std::pair<std::string, std::string>> SpelledKeys(const Lookups (&inL
     return found;
 }
 
+/// The keys that the platform's views spell in a text property: `key: "..."`, or a property of the view's own that
+/// ends in "Key", with every literal of its expression, such as both keys of a choice.
+std::vector<std::pair<std::string, std::string>> ViewKeys() {
+    static const std::regex kTextProperty(R"((?:^|[\s{;])((?:[a-z][A-Za-z]*K|k)ey)\s*:\s*([^;}\n]*))");
+    static const std::regex kLiteral(R"re("([^"\\]*)")re");
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const char* folder : {"platform", "common"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(WB_SOURCE_ROOT) / folder)) {
+            if (entry.path().extension() != ".qml") continue;
+            std::ifstream file(entry.path());
+            const std::string source = (std::ostringstream() << file.rdbuf()).str();
+            const std::string where = entry.path().lexically_relative(WB_SOURCE_ROOT).string();
+            for (auto property = std::sregex_iterator(source.begin(), source.end(), kTextProperty);
+                 property != std::sregex_iterator(); ++property) {
+                const std::string expression = (*property)[2];
+                for (auto literal = std::sregex_iterator(expression.begin(), expression.end(), kLiteral);
+                     literal != std::sregex_iterator(); ++literal) {
+                    const std::string key = (*literal)[1];
+                    if (!key.empty() && key.front() != '_' && key.back() != '_') found.emplace_back(key, where);
+                }
+            }
+        }
+    }
+    return found;
+}
+
 class TextKeys : public test::ClientTest {};
 
 TEST_F(TextKeys, EveryKeyThatTheCodeSpellsHasATextInBothLanguages) {
@@ -97,6 +124,18 @@ TEST_F(TextKeys, EveryKeyThatTheCodeSpellsHasATextInBothLanguages) {
             if (kNeverShipped.contains(key)) continue;
             EXPECT_TRUE(table.Has(key) && !table.GetLocalizedString(key).empty())
                 << file << " asks for \"" << key << "\", which has no text in " << language;
+        }
+    }
+}
+
+TEST_F(TextKeys, EveryKeyThatAViewSpellsHasATextInBothLanguages) {
+    const auto keys = ViewKeys();
+    ASSERT_GT(keys.size(), 300U) << "The views' text properties are no longer found";
+    for (const std::string language : {"en", "hi"}) {
+        const LocalizationData table = LocalizationData::Shipped(language);
+        for (const auto& [key, file] : keys) {
+            EXPECT_TRUE(table.Has(key) && !table.GetLocalizedString(key).empty())
+                << file << " shows \"" << key << "\", which has no text in " << language;
         }
     }
 }
