@@ -29,9 +29,10 @@ protected:
 TEST_F(ChatGallery, Global) {
     Converse("global");
     Shot("GlobalChatUI", eGlobalChatUI);
-    Show(eGlobalChatUI);
-    TapText("Anyone up for the evening cup?");
-    Shoot("GlobalChatUI.menu", ui::Theme::Platform);
+    ShootInBothLanguages("GlobalChatUI.menu", [&] {
+        Show(eGlobalChatUI);
+        TapText("Anyone up for the evening cup?");
+    });
     ShootInBothLanguages("ChatRulesUI", [&] {
         Show(eGlobalChatUI);
         Tap("rules");
