@@ -17,17 +17,22 @@ Pane {
             visible: false
             padding: Theme.m
 
-            Emblem { name: "contacts"; size: 150 }
-            Body { key: "contacts_perm_desc"; centered: true; color: Theme.text }
-            Body { objectName: "denied"; key: "perm_allow_tap_desc"; centered: true; size: Theme.captionSize }
-            VBox {
+            Emblem { name: "contacts"; size: 150; Layout.topMargin: Theme.l }
+            Body { key: "contacts_perm_desc"; centered: true; color: Theme.text; Layout.margins: Theme.s }
+            // What to do next stands on a card, as on the screen that asks for the permission.
+            Card {
+                objectName: "denied"
+
+                Body { key: "perm_allow_tap_desc"; centered: true; color: Theme.muted }
+            }
+            Card {
                 objectName: "blocked"
                 spacing: 0
 
-                Body { key: "give_perm_desc"; centered: true; size: Theme.captionSize }
-                RichLabel { objectName: "steps"; size: Theme.captionSize; lineHeight: 0.8 }
+                Body { key: "give_perm_desc"; bold: true }
+                RichLabel { objectName: "steps"; color: Theme.muted; lineHeight: 0.8 }
             }
-            PrimaryButton { objectName: "allow"; key: "give_perm_label" }
+            PrimaryButton { objectName: "allow"; key: "give_perm_label"; Layout.topMargin: Theme.s }
         }
     }
     Card {
