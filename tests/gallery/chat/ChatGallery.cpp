@@ -52,8 +52,7 @@ TEST_F(ChatGallery, HostileNamesAndTexts) {
         {"राजा 👑", "नमस्ते 😀 &amp; <b>bold</b>"},
     };
     for (const auto& [name, text] : messages) Post(server.CreateAccount({.name = name}), text);
-    Show(eGlobalChatUI);
-    Shoot("GlobalChatUI.hostile", ui::Theme::Platform);
+    Shot("GlobalChatUI.hostile", eGlobalChatUI);
 }
 
 TEST_F(ChatGallery, Tournament) {
