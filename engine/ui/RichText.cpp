@@ -154,19 +154,20 @@ private:
         }
     }
 
-    QString Paragraph(const QString& content) const {
+    QString Paragraph(const QString& content, const char* whiteSpace = "pre-wrap") const {
         const QString align = mLine.alignment.isEmpty() ? QString() : " align=\"" + mLine.alignment + '"';
-        return "<p" + align + " style=\"margin:0;white-space:pre-wrap\">" + (content.isEmpty() ? "&nbsp;" : content) +
-               "</p>";
+        return "<p" + align + " style=\"margin:0;white-space:" + whiteSpace + "\">" +
+               (content.isEmpty() ? "&nbsp;" : content) + "</p>";
     }
 
-    // An indented line is a table of two cells, which keeps its wrapped lines clear of the bullet.
+    // An indented line is a table of two cells, which keeps its wrapped lines clear of the bullet. A bullet never
+    // wraps, though its cell may be narrower than it where the indent is a share of a narrow label.
     void EndLine() {
         if (const auto& indent = mLine.indent) {
             const QString width = indent->unit == "%" ? QString::number(std::clamp(indent->value, 0.0, 90.0)) + '%'
                                                       : QString::number(qRound(std::max(0.0, indent->Against(Size()))));
             html += R"(<table width="100%" cellspacing="0" cellpadding="0"><tr><td width=")" + width + "\">" +
-                    Paragraph(mLine.bullet) + "</td><td>" + Paragraph(mLine.body) + "</td></tr></table>";
+                    Paragraph(mLine.bullet, "pre") + "</td><td>" + Paragraph(mLine.body) + "</td></tr></table>";
         } else {
             html += Paragraph(mLine.body);
         }

@@ -66,6 +66,15 @@ TEST_F(Windows, DrawsAControllersPictureRoundAndFallsBackToTheNamedOne) {
     EXPECT_FALSE(redAt({0.4f, 0.5f}));
 }
 
+TEST_F(Windows, KeepsTheNumberOfAStepOnOneLineInANarrowLabel) {
+    const ui::View view = ui::LoadView(Object::Create("Screen"), "StepsScreen");
+    const auto height = [&](const std::string& number) {
+        view.Label("steps").SetText("<align=left>" + number + ". <indent=3.57%> Allow it </indent></align>");
+        return view.Item("steps").ScreenRect().Size().y;
+    };
+    EXPECT_NEAR(height("2"), height(""), 1);
+}
+
 TEST_F(Windows, APageStacksItsChildrenFromTheTopAndGivesSpareRoomToOneThatFills) {
     const ui::View view = ui::LoadView(Object::Create("Screen"), "PictureScreen");
     const float headerBottom = view.Item("back").ScreenRect().min.y;

@@ -29,9 +29,10 @@ protected:
 TEST_F(ChatGallery, Global) {
     Converse("global");
     Shot("GlobalChatUI", eGlobalChatUI);
-    Show(eGlobalChatUI);
-    TapText("Anyone up for the evening cup?");
-    Shoot("GlobalChatUI.menu", ui::Theme::Platform);
+    ShootInBothLanguages("GlobalChatUI.menu", [&] {
+        Show(eGlobalChatUI);
+        TapText("Anyone up for the evening cup?");
+    });
     ShootInBothLanguages("ChatRulesUI", [&] {
         Show(eGlobalChatUI);
         Tap("rules");
@@ -51,8 +52,7 @@ TEST_F(ChatGallery, HostileNamesAndTexts) {
         {"राजा 👑", "नमस्ते 😀 &amp; <b>bold</b>"},
     };
     for (const auto& [name, text] : messages) Post(server.CreateAccount({.name = name}), text);
-    Show(eGlobalChatUI);
-    Shoot("GlobalChatUI.hostile", ui::Theme::Platform);
+    Shot("GlobalChatUI.hostile", eGlobalChatUI);
 }
 
 TEST_F(ChatGallery, Tournament) {

@@ -27,16 +27,19 @@ TEST_F(FriendsGallery, FriendsAndContacts) {
     for (int number = 4; number < 10; ++number) MakeFriends(me, Resident(number));
     ShootScreen("FriendsAndContactsUI", Screen::eFriendsAndContactsUI);
 
-    Show(Screen::eFriendsAndContactsUI);
-    Choose("contactsTab");
-    ChooseText("Deny");
-    Shoot("FriendsAndContactsUI.denied", ui::Theme::Platform);
-    Choose("contactsPage/allow");
-    ChooseText("Deny and don't ask again");
-    Shoot("FriendsAndContactsUI.blocked", ui::Theme::Platform);
-    Choose("contactsPage/allow");
-    ChooseText("Allow all");
-    platform::Stack().LeavePlatform();
+    // The phone keeps an answer, so each is given once and then shot in both languages.
+    const auto answer = [&](const std::string& choice, bool again) {
+        Show(Screen::eFriendsAndContactsUI);
+        Choose("contactsTab");
+        if (again) Choose("contactsPage/allow");
+        ChooseText(choice);
+        platform::Stack().LeavePlatform();
+    };
+    answer("Deny", false);
+    ShootScreen("FriendsAndContactsUI.denied", Screen::eFriendsAndContactsUI, {"contactsTab"});
+    answer("Deny and don't ask again", true);
+    ShootScreen("FriendsAndContactsUI.blocked", Screen::eFriendsAndContactsUI, {"contactsTab"});
+    answer("Allow all", true);
     ShootScreen("FriendsAndContactsUI.contacts", Screen::eFriendsAndContactsUI, {"contactsTab"});
     ShootScreen("InviteContactUI", Screen::eInviteContactUI);
 }

@@ -61,7 +61,7 @@ Page {
         Layout.fillHeight: true
 
         Card {
-            GridBox { objectName: "games"; columns: 4; rowSpacing: Theme.l; Layout.fillWidth: false }
+            GridBox { objectName: "games"; columns: 4; rowSpacing: Theme.l; Layout.fillWidth: false; Layout.alignment: Qt.AlignHCenter }
             EmptyState { objectName: "empty"; glyph: "sports_esports"; key: "bz_no_games" }
         }
     }

@@ -19,13 +19,20 @@ Pane {
 
             Emblem { name: "contacts"; size: 150 }
             Body { key: "contacts_perm_desc"; centered: true; color: Theme.text }
-            Body { objectName: "denied"; key: "perm_allow_tap_desc"; centered: true; size: Theme.captionSize }
-            VBox {
+            // What to do next stands on a card, as on the screen that asks for the permission.
+            Card {
+                objectName: "denied"
+                padding: Theme.s
+
+                Body { key: "perm_allow_tap_desc"; centered: true; size: Theme.captionSize; color: Theme.muted }
+            }
+            Card {
                 objectName: "blocked"
+                padding: Theme.s
                 spacing: 0
 
-                Body { key: "give_perm_desc"; centered: true; size: Theme.captionSize }
-                RichLabel { objectName: "steps"; size: Theme.captionSize; lineHeight: 0.8 }
+                Body { key: "give_perm_desc"; bold: true; size: Theme.captionSize }
+                RichLabel { objectName: "steps"; size: Theme.captionSize; color: Theme.muted; lineHeight: 0.8 }
             }
             PrimaryButton { objectName: "allow"; key: "give_perm_label" }
         }

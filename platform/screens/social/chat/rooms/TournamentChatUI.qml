@@ -10,13 +10,22 @@ GroupChatPage {
             Label { objectName: "tournament"; bold: true; color: Theme.gold; Layout.fillWidth: true }
         }
     }
+    // Both closed states read as a heading under an emblem.
+    component Closed: VBox {
+        anchors.centerIn: parent
+        width: 0.8 * parent.width
+        spacing: Theme.m
+    }
+
     instead: [
-        EmptyState { objectName: "ended"; anchors.fill: parent; glyph: "flag"; key: "trn_ended" },
-        VBox {
+        Closed {
+            objectName: "ended"
+
+            Emblem { name: "flag"; tint: Theme.muted }
+            Title { key: "trn_ended"; centered: true }
+        },
+        Closed {
             objectName: "locked"
-            anchors.centerIn: parent
-            width: 0.8 * parent.width
-            spacing: Theme.m
 
             Emblem { name: "lock"; tint: Theme.gold }
             Title { key: "chat_locked_header"; centered: true }
