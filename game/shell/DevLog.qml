@@ -4,7 +4,8 @@ Stage {
     sortOrder: 80
 
     Card {
-        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.m }
+        // Above the menus' footer strip.
+        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.m; bottomMargin: 36 + Theme.m }
 
         Caption { objectName: "build" }
         Caption { objectName: "sdk" }

@@ -7,8 +7,12 @@ Popup {
         objectName: "CheckPointStats"
 
         HBox {
-            Heading { objectName: "number"; color: Theme.gold; Layout.preferredWidth: 48 }
-            Label { objectName: "description"; Layout.fillWidth: true }
+            // The tracks still to be earned step back behind the one to ride next.
+            readonly property bool locked: description.text === "locked"
+
+            Heading { objectName: "number"; color: parent.locked ? Theme.muted : Theme.gold; Layout.preferredWidth: 48 }
+            Label { id: description; objectName: "description"; color: parent.locked ? Theme.muted : Theme.text; Layout.fillWidth: true }
+            Icon { name: "lock"; size: 22; color: Theme.muted; visible: parent.locked }
         }
     }
 

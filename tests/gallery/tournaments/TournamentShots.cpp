@@ -86,7 +86,12 @@ TEST_F(Tournaments, Entry) {
     ShootDetails("EntryConfirmationUI-shortOfCash", Add(R"({"entry_type": 4, "entry": 100})"), {"register"});
     ShootDetails("EntryConfirmationUI-shortOfTokens", Add(R"({"entry_type": 2, "entry": 1500})"), {"register"});
     ShootInBothLanguages("MegaContestInfoUI", [&] { Show(eMegaContestInfoUI); });
-    ShootInBothLanguages("FirstCashTournamentUI", [&] { Show(eFirstCashTrnt); });
+    ShootInBothLanguages("FirstCashTournamentUI", [&] {
+        // Showing the offer enters the player, and an entered player is not offered it again.
+        server.Query("DELETE FROM entries WHERE account = '" + player +
+                     "' AND tournament IN (SELECT id FROM tournaments WHERE details ->> 'cat' = 'first_cash')");
+        Show(eFirstCashTrnt);
+    });
 }
 
 TEST_F(Tournaments, Results) {

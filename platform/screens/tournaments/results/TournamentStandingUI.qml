@@ -47,8 +47,7 @@ Page {
     }
     Slot {
         VBox {
-            Spacer {}
-            VBox { objectName: "rows" }
+            VBox { objectName: "rows"; Layout.topMargin: Theme.s }
             Spacer {}
         }
         EmptyState { objectName: "unavailable"; glyph: "leaderboard"; key: "trn_unavailable" }
