@@ -61,6 +61,11 @@ struct MeshPiece {
     SurfaceKind kind = SurfaceKind::Solid;
     Bounds bounds = kNoBounds;
     std::vector<Placement> placements;
+    /// Drawn only while `anchor` is at least `shownFrom` and less than `shownTo` metres from the eye: so a simpler
+    /// variant of a thing takes over from the full one in the distance, with neither or both never in view.
+    float shownFrom = 0;
+    float shownTo = std::numeric_limits<float>::infinity();
+    Vec3 anchor{0};
 
     void Add(std::shared_ptr<const Surface> surface, const glm::mat4& transform);
     Surface Merged() const;
@@ -70,6 +75,10 @@ struct MeshPiece {
 struct Mesh {
     std::vector<MeshPiece> pieces;
     Bounds bounds = kNoBounds;
+    /// A simpler variant with the same outline and colours, drawn in place of this one when the nearest point of
+    /// `bounds` is more than `farFrom` metres away (times the copy's scale). Small faces there are a pixel or less.
+    std::shared_ptr<const Mesh> far;
+    float farFrom = 0;
 
     void Add(MeshPiece piece);
     std::size_t TriangleCount() const;

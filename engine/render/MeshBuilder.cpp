@@ -10,7 +10,8 @@
 namespace wb::render {
 namespace {
 
-constexpr float kCellSize = 40;  // metres: smaller cells cull better and cost more draw calls
+constexpr float kCellSize = 40;                  // metres: smaller cells cull better and cost more draw calls
+constexpr float kCellReach = kCellSize * 0.71f;  // from the middle of a cell to its corners
 
 SurfaceKind KindOf(const Paint& paint) {
     if (paint.color.a < 1) return SurfaceKind::Glass;
@@ -51,8 +52,21 @@ void MeshBuilder::AddSweep(std::span<const Vec3> path, std::span<const Vec2> pro
 
 void MeshBuilder::AddMesh(const Mesh& mesh, const Vec3& position, const Quat& rotation, const Vec3& scale) {
     const glm::mat4 transform = PoseMatrix(position, rotation, scale);
+    if (!mesh.far) {
+        AddPieces(mesh, transform, {}, nullptr);
+        return;
+    }
+    // Both variants go into the cells of one point, which decides for the pair.
+    const Vec3 at(transform * Vec4(mesh.bounds.Center(), 1));
+    const int metres = static_cast<int>(
+        std::lround(mesh.farFrom * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})));
+    AddPieces(mesh, transform, {metres, false}, &at);
+    AddPieces(*mesh.far, transform, {metres, true}, &at);
+}
+
+void MeshBuilder::AddPieces(const Mesh& mesh, const glm::mat4& transform, Band band, const Vec3* at) {
     for (const MeshPiece& piece : mesh.pieces) {
-        Cell& cell = CellAt(Vec3(transform * Vec4(piece.bounds.Center(), 1)), piece.kind);
+        Cell& cell = CellAt(at ? *at : Vec3(transform * Vec4(piece.bounds.Center(), 1)), piece.kind, band);
         for (const auto& placement : piece.placements) {
             cell.piece.Add(placement.surface, transform * placement.transform);
         }
@@ -74,10 +88,17 @@ MeshPtr MeshBuilder::Build() {
     return mesh;
 }
 
-MeshBuilder::Cell& MeshBuilder::CellAt(const Vec3& point, SurfaceKind kind) {
+MeshBuilder::Cell& MeshBuilder::CellAt(const Vec3& point, SurfaceKind kind, Band band) {
     const auto index = [](float metres) { return static_cast<int>(std::lround(metres / kCellSize)); };
-    Cell& cell = mCells[{index(point.x), index(point.z), kind}];
+    const int x = index(point.x), z = index(point.z);
+    Cell& cell = mCells[{x, z, kind, band}];
     cell.piece.kind = kind;
+    if (band.metres > 0) {
+        // The middle of the cell's square, which the near and the far cell share: the switch waits until the whole
+        // square is beyond the distance.
+        cell.piece.anchor = Vec3(static_cast<float>(x), 0, static_cast<float>(z)) * kCellSize;
+        (band.isFar ? cell.piece.shownFrom : cell.piece.shownTo) = static_cast<float>(band.metres) + kCellReach;
+    }
     return cell;
 }
 
@@ -87,7 +108,7 @@ void MeshBuilder::AddFace(std::span<const Vec3> corners, const Paint& paint) {
     const float brightness = 1 + paint.vary * SignedScatter(mFaceCount++);
     const Vec4 color(Vec3(paint.color.r, paint.color.g, paint.color.b) * brightness, paint.color.a);
 
-    Surface& faces = CellAt(corners[0], KindOf(paint)).faces;
+    Surface& faces = CellAt(corners[0], KindOf(paint), {}).faces;
     const auto first = static_cast<std::uint32_t>(faces.vertices.size());
     for (const Vec3& corner : corners) faces.AddVertex({corner, glm::normalize(area), color, paint.gloss, paint.glow});
     for (std::uint32_t i = 2; i < corners.size(); ++i) {

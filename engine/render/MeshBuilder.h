@@ -30,7 +30,7 @@ public:
     /// to the left of each edge; edge i gets paints[i], or the last paint.
     void AddSweep(std::span<const Vec3> path, std::span<const Vec2> profile, std::span<const Paint> paints);
 
-    /// A negative scale mirrors.
+    /// A negative scale mirrors. A mesh with a far variant brings both, each shown at its distances.
     void AddMesh(const Mesh& mesh, const Vec3& position, const Quat& rotation = Quat(), const Vec3& scale = Vec3(1));
     /// AddMesh of LoadModel(name, palette), turned `yaw` degrees to the right.
     void AddModel(std::string_view name, const Vec3& position, float yaw = 0, std::string_view palette = {},
@@ -45,10 +45,19 @@ private:
         Surface faces;
     };
 
-    Cell& CellAt(const Vec3& point, SurfaceKind kind);
+    /// Which variants a cell holds: all of a mesh without one, or the near or the far one, switching at `metres`.
+    struct Band {
+        int metres = 0;
+        bool isFar = false;
+
+        auto operator<=>(const Band&) const = default;
+    };
+
+    Cell& CellAt(const Vec3& point, SurfaceKind kind, Band band);
+    void AddPieces(const Mesh& mesh, const glm::mat4& transform, Band band, const Vec3* at);
     void AddFace(std::span<const Vec3> corners, const Paint& paint);
 
-    std::map<std::tuple<int, int, SurfaceKind>, Cell> mCells;
+    std::map<std::tuple<int, int, SurfaceKind, Band>, Cell> mCells;
     std::uint32_t mFaceCount = 0;
 };
 

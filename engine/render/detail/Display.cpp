@@ -193,8 +193,10 @@ private:
         mReflection->Set("floorHeight", water->Level() - mirrored.Eye().y);
         SetAtmosphere(*mReflection, quality);
         const float distance = ViewDistance(quality) * kReflectedShare;
-        const Reach reach = quality.reflectsFinely ? Reach{{distance, distance, 0, 0}}
-                                                   : Reach{{distance, 0, 0, 0}, kLeastReflectedSize};
+        // Its picture is coarser, so the far variants take over sooner.
+        const float farScale = 1 / quality.reflectionResolution;
+        const Reach reach = quality.reflectsFinely ? Reach{{distance, distance, 0, 0}, 0, farScale}
+                                                   : Reach{{distance, 0, 0, 0}, kLeastReflectedSize, farScale};
         const FrameStatistics drawn = mReflection->Draw(items, mirrored, reach);
         mStatistics.drawCalls += drawn.drawCalls;
         mStatistics.triangles += drawn.triangles;

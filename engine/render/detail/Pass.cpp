@@ -26,6 +26,15 @@ float ReachOf(SurfaceKind kind, const Reach& reach) {
     return reach.metres[static_cast<std::size_t>(kind)];
 }
 
+constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+
+bool IsFar(const Mesh& mesh, const glm::mat4& pose, const Bounds& whole, const Viewpoint& viewpoint,
+           const Reach& reach) {
+    if (!mesh.far) return false;
+    const float scale = std::max({glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2]))});
+    return viewpoint.DistanceTo(whole) * reach.farScale > mesh.farFrom * scale;
+}
+
 bool IsSmall(const MeshPiece& piece) {
     std::size_t vertices = 0;
     for (const MeshPiece::Placement& placement : piece.placements) vertices += placement.surface->vertices.size();
@@ -82,10 +91,16 @@ FrameStatistics Pass::Draw(const std::vector<DrawItem>& items, const Viewpoint& 
 }
 
 void Pass::Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach& reach) {
-    if (reach.leastSize > 0 && glm::length(Transformed(item.mesh->bounds, item.pose).Size()) < reach.leastSize) return;
+    const Bounds whole = Transformed(item.mesh->bounds, item.pose);
+    if (reach.leastSize > 0 && glm::length(whole.Size()) < reach.leastSize) return;
+    const MeshPtr& mesh = IsFar(*item.mesh, item.pose, whole, viewpoint, reach) ? item.mesh->far : item.mesh;
     glm::mat4 fromEye = item.pose;
     fromEye[3] -= Vec4(viewpoint.Eye(), 0);
-    for (const MeshPiece& piece : item.mesh->pieces) {
+    for (const MeshPiece& piece : mesh->pieces) {
+        if (piece.shownFrom > 0 || piece.shownTo < kEverywhere) {
+            const float anchor = glm::distance(viewpoint.Eye(), Vec3(item.pose * Vec4(piece.anchor, 1)));
+            if (anchor * reach.farScale < piece.shownFrom || anchor * reach.farScale >= piece.shownTo) continue;
+        }
         const bool blended = piece.kind == SurfaceKind::Glass || item.tint.a < 1;
         const float limit =
             std::min(ReachOf(piece.kind, reach), ReachOf(blended ? SurfaceKind::Glass : piece.kind, reach));
@@ -98,7 +113,7 @@ void Pass::Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach&
             continue;
         }
 
-        Batch& batch = BatchFor(item.mesh, {&piece, blended});
+        Batch& batch = BatchFor(mesh, {&piece, blended});
         batch.nearest = batch.instances->Count() == 0 ? distance : std::min(batch.nearest, distance);
         batch.instances->Add(fromEye, item.tint);
     }

@@ -24,6 +24,7 @@ struct DrawItem {
 struct Reach {
     std::array<float, kSurfaceKinds.size()> metres;  ///< from the eye, for each SurfaceKind; 0 is not at all
     float leastSize = 0;                             ///< metres across, of a whole mesh
+    float farScale = 1;  ///< multiplies distances where a far variant may take over: a coarse picture wants it sooner
 };
 
 /// One picture of the world: a BasePass.qml and the draw calls in it. Scene objects have no Qt counterparts; each

@@ -98,11 +98,23 @@ MeshPtr ModelLibrary::Load(std::string_view name, std::string_view palette) {
 
     mInProgress.emplace(name);
     try {
+        const std::string far = model->Word("far");
+        const std::string farName = fmt::format("{}/{}", fileName, far);
+        const float beyond = far.empty() ? 0 : model->Number("beyond");
+        if (!far.empty() && (!Exists(farName) || mInProgress.contains(farName))) {
+            model->Fail("'far' names no other model of the file");
+        }
+        if (!far.empty() && beyond <= 0) model->Fail("'beyond' takes a distance above 0");
         Surfaces surfaces = MakeModel(file, *model, palette);
         for (SurfaceKind kind : kSurfaceKinds) {
             MeshPiece piece{kind};
             piece.Add(std::make_shared<Surface>(std::move(surfaces.Of(kind))), glm::mat4(1));
             mesh->Add(std::move(piece));
+        }
+        // A far variant that fails to build has logged why; the model is then drawn whole at every distance.
+        if (MeshPtr farMesh = far.empty() ? nullptr : Load(farName, palette); farMesh && !farMesh->pieces.empty()) {
+            mesh->far = std::move(farMesh);
+            mesh->farFrom = beyond;
         }
     } catch (const Error& error) {
         log::Error("Model '{}', {}", name, error.what());

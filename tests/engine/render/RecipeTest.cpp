@@ -89,6 +89,40 @@ TEST_F(Recipes, AFaultIsReportedWithItsLineAndLeavesTheModelEmpty) {
     EXPECT_TRUE(Logged("Model 'Boats/Gondola' has no palette 'mauve'"));
 }
 
+TEST_F(Recipes, AFarVariantGoesWithItsModelIntoEveryCellOfAStreet) {
+    const std::string text = R"(
+palette default paint=#ff0000
+palette green paint=#00ff00
+model Thing far=Far beyond=30
+  box size=1 color=paint
+  box size=0.2 at=0,1,0 color=paint ornament
+model Far part
+  box size=1 color=paint)";
+    const MeshPtr thing = Make(text, "green");
+    ASSERT_TRUE(thing->far);
+    EXPECT_EQ(thing->farFrom, 30);
+    EXPECT_EQ(thing->far->pieces.at(0).Merged().vertices[0].color, Vec4(0, 1, 0, 1));
+
+    MeshBuilder builder;
+    for (float x = 0; x < 200; x += 7) builder.AddMesh(*thing, {x, 0, 3}, Quat(), Vec3(1, 2, 1));
+    const MeshPtr street = builder.Build();
+    EXPECT_EQ(street->TriangleCount(), 29 * (thing->TriangleCount() + thing->far->TriangleCount()));
+    // Wherever the eye is, each cell shows its near or its far copies, never both and never neither.
+    for (const MeshPiece& near : street->pieces) {
+        if (near.shownFrom > 0 || near.kind != SurfaceKind::Solid) continue;
+        const auto far = std::ranges::find_if(
+            street->pieces, [&](const MeshPiece& piece) { return piece.shownFrom > 0 && piece.anchor == near.anchor; });
+        ASSERT_NE(far, street->pieces.end());
+        EXPECT_EQ(far->shownFrom, near.shownTo);
+        EXPECT_GE(near.shownTo, 60) << "twice 30 m for twice the size, and the width of a cell";
+    }
+
+    for (const char* line : {"model Thing far=Nothing beyond=5", "model Thing far=Thing beyond=5"}) {
+        EXPECT_TRUE(Make(fmt::format("{}\n  box size=1 color=#ffffff\n", line))->pieces.empty()) << line;
+        EXPECT_TRUE(Logged("'far' names no other model of the file")) << line;
+    }
+}
+
 TEST_F(Recipes, EveryShippedModelBuildsInEveryPalette) {
     const log::Listener listener([](log::Level, std::string_view message) { ADD_FAILURE() << message; });
     const std::vector<std::string> files = storage::ListResources("models");

@@ -96,6 +96,24 @@ TEST_F(Drawing, FollowsRenderersAndParticlesFromFrameToFrame) {
     EXPECT_TRUE(IsRed({0, 0, 10}));
 }
 
+TEST_F(Drawing, AFarVariantTakesOverBeyondItsDistance) {
+    const auto quad = [](Color color) {
+        MeshBuilder builder;
+        builder.AddQuad({-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}, {2, -2, 0}, {.color = color, .glow = 1});
+        return builder.Build();
+    };
+    auto sign = std::make_shared<Mesh>(*quad({1, 0, 0}));
+    sign->far = quad({0, 1, 0});
+    sign->farFrom = 30;
+    this->sign->SetMesh(sign);
+    Look();
+    EXPECT_TRUE(IsRed(kSignCenter));
+    sign->farFrom = 15;
+    Look();
+    EXPECT_FALSE(IsRed(kSignCenter));
+    EXPECT_GT(At(kSignCenter).g, 0.95f);
+}
+
 TEST_F(Drawing, RestsWhileAnOpaqueScreenCoversItAndStartsAgainInTheNextRun) {
     Object& cover = Object::Create("Cover");
     ui::LoadView(cover, "CoveringTheScene", ui::Theme::Game);
