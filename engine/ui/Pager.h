@@ -17,9 +17,8 @@ public:
     /// Jumps there.
     void SetPage(int page);
 
-    /// These slide. Past either end they stay put, unless the view says `wraps: true`.
+    /// Slides. Past the last page it stays put, unless the view says `wraps: true`.
     void NextPage() { SlideTo(mTarget + 1); }
-    void PreviousPage() { SlideTo(mTarget - 1); }
 
     /// Another page was chosen; the slide to it begins.
     Event<int> PageChanged;
