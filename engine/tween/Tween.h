@@ -121,7 +121,4 @@ Tween PunchPosition(Object& object, Vec3 amount, float seconds, int swingsPerSec
 /// Jitters its local position by up to `amount`, less and less, and ends where it began.
 Tween Shake(Object& object, Vec3 amount, float seconds);
 
-/// Closes in on a local position at `strength` times the remaining distance per second, in unscaled time.
-Tween Spring(Object& object, Vec3 to, float strength);
-
 }  // namespace wb::tween
