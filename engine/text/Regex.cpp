@@ -31,15 +31,6 @@ Regex::Regex(std::string_view pattern, Case letterCase) {
     }
 }
 
-std::string Regex::Escape(std::string_view literal) {
-    std::string pattern;
-    for (const char character : literal) {
-        if (Contains("\\^$.|?*+()[]{}-", std::string_view(&character, 1))) pattern += '\\';
-        pattern += character;
-    }
-    return pattern;
-}
-
 std::optional<Regex::Match> Regex::Find(std::string_view text, std::size_t offset) const {
     if (!mCompiled || offset > text.size()) return std::nullopt;
     const pcre2_code* code = mCompiled->code.get();

@@ -23,8 +23,6 @@ public:
     };
 
     explicit Regex(std::string_view pattern, Case letterCase = Case::Sensitive);
-    /// A pattern that matches just this text.
-    static std::string Escape(std::string_view literal);
 
     /// Anywhere in the text from `offset`; anchor the pattern to test all of it.
     std::optional<Match> Find(std::string_view text, std::size_t offset = 0) const;

@@ -119,7 +119,7 @@ TEST(Regex, MatchesUnicodeAndSurvivesBadInput) {
     EXPECT_EQ(Regex("\\p{Extended_Pictographic}").Replace("hi 😀!", "$0"), "hi $0!");
     EXPECT_EQ(Regex("x*").Replace("éa", "-"), "-é-a-");
     EXPECT_FALSE(Regex("^\\d+$").Find("12\n"));
-    EXPECT_TRUE(Regex(Regex::Escape("a$$(")).Find("\xFF a$$("));
+    EXPECT_TRUE(Regex("a\\$\\$\\(").Find("\xFF a$$("));
     EXPECT_FALSE(Regex("(").Find("("));
     EXPECT_TRUE(Regex("^(a|b)*$").Find(std::string(100'000, 'a')));
 }
