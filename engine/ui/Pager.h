@@ -11,7 +11,6 @@ class Pager : public Widget {
 public:
     using Widget::Widget;
 
-    int PageCount() const { return static_cast<int>(Pages().size()); }
     int Page() const;
 
     /// Jumps there.
@@ -34,6 +33,7 @@ private:
     void OnAfterFrame() override;
 
     std::vector<Widget*> Pages() const;
+    int PageCount() const { return static_cast<int>(Pages().size()); }
     bool Wraps() const;
     void SlideTo(int target);
     void OnPull();
