@@ -40,10 +40,6 @@ void ClipPlayer::AddClip(std::shared_ptr<const Clip> clip, std::string name) {
     mStates.insert_or_assign(std::move(name), std::move(state));
 }
 
-void ClipPlayer::RemoveClip(std::string_view name) {
-    if (const auto state = mStates.find(name); state != mStates.end()) mStates.erase(state);
-}
-
 std::shared_ptr<const Clip> ClipPlayer::FindClip(std::string_view name) const {
     const auto state = mStates.find(name);
     return state != mStates.end() ? state->second.clip : nullptr;

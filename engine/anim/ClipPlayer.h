@@ -19,7 +19,6 @@ public:
 
     /// Replaces a clip of that name.
     void AddClip(std::shared_ptr<const Clip> clip, std::string name);
-    void RemoveClip(std::string_view name);
 
     /// Null for an unknown name.
     std::shared_ptr<const Clip> FindClip(std::string_view name) const;

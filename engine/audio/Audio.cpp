@@ -22,16 +22,8 @@ void PlayOneShot(const Clip& clip, float volume, float pitch) {
     Mixer::Current().Play(clip, {.volume = Clamp01(volume), .pitch = pitch}, 0, nullptr);
 }
 
-bool Listener::IsPaused() {
-    return Mixer::Current().IsPaused();
-}
-
 void Listener::SetPaused(bool paused) {
     Mixer::Current().SetPaused(paused);
-}
-
-float Listener::Volume() {
-    return Mixer::Current().Volume();
 }
 
 void Listener::SetVolume(float volume) {

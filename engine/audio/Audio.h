@@ -17,11 +17,9 @@ void PlayOneShot(const Clip& clip, float volume = 1, float pitch = 1);
 class Listener : public Component {
 public:
     /// While paused, every sound keeps its place.
-    static bool IsPaused();
     static void SetPaused(bool paused);
 
     /// The master volume, held within 0 to 1.
-    static float Volume();
     static void SetVolume(float volume);
 
 private:

@@ -38,13 +38,9 @@ public:
     float Pitch() const { return mVoicing.pitch; }
     void SetPitch(float pitch);
 
-    bool IsLooping() const { return mVoicing.loop; }
     void SetLooping(bool loop);
     bool IsMuted() const { return mVoicing.mute; }
     void SetMuted(bool mute);
-
-    /// Whether it plays each time it is enabled. Off by default.
-    void SetAutoplay(bool autoplay) { mAutoplay = autoplay; }
 
     /// Makes a mono clip sound from its object's place, at full volume up to `minDistance` from the listener.
     void SetPositional(Rolloff rolloff, float minDistance, float maxDistance);
@@ -58,7 +54,7 @@ private:
 
     Clip mClip;
     Voicing mVoicing;
-    bool mAutoplay = false;
+    bool mAutoplay = false;  // plays each time it is enabled
     std::shared_ptr<Playback> mPlayback;
 };
 

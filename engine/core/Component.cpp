@@ -50,10 +50,6 @@ void Component::StopAllRoutines() {
     World::Current().scheduler.Stop(*this, [](const RoutineTask&) { return true; });
 }
 
-bool Component::IsRoutineRunning(RoutineId id) const {
-    return World::Current().scheduler.IsRunning(*this, id);
-}
-
 void Component::CallLater(std::string_view name, float seconds, std::function<void()> call) {
     World::Current().scheduler.Call(*this, name, seconds, std::nullopt, std::move(call));
 }
@@ -69,10 +65,6 @@ void Component::CancelCall(std::string_view name) {
 
 void Component::CancelAllCalls() {
     World::Current().scheduler.Cancel(*this, std::nullopt);
-}
-
-bool Component::IsCallPending(std::string_view name) const {
-    return World::Current().scheduler.IsPending(*this, name);
 }
 
 void Component::Accept(std::string name, std::function<void(const std::any&)> handler) {

@@ -64,7 +64,6 @@ public:
     void StopRoutine(RoutineId id);
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
-    bool IsRoutineRunning(RoutineId id) const;
 
     /// Calls after `seconds` of game time, in a later frame; survives deactivation but not destruction.
     ///     CallLater("ShowLogo", 0.1f, [this] { ShowLogo(); });
@@ -72,7 +71,6 @@ public:
     void CallRepeating(std::string_view name, float firstSeconds, float intervalSeconds, std::function<void()> call);
     void CancelCall(std::string_view name);
     void CancelAllCalls();
-    bool IsCallPending(std::string_view name) const;
 
     /// Answers the message `name` (`Object::Send`) with a method that takes nothing or the message's one argument.
     template <class Self>

@@ -79,15 +79,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float delta) {
-    const float frequency = 2 / std::max(smoothTime, kTiny);
-    const float decay = std::exp(-frequency * delta);
-    const float offset = from - to;
-    const float drift = (velocity + frequency * offset) * delta;
-    velocity = (velocity - frequency * drift) * decay;
-    return to + (offset + drift) * decay;
-}
-
 float Repeat(float value, float length) {
     return length > 0 ? std::clamp(value - std::floor(value / length) * length, 0.0f, length) : 0;
 }
@@ -122,10 +113,6 @@ Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal) {
 float Angle(Vec3 from, Vec3 to) {
     // Adding zero turns a negative zero, which would read as a half turn, into a positive one.
     return glm::degrees(std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to) + 0.0f));
-}
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return glm::dot(glm::cross(from, to), axis) < 0 ? -Angle(from, to) : Angle(from, to);
 }
 
 float Angle(Quat from, Quat to) {

@@ -63,9 +63,6 @@ float InverseLerp(float from, float to, float value);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
-/// One step of a critically damped spring that reaches `to` in about `smoothTime` seconds.
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float delta);
-
 /// `value` wrapped into 0..length.
 float Repeat(float value, float length);
 float PingPong(float value, float length);
@@ -79,7 +76,6 @@ Vec3 ClampLength(Vec3 vector, float maxLength);
 Vec3 Project(Vec3 vector, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
 float Angle(Vec3 from, Vec3 to);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 float Angle(Quat from, Quat to);
 
 /// Turns about z, then x, then y.

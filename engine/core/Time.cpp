@@ -21,10 +21,6 @@ float Time::Delta() {
     return Current().inStep ? kStep : Current().delta;
 }
 
-double Time::SinceSceneLoad() {
-    return Now() - Current().sceneLoadedAt;
-}
-
 double Time::Unscaled() {
     return Current().unscaled;
 }

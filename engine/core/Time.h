@@ -12,7 +12,6 @@ struct Time {
     /// Game time, which the time scale slows or stops. Inside a physics step: that step's time and length.
     static double Now();
     static float Delta();
-    static double SinceSceneLoad();
 
     /// Real time since the loop started, as of the beginning of this frame.
     static double Unscaled();

@@ -81,13 +81,12 @@ public:
     /// that gives the direction, so that things are thrown upward.
     void AddBlast(float newtons, Vec3 origin, float radius, float lift = 0);
 
-    Vec3 WorldCenterOfMass() const;
-
     void Configure(Fields& field) override;
 
 private:
     friend class detail::Mover;
 
+    Vec3 WorldCenterOfMass() const;
     void OnEnabled() override;
     void OnDisabled() override;
 

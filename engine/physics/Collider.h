@@ -72,9 +72,6 @@ class BoxCollider final : public Collider {
 public:
     explicit BoxCollider(Vec3 size = Vec3{1}) : mSize(size) {}
 
-    Vec3 Size() const { return mSize; }
-    void SetSize(Vec3 size) { Change(mSize, size); }
-
     void Configure(Fields& field) override;
 
 private:
@@ -87,9 +84,6 @@ private:
 class SphereCollider final : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f) : mRadius(radius) {}
-
-    float Radius() const { return mRadius; }
-    void SetRadius(float radius) { Change(mRadius, radius); }
 
     void Configure(Fields& field) override;
 
@@ -107,23 +101,13 @@ public:
     explicit CapsuleCollider(float radius = 0.5f, float height = 2, Axis axis = Axis::Y)
         : mRadius(radius), mHeight(height), mAxis(axis) {}
 
-    float Radius() const { return mRadius; }
-    void SetRadius(float radius) { Change(mRadius, radius); }
-
-    /// From tip to tip.
-    float Height() const { return mHeight; }
-    void SetHeight(float height) { Change(mHeight, height); }
-
-    Axis Direction() const { return mAxis; }
-    void SetDirection(Axis axis) { Change(mAxis, axis); }
-
     void Configure(Fields& field) override;
 
 private:
     detail::Geometry Build(Vec3 scale) const override;
 
     float mRadius;
-    float mHeight;
+    float mHeight;  // from tip to tip
     Axis mAxis;
 };
 
@@ -132,8 +116,6 @@ private:
 class ConvexCollider final : public Collider {
 public:
     explicit ConvexCollider(std::vector<Vec3> points = {}) : mPoints(std::move(points)) {}
-
-    void SetPoints(std::vector<Vec3> points) { Change(mPoints, std::move(points)); }
 
     void Configure(Fields& field) override;
 

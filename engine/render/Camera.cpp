@@ -12,7 +12,6 @@ WB_REGISTER_COMPONENT(Camera);
 void Camera::Configure(Fields& field) {
     field("fieldOfView", mFieldOfView);
     field("nearClip", mNearClip);
-    field("shift", mShift);
 }
 
 // A camera of a scene that is still being built shows nothing for a while yet.
@@ -41,11 +40,11 @@ Vec2 Camera::HalfExtent() const {
 Vec3 Camera::WorldToViewport(Vec3 point) const {
     const Vec3 local = Owner().DirectionToLocal(point - Owner().Position());
     const Vec2 centered = local.z == 0 ? Vec2(0) : Vec2(local) / (HalfExtent() * local.z);
-    return {(centered + mShift + 1.f) / 2.f, local.z};
+    return {(centered + 1.f) / 2.f, local.z};
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-    const Vec2 centered = Vec2(point) * 2.f - 1.f - mShift;
+    const Vec2 centered = Vec2(point) * 2.f - 1.f;
     return Owner().Position() + Owner().DirectionToWorld({centered * HalfExtent() * point.z, point.z});
 }
 
@@ -61,7 +60,7 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const {
 glm::mat4 Camera::Projection(float farClip) const {
     const Vec2 half = HalfExtent();
     const float depth = farClip - mNearClip;
-    return {Vec4(1 / half.x, 0, 0, 0), Vec4(0, 1 / half.y, 0, 0), Vec4(mShift, (farClip + mNearClip) / depth, 1),
+    return {Vec4(1 / half.x, 0, 0, 0), Vec4(0, 1 / half.y, 0, 0), Vec4(0, 0, (farClip + mNearClip) / depth, 1),
             Vec4(0, 0, -2 * farClip * mNearClip / depth, 0)};
 }
 

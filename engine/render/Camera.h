@@ -7,20 +7,14 @@ namespace wb::render {
 
 /// Shows the world from its object, looking along the object's forward. Of several, the one enabled last is the main
 /// camera and the only one drawn; without one nothing is drawn.
-///     { "type": "Camera", "fieldOfView": 60, "nearClip": 0.3, "shift": [0.3, 0] }
+///     { "type": "Camera", "fieldOfView": 60, "nearClip": 0.3 }
 /// How far it sees is set by the sky's haze and the quality level.
 class Camera : public Listed<Camera> {
 public:
     static Camera* Main() { return Current(); }
 
     /// Vertical, in degrees.
-    float FieldOfView() const { return mFieldOfView; }
     void SetFieldOfView(float degrees);
-    float NearClip() const { return mNearClip; }
-
-    /// Slides the picture without turning the camera: (1, 0) puts what is straight ahead on the right edge.
-    Vec2 Shift() const { return mShift; }
-    void SetShift(Vec2 shift) { mShift = shift; }
 
     /// The picture's size in the window's points; 1280x720 while nothing is drawn.
     static Vec2 ScreenSize();
@@ -45,7 +39,6 @@ private:
 
     float mFieldOfView = 60;
     float mNearClip = 0.3f;
-    Vec2 mShift;
 };
 
 }  // namespace wb::render

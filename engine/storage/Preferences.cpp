@@ -82,13 +82,6 @@ void Remove(std::string_view key) {
     }
 }
 
-void Clear() {
-    if (DataFolder::State* folder = OpenFolder()) {
-        folder->preferences = json::Value::Object();
-        folder->preferencesChanged = true;
-    }
-}
-
 bool Save() {
     // This is called every frame, so a full disk is tried again only now and then.
     constexpr std::chrono::seconds kRetryInterval(10);

@@ -16,7 +16,6 @@ void SetString(std::string_view key, std::string_view value);
 
 bool Has(std::string_view key);
 void Remove(std::string_view key);
-void Clear();
 
 /// Writes the file if anything has changed, and costs nothing otherwise. Closing the data folder does so too.
 bool Save();

@@ -186,9 +186,6 @@ int DateTime::Day() const {
 int DateTime::DayOfWeek() const {
     return static_cast<int>(chrono::weekday(DayOf(*this)).c_encoding());
 }
-int DateTime::DayOfYear() const {
-    return (*this - *FromCivil(Year(), 1, 1)).Days() + 1;
-}
 DateTime DateTime::Date() const {
     return DateTime(chrono::milliseconds(DayOf(*this).time_since_epoch()).count());
 }
@@ -197,14 +194,6 @@ TimeSpan DateTime::TimeOfDay() const {
 }
 DateTime DateTime::operator+(TimeSpan span) const {
     return DateTime(mMilliseconds + span.mMilliseconds);
-}
-
-DateTime DateTime::AddMonths(int months) const {
-    const auto total =
-        std::clamp<std::int64_t>(std::int64_t{months} + Year() * 12 + Month() - 1, 12, kLastYear * 12 + 11);
-    const int year = static_cast<int>(total / 12);
-    const int month = static_cast<int>(total % 12) + 1;
-    return *FromCivil(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
 }
 
 std::string DateTime::ToString(std::string_view picture) const {

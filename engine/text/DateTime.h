@@ -69,17 +69,12 @@ public:
     int Second() const { return TimeOfDay().Seconds(); }
     int Millisecond() const { return TimeOfDay().Milliseconds(); }
     int DayOfWeek() const;  ///< 0 is Sunday.
-    int DayOfYear() const;  ///< From 1.
     DateTime Date() const;  ///< That day's midnight.
     TimeSpan TimeOfDay() const;
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
     DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
-    DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
-    /// A day that the new month lacks becomes its last.
-    DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const { return AddMonths(years * 12); }
 
     /// The picture spells d dd ddd dddd, M MM MMM MMMM, yy yyy yyyy, H HH h hh, m mm, s ss, fff and tt, with English
     /// names; anything else, and text in single quotes, is literal. The default is "MM/dd/yyyy HH:mm:ss".

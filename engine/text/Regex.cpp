@@ -5,7 +5,6 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
-#include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
 
 namespace wb::text {
@@ -29,15 +28,6 @@ Regex::Regex(std::string_view pattern, Case letterCase) {
     if (pcre2_code* code = pcre2_compile(Bytes(pattern), pattern.size(), options, &error, &errorOffset, nullptr)) {
         mCompiled = std::make_shared<Compiled>(Compiled{{code, pcre2_code_free}});
     }
-}
-
-std::string Regex::Escape(std::string_view literal) {
-    std::string pattern;
-    for (const char character : literal) {
-        if (Contains("\\^$.|?*+()[]{}-", std::string_view(&character, 1))) pattern += '\\';
-        pattern += character;
-    }
-    return pattern;
 }
 
 std::optional<Regex::Match> Regex::Find(std::string_view text, std::size_t offset) const {

@@ -23,12 +23,8 @@ public:
     };
 
     explicit Regex(std::string_view pattern, Case letterCase = Case::Sensitive);
-    /// A pattern that matches just this text.
-    static std::string Escape(std::string_view literal);
 
-    bool IsValid() const { return mCompiled != nullptr; }
-    /// Anywhere in the text; anchor the pattern to test all of it.
-    bool IsMatch(std::string_view text) const { return Find(text).has_value(); }
+    /// Anywhere in the text from `offset`; anchor the pattern to test all of it.
     std::optional<Match> Find(std::string_view text, std::size_t offset = 0) const;
     std::vector<Match> FindAll(std::string_view text) const;
     /// Replaces every match with a literal text.

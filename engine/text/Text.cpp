@@ -37,14 +37,6 @@ std::string MapCodePoints(std::string_view text, char32_t (*map)(char32_t)) {
     return mapped;
 }
 
-std::string CapitalisedWord(std::u32string word) {
-    if (std::ranges::any_of(word, [](char32_t letter) { return ToUpper(letter) != letter; })) {
-        for (char32_t& letter : word) letter = ToLower(letter);
-        word.front() = ToUpper(word.front());
-    }
-    return FromCodePoints(word);
-}
-
 template <class Number, class Style>
 std::optional<Number> ParseNumber(std::string_view text, Style style) {
     text = WithoutEnd(WithoutStart(text, IsSpace), IsSpace);
@@ -119,20 +111,6 @@ std::string ToLower(std::string_view text) {
 }
 std::string ToUpper(std::string_view text) {
     return MapCodePoints(text, ToUpper);
-}
-
-std::string ToTitleCase(std::string_view text) {
-    std::string title;
-    std::u32string word;
-    for (const char32_t codePoint : ToCodePoints(text)) {
-        if (IsLetter(codePoint) || (codePoint == '\'' && !word.empty())) {
-            word += codePoint;
-        } else {
-            title += CapitalisedWord(std::exchange(word, {}));
-            AppendCodePoint(title, codePoint);
-        }
-    }
-    return title + CapitalisedWord(word);
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -33,8 +33,6 @@ bool Contains(std::string_view text, std::string_view part);
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-/// Capitalises each word and lowers its other letters; a word that is all capitals stays.
-std::string ToTitleCase(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 

@@ -106,6 +106,8 @@ std::string Reverse(std::string_view text) {
     return FromCodePoints(codePoints);
 }
 
+namespace {
+
 bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t offset = 0; offset < bytes.size();) {
         const std::string_view rest = bytes.substr(offset);
@@ -113,6 +115,8 @@ bool IsValidUtf8(std::string_view bytes) {
     }
     return true;
 }
+
+}  // namespace
 
 std::string ToValidUtf8(std::string_view bytes) {
     return IsValidUtf8(bytes) ? std::string(bytes) : FromCodePoints(ToCodePoints(bytes));
@@ -168,9 +172,6 @@ bool IsSpace(char32_t codePoint) {
            kOtherSpaces.find(codePoint) != std::u32string_view::npos;
 }
 
-bool IsLetter(char32_t codePoint) {
-    return iswalpha_l(codePoint, UnicodeLocale()) != 0;
-}
 char32_t ToLower(char32_t codePoint) {
     return towlower_l(codePoint, UnicodeLocale());
 }

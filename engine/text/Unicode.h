@@ -18,7 +18,6 @@ std::string PadRight(std::string_view text, int length, char fill = ' ');
 /// Character by character.
 std::string Reverse(std::string_view text);
 
-bool IsValidUtf8(std::string_view bytes);
 std::string ToValidUtf8(std::string_view bytes);
 std::string_view WithoutByteOrderMark(std::string_view text);
 
@@ -35,7 +34,6 @@ std::string ToUtf16Bytes(std::string_view text);
 std::string FromUtf16Bytes(std::string_view bytes);
 
 bool IsSpace(char32_t codePoint);
-bool IsLetter(char32_t codePoint);
 char32_t ToLower(char32_t codePoint);
 char32_t ToUpper(char32_t codePoint);
 

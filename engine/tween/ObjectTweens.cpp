@@ -133,10 +133,4 @@ Tween Shake(Object& object, Vec3 amount, float seconds) {
     return Oscillate(object, &Object::LocalPosition, &Object::SetLocalPosition, seconds, jitter);
 }
 
-Tween Spring(Object& object, Vec3 to, float strength) {
-    // The exponential ease halves the distance ten times.
-    const float seconds = 10 * std::numbers::ln2_v<float> / strength;
-    return MoveLocal(object, to, seconds).With(Ease::OutExpo).Unscaled();
-}
-
 }  // namespace wb::tween

@@ -32,7 +32,7 @@ struct Tween::State {
     bool hasStarted = false;
     bool hasEnded = false;
     std::string id;
-    std::function<void()> onStart, onComplete, onKill;
+    std::function<void()> onStart, onComplete;
 };
 
 namespace {
@@ -95,7 +95,6 @@ void Tween::State::End(bool complete) {
         Apply(rounds - 1, 1);
         if (onComplete && *target) onComplete();
     }
-    if (onKill && *target) onKill();
 }
 
 template <class Change>
@@ -146,10 +145,6 @@ Tween Tween::OnComplete(std::function<void()> call) const {
     return Edit([&](State& state) { state.onComplete = std::move(call); });
 }
 
-Tween Tween::OnKill(std::function<void()> call) const {
-    return Edit([&](State& state) { state.onKill = std::move(call); });
-}
-
 bool Tween::IsPlaying() const {
     const auto state = mState.lock();
     return state && state->IsLive();
@@ -165,11 +160,6 @@ void Kill(const Tracked& target, bool complete) {
 
 void Kill(std::string_view id, bool complete) {
     sRunner->Kill(complete, [&](const Tween::State& tween) { return tween.id == id; });
-}
-
-bool IsTweening(const Tracked& target) {
-    return std::ranges::any_of(
-        sRunner->tweens, [&](const auto& tween) { return tween->IsLive() && tween->target == target.LifeFlag(); });
 }
 
 Tween Start(const Tracked& target, float seconds, std::function<Motion()> begin) {

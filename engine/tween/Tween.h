@@ -54,9 +54,6 @@ public:
     Tween OnStart(std::function<void()> call) const;
     Tween OnComplete(std::function<void()> call) const;
 
-    /// When it is killed, and also after it completes.
-    Tween OnKill(std::function<void()> call) const;
-
     bool IsPlaying() const;
 
     /// With `complete`, it first jumps to its end and reports completion; an endless one jumps to its start.
@@ -71,7 +68,6 @@ private:
 
 void Kill(const Tracked& target, bool complete = false);
 void Kill(std::string_view id, bool complete = false);
-bool IsTweening(const Tracked& target);
 
 /// Applies the eased progress: 0 at the start and 1 at the end, beyond them for some eases and incremental loops.
 using Motion = std::function<void(float)>;
@@ -124,8 +120,5 @@ Tween PunchPosition(Object& object, Vec3 amount, float seconds, int swingsPerSec
 
 /// Jitters its local position by up to `amount`, less and less, and ends where it began.
 Tween Shake(Object& object, Vec3 amount, float seconds);
-
-/// Closes in on a local position at `strength` times the remaining distance per second, in unscaled time.
-Tween Spring(Object& object, Vec3 to, float strength);
 
 }  // namespace wb::tween

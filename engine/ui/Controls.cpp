@@ -121,10 +121,6 @@ void Field::SetFocus(bool focus) {
     EditorOf(*this).setFocus(false);
 }
 
-int Field::LineCount() const {
-    return std::max(1, EditorOf(*this).property("lineCount").toInt());
-}
-
 void Field::OnBuild() {
     Widget::OnBuild();
     mAnnouncedText = Text();

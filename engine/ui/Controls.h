@@ -23,7 +23,6 @@ public:
 
     /// Of the text, also on a button.
     void SetTextColor(Color color);
-    void SetFontSize(int size) { Set("size", size); }
 
     /// A `<link>` of a rich label was tapped.
     Event<const std::string&> LinkClicked;
@@ -131,16 +130,12 @@ public:
 
     /// In UTF-16 units; 0 for none.
     void SetCharacterLimit(int limit);
-    void SetReadOnly(bool readOnly) { Set("readOnly", readOnly); }
 
     /// Outlines it in red.
     void SetInvalid(bool invalid) { Set("invalid", invalid); }
 
     bool HasFocus() const;
     void SetFocus(bool focus);
-
-    /// Of the text as it is wrapped now.
-    int LineCount() const;
 
     Event<const std::string&> Changed;
 
@@ -170,7 +165,6 @@ public:
     void SetIndex(int index) { Set("index", index); }
 
     bool IsOpen() const;
-    void SetOpen(bool open) { Set("open", open); }
 
     Event<int> Changed;
     Event<bool> OpenChanged;

@@ -11,15 +11,13 @@ class Pager : public Widget {
 public:
     using Widget::Widget;
 
-    int PageCount() const { return static_cast<int>(Pages().size()); }
     int Page() const;
 
     /// Jumps there.
     void SetPage(int page);
 
-    /// These slide. Past either end they stay put, unless the view says `wraps: true`.
+    /// Slides. Past the last page it stays put, unless the view says `wraps: true`.
     void NextPage() { SlideTo(mTarget + 1); }
-    void PreviousPage() { SlideTo(mTarget - 1); }
 
     /// Another page was chosen; the slide to it begins.
     Event<int> PageChanged;
@@ -35,6 +33,7 @@ private:
     void OnAfterFrame() override;
 
     std::vector<Widget*> Pages() const;
+    int PageCount() const { return static_cast<int>(Pages().size()); }
     bool Wraps() const;
     void SlideTo(int target);
     void OnPull();

@@ -25,11 +25,6 @@ void ScrollView::SetVerticalPosition(float position) {
     SetScrolled({Scrolled().x, (1 - position) * ScrollRange().y});
 }
 
-float ScrollView::HorizontalPosition() const {
-    const float range = ScrollRange().x;
-    return range > 0 ? Scrolled().x / range : 0;
-}
-
 void ScrollView::SetHorizontalPosition(float position) {
     detail::LayOutAround(Node().Item());
     SetScrolled({position * ScrollRange().x, Scrolled().y});

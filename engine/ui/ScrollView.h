@@ -15,7 +15,6 @@ public:
     void ScrollToTop() { SetVerticalPosition(1); }
 
     /// 0 at the left, 1 at the right.
-    float HorizontalPosition() const;
     void SetHorizontalPosition(float position);
 
     /// How far it is scrolled from the top left, in canvas units, up to `ScrollRange`.

@@ -51,8 +51,4 @@ void SetTextDilation(Theme theme, float dilation) {
     if (detail::Surface::Find()) KitOf(theme).GetHost().setProperty("dilation", Clamp01(dilation));
 }
 
-float TextDilation(Theme theme) {
-    return KitOf(theme).GetHost().property("dilation").toFloat();
-}
-
 }  // namespace wb::ui

@@ -34,6 +34,5 @@ void SetFallbackFonts(const std::vector<std::string>& families);
 
 /// Thickens the theme's text: 0 is light, 0.5 the default.
 void SetTextDilation(Theme theme, float dilation);
-float TextDilation(Theme theme);
 
 }  // namespace wb::ui

@@ -51,9 +51,7 @@ public:
     void AddEars(Object& ears) { mEars.emplace_back(ears); }
     void RemoveEars(Object& ears);
 
-    bool IsPaused() const { return mPaused; }
     void SetPaused(bool paused);
-    float Volume() const { return mVolume; }
     void SetVolume(float volume);
 
     /// Pauses the device's voices; for the background, in which no frames run.

@@ -64,7 +64,6 @@ void SceneSwitcher::Activate(Pending& pending) {
     }
 
     current = pending.name;
-    world.clocks.sceneLoadedAt = world.clocks.game;
     const std::vector<Object*> arriving = stage.Children();
     for (Object* root : arriving) {
         root->mHeldBack = true;

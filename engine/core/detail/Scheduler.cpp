@@ -76,11 +76,6 @@ void Scheduler::Stop(const Component& owner, const std::function<bool(const Rout
     }
 }
 
-bool Scheduler::IsRunning(const Component& owner, RoutineId id) const {
-    return std::ranges::any_of(
-        mTasks, [&](const auto& task) { return task->id == id && task->owner == &owner && task->IsLive(); });
-}
-
 void Scheduler::Call(Component& owner, std::string_view name, float seconds, std::optional<float> interval,
                      std::function<void()> call) {
     mCalls.emplace_back(new DelayedCall{owner, std::string(name), Time::Now() + seconds, interval, Time::FrameCount(),
@@ -91,11 +86,6 @@ void Scheduler::Cancel(const Component& owner, std::optional<std::string_view> n
     for (const auto& call : mCalls) {
         if (call->owner == &owner && (!name || call->name == *name)) call->isOver = true;
     }
-}
-
-bool Scheduler::IsPending(const Component& owner, std::string_view name) const {
-    return std::ranges::any_of(
-        mCalls, [&](const auto& call) { return call->IsLive() && call->owner == &owner && call->name == name; });
 }
 
 void Scheduler::RunDue() {

@@ -35,14 +35,12 @@ class Scheduler {
 public:
     RoutineId Start(Component& owner, std::string_view name, Routine routine);
     void Stop(const Component& owner, const std::function<bool(const RoutineTask&)>& matches);
-    bool IsRunning(const Component& owner, RoutineId id) const;
 
     void Call(Component& owner, std::string_view name, float seconds, std::optional<float> interval,
               std::function<void()> call);
 
     /// Without a name, all of the owner's.
     void Cancel(const Component& owner, std::optional<std::string_view> name);
-    bool IsPending(const Component& owner, std::string_view name) const;
 
     void RunDue();
     void Resume(Wait::Kind waitingFor);

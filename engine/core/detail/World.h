@@ -17,7 +17,6 @@ struct Clocks {
     double game = 0;
     double stepped = 0;  // game time of the last physics step
     double unscaled = 0;
-    double sceneLoadedAt = 0;
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;

@@ -70,13 +70,11 @@ TEST_F(Routines, DeactivationEndsRoutinesButNotDelayedCalls) {
 TEST_F(Routines, AnExceptionReachesTheAwaitingRoutineAndThenTheLog) {
     expectsExceptions = true;
     Probe& probe = Spawn<Probe>();
-    const RoutineId id = probe.StartRoutine([]() -> Routine {
+    probe.StartRoutine([]() -> Routine {
         co_await WaitUntil([] { return Time::FrameCount() < 2 ? false : throw std::runtime_error("deep down"); });
         ADD_FAILURE();
     });
-    EXPECT_TRUE(probe.IsRoutineRunning(id));
     Frames(2);
-    EXPECT_FALSE(probe.IsRoutineRunning(id));
     EXPECT_TRUE(Logged("deep down"));
 }
 

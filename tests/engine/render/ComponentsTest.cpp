@@ -37,8 +37,6 @@ TEST_F(Rendering, CameraMapsTheWorldToTheScreenAndBack) {
     // Facing +x, -z is to the right.
     EXPECT_LT(glm::distance(camera.WorldToScreen({10, 7, -5}), Vec3(820, 540, 10)), 0.01f);
     EXPECT_LT(camera.WorldToScreen({-10, 2, 0}).z, 0);
-    camera.SetShift({0.5f, 0});
-    EXPECT_NEAR(camera.WorldToViewport({10, 2, 0}).x, 0.75f, 1e-4f);
     EXPECT_LT(glm::distance(camera.ScreenToWorld(camera.WorldToScreen({9, 4, 3})), Vec3(9, 4, 3)), 1e-3f);
 
     camera.SetEnabled(false);

@@ -20,7 +20,6 @@ TEST(Text, TrimsSplitsAndReplaces) {
     EXPECT_EQ(Replace("aXXbXX", "XX", "XXX"), "aXXXbXXX");
     EXPECT_EQ(Replace("abc", "", "-"), "abc");
     EXPECT_EQ(ToUpper("élan"), "ÉLAN");
-    EXPECT_EQ(ToTitleCase("o'neil's UPI aCCOUNT"), "O'neil's UPI Account");
 }
 
 TEST(Text, ParsesOnlyWholeNumbersInRange) {
@@ -48,7 +47,7 @@ TEST(Unicode, ReplacesBadInput) {
     for (const char* bad : {"\x80", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"}) {
         EXPECT_EQ(ToValidUtf8(std::string("<") + bad + ">"), "<\uFFFD>");
     }
-    EXPECT_TRUE(IsValidUtf8("\uFFFD"));
+    EXPECT_EQ(ToValidUtf8("\uFFFD"), "\uFFFD");
     EXPECT_EQ(FromUtf16(std::u16string{0xD800, u'a'}), "\uFFFDa");
 }
 
@@ -97,13 +96,11 @@ TEST(DateTime, ConvertsFormatsAndCounts) {
     const DateTime time = DateTime::FromUnixSeconds(1'709'200'800, india);
     EXPECT_EQ(time.ToString("ddd dd MMM yyy, hh:mm tt 'at' HH"), "Thu 29 Feb 2024, 03:30 PM at 15");
     EXPECT_EQ(time.ToUnixSeconds(india), 1'709'200'800);
-    EXPECT_EQ(time.AddYears(1).ToString("dd-MMM-yy"), "28-Feb-25");
-    EXPECT_EQ(time.DayOfYear(), 60);
     EXPECT_EQ(DateTime::FromUnixSeconds(-1).ToString(), "12/31/1969 23:59:59");
     EXPECT_EQ(DateTime::FromUnixSeconds(1e300).Year(), 9999);
     EXPECT_EQ(DateTime().AddDays(-1), DateTime());
 
-    const TimeSpan span = time - time.AddHours(26.5);
+    const TimeSpan span = time - (time + TimeSpan::FromHours(26.5));
     EXPECT_THAT((std::array{span.Days(), span.Hours(), span.Minutes()}), ElementsAre(-1, -2, -30));
 }
 
@@ -121,10 +118,10 @@ TEST(Regex, MatchesUnicodeAndSurvivesBadInput) {
     EXPECT_THAT(Regex("(\\d+)(x)?-(É)", Regex::Case::Ignore).Find("no 12-é")->groups, ElementsAre("12", "", "é"));
     EXPECT_EQ(Regex("\\p{Extended_Pictographic}").Replace("hi 😀!", "$0"), "hi $0!");
     EXPECT_EQ(Regex("x*").Replace("éa", "-"), "-é-a-");
-    EXPECT_FALSE(Regex("^\\d+$").IsMatch("12\n"));
-    EXPECT_TRUE(Regex(Regex::Escape("a$$(")).IsMatch("\xFF a$$("));
-    EXPECT_FALSE(Regex("(").IsMatch("("));
-    EXPECT_TRUE(Regex("^(a|b)*$").IsMatch(std::string(100'000, 'a')));
+    EXPECT_FALSE(Regex("^\\d+$").Find("12\n"));
+    EXPECT_TRUE(Regex("a\\$\\$\\(").Find("\xFF a$$("));
+    EXPECT_FALSE(Regex("(").Find("("));
+    EXPECT_TRUE(Regex("^(a|b)*$").Find(std::string(100'000, 'a')));
 }
 
 }  // namespace

@@ -13,18 +13,15 @@ TEST_F(Tweens, StartFromWhereTheTargetIsWhenTheirDelayEnds) {
     Object& object = Object::Create("panel");
     std::string calls;
     MoveLocalY(object, 100, 1).With(Ease::Linear);
-    MoveLocalY(object, 0, 1)
-        .With(Ease::Linear)
-        .After(2)
-        .OnStart([&] { calls += "start "; })
-        .OnComplete([&] { calls += "complete "; })
-        .OnKill([&] { calls += "kill"; });
+    MoveLocalY(object, 0, 1).With(Ease::Linear).After(2).OnStart([&] { calls += "start "; }).OnComplete([&] {
+        calls += "complete";
+    });
     object.SetActive(false);
     RunFor(2.5);
     EXPECT_NEAR(object.LocalPosition().y, 50, 0.01);
     RunFor(0.5);
     EXPECT_EQ(object.LocalPosition().y, 0);
-    EXPECT_EQ(calls, "start complete kill");
+    EXPECT_EQ(calls, "start complete");
 }
 
 TEST_F(Tweens, LoopsRestartReturnOrAddUp) {
