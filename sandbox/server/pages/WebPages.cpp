@@ -23,10 +23,14 @@ bool IsWord(std::string_view text, std::string_view extra) {
     });
 }
 
-/// The page's own part, from "<h1>" on; its heading is the window's title.
-std::optional<std::string> ReadPage(std::string_view language, std::string_view name) {
-    if (!IsWord(name, "-")) return std::nullopt;
+std::optional<std::string> ReadPart(std::string_view language, std::string_view name) {
     return storage::ReadResource("web/" + std::string(language) + "/" + std::string(name) + ".html");
+}
+
+/// The page's own part, from "<h1>" on; its heading is the window's title. frame.html holds the rest.
+std::optional<std::string> ReadPage(std::string_view language, std::string_view name) {
+    if (!IsWord(name, "-") || name == "header" || name == "footer") return std::nullopt;
+    return ReadPart(language, name);
 }
 
 std::string TitleOf(std::string_view content) {
@@ -51,10 +55,15 @@ std::string WithAccount(std::string content, std::string_view account) {
 }
 
 std::string Framed(std::string_view language, const std::string& content) {
-    std::string page = storage::ReadResource("web/" + std::string(language) + "/frame.html").value_or("{{content}}");
-    page = text::Replace(page, "{{style}}", storage::ReadResource("web/style.css").value_or(""));
-    page = text::Replace(page, "{{title}}", TitleOf(content));
-    page = text::Replace(page, "{{content}}", content);
+    std::string page = storage::ReadResource("web/frame.html").value_or("{{content}}");
+    for (const auto& [slot, value] : {std::pair<std::string_view, std::string>{"{{lang}}", std::string(language)},
+                                      {"{{style}}", storage::ReadResource("web/style.css").value_or("")},
+                                      {"{{title}}", TitleOf(content)},
+                                      {"{{header}}", ReadPart(language, "header").value_or("")},
+                                      {"{{footer}}", ReadPart(language, "footer").value_or("")},
+                                      {"{{content}}", content}}) {
+        page = text::Replace(page, slot, value);
+    }
     return text::Replace(page, "{{supportMail}}", storage::settings::Text("links.supportMail"));
 }
 
@@ -68,7 +77,7 @@ HttpResponse ServeWebPage(const HttpRequest& request) {
         path.remove_prefix(3);
     }
     const std::string_view name = path.substr(std::min<std::size_t>(1, path.size()));
-    const auto content = name == "frame" ? std::nullopt : ReadPage(language, name);
+    const auto content = ReadPage(language, name);
     if (!content) {
         return {.status = 404,
                 .contentType = "text/html; charset=utf-8",

@@ -57,6 +57,7 @@ TEST_F(WebLinks, TheTermsAndTheWalletsContactOpenTheSandboxsPages) {
         EXPECT_EQ(terms->status, 200);
         EXPECT_EQ(terms->get_header_value("Content-Type"), "text/html; charset=utf-8");
         EXPECT_TRUE(text::Contains(terms->body, std::string("<h1>") + each.terms + "</h1>"));
+        EXPECT_TRUE(text::Contains(terms->body, std::string("<html lang=\"") + each.language + "\">"));
 
         const auto support = Fetch(text::Format(texts.GetLocalizedString("wallet_contact_url"), "1234"));
         ASSERT_TRUE(support);
@@ -82,7 +83,7 @@ TEST_F(WebLinks, EveryLinkIsAPageThatTheSandboxServes) {
         EXPECT_EQ(answer->status, 200) << address;
     }
     EXPECT_EQ(Fetch(server.PlainUrl() + "/web/no-such-page")->status, 404);
-    EXPECT_EQ(Fetch(server.PlainUrl() + "/web/frame")->status, 404);
+    EXPECT_EQ(Fetch(server.PlainUrl() + "/web/hi/footer")->status, 404);
     EXPECT_FALSE(text::Contains(Fetch(server.PlainUrl() + "/web/support?account=%3Cb%3E")->body, "<b>"))
         << "an account that is not a plain number would be shown as markup";
 }
