@@ -58,6 +58,10 @@ std::string Text(std::string_view key) {
     return Get(key).ToText();
 }
 
+std::string WebPage(std::string_view key) {
+    return Text("links.webAddress") + Text(key);
+}
+
 Overrides::Overrides() {
     const std::scoped_lock lock(sMutex);
     sOverrides.push_back(&mValues);

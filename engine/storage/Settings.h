@@ -12,6 +12,8 @@ namespace wb::storage::settings {
 
 json::Value Get(std::string_view key);
 std::string Text(std::string_view key);
+/// The address of one of the operator's web pages: "links.webAddress" followed by the key's path.
+std::string WebPage(std::string_view key);
 
 /// Values that replace the defaults for as long as it lives. Where several hold a key, the newest wins.
 class Overrides {

@@ -16,7 +16,7 @@ namespace {
 
 std::string ShareText() {
     const ControlSystem& game = ControlSystem::SharedInstance();
-    const std::string storePage = storage::settings::Text("links.storePage");
+    const std::string storePage = storage::settings::WebPage("links.storePage");
     if (game.Mode() == GameMode::kGameModeCheckPoint) {
         return text::Format(
             "I just earned {0} Stars in Escape Track {1} of #Zorvane3Wakeblitz , with a time of {2} ! {3}",

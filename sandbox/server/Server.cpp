@@ -5,6 +5,7 @@
 #include "sandbox/server/Site.h"
 #include "sandbox/server/http/HttpServer.h"
 #include "sandbox/server/http/TlsIdentity.h"
+#include "sandbox/server/pages/WebPages.h"
 #include "sandbox/server/world/Accounts.h"
 #include "sandbox/server/world/Ledger.h"
 #include "sandbox/server/world/Seed.h"
@@ -79,6 +80,7 @@ json::Value Server::SettingsForGames() const {
     settings.Set("legacy", json::Value::Object({{"serverAddress", PlainUrl()},
                                                 {"probeAddress", PlainUrl() + "/"},
                                                 {"pictureAddress", PlainUrl() + "/social"}}));
+    settings.Set("links", json::Value::Object({{"webAddress", PlainUrl() + kWebPagesPath}}));
     settings.Set("sample", json::Value::Object({{"pictureAddress", PlainUrl() + "/pictures/game-icon.png"}}));
     settings.Set("engagement", json::Value::Object({{"liveHost", PlainUrl()}, {"developmentHost", PlainUrl()}}));
     return settings;

@@ -12,6 +12,7 @@
 #include "engine/text/Text.h"
 #include "sandbox/server/legacy/GameServer.h"
 #include "sandbox/server/messages/Messages.h"
+#include "sandbox/server/pages/WebPages.h"
 #include "sandbox/server/pictures/Pictures.h"
 #include "sandbox/server/world/Accounts.h"
 #include "sandbox/server/world/Matches.h"
@@ -56,6 +57,7 @@ Site::Site(const ServerOptions& options, const std::string& plainUrl)
     AddRoute("/phone/checkout", std::bind_front(&Site::ServeCheckout, this));
     AddRoute(kGameServerPath, [this](const HttpRequest& request) { return ServeGameServer(*Enter(), request); });
     AddRoute("/social/", ServeSocialPicture);
+    AddRoute(std::string(kWebPagesPath) + "/", ServeWebPage);
     Enter();
 }
 

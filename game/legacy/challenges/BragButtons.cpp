@@ -26,7 +26,7 @@ void BragButtons::Bind(ui::View& view) {
 void BragButtons::Offer(const std::optional<std::string>& text) {
     RootWidget().SetVisible(text.has_value());
     if (!text) return;
-    m_text = *text + ' ' + storage::settings::Text("links.share");
+    m_text = *text + ' ' + storage::settings::WebPage("links.share");
     SetPosted("fb", false);
     SetPosted("twitter", false);
 }

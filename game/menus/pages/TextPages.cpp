@@ -32,7 +32,7 @@ void AboutPage::RegisterButtons(ui::View& view) {
     view.Label("version").SetText("VERSION " + Loop::AppVersion());
     view.Button("policies").OnClick(this, [] {
         PlayClick();
-        native::OpenUrl(storage::settings::Text("links.privacyPolicy"));
+        native::OpenUrl(storage::settings::WebPage("links.privacyPolicy"));
     });
 }
 

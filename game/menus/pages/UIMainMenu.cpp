@@ -131,7 +131,7 @@ void UIMainMenu::OnClickMoreGames() {
     PlayClick();
     FlurryInterface::SharedInstance().LogEvent(eFlurryEvents::HomeTapMoreGames,
                                                FlurryKeys::cEventName_HomeTapMoreGames);
-    native::OpenUrl(storage::settings::Text("links.moreGames") + "?apptype=Tessalygoogleplay");
+    native::OpenUrl(storage::settings::WebPage("links.moreGames") + "?apptype=Tessalygoogleplay");
 }
 
 void UIMainMenu::OnClickProfile() {

@@ -19,7 +19,8 @@ struct LocalizationData {
 
     bool Has(std::string_view inKey) const { return mData.contains(inKey); }
 
-    /// A missing key stands for itself, and is noted in "MissingLocalizationKeys.txt".
+    /// A missing key stands for itself, and is noted in "MissingLocalizationKeys.txt". "{webAddress}" in a text
+    /// is the setting "links.webAddress", the operator's pages.
     std::string GetLocalizedString(std::string_view inKey) const;
 };
 

@@ -132,7 +132,7 @@ TEST_F(Shell, TheBannerOpensThePortalWhenThePlatformsTextsNameNoPage) {
     AwaitHome();
     Browser browser;
     Tap("KSHomeDialog/banner");
-    EXPECT_THAT(browser.opened, testing::ElementsAre(storage::settings::Text("links.portal")));
+    EXPECT_THAT(browser.opened, testing::ElementsAre(storage::settings::WebPage("links.portal")));
 }
 
 TEST_F(Shell, AForcedOfferStaysAndOpensOnlyWebAndStoreLinks) {
