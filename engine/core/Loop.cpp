@@ -1,6 +1,7 @@
 #include "engine/core/Loop.h"
 
 #include <cxxabi.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <mutex>
@@ -20,6 +21,10 @@ namespace {
 constexpr double kLongestGameFrame = 1.0 / 3;
 constexpr double kStepSeconds = 0.02;
 constexpr double kStepSlack = 1e-7;
+// The allocator keeps the pages that freed memory leaves inside its heap. A scene switch, and a race moving on along
+// its track, free tens of megabytes that would otherwise stay with the process.
+constexpr double kTrimSeconds = 10;
+constexpr int kArenas = 4;
 
 using Calls = std::vector<std::function<void()>>;
 
@@ -62,6 +67,9 @@ void AtRunEnd(std::function<void()> cleanUp) {
 }
 
 Loop::Loop(const LoopOptions& options) : mWorld(std::make_unique<World>(options)) {
+    // Each thread that allocates would get an arena of its own, and the rasteriser and the servers start dozens; a
+    // few shared ones cost them next to nothing.
+    static const bool sFewArenas [[maybe_unused]] = mallopt(M_ARENA_MAX, kArenas) == 1;
     sCurrent = this;
 }
 
@@ -114,6 +122,10 @@ void Loop::RunFrame(double seconds) {
     world.scheduler.Sweep();
     world.DestroyDoomed();
     world.scenes.Advance();
+    if (clocks.sceneLoadedFrame == clocks.frame || clocks.unscaled - clocks.trimmedAt >= kTrimSeconds) {
+        clocks.trimmedAt = clocks.unscaled;
+        malloc_trim(0);
+    }
     storage::prefs::Save();
     Raise(*this, Phase::Present);
 }

@@ -43,6 +43,12 @@ void Surface::Append(const Surface& other, const glm::mat4& transform) {
     }
 }
 
+Surface&& Surface::Fitted() && {
+    vertices.shrink_to_fit();
+    indices.shrink_to_fit();
+    return std::move(*this);
+}
+
 void MeshPiece::Add(std::shared_ptr<const Surface> surface, const glm::mat4& transform) {
     bounds = Union(bounds, Transformed(surface->bounds, transform));
     placements.push_back({std::move(surface), transform});

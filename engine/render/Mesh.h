@@ -38,6 +38,8 @@ struct Surface {
     std::uint32_t AddVertex(const Vertex& vertex);
     /// Faces keep facing outwards under a mirroring transform.
     void Append(const Surface& other, const glm::mat4& transform);
+    /// Gives back the room that growing left spare: for a surface that is kept once it is made.
+    Surface&& Fitted() &&;
 };
 
 /// The first three are opaque, and each is dropped at a shorter distance than the one before.

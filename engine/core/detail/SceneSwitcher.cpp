@@ -64,6 +64,7 @@ void SceneSwitcher::Activate(Pending& pending) {
     }
 
     current = pending.name;
+    world.clocks.sceneLoadedFrame = world.clocks.frame;
     const std::vector<Object*> arriving = stage.Children();
     for (Object* root : arriving) {
         root->mHeldBack = true;

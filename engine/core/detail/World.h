@@ -17,6 +17,8 @@ struct Clocks {
     double game = 0;
     double stepped = 0;  // game time of the last physics step
     double unscaled = 0;
+    double trimmedAt = 0;  // unscaled time at which free memory was last handed back
+    std::int64_t sceneLoadedFrame = 0;
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;

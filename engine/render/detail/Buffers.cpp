@@ -49,11 +49,15 @@ QByteArray InstanceTable::getInstanceBuffer(int* instanceCount) {
     return mSubmitted;
 }
 
-QQuick3DTextureData* MakeTexture(const QImage& rgba, QQuick3DObject* parent) {
+TexturePixels TexturePixels::Of(const QImage& image) {
+    return {image.size(), {reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()}};
+}
+
+QQuick3DTextureData* MakeTexture(const TexturePixels& pixels, QQuick3DObject* parent) {
     auto* texture = new QQuick3DTextureData(parent);
     texture->setFormat(QQuick3DTextureData::RGBA8);
-    texture->setSize(rgba.size());
-    texture->setTextureData({reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()});
+    texture->setSize(pixels.size);
+    texture->setTextureData(pixels.rgba);
     return texture;
 }
 

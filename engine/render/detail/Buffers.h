@@ -54,7 +54,15 @@ private:
     QByteArray mSubmitted;
 };
 
-/// The channels are handed over as they are, premultiplied or not.
-QQuick3DTextureData* MakeTexture(const QImage& rgba, QQuick3DObject* parent);
+/// A picture's pixels in the one copy that every texture made of it shares.
+struct TexturePixels {
+    QSize size;
+    QByteArray rgba;
+
+    /// The channels are taken as they are, premultiplied or not.
+    static TexturePixels Of(const QImage& image);
+};
+
+QQuick3DTextureData* MakeTexture(const TexturePixels& pixels, QQuick3DObject* parent);
 
 }  // namespace wb::render::detail

@@ -50,15 +50,15 @@ QVector3D Rgb(const Color& color) {
     return {color.r, color.g, color.b};
 }
 
-/// The same in every run, and a tenth of a second's work.
+/// The same in every run, and a tenth of a second's work. Only the textures' own copy of the pixels is kept.
 struct Pictures {
-    QImage clouds;
-    QImage waves;
-    QImage sprites;
+    TexturePixels clouds;
+    TexturePixels waves;
+    TexturePixels sprites;
 };
 
 Pictures Paint() {
-    return {CloudTexture(), WaveTexture(), SpriteTexture()};
+    return {TexturePixels::Of(CloudTexture()), TexturePixels::Of(WaveTexture()), TexturePixels::Of(SpriteTexture())};
 }
 
 // Only the loop's thread touches the future itself.

@@ -64,9 +64,9 @@ void Pass::Show(bool shown) {
     mView->update();  // a view that draws straight into the window would otherwise carry on
 }
 
-void Pass::SetTexture(const char* name, const QImage& image) {
+void Pass::SetTexture(const char* name, const TexturePixels& pixels) {
     QQuick3DObject* texture = Part(*mView, name);
-    Attach(*texture, "textureData", MakeTexture(image, texture));
+    Attach(*texture, "textureData", MakeTexture(pixels, texture));
 }
 
 void Pass::SetSheet(const char* name, const Surface& surface) {

@@ -42,7 +42,7 @@ public:
     void Set(const char* property, const QVariant& value) { mView->setProperty(property, value); }
 
     /// Gives the named Texture its picture.
-    void SetTexture(const char* name, const QImage& image);
+    void SetTexture(const char* name, const TexturePixels& pixels);
 
     /// Gives the named Model its triangles, and hides it when there are none.
     void SetSheet(const char* name, const Surface& surface);

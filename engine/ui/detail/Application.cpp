@@ -63,6 +63,10 @@ void StartApplication(bool headless) {
     // Everything stays on one thread, and a change asks for its frame without delay.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Small pictures share one texture, which a software rasteriser keeps in memory whole: sized to the window it
+    // would be 2048 by 1024, twice what the pictures of a screen fill.
+    if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH")) qputenv("QSG_ATLAS_WIDTH", "1024");
+    if (qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) qputenv("QSG_ATLAS_HEIGHT", "1024");
 
     static int argumentCount = 1;
     static char name[] = "wakeblitz";

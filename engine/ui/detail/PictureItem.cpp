@@ -115,21 +115,28 @@ QPainterPath PictureItem::FilledPart(QSizeF pixels) const {
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(old);
-    if (mImage.isNull()) {
+    // The pixels are let go once a texture has them, so a node made anew paints them again.
+    if (!node && !mImageIsNew && !mImageSize.isEmpty()) {
+        mImage = Compose();
+        mImageIsNew = true;
+    }
+    if (mImageIsNew) mImageSize = mImage.size();
+    if (mImageSize.isEmpty()) {
+        mImageIsNew = false;
         delete node;
         return nullptr;
     }
     if (!node) {
         node = window()->createImageNode();
         node->setFiltering(QSGTexture::Linear);
-        mImageIsNew = true;
     }
     if (std::exchange(mImageIsNew, false)) {
         node->setTexture(window()->createTextureFromImage(mImage, QQuickWindow::TextureCanUseAtlas));
         node->setOwnsTexture(true);
         node->setSourceRect(mImage.rect());
+        mImage = QImage();
     }
-    QRectF rect({}, QSizeF(mImage.size()) / mPixelScale);
+    QRectF rect({}, QSizeF(mImageSize) / mPixelScale);
     rect.moveCenter(boundingRect().center());
     node->setRect(rect);
     return node;

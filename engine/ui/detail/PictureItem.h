@@ -53,7 +53,8 @@ private:
     Picture mPicture;
     qreal mPixelScale = 1;
     bool mIsStale = true;
-    QImage mImage;
+    QImage mImage;  // until a texture takes it
+    QSize mImageSize;
     bool mImageIsNew = false;
 };
 

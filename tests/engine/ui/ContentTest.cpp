@@ -75,6 +75,21 @@ TEST_F(Windows, KeepsTheNumberOfAStepOnOneLineInANarrowLabel) {
     EXPECT_NEAR(height("2"), height(""), 1);
 }
 
+TEST_F(Windows, APictureThatLeftTheWindowIsDrawnAgainWhenItComesBack) {
+    ui::Image& avatar = ui::LoadView(Object::Create("Screen"), "PictureScreen").Image("avatar");
+    const auto isRed = [&] {
+        const Vec2 center = avatar.ScreenRect().min + avatar.ScreenRect().Size() * 0.5f;
+        return GetWindow().Screenshot().Pixel(center.x, GetWindow().Size().y - center.y).r > 0.95f;
+    };
+    avatar.SetPicture(Picture::Filled(100, 100, {1, 0, 0}));
+    ASSERT_TRUE(isRed());
+    Object* page = avatar.Owner().Parent();
+    avatar.Owner().SetParent(nullptr, Keep::LocalPose);
+    EXPECT_FALSE(isRed());
+    avatar.Owner().SetParent(page, Keep::LocalPose);
+    EXPECT_TRUE(isRed());
+}
+
 TEST_F(Windows, APageStacksItsChildrenFromTheTopAndGivesSpareRoomToOneThatFills) {
     const ui::View view = ui::LoadView(Object::Create("Screen"), "PictureScreen");
     const float headerBottom = view.Item("back").ScreenRect().min.y;
