@@ -29,6 +29,11 @@ void SDKUserInterface::OnBackButtonPressed() {
     CloseWith();
 }
 
+bool IsOnTopScreen(const Object& inObject) {
+    const auto* screen = inObject.GetInParents<SDKUserInterface>();
+    return !screen || screen->IsOnTop();
+}
+
 bool SDKUserInterface::IsOnTop() const {
     return UserInterfaceSystem::Instance().IsTheTopMostUI(*this);
 }

@@ -57,6 +57,10 @@ private:
     bool mIsInUse = false;
 };
 
+/// Whether the screen that holds the object is the top one; true for an object outside every screen. A row asks it
+/// before it opens a screen, since the second of two taps in one frame arrives when the first has covered the row.
+bool IsOnTopScreen(const Object& inObject);
+
 enum class Presentation { eFullScreen, ePopUp };
 
 /// The base of every platform screen. See docs/screens.md.

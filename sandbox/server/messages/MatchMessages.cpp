@@ -142,7 +142,7 @@ Value Cancel(Call& call) {
     const Match match = matches::Load(call.world, call.Text("challenge_rid"));
     Require(call.me == match.host || call.me == match.invitee, Status::NotFound);
     if (match.IsOver()) return {};
-    Require(match.state == State::Waiting, Status::Full);
+    Require(matches::CanCallOff(call.world, match), Status::Full);
     const State state = call.body["decline"].AsBool()   ? State::Declined
                         : call.body["timeout"].AsBool() ? State::TimedOut
                                                         : State::Cancelled;

@@ -151,10 +151,16 @@ void CallOff(World& world, const Match& match, State state) {
     End(world, match, state);
 }
 
+bool CanCallOff(World& world, const Match& match) {
+    if (match.state == State::Waiting) return true;
+    return match.state == State::BothJoined && world.liveChallenges &&
+           !world.db.Exists("SELECT 1 FROM seats WHERE rid = ? AND state <> ?", {match.room, SeatState::Joined});
+}
+
 void Update(World& world) {
     for (const json::Value& room : world.db.Column("SELECT rid FROM matches WHERE expires <= ?", {world.now})) {
         const Match match = Load(world, room.AsString());
-        if (match.state == State::Waiting) {
+        if (CanCallOff(world, match)) {
             CallOff(world, match, State::Refunded);
             continue;
         }

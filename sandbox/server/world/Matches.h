@@ -61,8 +61,12 @@ void SeatResident(World& world, const Match& match, const std::string& resident)
 /// was the last. Only the first result of a seat counts.
 void Finish(World& world, const Match& match, std::string_view account, SeatState state, const json::Value& result);
 
-/// Ends a match that is still waiting for its second player, and returns the fee.
+/// Ends a match that has not been raced, and returns every fee paid for it.
 void CallOff(World& world, const Match& match, State state);
+
+/// A match may be called off while it waits for its second player, and a live one also after both have paid as long
+/// as neither has raced: its players start together or not at all.
+bool CanCallOff(World& world, const Match& match);
 
 /// Ends the matches whose time is up.
 void Update(World& world);

@@ -120,6 +120,30 @@ TEST_F(Money, AnInvitationIsForItsInviteeAndIsRefundedOnceWhenDeclined) {
     for (const auto& player : {host, guest, stranger}) EXPECT_EQ(server.WalletOf(player), five);
 }
 
+TEST_F(Money, ALiveMatchThatNobodyRacedIsRefunded) {
+    server.SetLiveChallenges(true);
+    const Wallet five{.deposit = 5};
+    enum class End { TimeOut, Expiry, OneRaced };
+    for (const End end : {End::TimeOut, End::Expiry, End::OneRaced}) {
+        const auto host = Player(five), guest = Player(five);
+        const auto room = Ask(host, 233, {{"id", "zone-5"}})["rid"].AsString();
+        const auto players = Value::List({host, guest});
+        for (const auto& player : {host, guest}) {
+            ASSERT_EQ(StatusOf(player, 232, {{"rid", room}, {"id", "zone-5"}, {"players", players}}), 200);
+        }
+        EXPECT_EQ(server.WalletOf(host), Wallet{});
+        if (end == End::TimeOut) {
+            EXPECT_EQ(StatusOf(host, 225, {{"challenge_rid", room}, {"timeout", true}}), 200);
+        }
+        if (end == End::OneRaced) Ask(guest, 213, {{"rid", room}, {"score", 100}});
+        server.Advance(kHour);
+        const bool refunded = end != End::OneRaced;
+        EXPECT_EQ(server.WalletOf(host), refunded ? five : Wallet{}) << static_cast<int>(end);
+        EXPECT_EQ(server.WalletOf(guest).deposit, refunded ? 5 : 0) << static_cast<int>(end);
+        EXPECT_EQ(Ask(host, 234, {{"c_rid", room}})["g_state"].AsInt(), refunded ? (end == End::TimeOut ? 9 : 2) : 3);
+    }
+}
+
 TEST_F(Money, APaytmDepositIsCreditedOnceAndOnlyWhenPaid) {
     const auto player = Player(), thief = Player();
     EXPECT_EQ(Paytm(player, 208, "small", "1.00")["status"].AsInt(), 500);

@@ -3,6 +3,8 @@
 #include <QtTest/qtest_gui.h>
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QStyleHints>
+#include <limits>
 
 #include "engine/ui/detail/Application.h"
 #include "engine/ui/detail/Convert.h"
@@ -22,6 +24,8 @@ constexpr int kWheelNotch = 120;
 constexpr QSize kPortraitShot{576, 1024};
 constexpr QSize kLandscapeShot{1280, 720};
 constexpr double kSettleSeconds = 0.3;
+/// For the display server, which a busy machine can keep from answering for some seconds.
+constexpr int kWindowPatience = 60'000;  // milliseconds
 
 QString GalleryFolder() {
     return qEnvironmentVariable("WAKEBLITZ_GALLERY");
@@ -67,8 +71,12 @@ void ScreenDriver::OpenWindow() {
     ui::WindowOptions options = windowOptions;
     if (!GalleryFolder().isEmpty()) options.headless = false;
     mWindow.emplace(options);
+    // Qt holds a press back until it knows that it is no press-and-hold, which it judges by the clock on the wall, and
+    // a field whose press was held for a long frame on a busy machine never hears of it. Long presses in tests are
+    // made by time that the test runs.
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(std::numeric_limits<int>::max());
     mWindow->SetLinkHandler([this](std::string_view address) { openedLinks.emplace_back(address); });
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Surface::Current()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Surface::Current(), kWindowPatience));
 }
 
 Object& ScreenDriver::FindObject(std::string_view path) {
@@ -235,11 +243,16 @@ void ScreenDriver::Shoot(std::string_view name, ui::Theme theme) {
     ShootAt(name, size.width(), size.height());
 }
 
+void ScreenDriver::ResizeWindow(int width, int height) {
+    const QSize size(width, height);
+    mWindow->Resize(width, height);
+    EXPECT_TRUE(QTest::qWaitFor([size] { return Surface::Current().Canvases().size() == size; }, kWindowPatience))
+        << "the window is not " << size.width() << "x" << size.height();
+}
+
 void ScreenDriver::ShootAt(std::string_view name, int width, int height) {
     const QSize before = Surface::Current().size();
-    const QSize size(width, height);
-    mWindow->Resize(size.width(), size.height());
-    EXPECT_TRUE(QTest::qWaitFor([size] { return Surface::Current().Canvases().size() == size; }));
+    ResizeWindow(width, height);
     QEvent pointerLeaves(QEvent::Leave);
     QCoreApplication::sendEvent(&Surface::Current(), &pointerLeaves);
     mSimulation.RunFor(kSettleSeconds);
@@ -250,7 +263,8 @@ void ScreenDriver::ShootAt(std::string_view name, int width, int height) {
         QFile file(folder + '/' + ui::detail::ToQt(name) + ".png");
         EXPECT_TRUE(file.open(QFile::WriteOnly) && file.write(QByteArray::fromStdString(shot.EncodePng())) > 0) << name;
     }
-    mWindow->Resize(before.width(), before.height());
+    // Until the window is back, a tap would be aimed by one layout and land in another.
+    ResizeWindow(before.width(), before.height());
 }
 
 }  // namespace wb::test

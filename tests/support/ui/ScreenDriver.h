@@ -109,6 +109,8 @@ private:
     Object& FindObject(std::string_view path);
     ui::Widget& FindShown(std::string_view path);
     [[noreturn]] void Fail(std::string_view path, const std::string& problem);
+    /// Waits until the window has that size.
+    void ResizeWindow(int width, int height);
 
     Simulation& mSimulation;
     std::optional<ui::Window> mWindow;

@@ -75,16 +75,19 @@ struct RazorPayCashInVerifyTransactionRequest {
 using PendingPaytmRequest = CashInPaymentRequest<PaytmCashInVerifyTransactionRequest>;
 using PendingRazorPayRequest = CashInPaymentRequest<RazorPayCashInVerifyTransactionRequest>;
 
-/// A withdrawal that was sent and may or may not have been paid.
+/// A withdrawal that was sent and whose outcome is not known yet.
 struct UnsettledPayout {
     std::string mAccountId;
     std::string mOrderId;
     int mAmount = 0;
+    /// The server took the order, so the money has left the winnings even while its check does not know it yet.
+    bool mIsAccepted = false;
 
     void Fields(json::Visitor& field) {
         field("account_id", mAccountId);
         field("order_id", mOrderId);
         field("amount", mAmount);
+        field("accepted", mIsAccepted);
     }
 };
 

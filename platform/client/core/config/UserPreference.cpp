@@ -112,6 +112,13 @@ void UserPreference::RemoveUnsettledPayout(const std::string& inOrderId) {
     if (std::erase_if(mUnsettledPayouts, isIt) > 0) OnPendingPaymentsChanged.Raise();
 }
 
+void UserPreference::AcceptUnsettledPayout(const std::string& inOrderId) {
+    const auto found = std::ranges::find(mUnsettledPayouts, inOrderId, &UnsettledPayout::mOrderId);
+    if (found == mUnsettledPayouts.end() || found->mIsAccepted) return;
+    found->mIsAccepted = true;
+    OnPendingPaymentsChanged.Raise();
+}
+
 void UserPreference::UpdateContacts(ContactList inContacts, std::int64_t inTicks) {
     mContactsList = std::move(inContacts);
     mContactsUpdateTimeInTicks = inTicks;

@@ -103,6 +103,7 @@ public:
     const std::vector<UnsettledPayout>& UnsettledPayouts() const { return mUnsettledPayouts; }
     void AddUnsettledPayout(UnsettledPayout inPayout);
     void RemoveUnsettledPayout(const std::string& inOrderId);
+    void AcceptUnsettledPayout(const std::string& inOrderId);
     Event<> OnPendingPaymentsChanged;
 
     const ContactList& Contacts() const { return mContactsList; }

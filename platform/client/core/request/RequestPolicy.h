@@ -62,10 +62,11 @@ inline constexpr Kinds kAPIsAvoidMultipleRequestInQueue = {
     eKYCStatus, eLikeUnlikeFriend, eGetPayTMCashInChecksum, eGetPlayerSavedDetails, eSynchronousMatch,
 };
 
-/// Dropped when the player cancels after a network failure.
+/// Dropped when the player cancels after a network failure. Entering a match takes the fee and a pre-order opens the
+/// checkout, neither of which the player should meet after walking away.
 inline constexpr Kinds kAPIsAvoidAutoRequestReConnection = {
     eRegisterForTournament, eCashOutViaPaytm, eKYCStatus, eGetPayTMCashInChecksum, eRegisterForFirstCashTournament,
-    eSynchronousMatch,
+    eSynchronousMatch, eMatchmakingforChallenge, eMatchmakingforBOTChallenge, eJoinChallengeRoom, eCashInPreOrder,
 };
 
 /// Dropped when the session expires.

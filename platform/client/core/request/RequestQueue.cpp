@@ -231,6 +231,15 @@ void RequestQueue::RemoveAPIsThatDoesntRequireMultipleRequest() {
     }
 }
 
+void RequestQueue::Withdraw(ServerMessageType inKind) {
+    std::erase_if(mClientRequests, [this, inKind](const Request& each) {
+        const RequestStatus status = each->Status();
+        const bool isUnsent = status == eWaiting || status == eFailed || status == ePaused ||
+                              status == eServerMaintenance || status == eExpired;
+        return each->Endpoint() == inKind && isUnsent && each != mInTransfer;
+    });
+}
+
 void RequestQueue::RemoveAPIsThatDoesntSupportAutoReConnection() {
     std::erase_if(mClientRequests, [](const Request& each) {
         return each->Status() == eFailed && policy::Lists(policy::kAPIsAvoidAutoRequestReConnection, each->Endpoint());

@@ -75,6 +75,9 @@ public:
     void RetryAllQueuedRequestsOnNoNetwork(std::function<void(RequestStatus)> inCallback);
     void RetryAllQueuedRequestsOnServerMaintance(std::function<void(bool, DateTime)> inCallback);
     void RemoveAPIsThatDoesntSupportAutoReConnection();
+    /// Drops, without callbacks, the requests of a kind that the player no longer wants and that are not on their
+    /// way: those still waiting their turn, held back by the session or the server, or failed and awaiting a retry.
+    void Withdraw(ServerMessageType inKind);
 
     /// `eSuccess` after every answered request; `eFailed` every frame while a failed one is queued.
     Event<RequestStatus> OnNetworkStatusUpdate;

@@ -62,11 +62,14 @@ void OnlineStatusClient::UpdatePlayerOnlineStatusList() {
 }
 
 bool OnlineStatusClient::IsOnline(std::string_view inLastSeenTime) const {
+    return IsOnline(inLastSeenTime, mManager.CurrentTime());
+}
+
+bool OnlineStatusClient::IsOnline(std::string_view inLastSeenTime, DateTime inWhen) const {
     if (inLastSeenTime == kBotActivity) return true;
     const auto seconds = text::ParseInt64(inLastSeenTime);
     if (!seconds) return false;
-    return std::abs((mManager.CurrentTime() - LocalTime(*seconds)).TotalSeconds()) <
-           Settings().OnlineStatusRefreshTime();
+    return std::abs((inWhen - LocalTime(*seconds)).TotalSeconds()) < Settings().OnlineStatusRefreshTime();
 }
 
 void OnlineStatusClient::UpdatePlayersOnlineStatus(const ClientRequest& inRequest) {

@@ -19,7 +19,12 @@ public:
     /// Also raised after every answered request of any kind. A reply replaces the whole list.
     Event<const std::vector<PlayerOnlineStatusDetail>&> OnPlayersOnlineStatusUpdate;
 
-    bool IsOnline(const PlayerOnlineStatusDetail* inPlayer) const { return inPlayer && IsOnline(inPlayer->mTime); }
+    /// As of the answer that the entry came with: the list is only asked again once it is stale, and a player who was
+    /// active when the server answered stays online until then.
+    bool IsOnline(const PlayerOnlineStatusDetail* inPlayer) const {
+        return inPlayer && IsOnline(inPlayer->mTime, inPlayer->UpdatedTime());
+    }
+    /// As of now.
     bool IsOnline(std::string_view inLastSeenTime) const;
 
     /// Drops the entries that nobody has asked about for a long time.
@@ -28,6 +33,7 @@ public:
 private:
     /// Notes that a screen has asked about the player, and says whether the server should be asked in turn.
     bool NoteInterest(const std::string& inId);
+    bool IsOnline(std::string_view inLastSeenTime, DateTime inWhen) const;
     void UpdatePlayersOnlineStatus(const ClientRequest& inRequest);
     void Announce() const;
 

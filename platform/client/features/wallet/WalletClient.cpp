@@ -14,15 +14,17 @@ using enum ServerMessageType;
 namespace {
 
 /// Accepted, or refused for a reason that rules a payment out.
-bool SettlesPayout(const PaytmCheckOutServerResponse& inReply) {
+/// The server refused the order, so it took nothing.
+bool RefusesPayout(const PaytmCheckOutServerResponse& inReply) {
     using enum ServerStatusCode;
-    return inReply.Status() == eOk || inReply.Status() == eInsufficientAmount || inReply.Status() == ePending;
+    return inReply.Status() == eInsufficientAmount || inReply.Status() == ePending;
 }
 
-/// Never booked, or booked with a known outcome.
-bool SettlesCheck(const CheckOrderStatusServerResponse& inReply) {
+/// Booked with a known outcome, or never booked. An order that the server has accepted and its check does not know
+/// yet is only late: it stays, and is asked about again.
+bool SettlesCheck(const CheckOrderStatusServerResponse& inReply, const UnsettledPayout* inPayout) {
     using enum ServerStatusCode;
-    if (inReply.Status() == eNotFound) return true;
+    if (inReply.Status() == eNotFound) return !inPayout || !inPayout->mIsAccepted;
     return inReply.Result() && (inReply.Status() == eOk || inReply.Result()->Status() == "FAILURE");
 }
 
@@ -96,13 +98,22 @@ std::string WalletClient::CashWithdrawViaPaytm(int inAmount, Reply<PaytmCheckOut
         .mAmount = inAmount};
     mManager.CurrentUserPreference().AddUnsettledPayout({body.mAccountId, body.mOrderId, inAmount});
     const auto refresh = [this, body, inCallback](RequestStatus status, const PaytmCheckOutServerResponse* reply) {
-        if (status == RequestStatus::eSuccess && reply && SettlesPayout(*reply))
-            mManager.CurrentUserPreference().RemoveUnsettledPayout(body.mOrderId);
+        UserPreference& preference = mManager.CurrentUserPreference();
+        if (status == RequestStatus::eSuccess && reply && reply->Status() == ServerStatusCode::eOk)
+            preference.AcceptUnsettledPayout(body.mOrderId);
+        if (status == RequestStatus::eSuccess && reply && RefusesPayout(*reply))
+            preference.RemoveUnsettledPayout(body.mOrderId);
         inCallback(status, reply);
         mManager.Balance().UpdateBalanceInfo();
     };
     mQueue.Send<PaytmCheckOutServerResponse>(eCashOutViaPaytm, body, refresh);
     return body.mOrderId;
+}
+
+const UnsettledPayout* WalletClient::FindPayout(const std::string& inOrderId) const {
+    const auto& payouts = mManager.CurrentUserPreference().UnsettledPayouts();
+    const auto found = std::ranges::find(payouts, inOrderId, &UnsettledPayout::mOrderId);
+    return found == payouts.end() ? nullptr : &*found;
 }
 
 std::optional<UnsettledPayout> WalletClient::FindUnsettledPayout() const {
@@ -119,7 +130,7 @@ void WalletClient::CheckOrderIdStatus(const std::string& inOrderId, Reply<CheckO
     const OrderIdStatusRequest body{.mAccountId = AccountId(), .mOrderId = inOrderId};
     const auto refresh = [this, inOrderId, inCallback](RequestStatus status,
                                                        const CheckOrderStatusServerResponse* reply) {
-        if (status == RequestStatus::eSuccess && reply && SettlesCheck(*reply))
+        if (status == RequestStatus::eSuccess && reply && SettlesCheck(*reply, FindPayout(inOrderId)))
             mManager.CurrentUserPreference().RemoveUnsettledPayout(inOrderId);
         inCallback(status, reply);
         if (status == RequestStatus::eSuccess) mManager.Balance().UpdateBalanceInfo();

@@ -43,6 +43,7 @@ public:
 
 private:
     void AddToPlayerWallet(const AdditiveWalletBalanceServerInfo& inCredit);
+    const UnsettledPayout* FindPayout(const std::string& inOrderId) const;
 };
 
 }  // namespace wb::platform

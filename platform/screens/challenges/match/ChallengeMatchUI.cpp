@@ -142,8 +142,11 @@ void ChallengeMatchUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload
     if (fromUI == UserinterfaceType::eEntryConfirmationChallengeUI && entry) return OnEntryConfirmed(*entry);
     if (fromUI == UserinterfaceType::eNoNetworkDialog && IsRealTimeGame()) OnNetworkDialogClosed();
 
-    // A status dialog has dropped the request, or left it for a later retry.
-    if (mAwaited && !SDK().Queue().IsUnderWay(*mAwaited)) ShowFailure("chlng_entry_failed");
+    // A status dialog has dropped the request, or left it for a later retry, which the player is now spared.
+    if (mAwaited && !SDK().Queue().IsUnderWay(*mAwaited)) {
+        SDK().Queue().Withdraw(*mAwaited);
+        ShowFailure("chlng_entry_failed");
+    }
 }
 
 void ChallengeMatchUI::OnEntryConfirmed(const EntryChallengeUIData& inEntry) {
@@ -171,6 +174,8 @@ void ChallengeMatchUI::OnClickClose() {
 
 // Whatever closes the screen without a race, such as an expired session, must not leave the player in a room.
 void ChallengeMatchUI::OnHide() {
+    // Nobody is left to race a match entered from here.
+    if (mAwaited) SDK().Queue().Withdraw(*std::exchange(mAwaited, std::nullopt));
     mStage->StopRandomizePicAnimation();
     UnregisterToPhotonEvents();
     if (mStart) Host().mIsGameLoadingProgress = false;

@@ -152,7 +152,7 @@ void ChallengeHistoryScrollItem::ShowReward(VirtualCurrency inCurrency, double i
 }
 
 void ChallengeHistoryScrollItem::OnClickOpponentPic() {
-    if (mOpponentId.empty()) return;
+    if (mOpponentId.empty() || !IsOnTopScreen(Owner())) return;
     PlayTap();
     Host().DisplayUI(UserinterfaceType::eFriendsProfile, FriendsAccountDetails{mOpponentId});
 }

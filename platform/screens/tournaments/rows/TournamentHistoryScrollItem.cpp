@@ -141,6 +141,7 @@ void TournamentHistoryScrollItem::OnCountdownEnded() {
 }
 
 void TournamentHistoryScrollItem::OnClickMainItem() {
+    if (!IsOnTopScreen(Owner())) return;
     PlayTap();
     const TournamentHistoryDetail& record = mTournamentHistoryDetails;
     if (tStatus == eOngoingRegistered) {

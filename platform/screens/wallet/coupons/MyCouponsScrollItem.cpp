@@ -45,6 +45,7 @@ void MyCouponsScrollItem::OnPressed(bool inDown) {
 }
 
 void MyCouponsScrollItem::DisplayDetails() {
+    if (!IsOnTopScreen(Owner())) return;
     mNewTag->Hide();
     if (!mIsDeleteOptionAvailable) return Host().DisplayUI(UserinterfaceType::eCouponDetailsUI, mCouponDetails);
     RootWidget().SetSelected(!RootWidget().IsSelected());

@@ -90,6 +90,7 @@ void TransactionScrollItem::Initialize(const TransactionBasicInfo* inEntry, Virt
 }
 
 void TransactionScrollItem::OnTapTransactionItem() {
+    if (!IsOnTopScreen(Owner())) return;
     PlayTap();
     if (mTransactionId) Host().DisplayUI(UserinterfaceType::eTransactionInfoUI, TransactionInfoUIFeed{*mTransactionId});
 }

@@ -184,7 +184,9 @@ void WithdrawCashUI::SettleEarlierPayout(std::function<void()> inOtherwise) {
         if (status == RequestStatus::eExpired) return;  // answered again after the refresh
         mLoadingPanel->Hide();
         if (status != RequestStatus::eSuccess) return;
-        if (reply && reply->Status() == ServerStatusCode::eNotFound) return SettleEarlierPayout(inOtherwise);
+        // An order that never reached the server is forgotten; one that it accepted is shown until it is known.
+        if (reply && reply->Status() == ServerStatusCode::eNotFound && !payout->mIsAccepted)
+            return SettleEarlierPayout(inOtherwise);
         mShowsEarlierPayout = true;
         ShowPayout(payout->mOrderId, payout->mAmount);
     };
@@ -224,7 +226,10 @@ void WithdrawCashUI::OnDialogClosed(const SimpleDialogFeedback& inAnswer) {
 }
 
 void WithdrawCashUI::OnPayoutClosed(const WithdrawalUIFeedback& inResult) {
-    if (mShowsEarlierPayout || inResult.Status() == WithdrawStatusPanelType::eUnknown) return RequestDetails();
+    if (mShowsEarlierPayout || inResult.Status() == WithdrawStatusPanelType::eUnknown) {
+        mShowsEarlierPayout = true;
+        return RequestDetails();
+    }
     if (!mServerData || inResult.Status() != WithdrawStatusPanelType::eInitiated) return;
     mServerData->SetTodaysWithdrawalCount(mServerData->TodaysWithdrawalCount() + 1);
     mServerData->SetTodaysWithdrawal(static_cast<int>(mServerData->TodaysWithdrawals() + inResult.Amount()));

@@ -80,6 +80,21 @@ TEST_F(Requests, WithoutANetworkWaitForTheRetryUnlessCancelled) {
     EXPECT_THAT(identity.statuses, IsEmpty());
 }
 
+TEST_F(Requests, AWithdrawnRequestIsNeverSentUnlessItIsOnItsWay) {
+    Manager().Balance().GetBalanceInfo(balance);
+    Frame();
+    ASSERT_EQ(Queue().Count(eProcessing), 1);
+    Answer<WalletBalanceServerInfo> unsent;
+    Manager().Balance().GetBalanceInfo(unsent);
+    Manager().KYC().GetKYCStatus(identity);
+    Queue().Withdraw(Kind::eGetPlayerBalanceData);
+    Settle();
+    EXPECT_THAT(SentKinds(), ElementsAre(115, 146));
+    EXPECT_THAT(balance.statuses, ElementsAre(eSuccess));
+    EXPECT_THAT(unsent.statuses, IsEmpty());
+    EXPECT_TRUE(identity.IsOk());
+}
+
 TEST_F(Requests, WaitOutMaintenance) {
     DateTime backOn;
     Queue().OnServerMaintenanceStatusUpdate.Add(this, [&](bool, DateTime time) { backOn = time; });

@@ -105,6 +105,20 @@ TEST_P(AddCashThrough, APaymentLeftAtALostReplyIsCreditedOnce) {
     EXPECT_EQ(Ledger().deposit, 50);
 }
 
+TEST_P(AddCashThrough, APaymentLeftAtANetworkFailureOpensNoCheckoutLater) {
+    ShowAddCash();
+    server.Inject(Fault::Drop(), {.message = ServerMessageType::eCashInPreOrder});
+    TapAndRest(GetParam());
+    ASSERT_EQ(Top(), eNoNetworkDialog);
+    Tap("NoNetworkSDKUI/cancel");
+    Rest();
+    Host().OnClickNoNetworkRetry([](RequestStatus) {});
+    Rest();
+    EXPECT_EQ(server.Received(ServerMessageType::eCashInPreOrder).size(), 1u);
+    EXPECT_FALSE(IsShown("CheckoutPage"));
+    EXPECT_EQ(Top(), eNone);
+}
+
 TEST_F(AddCash, TheBonusOnShowIsTheBonusThatIsPaid) {
     OfferPacks({3, 1, 9});
     ShowAddCash();

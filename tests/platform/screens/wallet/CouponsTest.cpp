@@ -32,13 +32,14 @@ TEST_F(Coupons, AreClaimedOnceOpenedAndDeleted) {
     EXPECT_EQ(LastBody(ServerMessageType::eClaimCoupon)["s_coupons"], json::Parse("[2, 1]"));
     ASSERT_EQ(Count("MyCouponsScrollItem"), 2);
 
-    TapAndRest("MyCouponsScrollItem[0]");
+    DoubleClick("MyCouponsScrollItem[0]");
     EXPECT_EQ(TextOf("code"), "SLICE40");
     EXPECT_TRUE(Shows("delivery & pick-up"));
     TapAndRest("redeem");
     EXPECT_TRUE(Shows("Coupon code copied"));
     Back();
     RunFor(4);
+    EXPECT_EQ(Top(), eMyCouponsUI) << "a double tap opens one screen";
 
     Press("MyCouponsScrollItem[0]");
     RunFor(0.8);

@@ -42,9 +42,10 @@ TEST_F(History, AFailureShowsNeitherNoTransactionsNorThePreviousOne) {
     Show(eTransactionUI, 1);
     EXPECT_FALSE(IsShown("TransactionUI/empty"));
     TapAndRest("TransactionUI/retry");
-    TapAndRest("TransactionScrollItem[0]");
+    DoubleClick("TransactionScrollItem[0]");
     EXPECT_EQ(TextOf("TransactionInfoUI/amount"), "₹ 2");
     Back();
+    EXPECT_EQ(Top(), eTransactionUI) << "a double tap opens one screen";
 
     server.Inject(Fault::Status(500), {.message = 125});
     TapAndRest("TransactionScrollItem[1]");

@@ -207,6 +207,35 @@ TEST_F(Withdrawal, APayoutThatNeverArrivedCanBeMadeAgain) {
     EXPECT_EQ(Paid(), 100);
 }
 
+TEST_F(Withdrawal, AnAcceptedPayoutThatTheCheckDoesNotKnowYetStaysPendingUntilItDoes) {
+    server.Inject(Fault::Status(404), {.message = kCheck, .times = sandbox::FaultTarget::kAlways});
+    Withdraw(100);
+    RunFor(10);
+    Rest();
+    EXPECT_EQ(Outcome(), "Not confirmed yet");
+    TapAndRest("WithdrawalStatusUI/ok");
+    Back();
+    Rest();
+    Kill();
+    Launch();
+    Open();
+    Rest();
+    EXPECT_EQ(Top(), eWithdrawalStatusUI) << "asked again, and still not known";
+    RunFor(10);
+    Rest();
+    TapAndRest("WithdrawalStatusUI/ok");
+    EXPECT_EQ(Top(), eWithdrawCashUI);
+
+    server.ClearFaults();
+    TapAndRest("WithdrawCashUI/withdraw");
+    EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    EXPECT_EQ(TextOf("WithdrawalStatusUI/amount"), "Amount: ₹ 100");
+    TapAndRest("WithdrawalStatusUI/ok");
+    Withdraw(50);
+    EXPECT_EQ(TextOf("WithdrawalStatusUI/amount"), "Amount: ₹ 50");
+    EXPECT_EQ(Paid(), 150);
+}
+
 TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
     server.Inject(
         Fault::Reply(json::Parse(R"({"status": 500, "result": {"status": "FAILURE", "statusCode": "NO_WALLET"}})")),

@@ -197,6 +197,23 @@ TEST_F(LiveBattleZone, EndsWithADeclineOrATimeOut) {
     ExpectChatIsFree();
 }
 
+TEST_F(LiveBattleZone, AnOpponentWhoNeverGetsReadyCostsNobodyTheFee) {
+    const std::string room = SendChallenge();
+    RivalEntersRoom(room);
+    Wait(2);
+    ASSERT_EQ(Tokens(me), kTokens - 10);
+    server.Ask(rival, Kind::eSynchronousMatch,
+               Value::Object({{"rid", room}, {"id", "zone-tokens-10"}, {"players", Value::List({rival, me})}}));
+    ASSERT_EQ(Tokens(rival), kTokens - 10);
+
+    Wait(static_cast<int>(SDK().MirvoSDKSettings().ChallengeSyncWaitTimeInSeconds()));
+    EXPECT_EQ(racesStarted, 0);
+    EXPECT_TRUE(LastBody(Kind::eCancelChallenge)["timeout"].AsBool());
+    EXPECT_EQ(Tokens(me), kTokens);
+    EXPECT_EQ(Tokens(rival), kTokens);
+    ExpectChatIsFree();
+}
+
 TEST_F(LiveBattleZone, AReturnFromTheBackgroundCancelsOnlyAChallengeWhoseRoomWasJoined) {
     const auto leaveAndReturn = [this] {
         GoToBackground();

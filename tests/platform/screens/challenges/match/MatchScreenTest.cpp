@@ -199,6 +199,22 @@ TEST_F(MatchScreen, LeavingThePlatformDuringTheStartLeavesNothingBehind) {
     EXPECT_FALSE(Host().PhotonChallenge().IsMultiplayerMode());
 }
 
+TEST_F(MatchScreen, AMatchLeftAtANetworkFailureIsNeverEnteredLater) {
+    server.Inject(Fault::Drop(), {.message = eMatchmakingforChallenge});
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return Top() == eNoNetworkDialog; }));
+    Rest();
+    const std::size_t tries = server.Received(eMatchmakingforChallenge).size();
+    Tap("NoNetworkSDKUI/cancel");
+    Rest();
+
+    // The next failure's dialog retries whatever is left.
+    Host().OnClickNoNetworkRetry([](RequestStatus) {});
+    Rest();
+    EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), tries);
+    EXPECT_EQ(Paid(), 0);
+}
+
 TEST_F(MatchScreen, AReceivedChallengeIsAcceptedFromItsBanner) {
     const std::string room = RivalSeeksMatch("zone-5");
     server.Query("UPDATE accounts SET push_token = id");
