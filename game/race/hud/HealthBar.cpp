@@ -39,16 +39,9 @@ int BlinkHealthBar::HealthInSegments() {
     return text::RoundToInt(ControlSystem::SharedInstance().GetCurrentHealth() / 100.0 * totalHealthBars);
 }
 
-// Full health again starts a run, or a second life: it shows at once, where a blink would hide it for the countdown.
 void BlinkHealthBar::OnFrame() {
     const int curHealth = HealthInSegments();
-    if (std::exchange(oldHealth, curHealth) == curHealth) return;
-    if (curHealth < totalHealthBars) {
-        StartRoutine(Blink());
-    } else {
-        StopAllRoutines();
-        HealthFillGO->SetActive(true);
-    }
+    if (std::exchange(oldHealth, curHealth) != curHealth) StartRoutine(Blink());
 }
 
 Routine BlinkHealthBar::Blink() {
