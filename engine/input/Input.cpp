@@ -14,6 +14,11 @@ namespace {
 constexpr float kFullTilt = 0.7f;       // g: a phone turned by 45 degrees
 constexpr float kTiltingRate = 2.5f;    // g per second, away from level
 constexpr float kLevellingRate = 5.0f;  // g per second, back to level
+// A held key leans like a hand that turns the phone quickly at first, then with care: a short hold changes lane and
+// a steady one rides a bend; only the mouse at the edge of the window leans fully.
+constexpr float kKeyTilt = 0.4f;
+constexpr float kKeyQuickTilt = 0.2f;
+constexpr float kKeyTiltingRate = 0.6f;
 constexpr int kMouseFinger = 0, kLeftFinger = 1, kRightFinger = 2;
 
 /// A button whose every press and release is seen by one frame, however quickly they follow each other.
@@ -91,16 +96,25 @@ private:
         touches.push_back(touch);
     }
 
-    /// Each finger leans the device its way, fully from the middle of its half outwards.
+    /// The mouse leans the device its way, the more the further out, fully at the edge of the window; each
+    /// steering key by a share of that.
     void AdvanceTilt() {
-        float lean = 0;
-        for (const Touch& touch : touches) {
-            if (touch.isOnControl || touch.phase == TouchPhase::Ended) continue;
-            lean += std::clamp(4 * (touch.position.x / screenSize.x - 0.5f), -1.0f, 1.0f);
-        }
-        const float goal = std::clamp(lean, -1.0f, 1.0f) * kFullTilt;
-        const bool isLevelling = (goal - tilt) * tilt < 0;
-        tilt = MoveTowards(tilt, goal, (isLevelling ? kLevellingRate : kTiltingRate) * Time::UnscaledDelta());
+        const Touch* pointer = Pointer();
+        const bool isMouseLeaning = pointer && !pointer->isOnControl && pointer->phase != TouchPhase::Ended;
+        float goal =
+            isMouseLeaning ? std::clamp(2 * (pointer->position.x / screenSize.x - 0.5f), -1.0f, 1.0f) * kFullTilt : 0;
+        if ((*this)[Key::Left].IsHeld()) goal -= kKeyTilt;
+        if ((*this)[Key::Right].IsHeld()) goal += kKeyTilt;
+        goal = std::clamp(goal, -kFullTilt, kFullTilt);
+
+        const bool isLevelling = (goal - tilt) * tilt < 0 || std::abs(goal) < std::abs(tilt);
+        const bool isCareful = !isMouseLeaning && std::abs(tilt) >= kKeyQuickTilt;
+        const float rate = isLevelling ? kLevellingRate : isCareful ? kKeyTiltingRate : kTiltingRate;
+        tilt = MoveTowards(tilt, goal, rate * Time::UnscaledDelta());
+    }
+
+    const Touch* Pointer() const {
+        return !touches.empty() && touches[0].finger == kMouseFinger ? &touches[0] : nullptr;
     }
 
     Vec2 mShownPosition;

@@ -30,6 +30,10 @@ const Vec3 kChaseStartPosition{-21, 0.4f, -9.7f};
 const Vec3 kChaseStartAngles{kPitch, 180, 0};
 const Vec3 kFinishShotFromFlag{5, 0, 50};
 
+// The quay's wall keeps the camera over the water, as if it rose for ever: the town on the quay has no colliders.
+constexpr float kWallClearance = 1;  // m along the view
+constexpr float kNearestToWall = 2.5f;
+
 const Vec3 kShakeAmount{0.5f, 0.5f, 0};
 constexpr float kHitShakeSeconds = 0.4f;
 
@@ -237,8 +241,17 @@ Quat CBoatFollow::NextRotation() const {
 void CBoatFollow::UpdateDistance(Vec3 eye, Vec3 backward, float wantedDistance) {
     const Vec3 wantedPoint = mIsInStartShot ? initialPosition : eye + backward * wantedDistance;
     const auto hit = CheckCameraBlockage ? physics::CastLine(eye, wantedPoint) : std::nullopt;
-    const bool isBlocked = hit && !hit->collider->IsTrigger();
-    const float correctedDistance = isBlocked ? hit->distance : wantedDistance;
+    bool isBlocked = hit && !hit->collider->IsTrigger();
+    float correctedDistance = isBlocked ? hit->distance : wantedDistance;
+    if (CheckCameraBlockage && !mIsInStartShot) {
+        const Vec3 low = m_target->Position();
+        const auto wall = physics::CastLine(low, low + backward * (wantedDistance + kWallClearance),
+                                            physics::MaskOf(Tags::cChunksLayer));
+        if (wall && !wall->collider->IsTrigger()) {
+            const float clear = std::max(wall->distance - kWallClearance, kNearestToWall);
+            if (clear < correctedDistance) correctedDistance = clear, isBlocked = true;
+        }
+    }
     currentDistance = isBlocked && correctedDistance <= currentDistance
                           ? correctedDistance
                           : Lerp(currentDistance, correctedDistance, kBackOutRate * Time::Delta());

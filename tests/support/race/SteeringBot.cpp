@@ -56,7 +56,7 @@ Vec3 Along(float bearing) {
 }
 
 Vec2 ScreenPointFor(float lean) {
-    return input::ScreenSize() * Vec2{0.5f + lean / 4, 0.5f};
+    return input::ScreenSize() * Vec2{0.5f + lean / 2, 0.5f};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/menus/race/ObjectiveCompleteSuccessPanel.h"
+#include "game/race/hud/HealthBar.h"
 #include "platform/client/features/tournaments/TournamentRecords.h"
 #include "tests/game/menus/race/RaceScreensTest.h"
 
@@ -146,6 +147,22 @@ TEST_F(Result, AContestLeftFromThePauseMenuGoesToThePlatformAndStaysOver) {
     EXPECT_EQ(Scenes::Current(), "ChunkTestBed");
     EXPECT_FALSE(IsShown("BlackBGHolder/cover"));
     EXPECT_GT(Speed(), 10);
+}
+
+TEST_F(Result, ARestartShowsTheFullHealthBarFromItsFirstFrame) {
+    StartOnOpenWater();
+    RunFor(1);
+    State().TakeDamage("HeadonDamage");
+    ASSERT_TRUE(Await("result"));
+    RunFor(0.8);
+    Tap("result/restart");
+    Results().OnRestart();
+    ASSERT_TRUE(Await("healthBar/track"));
+    for (int frame = 0; frame < 30; ++frame, Frame()) {
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(IsShown("healthBar/track"));
+        ASSERT_EQ(Count("healthBar/segment"), BlinkHealthBar::totalHealthBars);
+    }
 }
 
 }  // namespace

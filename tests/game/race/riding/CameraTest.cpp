@@ -32,6 +32,17 @@ TEST_F(ChaseCamera, JumpsInFrontOfWhatIsSolidAndBacksOutSlowly) {
     EXPECT_NEAR(MetresBehind(), 6.5, 0.1);
 }
 
+TEST_F(ChaseCamera, StaysOverTheWaterWhenTheRiderTurnsAwayFromAWall) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    SendOff(kMiddleLaneX, 15);
+    RunFor(1);
+    SendOff(kMiddleLaneX + 14, 15);  // the quay's edge is 15 m out
+    for (int frame = 0; frame < 10; ++frame, Frame()) {
+        SCOPED_TRACE(frame);
+        ASSERT_LT(Camera().Position().x - kMiddleLaneX, 14.9f);
+    }
+}
+
 TEST_F(ChaseCamera, WatchesTheFinishFromBeyondTheGateAndFollowsAgainAfterARestart) {
     StartOnOpenWater(GameMode::kGameModeCheckPoint);
     KeyDown(input::Key::Up);

@@ -33,7 +33,7 @@ TEST_F(Handling, TiltFollowsTheKeysAtOnce) {
     KeyUp(input::Key::Right);
     RunFor(0.2);
 
-    EXPECT_NEAR(Heading(), 35, 10);
+    EXPECT_NEAR(Heading(), 20, 6) << "enough for a lane, far from a wall met head-on";
     EXPECT_LT(Position().x, kMiddleLaneX - 0.5);
     EXPECT_EQ(Ski().Steering().CurrentSteering(), 0);
     EXPECT_LT(Ski().Trans().Find("Body/Body")->Right().y, -0.05) << "it banks into the turn";
