@@ -27,6 +27,14 @@ QString GalleryFolder() {
     return qEnvironmentVariable("WAKEBLITZ_GALLERY");
 }
 
+/// A window on a shared display would lose its focus whenever another test opens one, and that cancels a tap under
+/// way, so scripts/gallery gives each test a display of its own through ctest's "displays" resource ("id:81,slots:1").
+void UseTheDisplayGiven() {
+    const QString given = qEnvironmentVariable("CTEST_RESOURCE_GROUP_0_DISPLAYS");
+    if (!given.startsWith("id:")) return;
+    qputenv("DISPLAY", (':' + given.section(',', 0, 0).mid(3)).toUtf8());
+}
+
 QQuickItem& LaidOutCanvases() {
     QQuickItem& canvases = Surface::Current().Canvases();
     ui::detail::LayOut(canvases);
@@ -65,7 +73,10 @@ ScreenDriver::ScreenDriver(Simulation& simulation)
 
 void ScreenDriver::OpenWindow() {
     ui::WindowOptions options = windowOptions;
-    if (!GalleryFolder().isEmpty()) options.headless = false;
+    if (!GalleryFolder().isEmpty()) {
+        options.headless = false;
+        UseTheDisplayGiven();
+    }
     mWindow.emplace(options);
     mWindow->SetLinkHandler([this](std::string_view address) { openedLinks.emplace_back(address); });
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Surface::Current()));
