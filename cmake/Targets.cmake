@@ -105,8 +105,13 @@ function(wb_tests)
     string(REGEX REPLACE "^tests/" "" label "${path}")
     wb_executable(${name} USES GTest::gmock GTest::gtest_main ${ARG_USES})
     target_precompile_headers(${name} REUSE_FROM wb_pch_test)
+    # A gallery test draws in a real window; scripts/gallery has a display for each one that runs at a time.
+    set(resources "")
+    if(label MATCHES "^gallery(/|$)")
+        set(resources RESOURCE_GROUPS displays:1)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS "${label}" TIMEOUT 600)
+                         PROPERTIES LABELS "${label}" TIMEOUT 600 ${resources})
 endfunction()
 
 # wb_benchmarks(USES <libraries>): one executable for the folder.

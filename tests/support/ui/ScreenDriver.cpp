@@ -31,6 +31,14 @@ QString GalleryFolder() {
     return qEnvironmentVariable("WAKEBLITZ_GALLERY");
 }
 
+/// A window on a shared display would lose its focus whenever another test opens one, and that cancels a tap under
+/// way, so scripts/gallery gives each test a display of its own through ctest's "displays" resource ("id:81,slots:1").
+void UseTheDisplayGiven() {
+    const QString given = qEnvironmentVariable("CTEST_RESOURCE_GROUP_0_DISPLAYS");
+    if (!given.startsWith("id:")) return;
+    qputenv("DISPLAY", (':' + given.section(',', 0, 0).mid(3)).toUtf8());
+}
+
 QQuickItem& LaidOutCanvases() {
     QQuickItem& canvases = Surface::Current().Canvases();
     ui::detail::LayOut(canvases);
@@ -69,7 +77,10 @@ ScreenDriver::ScreenDriver(Simulation& simulation)
 
 void ScreenDriver::OpenWindow() {
     ui::WindowOptions options = windowOptions;
-    if (!GalleryFolder().isEmpty()) options.headless = false;
+    if (!GalleryFolder().isEmpty()) {
+        options.headless = false;
+        UseTheDisplayGiven();
+    }
     mWindow.emplace(options);
     // Qt holds a press back until it knows that it is no press-and-hold, which it judges by the clock on the wall, and
     // a field whose press was held for a long frame on a busy machine never hears of it. Long presses in tests are
