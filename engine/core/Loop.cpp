@@ -25,6 +25,10 @@ constexpr double kStepSlack = 1e-7;
 // its track, free tens of megabytes that would otherwise stay with the process.
 constexpr double kTrimSeconds = 10;
 constexpr int kArenas = 4;
+// Blocks this large get pages of their own, which go back as soon as they are freed. Left to itself, the allocator
+// raises the bound to the largest block freed so far, and then meshes, pictures and buffers of the rasteriser that come
+// and go leave holes in the heap that a trim cannot hand back.
+constexpr int kOwnPagesFrom = 256 << 10;
 
 using Calls = std::vector<std::function<void()>>;
 
@@ -70,6 +74,7 @@ Loop::Loop(const LoopOptions& options) : mWorld(std::make_unique<World>(options)
     // Each thread that allocates would get an arena of its own, and the rasteriser and the servers start dozens; a
     // few shared ones cost them next to nothing.
     static const bool sFewArenas [[maybe_unused]] = mallopt(M_ARENA_MAX, kArenas) == 1;
+    static const bool sBigBlocksApart [[maybe_unused]] = mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom) == 1;
     sCurrent = this;
 }
 
