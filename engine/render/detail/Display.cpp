@@ -125,10 +125,8 @@ private:
             return false;
         }
         const Pictures& pictures = PaintedPictures();
-        for (Pass* pass : {mMain.get(), mReflection.get()}) {
-            pass->SetTexture("clouds", pictures.clouds);
-            pass->SetSheet("sky", SkyDome());
-        }
+        mMain->ShareTexture("clouds", mReflection->SetTexture("clouds", pictures.clouds));
+        for (Pass* pass : {mMain.get(), mReflection.get()}) pass->SetSheet("sky", SkyDome());
         mMain->SetTexture("waves", pictures.waves);
         mMain->SetTexture("sprites", pictures.sprites);
         mMain->SetSheet("water", WaterDisc());

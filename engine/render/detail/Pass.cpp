@@ -64,9 +64,15 @@ void Pass::Show(bool shown) {
     mView->update();  // a view that draws straight into the window would otherwise carry on
 }
 
-void Pass::SetTexture(const char* name, const TexturePixels& pixels) {
+QQuick3DTextureData& Pass::SetTexture(const char* name, const TexturePixels& pixels) {
     QQuick3DObject* texture = Part(*mView, name);
-    Attach(*texture, "textureData", MakeTexture(pixels, texture));
+    QQuick3DTextureData* picture = MakeTexture(pixels, texture);
+    Attach(*texture, "textureData", picture);
+    return *picture;
+}
+
+void Pass::ShareTexture(const char* name, QQuick3DTextureData& picture) {
+    Attach(*Part(*mView, name), "textureData", &picture);
 }
 
 void Pass::SetSheet(const char* name, const Surface& surface) {

@@ -41,8 +41,11 @@ public:
     void Show(bool shown);
     void Set(const char* property, const QVariant& value) { mView->setProperty(property, value); }
 
-    /// Gives the named Texture its picture.
-    void SetTexture(const char* name, const TexturePixels& pixels);
+    /// Gives the named Texture its picture, which belongs to this pass.
+    QQuick3DTextureData& SetTexture(const char* name, const TexturePixels& pixels);
+    /// Gives the named Texture a picture of another pass, which must outlive this one: the rasteriser then keeps
+    /// one copy of it for both.
+    void ShareTexture(const char* name, QQuick3DTextureData& picture);
 
     /// Gives the named Model its triangles, and hides it when there are none.
     void SetSheet(const char* name, const Surface& surface);
