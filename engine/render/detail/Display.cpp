@@ -119,6 +119,7 @@ private:
                 std::make_unique<Pass>(window.Engine(), "ReflectionPass.qml", QVariantMap(), window.Backdrop());
             const QVariantMap properties{{"reflection", QVariant::fromValue(&mReflection->View())}};
             mMain = std::make_unique<Pass>(window.Engine(), "MainPass.qml", properties, window.Backdrop());
+            mMain->ShareGeometriesOf(*mReflection);
         } catch (const std::runtime_error& error) {
             log::Error("{}", error.what());
             window.AboutToDraw.RemoveAll(this);

@@ -43,11 +43,37 @@ bool IsSmall(const MeshPiece& piece) {
 
 }  // namespace
 
+PieceGeometries::Use PieceGeometries::Take(const MeshPtr& mesh, const MeshPiece& piece) {
+    Entry& entry = mEntries[&piece];
+    if (entry.users++ > 0) return entry.use;
+    if (mSpare.empty()) mSpare.push_back(new GeometryBuffer(mOwner));
+    const Surface merged = piece.Merged();
+    entry.use = {mSpare.back(), merged.indices.size() / 3};
+    mSpare.pop_back();
+    entry.use.geometry->Fill(merged);
+    entry.mesh = mesh;
+    return entry.use;
+}
+
+void PieceGeometries::Release(const MeshPiece& piece) {
+    const auto entry = mEntries.find(&piece);
+    if (entry == mEntries.end() || --entry->second.users > 0) return;
+    entry->second.use.geometry->Fill({});
+    mSpare.push_back(entry->second.use.geometry);
+    mEntries.erase(entry);
+}
+
 Pass::Pass(QQmlEngine& engine, const QString& file, const QVariantMap& properties, QQuickItem& parent) {
     QQmlComponent component(&engine, QUrl("qrc:/render/" + file));
     if (component.isReady()) mView.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
     if (!mView) throw std::runtime_error("The 3D view cannot be made: " + component.errorString().toStdString());
     mView->setParentItem(&parent);
+    mOwnGeometries = std::make_unique<PieceGeometries>(Scene());
+    mGeometries = mOwnGeometries.get();
+}
+
+QQuick3DObject& Pass::Scene() const {
+    return *Part(*mView, "scene");
 }
 
 // In Qt 6.4 a dying texture calls into the TextureInputs that held it, even into those that are gone already.
@@ -134,6 +160,8 @@ void Pass::AddToSmallPieces(const MeshPiece& piece, const glm::mat4& pose, const
 FrameStatistics Pass::SubmitSmallPieces() {
     if (!mSmallBatch.model) {
         mSmallBatch = MakeBatch();
+        mSmallBatch.geometry = new GeometryBuffer(mSmallBatch.model);
+        Attach<QQuick3DGeometry>(*mSmallBatch.model, "geometry", mSmallBatch.geometry);
         mSmallBatch.instances->Add(glm::mat4(1), Color());
         mSmallBatch.instances->Submit();
     }
@@ -153,24 +181,23 @@ Pass::Batch& Pass::BatchFor(const MeshPtr& mesh, const Key& key) {
     Batch& batch = mBatches[key] = mSpareBatches.back();
     mSpareBatches.pop_back();
 
-    const Surface merged = key.first->Merged();
+    const PieceGeometries::Use use = mGeometries->Take(mesh, *key.first);
     batch.mesh = mesh;
-    batch.triangles = merged.indices.size() / 3;
-    batch.geometry->Fill(merged);
+    batch.triangles = use.triangles;
+    batch.geometry = use.geometry;
+    Attach<QQuick3DGeometry>(*batch.model, "geometry", batch.geometry);
     batch.model->setProperty("blended", key.second);
     return batch;
 }
 
 Pass::Batch Pass::MakeBatch() {
     auto* component = mView->property("batch").value<QQmlComponent*>();
-    QQuick3DObject* scene = Part(*mView, "scene");
+    QQuick3DObject& scene = Scene();
     Batch batch;
     batch.model = qobject_cast<QQuick3DObject*>(component->create(component->creationContext()));
-    batch.model->setParent(scene);
-    batch.model->setParentItem(scene);
-    batch.geometry = new GeometryBuffer(batch.model);
+    batch.model->setParent(&scene);
+    batch.model->setParentItem(&scene);
     batch.instances = new InstanceTable(batch.model);
-    Attach<QQuick3DGeometry>(*batch.model, "geometry", batch.geometry);
     Attach<QQuick3DInstancing>(*batch.model, "instancing", batch.instances);
     return batch;
 }
@@ -192,7 +219,9 @@ FrameStatistics Pass::Submit() {
             ++entry;
             continue;
         }
-        batch.geometry->Fill({});
+        Attach<QQuick3DGeometry>(*batch.model, "geometry", nullptr);
+        mGeometries->Release(*entry->first.first);
+        batch.geometry = nullptr;
         batch.mesh.reset();
         mSpareBatches.push_back(batch);
         entry = mBatches.erase(entry);

@@ -27,6 +27,35 @@ struct Reach {
     float farScale = 1;  ///< multiplies distances where a far variant may take over: a coarse picture wants it sooner
 };
 
+/// The merged triangles of the mesh pieces that passes draw, one copy for all the passes that share them: the
+/// rasteriser then keeps a single buffer of a piece that the main picture and its reflection both show.
+class PieceGeometries {
+public:
+    /// The geometries belong to `owner`'s scene, which must outlive every pass that uses them.
+    explicit PieceGeometries(QQuick3DObject& owner) : mOwner(&owner) {}
+
+    struct Use {
+        GeometryBuffer* geometry;
+        std::size_t triangles;
+    };
+
+    /// Merges the piece if no pass holds it yet. `mesh` owns the piece.
+    Use Take(const MeshPtr& mesh, const MeshPiece& piece);
+    /// Once every pass that took it has let it go, its triangles are dropped and its buffer is kept for another piece.
+    void Release(const MeshPiece& piece);
+
+private:
+    struct Entry {
+        Use use;
+        MeshPtr mesh;  // keeps the piece alive
+        int users = 0;
+    };
+
+    QQuick3DObject* mOwner;
+    std::map<const MeshPiece*, Entry> mEntries;
+    std::vector<GeometryBuffer*> mSpare;
+};
+
 /// One picture of the world: a BasePass.qml and the draw calls in it. Scene objects have no Qt counterparts; each
 /// frame, all visible copies of a mesh piece are gathered into one instanced model. A draw call costs as much as
 /// several hundred vertices, so the small opaque pieces are all copied into a single model instead.
@@ -37,6 +66,8 @@ public:
     ~Pass();
 
     QQuickItem& View() const { return *mView; }
+    /// Draws the pieces with the other pass's geometries from now on. That pass must outlive this one.
+    void ShareGeometriesOf(const Pass& other) { mGeometries = other.mGeometries; }
 
     void Show(bool shown);
     void Set(const char* property, const QVariant& value) { mView->setProperty(property, value); }
@@ -73,9 +104,12 @@ private:
     FrameStatistics SubmitSmallPieces();
     Batch& BatchFor(const MeshPtr& mesh, const Key& key);
     Batch MakeBatch();
+    QQuick3DObject& Scene() const;
     FrameStatistics Submit();
 
     std::unique_ptr<QQuickItem> mView;
+    std::unique_ptr<PieceGeometries> mOwnGeometries;
+    PieceGeometries* mGeometries = nullptr;
     std::map<Key, Batch> mBatches;
     std::vector<Batch> mSpareBatches;
     Surface mSmallPieces;
