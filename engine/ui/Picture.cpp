@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kGlyphSide = 96;
 constexpr int kRenderCacheBytes = 24 << 20;
+// Icons come back at the same sizes in many places. A backdrop or a banner is shown by one item at a time, which keeps
+// its texture: a copy of its pixels here would only take room, megabytes for a full window.
+constexpr qsizetype kLargestCachedRender = 256 << 10;
 
 /// Null when there is no such file. Shipped drawings never change, so they are parsed once for the process.
 QSvgRenderer* FindDrawing(const QString& name) {
@@ -98,6 +101,7 @@ QImage PictureData::Render(QSize pixels) const {
                         name;
     if (const QImage* known = cache.object(key)) return *known;
     const QImage image = Paint(*this, pixels);
+    if (image.sizeInBytes() > kLargestCachedRender) return image;
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
