@@ -25,10 +25,18 @@ constexpr double kStepSlack = 1e-7;
 // its track, free tens of megabytes that would otherwise stay with the process.
 constexpr double kTrimSeconds = 10;
 constexpr int kArenas = 4;
-// Blocks this large get pages of their own, which go back as soon as they are freed. Left to itself, the allocator
-// raises the bound to the largest block freed so far, and then meshes, pictures and buffers of the rasteriser that come
-// and go leave holes in the heap that a trim cannot hand back.
-constexpr int kOwnPagesFrom = 256 << 10;
+// While a scene is built and for its first seconds, blocks this large get pages of their own, which go back as soon
+// as they are freed: left to itself, the allocator raises that bound to the largest block freed so far, and the meshes,
+// pictures and buffers of the rasteriser that come and go with a scene would leave holes in the heap that a trim cannot
+// hand back. Afterwards the bound is higher, because a frame frees and takes several blocks of a few hundred kB, and
+// fresh pages for each of them would cost the main thread about a tenth of a race frame.
+constexpr int kOwnPagesWhileLoading = 256 << 10;
+constexpr int kOwnPagesOnceLoaded = 1 << 20;
+
+void GiveOwnPagesFrom(int bytes) {
+    static int sBound = 0;
+    if (bytes != sBound && mallopt(M_MMAP_THRESHOLD, bytes) == 1) sBound = bytes;
+}
 
 using Calls = std::vector<std::function<void()>>;
 
@@ -74,7 +82,7 @@ Loop::Loop(const LoopOptions& options) : mWorld(std::make_unique<World>(options)
     // Each thread that allocates would get an arena of its own, and the rasteriser and the servers start dozens; a
     // few shared ones cost them next to nothing.
     static const bool sFewArenas [[maybe_unused]] = mallopt(M_ARENA_MAX, kArenas) == 1;
-    static const bool sBigBlocksApart [[maybe_unused]] = mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom) == 1;
+    GiveOwnPagesFrom(kOwnPagesWhileLoading);
     sCurrent = this;
 }
 
@@ -126,8 +134,12 @@ void Loop::RunFrame(double seconds) {
 
     world.scheduler.Sweep();
     world.DestroyDoomed();
+    if (world.scenes.IsSwitching()) GiveOwnPagesFrom(kOwnPagesWhileLoading);
     world.scenes.Advance();
     if (clocks.sceneLoadedFrame == clocks.frame || clocks.unscaled - clocks.trimmedAt >= kTrimSeconds) {
+        // The first trim after a scene's own comes once its first frames have been drawn and their pictures made.
+        if (clocks.sceneLoadedFrame != clocks.frame && !world.scenes.IsSwitching())
+            GiveOwnPagesFrom(kOwnPagesOnceLoaded);
         clocks.trimmedAt = clocks.unscaled;
         malloc_trim(0);
     }

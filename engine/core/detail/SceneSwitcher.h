@@ -17,6 +17,7 @@ public:
     /// Called at the end of every frame.
     void Advance();
     void Cancel() { mPending.reset(); }
+    bool IsSwitching() const { return mPending != nullptr; }
 
     std::string current;
     Event<const std::string&> onLoaded;
