@@ -110,8 +110,13 @@ function(wb_tests)
     if(label MATCHES "^gallery(/|$)")
         set(resources RESOURCE_GROUPS displays:1)
     endif()
+    # ThreadSanitizer cannot see inside the libraries that were built without it; see tsan.supp.
+    set(environment "")
+    if(WAKEBLITZ_SANITIZERS MATCHES "thread")
+        set(environment ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp:second_deadlock_stack=1")
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS "${label}" TIMEOUT 600 ${resources})
+                         PROPERTIES LABELS "${label}" TIMEOUT 600 ${resources} ${environment})
 endfunction()
 
 # wb_benchmarks(USES <libraries>): one executable for the folder.

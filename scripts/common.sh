@@ -1,5 +1,5 @@
 # Shared by the scripts in this folder: package set-up and building.
-#   PRESET  release (default), debug or sanitizers
+#   PRESET  release (default), debug, sanitizers or tsan
 #   JOBS    parallel jobs (default: every core)
 
 set -euo pipefail

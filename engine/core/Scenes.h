@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Event.h"
 
@@ -34,10 +33,6 @@ struct Scenes {
 
     /// Raised with the name, after the new objects were created and enabled and before they start.
     static Event<const std::string&>& OnLoaded();
-
-    /// Raised as a gradual load begins, with the component types that the scene's file names, so that what they will
-    /// need can be fetched while the scene is built.
-    static Event<const std::vector<std::string>&>& OnBuilding();
 };
 
 }  // namespace wb

@@ -79,36 +79,6 @@ std::size_t Assembler::ChildCount() const {
     return Description(mSource)["children"].Items().size();
 }
 
-namespace {
-
-/// In the order of building. A template that cannot be read is left to the building to report.
-void CollectTypes(const json::Value& description, int depth, std::vector<std::string>& types) {
-    if (!description.IsObject() || depth > kMaxNesting) return;
-    if (const json::Value* base = description.Find("template"); base && base->IsString()) {
-        try {
-            CollectTypes(Assembler::Description(Template(base->AsString())), depth + 1, types);
-        } catch (const std::exception&) {
-        }
-    }
-    if (const json::Value* components = description.Find("components"); components && components->IsArray()) {
-        for (const json::Value& component : components->Items()) {
-            const json::Value* type = component.IsObject() ? component.Find("type") : nullptr;
-            if (type && type->IsString()) types.push_back(type->AsString());
-        }
-    }
-    if (const json::Value* children = description.Find("children"); children && children->IsArray()) {
-        for (const json::Value& child : children->Items()) CollectTypes(child, depth, types);
-    }
-}
-
-}  // namespace
-
-std::vector<std::string> Assembler::ComponentTypes() const {
-    std::vector<std::string> types;
-    CollectTypes(Description(mSource), 0, types);
-    return types;
-}
-
 void Assembler::AddChild(std::size_t index) {
     DescribeChild(*mRoot, 0, Description(mSource)["children"].At(index), {mSource.Path(), mRoot, 0});
     BuildNewComponents();

@@ -33,8 +33,6 @@ public:
     /// The whole template at once, or a scene one top-level object at a time.
     void AddEverything();
     std::size_t ChildCount() const;
-    /// The component types that the tree names, its templates' included, in the order in which they are built.
-    std::vector<std::string> ComponentTypes() const;
     void AddChild(std::size_t index);
 
     void ResolveReferences();

@@ -29,10 +29,7 @@ void SceneSwitcher::Advance() {
 }
 
 bool SceneSwitcher::Build(Pending& pending) {
-    if (!pending.assembler) {
-        pending.assembler.emplace(Template("Scenes/" + pending.name), nullptr);
-        if (pending.gradually) RunProtected([&] { onBuilding.Raise(pending.assembler->ComponentTypes()); });
-    }
+    if (!pending.assembler) pending.assembler.emplace(Template("Scenes/" + pending.name), nullptr);
     const std::size_t count = pending.assembler->ChildCount();
     while (pending.built < count) {
         pending.assembler->AddChild(pending.built++);
@@ -98,10 +95,6 @@ const std::string& Scenes::Current() {
 
 Event<const std::string&>& Scenes::OnLoaded() {
     return World::Current().scenes.onLoaded;
-}
-
-Event<const std::vector<std::string>&>& Scenes::OnBuilding() {
-    return World::Current().scenes.onBuilding;
 }
 
 }  // namespace wb

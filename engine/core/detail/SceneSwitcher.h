@@ -21,7 +21,6 @@ public:
 
     std::string current;
     Event<const std::string&> onLoaded;
-    Event<const std::vector<std::string>&> onBuilding;
 
 private:
     struct Pending {

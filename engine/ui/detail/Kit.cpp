@@ -88,15 +88,11 @@ QUrl FileUrl(const std::string& file) {
 }  // namespace
 
 std::unique_ptr<QQuickItem> Kit::Create(const std::string& file) {
+    // Compiled on this thread only. Views compiled ahead on Qt's loader thread, while this one went on building the
+    // scene, now and then left objects whose bindings and guards pointed into freed memory.
     auto& component = mComponents[file];
-    // One made for the same file waits for what the loader thread has begun.
-    if (!component || component->isLoading()) component = std::make_unique<QQmlComponent>(&mEngine, FileUrl(file));
+    if (!component) component = std::make_unique<QQmlComponent>(&mEngine, FileUrl(file));
     return Create(*component, nullptr);
-}
-
-void Kit::Preload(const std::string& file) {
-    auto& component = mComponents[file];
-    if (!component) component = std::make_unique<QQmlComponent>(&mEngine, FileUrl(file), QQmlComponent::Asynchronous);
 }
 
 std::unique_ptr<QQuickItem> Kit::Create(QQmlComponent& component, QQmlContext* context) {

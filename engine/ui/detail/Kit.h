@@ -63,8 +63,6 @@ public:
     /// `file` is compiled once. These throw `ViewError`.
     std::unique_ptr<QQuickItem> Create(const std::string& file);
 
-    /// Starts compiling `file` on Qt's loader thread, so that a later `Create` finds it ready or nearly so.
-    void Preload(const std::string& file);
     std::unique_ptr<QQuickItem> Create(QQmlComponent& component, QQmlContext* context);
 
 private:

@@ -6,7 +6,6 @@
 #include <QQuickGraphicsConfiguration>
 
 #include "engine/core/Loop.h"
-#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/detail/Convert.h"
@@ -116,7 +115,6 @@ Surface::Surface(const WindowOptions& options)
     loop.On(Phase::Input).Add(this, &Surface::TakeInput);
     loop.On(Phase::Animate).Add(this, &Surface::Animate);
     loop.On(Phase::Present).Add(this, &Surface::Present);
-    Scenes::OnBuilding().Add(this, &Surface::Prefetch);
 
     connect(this, &QWindow::widthChanged, this, &Surface::FollowSize);
     connect(this, &QWindow::heightChanged, this, &Surface::FollowSize);
@@ -283,15 +281,6 @@ void Surface::FollowSize() {
     mCanvases->setSize(size());
     mUnshown->setSize(size());
     input::feed::SetScreenSize({width(), height()});
-}
-
-// A controller's view is mostly named after its class, and the scene names the components.
-void Surface::Prefetch(const std::vector<std::string>& componentTypes) {
-    for (const std::string& type : componentTypes) {
-        const std::vector<std::string> files = mFiles->Matches(type);
-        if (files.size() != 1) continue;
-        KitOf(ViewFiles::DefaultTheme(files.front())).Preload(files.front());
-    }
 }
 
 void Surface::TakeInput() {

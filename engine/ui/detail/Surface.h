@@ -76,8 +76,6 @@ private:
     void ReleaseInput();
     void FollowSize();
 
-    void Prefetch(const std::vector<std::string>& componentTypes);
-
     void TakeInput();
     void Animate();
     void Present();
