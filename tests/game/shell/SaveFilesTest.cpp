@@ -89,7 +89,7 @@ TEST_F(SaveFiles, PaidPacksSurviveAKilledProcess) {
     EXPECT_EQ(Game().GetTotalGemsInLifetime(), gems + Game().GetGemsPacksList()[0]["gems"].AsInt());
 }
 
-TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNew) {
+TEST_F(SaveFiles, WhicheverStepOfASaveFailsTheFilesAreAllOldOrAllNew) {
     Game().Serialize();
     const auto before = AllStored();
     MakeProgress();
@@ -102,9 +102,10 @@ TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNew) {
             StartAfresh();
             Game().Serialize();
             MakeProgress();
+            bool saved = false;
             {
                 const storage::InjectedFailure failure(nth, andAllLater);
-                Game().Serialize();
+                saved = Game().Serialize();
                 if (!failure.Happened()) {
                     EXPECT_GT(nth, std::ssize(kSavedFiles));
                     break;
@@ -114,12 +115,9 @@ TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNew) {
             Launch();
             Game();
 
-            std::size_t oldFiles = 0;
-            for (const auto& [file, table] : AllStored()) {
-                EXPECT_THAT(table, testing::AnyOf(before.at(file), after.at(file))) << file << ", step " << nth;
-                oldFiles += table == before.at(file);
-            }
-            EXPECT_LE(oldFiles, andAllLater ? kSavedFiles.size() : 1) << "step " << nth;
+            const auto stored = AllStored();
+            EXPECT_TRUE(stored == after || (stored == before && !saved))
+                << "step " << nth << (andAllLater ? " and all later" : "") << " failed";
         }
     }
     EXPECT_FALSE(Logged("damaged"));
