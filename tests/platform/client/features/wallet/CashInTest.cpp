@@ -1,6 +1,8 @@
+#include "engine/storage/Storage.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/core/config/UserPreference.h"
+#include "platform/client/core/storage/LocalFileStore.h"
 #include "platform/client/features/wallet/CashInClient.h"
 #include "platform/client/features/wallet/CashInHandlers.h"
 #include "platform/device/payments/AndroidPaytmCashIn.h"
@@ -231,6 +233,39 @@ TEST_P(CashIn, APendingPaymentIsKeptUntilItClears) {
     EXPECT_THAT(results, ElementsAre(eTransactionPending));
     EXPECT_EQ(Manager().Balance().GetBalance(VirtualCurrency::eCash), 100);
     EXPECT_EQ(StoredCount(), 0u);
+}
+
+TEST_P(CashIn, APaymentStillToBeConfirmedOutlivesTheLossOfThePreferences) {
+    const auto cipher = []() -> const ISecurity& { return Manager().Files().ClientSecurity(); };
+    const auto stored = [&](const char* name) {
+        const auto bytes = storage::Read(name);
+        const auto text = bytes ? cipher().Decrypt(*bytes) : std::nullopt;
+        return text ? json::Parse(*text) : Value::Object();
+    };
+    const std::function<void()> damagePreferences = [] { storage::Write("pz/usrpref.vq", "damaged"); };
+    // As older builds kept them.
+    const std::function<void()> movePaymentsToPreferences = [&] {
+        Value preferences = stored("pz/usrpref.vq");
+        const Value payments = stored("pz/pndpay.vq");
+        for (const auto& [key, value] : payments.Members()) preferences.Set(key, value);
+        storage::Write("pz/usrpref.vq", cipher().Encrypt(json::Write(preferences)).value());
+        storage::Remove("pz/pndpay.vq");
+    };
+    double paid = 0;
+    for (const auto& change : {damagePreferences, movePaymentsToPreferences}) {
+        Begin();
+        Settle();
+        TellAndSettle(PayAtCheckout(CheckoutOutcome::Pending));
+        paid += 100;
+        ASSERT_EQ(StoredCount(), 1u);
+        change();
+        server.Advance(60);
+        KillAndComeBack();
+        EXPECT_EQ(Deposited(), paid);
+        EXPECT_EQ(StoredCount(), 0u);
+        EXPECT_FALSE(stored("pz/usrpref.vq").Contains(IsPaytm() ? "pending_paytm_requests" : "pending_razorpay_requests"));
+    }
+    EXPECT_TRUE(storage::Exists("pz/usrpref.vq.damaged"));
 }
 
 TEST_P(CashIn, AnExpiredSessionOnlyDelaysTheResult) {
