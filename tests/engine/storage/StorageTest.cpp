@@ -1,15 +1,13 @@
 #include "engine/storage/Storage.h"
 
-#include <csignal>
 #include <fstream>
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/files/ChildProcess.h"
 #include "tests/support/files/TemporaryFolder.h"
 
 namespace wb::storage {
@@ -86,27 +84,13 @@ TEST_F(Storage, AWriteThatFailsOrIsKilledAtAnyStepLeavesTheOldOrTheNew) {
     }
 }
 
-/// Runs `body` in a child process; true when it was killed by SIGKILL, false when it ended by itself.
-template <class Body>
-bool KilledInChild(Body body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        body();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL : WEXITSTATUS(status) == 0) << status;
-    return WIFSIGNALED(status);
-}
-
 TEST_F(Storage, AChangeKilledAtAnyStepIsFoundAllOldOrAllNewAtTheNextStart) {
     const std::vector<std::string> names{"a.txt", "pz/b.vq", "pz/cache/c.vq"};
     const std::string fresh(100'000, 'n');
     int steps = 1;
     for (;; ++steps) {
         for (const std::string& name : names) ASSERT_TRUE(Write(name, "old"));
-        const bool killed = KilledInChild([&] {
+        const bool killed = test::KilledInChild([&] {
             Change change;
             for (const std::string& name : names) Write(name, fresh);
             const InjectedFailure kill(steps, InjectedFailure::Kill{});
