@@ -84,7 +84,8 @@ bool Finish(const DataFolder::State& folder, const fs::path& journal, int proces
     }
     for (const fs::path& path : paths) {
         // A new content that is no longer there has been put in place already.
-        if (const fs::path temporary = TemporaryFor(path, processId); PathExists(temporary) && !Rename(temporary, path)) {
+        if (const fs::path temporary = TemporaryFor(path, processId);
+            PathExists(temporary) && !Rename(temporary, path)) {
             log::Warning("Cannot put {} in place: {}", path.string(), std::strerror(errno));
             return false;
         }

@@ -139,8 +139,8 @@ TEST_F(SaveFiles, KilledBySignalAtAnyStepOfASaveTheGameComesBackWhole) {
                 purchase();
             };
         };
-        cases.push_back({"a jet ski bought", withCoins([] { Game().BuyStoreItem(eStoreItemType::JetSkis, 2); }),
-                         serialize});
+        cases.push_back(
+            {"a jet ski bought", withCoins([] { Game().BuyStoreItem(eStoreItemType::JetSkis, 2); }), serialize});
         cases.push_back({"an add-on bought", withCoins([] { Game().BuyAddon("CoinMagnet", false); }), serialize});
         cases.push_back({"an upgrade bought", withCoins([] { Game().UpgradeTopSpeed(1); }), serialize});
         cases.push_back({"a coin pack paid", [] {}, [] { Game().UpdateWhenCoinPackIsPurchased("coinpack2"); }});

@@ -42,7 +42,8 @@ TEST_F(LocalFiles, AreLockedToTheEndOfTheDeviceId) {
 TEST_F(LocalFiles, ADamagedDeviceIdChangesNoKey) {
     const std::string secret = Cryptograph::EncryptData("the account").value();
     const std::string id = storage::Read("device-id").value();
-    for (const std::string& damaged : {std::string(32, 'f'), std::string(32, '\xff'), id.substr(0, 16), std::string()}) {
+    for (const std::string& damaged :
+         {std::string(32, 'f'), std::string(32, '\xff'), id.substr(0, 16), std::string()}) {
         storage::Write("device-id", damaged);
         EXPECT_EQ(Cryptograph::DecryptData(secret), "the account");
         EXPECT_EQ(storage::Read("device-id"), id);

@@ -214,7 +214,8 @@ TEST_P(CashIn, KilledBySignalAtAnyStepOfItsBookkeepingAPaymentIsCreditedOnce) {
     for (const CheckoutOutcome outcome : outcomes) {
         int steps = 1;
         for (bool killed = true; killed; ++steps) {
-            SCOPED_TRACE(fmt::format("{}, killed at step {}", outcome == CheckoutOutcome::Paid ? "paid" : "pending", steps));
+            SCOPED_TRACE(
+                fmt::format("{}, killed at step {}", outcome == CheckoutOutcome::Paid ? "paid" : "pending", steps));
             int toServer[2];
             int toApp[2];
             ASSERT_TRUE(pipe(toServer) == 0 && pipe(toApp) == 0);
@@ -246,8 +247,8 @@ TEST_P(CashIn, KilledBySignalAtAnyStepOfItsBookkeepingAPaymentIsCreditedOnce) {
             killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
             ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
 
-            // Paytm keeps the order before its checkout opens; Razorpay's order is known only from the checkout's answer,
-            // and must be kept once a frame has handled it. Then the server may have heard of it as well.
+            // Paytm keeps the order before its checkout opens; Razorpay's order is known only from the checkout's
+            // answer, and must be kept once a frame has handled it. Then the server may have heard of it as well.
             const bool paid = !orderId.empty();
             EXPECT_TRUE(!heard || pendingOnDisk(orderId) || server.Received(kVerify).size() > verifiesBefore);
             const bool owed = paid && (IsPaytm() || heard || pendingOnDisk(orderId) ||
@@ -356,7 +357,8 @@ TEST_P(CashIn, APaymentStillToBeConfirmedOutlivesTheLossOfThePreferences) {
         KillAndComeBack();
         EXPECT_EQ(Deposited(), paid);
         EXPECT_EQ(StoredCount(), 0u);
-        EXPECT_FALSE(stored("pz/usrpref.vq").Contains(IsPaytm() ? "pending_paytm_requests" : "pending_razorpay_requests"));
+        EXPECT_FALSE(
+            stored("pz/usrpref.vq").Contains(IsPaytm() ? "pending_paytm_requests" : "pending_razorpay_requests"));
     }
     EXPECT_TRUE(storage::Exists("pz/usrpref.vq.damaged"));
 }
