@@ -1,4 +1,13 @@
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/codec/Codec.h"
 #include "engine/storage/Settings.h"
@@ -176,6 +185,29 @@ TEST_F(Wire, AFaultStrikesItsRequestBeforeOrAfterTheEffect) {
         EXPECT_EQ(server.WalletOf(player).winnings, left) << order;
     }
     EXPECT_EQ(server.Received(133).size(), 4u);
+}
+
+std::size_t ThreadCount() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)));
+}
+
+TEST_F(Wire, IdleConnectionsHoldNoThreadsFromOthers) {
+    const std::size_t threads = ThreadCount();
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(server.PlainUrl().substr(17)))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    std::vector<int> idle(200);
+    for (int& socket : idle) {
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(ThreadCount(), threads + 50);
+
+    tls.set_read_timeout(std::chrono::seconds(10));
+    token = server.TokenFor(Player());
+    EXPECT_EQ(Send(142)["status"].AsInt(), 200) << "served while two hundred connections idle";
+    for (const int socket : idle) close(socket);
 }
 
 }  // namespace
