@@ -12,6 +12,7 @@ constexpr std::array kTargets{
     Target{"json", Json},   Target{"codec", Codec},       Target{"reply", Reply},
     Target{"local", Local}, Target{"answers", Answers},   Target{"save", Save},
     Target{"text", Text},   Target{"richtext", RichText}, Target{"rooms", Rooms},
+    Target{"sandbox", Sandbox},
 };
 
 }  // namespace
