@@ -58,7 +58,8 @@ void Sandbox(std::string_view bytes) {
     const sandbox::Page page(contents->body);
     if (page.limit < 1 || page.offset < 0) Broken("A page runs backwards");
 
-    const std::string reply = json::Write(json::Value::Object({{"message_type", message}, {"message_data", contents->body}}));
+    const std::string reply =
+        json::Write(json::Value::Object({{"message_type", message}, {"message_data", contents->body}}));
     if (Unpack(envelope.Pack(message, reply)) != reply) Broken("A reply does not read back: " + reply);
 }
 

@@ -40,8 +40,8 @@ TEST_F(Folder, ADamagedKeyIsKeptAsideAndANewOneServes) {
     const std::string pinned = Server(options).PinnedKey();
     EXPECT_EQ(Server(options).PinnedKey(), pinned) << "the key outlasts a restart";
 
-    for (const std::string& damage : {std::string(), std::string("-----BEGIN PRIVATE KEY-----\nAAAA\n"),
-                                      Bytes(options.keyFile).substr(0, 900)}) {
+    for (const std::string& damage :
+         {std::string(), std::string("-----BEGIN PRIVATE KEY-----\nAAAA\n"), Bytes(options.keyFile).substr(0, 900)}) {
         std::ofstream(options.keyFile, std::ios::trunc) << damage;
         std::optional<Server> server;
         ASSERT_NO_THROW(server.emplace(options)) << damage.size() << " bytes";
