@@ -30,7 +30,7 @@ constexpr char kTlsHandshakeByte = 0x16;
 constexpr std::size_t kServingThreads = 32;
 // How long a connection may idle before its first or next request.
 constexpr time_t kKeepAliveSeconds = 20;
-constexpr std::size_t kRequestsPerConnection = 1000;
+constexpr std::size_t kRequestsPerConnection = 10000;
 // How long a request may take to arrive once it has begun, and a reply to leave.
 constexpr timeval kTransferTimeout{.tv_sec = 60, .tv_usec = 0};
 // How often an idle connection looks whether others are waiting for its thread.
