@@ -181,9 +181,19 @@ TEST_F(Session, AnotherServerGetsNeitherTheAccountNorItsToken) {
         EXPECT_THAT(request.http.Header("Authorization"), testing::Not(testing::HasSubstr(token)));
     }
 
+    Manager().Login().RegisterOrLoginWithMobileNo("", "919811111111", {});
+    Settle();
+    Manager().Login().VerifyOTP(other.LastCode("919811111111"), "919811111111", "India", {});
+    Settle();
+    const std::string there = Manager().AccountId();
+    ASSERT_EQ(there, other.AccountOf("919811111111"));
+
     connectTo(server);
     EXPECT_EQ(Manager().AccountId(), id) << "the first server's account is still there";
     EXPECT_EQ(Manager().Profile().PlayerProfileDetails()->Name(), "Asha");
+    connectTo(other);
+    EXPECT_EQ(Manager().AccountId(), there);
+    EXPECT_TRUE(Manager().Session().HasToken());
 }
 
 TEST_F(Session, TheClockFollowsTheServerAndNotTheDevice) {
