@@ -135,9 +135,14 @@ void LeaderBoardFriends::OnClickTab(eMenuStates page) {
 }
 
 void LeaderBoardFriends::OnClickFbLoginBtn() {
-    FacebookInterface::SharedInstance().login(Guard(this, [this](const std::any& answer) {
+    FacebookInterface& facebook = FacebookInterface::SharedInstance();
+    facebook.login(Guard(this, [this](const std::any& answer) {
         if (IsYes(answer)) makeLeaderBoardRequest();
     }));
+    if (facebook.AnswersRequests()) return;
+    // Nothing will answer, so the button would do nothing.
+    GetView().Label("fbHelper/hint").SetText("This version of the game cannot reach Facebook.");
+    GetView().Item("login").Hide();
 }
 
 }  // namespace wb::game

@@ -24,7 +24,9 @@ protected:
 TEST_F(LeaderBoards, DailyAndGlobalShowTheSandboxsRows) {
     Follow("UIMainMenu/leaderboard");
     EXPECT_TRUE(IsShown("fbHelper"));
-    Tap("login");  // which is never answered
+    Tap("login");  // which is never answered, as the page then says
+    EXPECT_EQ(TextOf("fbHelper/hint"), "This version of the game cannot reach Facebook.");
+    EXPECT_FALSE(IsShown("login"));
 
     std::vector<int> bestScores;
     for (const char* tab : {"daily", "global"}) {
