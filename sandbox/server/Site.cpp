@@ -40,9 +40,10 @@ void Translate(json::Value& value, const json::Value& texts) {
     for (const json::Member& member : value.Members()) keys.push_back(member.first);
     for (const std::string& key : keys) {
         json::Value& member = *value.Find(key);
-        const json::Value* text = member.IsString() && std::ranges::find(kTranslatedKeys, key) != std::end(kTranslatedKeys)
-                                      ? texts.Find(member.AsString())
-                                      : nullptr;
+        const json::Value* text =
+            member.IsString() && std::ranges::find(kTranslatedKeys, key) != std::end(kTranslatedKeys)
+                ? texts.Find(member.AsString())
+                : nullptr;
         text ? void(member = *text) : Translate(member, texts);
     }
 }

@@ -258,8 +258,7 @@ bool Surface::PressHotkey(int key, bool down) {
     if (down) {
         button = FrontMost(*mCanvases, std::nullopt, [&](const QQuickItem& item) {
             return key != 0 && item.inherits("QQuickAbstractButton") &&
-                   (item.property("hotkey").toInt() == key || HasHotkey(item, key)) &&
-                   CanBeTapped(item);
+                   (item.property("hotkey").toInt() == key || HasHotkey(item, key)) && CanBeTapped(item);
         });
         if (button) mHeldHotkeys[key] = button;
     } else if (const auto held = mHeldHotkeys.extract(key)) {

@@ -5,8 +5,8 @@
 #include "game/legacy/FacebookInterface.h"
 #include "game/menus/framework/MenuHandler.h"
 #include "game/menus/pages/Alerts.h"
-#include "game/shell/state/ControlSystem.h"
 #include "game/shell/analytics/Reports.h"
+#include "game/shell/state/ControlSystem.h"
 
 namespace wb::game {
 namespace {
@@ -25,9 +25,8 @@ std::string ShownName(const std::string& stored, bool isEncoded) {
 /// The place that a score takes among the global entries: after every one that is higher.
 int PlaceAmong(const LeaderBoardInterface::List& entries, std::int64_t score) {
     if (!entries) return 1;
-    return 1 + static_cast<int>(std::ranges::count_if(*entries, [score](const json::Value& entry) {
-               return entry["score"].AsInt() > score;
-           }));
+    return 1 + static_cast<int>(std::ranges::count_if(
+                   *entries, [score](const json::Value& entry) { return entry["score"].AsInt() > score; }));
 }
 
 }  // namespace

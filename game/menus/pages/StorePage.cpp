@@ -126,7 +126,8 @@ void StorePage::Buy(const std::string& pack) {
                           });
     if (m_currentPurchaseState != PurchaseState::Initiated) return;  // answered at once
     if (!store.AnswersPurchases())
-        return GiveUpWaiting("Store closed", "Packs cannot be bought in this version of the game. Nothing was charged.");
+        return GiveUpWaiting("Store closed",
+                             "Packs cannot be bought in this version of the game. Nothing was charged.");
     CallLater(kGiveUpCall, kStoreAnswerSeconds, [this] {
         GiveUpWaiting("No answer from the store",
                       "The store did not answer. If you were charged, the pack is added as soon as it does.");

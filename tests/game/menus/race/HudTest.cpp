@@ -64,7 +64,8 @@ TEST_F(Hud, ANewPlayerSeesEachTutorialOnce) {
     storage::prefs::Remove("cIsAvoidItemsScreenShown");
     Race().ResetGame();
     // The keys that the player is already on close a lesson too, and do nothing else.
-    for (const auto& [lesson, key] : {std::pair{"collectTutorial", input::Key::Space}, {"avoidTutorial", input::Key::Right}}) {
+    for (const auto& [lesson, key] :
+         {std::pair{"collectTutorial", input::Key::Space}, {"avoidTutorial", input::Key::Right}}) {
         ASSERT_TRUE(Await(lesson));
         EXPECT_TRUE(Race().IsGamePaused());
         Back();
