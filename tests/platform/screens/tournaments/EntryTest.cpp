@@ -216,6 +216,20 @@ TEST_F(EntryTest, AShortWalletIsOfferedWhatIsMissingAndPaysOnceItIsThere) {
     EXPECT_EQ(races.size(), 1);
 }
 
+TEST_F(EntryTest, FiguresAreGroupedButTheFreeBalanceAndTheBonusShareArePlain) {
+    server.Grant(player, {.bonus = 1475, .tokens = 1380});
+    ShowListWithFreshBalance();
+    ShowConfirmation(Add(R"({"entry_type": 4, "entry": 2000, "bonus_cash": 1200})"));
+    EXPECT_EQ(TextOf("balance/amount"), "1,550");
+    EXPECT_EQ(TextOf("fee/amount"), "2,000");
+    EXPECT_EQ(TextOf("fromBonus/amount"), "1200");
+    EXPECT_EQ(TextOf("paying/amount"), "1,250");
+
+    ShowListWithFreshBalance();
+    ShowConfirmation(Add(R"({"entry": 0})"));
+    EXPECT_EQ(TextOf("balance/amount"), "1500");
+}
+
 TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
     ShowConfirmation(Add(kCashCup));
     for (const int status : {202, 203, 204}) {
