@@ -38,9 +38,9 @@ TEST_F(Discovery, APlaceIsTheCityAndAComma_ThenTheState) {
     for (const Case& each : {Case{"Pune", "Maharashtra", "Pune, Maharashtra"}, Case{"Pune", "", "Pune, "},
                              Case{"", "Goa", "Goa"}}) {
         server.Query(fmt::format("UPDATE accounts SET city = '{}', state = '{}'", each.city, each.state));
-        Stack().LeavePlatform();
+        platform::Stack().LeavePlatform();
         Show(Screen::eFriendZoneUI);
-        EXPECT_EQ(TextOf("FriendZoneMainItem[0]/left/detail"), each.place);
+        EXPECT_EQ(TextOf("FriendZoneMainItem[1]/left/detail"), each.place);
     }
 }
 
