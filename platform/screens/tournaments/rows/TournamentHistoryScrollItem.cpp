@@ -46,7 +46,8 @@ FinishedRewards RankRewardsShown(const TournamentHistoryDetail& inRecord) {
     const auto kind = [](const WonReward& reward) { return reward.RewardType(); };
     FinishedRewards result;
     const VirtualCurrency normal = kind(prizes.mNormal);
-    if (normal == VirtualCurrency::eRealWorldGoodie || (normal != VirtualCurrency::eNone && prizes.mNormal.Amount() > 0))
+    if (normal == VirtualCurrency::eRealWorldGoodie ||
+        (normal != VirtualCurrency::eNone && prizes.mNormal.Amount() > 0))
         result.mShown.push_back(prizes.mNormal);
     const VirtualCurrency special = kind(prizes.mSpecial);
     if ((special != VirtualCurrency::eNone && prizes.mSpecial.Amount() > 0) || special == VirtualCurrency::eCoupons ||

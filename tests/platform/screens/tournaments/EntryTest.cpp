@@ -230,6 +230,20 @@ TEST_F(EntryTest, FiguresAreGroupedButTheFreeBalanceAndTheBonusShareArePlain) {
     EXPECT_EQ(TextOf("balance/amount"), "1500");
 }
 
+TEST_F(EntryTest, TheDetailsCountdownShowsTheTimeHeldBeforeEachStep) {
+    const std::string id = Add(R"({"starts_in": 125})");
+    Host().DisplayUI(eTournamentDetailsUI, DataHolder{id, *Host().GameDetail()});
+    ASSERT_TRUE(RunUntil(
+        [&] { return IsShown("TournamentDetailsUI/status") && !TextOf("TournamentDetailsUI/status").empty(); }));
+    const std::string first = TextOf("TournamentDetailsUI/status");
+    double shown = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        shown += frameSeconds;
+        return TextOf("TournamentDetailsUI/status") != first;
+    }));
+    EXPECT_GT(shown, 1.5) << "the first step shows the time held before it, which was already shown";
+}
+
 TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
     ShowConfirmation(Add(kCashCup));
     for (const int status : {202, 203, 204}) {

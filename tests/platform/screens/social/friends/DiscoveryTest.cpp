@@ -35,8 +35,8 @@ TEST_F(Discovery, APlaceIsTheCityAndAComma_ThenTheState) {
     struct Case {
         const char *city, *state, *place;
     };
-    for (const Case& each : {Case{"Pune", "Maharashtra", "Pune, Maharashtra"}, Case{"Pune", "", "Pune, "},
-                             Case{"", "Goa", "Goa"}}) {
+    for (const Case& each :
+         {Case{"Pune", "Maharashtra", "Pune, Maharashtra"}, Case{"Pune", "", "Pune, "}, Case{"", "Goa", "Goa"}}) {
         server.Query(fmt::format("UPDATE accounts SET city = '{}', state = '{}'", each.city, each.state));
         platform::Stack().LeavePlatform();
         Show(Screen::eFriendZoneUI);
