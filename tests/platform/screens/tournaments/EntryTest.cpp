@@ -244,6 +244,19 @@ TEST_F(EntryTest, TheDetailsCountdownShowsTheTimeHeldBeforeEachStep) {
     EXPECT_GT(shown, 1.5) << "the first step shows the time held before it, which was already shown";
 }
 
+TEST_F(EntryTest, TheDetailsPrizePoolIsWrittenAt49_OrAt35ForASpecialPrizeAlone) {
+    struct Case {
+        const char* tournament;
+        const char* size;
+    };
+    for (const Case& each :
+         {Case{R"({"reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}]})", "49"},
+          Case{R"({"reward": [], "s_reward": [{"min": 1, "max": 1, "type": 64, "count": 1, "tier": 1}]})", "35"}}) {
+        ShowDetails(Add(each.tournament));
+        EXPECT_EQ(PropertyOf("TournamentDetailsUI/pool/amount", "size"), each.size) << each.tournament;
+    }
+}
+
 TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
     ShowConfirmation(Add(kCashCup));
     for (const int status : {202, 203, 204}) {
