@@ -140,6 +140,23 @@ TEST_F(AddCash, TheBonusOnShowIsTheBonusThatIsPaid) {
     EXPECT_EQ(Count("PaymentStatusUI/rewards/RewardItem"), 2);
 }
 
+TEST_F(AddCash, AnExclusivePackShowsItsBonusPanelAfterPaymentEvenWithoutBoosters) {
+    ChangeSettings(R"({"booster_packs": [{"id": 7, "amount": 300}]})");
+    OfferPacks({7});
+    for (const bool exclusive : {true, false}) {
+        ShowAddCash();
+        if (!exclusive) Type("AddCashUI/amount", "50");
+        TapAndRest("paytm");
+        TapAndRest("CheckoutPage/pay");
+        Rest();
+        ASSERT_EQ(Outcome(), "Payment successful");
+        EXPECT_EQ(IsShown("PaymentStatusUI/bonus"), exclusive);
+        EXPECT_EQ(Count("PaymentStatusUI/rewards/RewardItem"), 0);
+        Back();
+        Back();
+    }
+}
+
 TEST_F(AddCash, ATypedPackAmountScrollsItsRowToThatPacksPlace) {
     ChangeSettings(R"({"cash_packs": [{"amount": 10}, {"amount": 20}, {"amount": 30}, {"amount": 40}, {"amount": 50},
         {"amount": 60}, {"amount": 70}, {"amount": 80}, {"amount": 90}, {"amount": 100}, {"amount": 110}]})");
