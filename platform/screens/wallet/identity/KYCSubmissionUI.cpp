@@ -157,7 +157,9 @@ void KYCSubmissionUI::OnClickSubmit() {
             mNumberInput->SetText(GetLocalizedString(RulesOf(mCurrentDocType).mErrorKey));
         }
         Mark(*faulty, true);
-        return mScrollView->Reveal(*faulty);
+        // The fields stand at the top of the form; a missing photo or the age check scroll nowhere.
+        if (faulty != &*mPhotoUpload && faulty != &*mAgeToggle) mScrollView->ScrollToTop();
+        return;
     }
     Events().OnTapKycSubmit();
     mLoadingPanel->Show();
