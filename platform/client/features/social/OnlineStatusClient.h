@@ -32,7 +32,7 @@ public:
 
 private:
     /// Notes that a screen has asked about the player, and says whether the server should be asked in turn.
-    bool NoteInterest(const std::string& inId);
+    bool NoteInterest(const std::string& inId, bool inIsFirst);
     bool IsOnline(std::string_view inLastSeenTime, DateTime inWhen) const;
     void UpdatePlayersOnlineStatus(const ClientRequest& inRequest);
     void Announce() const;

@@ -74,13 +74,33 @@ void ChatRoomMessageHandler::GetMessagesAfterLastSavedMessage() {
     Request(1, afterId, {this, &ChatRoomMessageHandler::OnPollAnswer});
 }
 
+// What a poll brings goes in front as the server orders it, newest first. Each of the player's own messages in it
+// takes away the echo nearest to it in time; of two at the same distance the newer echo goes.
 void ChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
     if (!IsGood(inStatus, inReply)) return;
-    // Most polls bring nothing, and leave the rows alone. A loading row gets another try at its page.
-    const std::vector<Object*> cells = mScrollRect->Cells();
-    const bool lacksPage = !cells.empty() && IndexOf(*cells.back()) >= LoadedCount();
-    if (lacksPage || !inReply->Chats().empty() || inReply->Count() != mTotalChatMessagesCount)
-        Take(*inReply, Age::eNewest);
+    mTotalChatMessagesCount = inReply->Count();
+    OnTotalMessageCountChange.Raise(mTotalChatMessagesCount);
+    const std::vector<ChatMessage>& chats = inReply->Chats();
+    if (!chats.empty()) {
+        std::vector<SharedChatEntry> echoes;
+        std::ranges::copy_if(mChatRoomEntries, std::back_inserter(echoes), &ChatEntry::IsEcho);
+        for (auto message = chats.rbegin(); message != chats.rend() && !echoes.empty(); ++message) {
+            if (!IsOwn(*message)) continue;
+            const auto nearest = std::ranges::min_element(echoes, {}, [&](const SharedChatEntry& echo) {
+                return std::abs(echo->mMessage.CreatedOnTimeStamp() - message->CreatedOnTimeStamp());
+            });
+            std::erase(mChatRoomEntries, *nearest);
+        }
+        std::vector<SharedChatEntry> arrived;
+        arrived.reserve(chats.size());
+        for (const ChatMessage& message : chats) {
+            arrived.push_back(std::make_shared<ChatEntry>());
+            arrived.back()->mMessage = message;
+        }
+        mChatRoomEntries.insert(mChatRoomEntries.begin(), arrived.begin(), arrived.end());
+    }
+    mScrollRect->RefreshCells();
+    OnTotalMessageCountChange.Raise(mTotalChatMessagesCount);
 }
 
 void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inAge) {

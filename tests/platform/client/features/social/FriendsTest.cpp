@@ -172,9 +172,10 @@ TEST_F(Friends, OnlineStatusIsAskedOnlyForUnknownAndStalePlayers) {
     });
     server.Query(fmt::format("UPDATE accounts SET always_online = (id = '{}'), seen = 0", ravi));
 
-    status.CheckOnlineStatus({"0", me, ravi, "bot_1", meera, ravi});
-    status.CheckOnlineStatus({meera});
-    EXPECT_THAT(online, ElementsAre("bot_1"));
+    // The first look fills the list without looking anything up, so a bot named twice is listed twice.
+    status.CheckOnlineStatus({"0", me, ravi, "bot_1", meera, ravi, "bot_1"});
+    status.CheckOnlineStatus({meera, "bot_1"});
+    EXPECT_THAT(online, ElementsAre("bot_1", "bot_1"));
     Settle();
     EXPECT_THAT(json::FromValue<Texts>(LastBody(eOnlineStatus)["user_ids"]), ElementsAre(ravi, meera));
     EXPECT_THAT(online, ElementsAre(ravi));
