@@ -97,6 +97,8 @@ void MainMenuMyGames::OnHistory(RequestStatus inStatus, const TournamentsHistory
         }
     }
     mEmptyTournamentHistoryText->SetVisible(mTournamentCells.Count() == 0);
+    // A section of one row stays folded, so that a row that moves into it later shows folded beneath it.
+    for (HistorySectionPanel* section : mSections) section->SetExpanded(section->Rows().size() > 1);
 }
 
 HistorySectionPanel& MainMenuMyGames::Section(HistorySection inSection) const {

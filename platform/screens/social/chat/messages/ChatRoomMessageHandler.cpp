@@ -52,14 +52,17 @@ void ChatRoomMessageHandler::APICall() {
     if (!stored || !SDK().MirvoSDKSettings().IsCachingRequiredForChat() || !IsAccepted(stored->Status())) return;
 
     for (ChatMessage& message : stored->mChats) message.SetLoading(true);
-    // The count that the server has given since is the better one.
-    if (page > 1) stored->mCount = mTotalChatMessagesCount;
     Take(*stored, Age::eOlder);
     if (page == 1) mInitializeCallback(RequestStatus::eSuccess, &*stored);
 }
 
 void ChatRoomMessageHandler::OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
     mIsProcessing = false;
+    // A first page that the server refuses still tells how many messages there are; it is asked for again.
+    if (inPage == 1 && inStatus == RequestStatus::eSuccess && inReply && !IsAccepted(inReply->Status())) {
+        mTotalChatMessagesCount = inReply->Count();
+        OnTotalMessageCountChange.Raise(mTotalChatMessagesCount);
+    }
     if (IsGood(inStatus, inReply)) {
         mCurrentPageIndex = std::max(mCurrentPageIndex, inPage);
         // Whatever the count says, or the loading rows would ask for ever.

@@ -135,6 +135,19 @@ TEST_F(GroupChat, APollPutsItsMessagesInFrontAndTakesTheNearestEcho) {
     EXPECT_EQ(List().TotalCount(), 4);
 }
 
+// A first page that is refused still gives the room's count, so the list has rows that ask for it again.
+TEST_F(GroupChat, ARefusedFirstPageGivesItsCountAndIsAskedForAgain) {
+    Fill(3);
+    server.Inject(Fault::Reply(Value::Object({{"status", 201}, {"count", 3}})),
+                  {.message = ServerMessageType::eGetMessagesForTournament});
+    Show(eGlobalChatUI);
+    std::vector<std::int64_t> pages;
+    for (const auto& request : server.Received(ServerMessageType::eGetMessagesForTournament))
+        pages.push_back(request.body["page"].AsInt());
+    EXPECT_THAT(pages, testing::ElementsAre(1, 1));
+    EXPECT_EQ(Bubbles(), (Texts{"m0", "m1", "m2"}));
+}
+
 TEST_F(GroupChat, ACountThatIsTooHighDoesNotPageForEver) {
     server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 500}})),
                   {.message = ServerMessageType::eGetMessagesForTournament, .times = 50});
