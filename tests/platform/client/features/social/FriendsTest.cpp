@@ -180,12 +180,12 @@ TEST_F(Friends, OnlineStatusIsAskedOnlyForUnknownAndStalePlayers) {
     EXPECT_THAT(json::FromValue<Texts>(LastBody(eOnlineStatus)["user_ids"]), ElementsAre(ravi, meera));
     EXPECT_THAT(online, ElementsAre(ravi));
 
-    // The shipped setting is 2: minutes for being fresh, seconds for being online when the server answered.
+    // The shipped setting is 2: minutes for being fresh, and seconds since the last activity for being online.
     PassMinutes(1);
     status.CheckOnlineStatus({ravi});
     Settle();
     EXPECT_EQ(server.Received(eOnlineStatus).size(), 1u);
-    EXPECT_THAT(online, ElementsAre(ravi)) << "still online while nobody asks again";
+    EXPECT_THAT(online, IsEmpty()) << "active a minute ago is not online";
     PassMinutes(2);
     status.CheckOnlineStatus({ravi});
     Settle();
