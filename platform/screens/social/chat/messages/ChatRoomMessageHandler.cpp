@@ -136,7 +136,6 @@ void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<Chat
             repeated->second->mMessage = message;
             continue;
         }
-        if (inAge == Age::eNewest) RemoveEchoOf(message);
         const auto entry = std::make_shared<ChatEntry>();
         entry->mMessage = message;
         if (entry->IsStored()) added.emplace(message.Id(), entry);
@@ -157,26 +156,9 @@ void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<Chat
     }
     if (inAge == Age::eOlder) append(unplaced);
     mChatRoomEntries = std::move(merged);
-    std::ranges::stable_sort(mChatRoomEntries, std::greater(), [](const SharedChatEntry& entry) {
-        return std::pair(entry->IsEcho(), entry->IsEcho() ? 0 : entry->mMessage.CreatedOnTimeStamp());
-    });
-}
-
-// That is the echo with the same text, or else the nearest in time.
-void ChatRoomMessageHandler::RemoveEchoOf(const ChatMessage& inMessage) {
-    const auto distance = [&](const SharedChatEntry& echo) {
-        const double seconds = static_cast<double>(echo->mMessage.CreatedOnTimeStamp());
-        return std::tuple(echo->mMessage.MessageType() != inMessage.MessageType(),
-                          echo->mMessage.Message() != inMessage.Message(),
-                          std::abs(seconds - static_cast<double>(inMessage.CreatedOnTimeStamp())));
-    };
-    const auto echoesEnd = std::ranges::find_if_not(mChatRoomEntries, &ChatEntry::IsEcho);
-    const auto nearest = std::ranges::min_element(mChatRoomEntries.begin(), echoesEnd, {}, distance);
-    if (nearest == echoesEnd) return;
-
-    const auto [isOtherKind, isOtherText, seconds] = distance(*nearest);
-    // What an admin writes for the team may come back under the team's account.
-    if (!isOtherKind && (IsOwn(inMessage) || (inMessage.Official() && !isOtherText))) mChatRoomEntries.erase(nearest);
+    // Echoes too go by their time, so a message stored after one was sent shows above it.
+    std::ranges::stable_sort(mChatRoomEntries, std::greater(),
+                             [](const SharedChatEntry& entry) { return entry->mMessage.CreatedOnTimeStamp(); });
 }
 
 SharedChatEntry ChatRoomMessageHandler::AddDummyChat(ChatMessage inMessage) {
@@ -201,7 +183,7 @@ std::string ChatRoomMessageHandler::GetLastSaveMessageID() const {
 
 int ChatRoomMessageHandler::TotalLeaderboardCount() const {
     if (mHasOldest) return LoadedCount();
-    const auto echoes = std::ranges::find_if_not(mChatRoomEntries, &ChatEntry::IsEcho) - mChatRoomEntries.begin();
+    const auto echoes = std::ranges::count_if(mChatRoomEntries, &ChatEntry::IsEcho);
     const auto total = std::min<std::int64_t>(mTotalChatMessagesCount + echoes, std::numeric_limits<int>::max());
     return std::max(LoadedCount(), static_cast<int>(total));
 }

@@ -55,14 +55,13 @@ private:
     void OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
     void Take(const ChatMessagesServerInfo& inReply, Age inAge);
     void UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge);
-    void RemoveEchoOf(const ChatMessage& inMessage);
     void RememberReadingPlace();
     void RefreshDisplay();
     bool ShowDateHeader(int inIndex) const;
     int LoadedCount() const { return static_cast<int>(mChatRoomEntries.size()); }
 
     ChatRoom mRoom;
-    std::vector<SharedChatEntry> mChatRoomEntries;  // echoes first
+    std::vector<SharedChatEntry> mChatRoomEntries;  // newest first
     UniqueColorSelector mColorSelector;
     Handle<ui::RecyclingList> mScrollRect;
     PageReply mInitializeCallback;
