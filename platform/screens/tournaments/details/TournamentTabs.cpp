@@ -41,25 +41,32 @@ void TournamentTabs::Select(Tab inTab) {
 
 void TournamentTabs::Show(const TournamentBasicDetails& inTournament) {
     mCurTournament = inTournament;
+    OnClickPrizeBreakupTab();
     GetView().Label("rulesText").SetText({});
     OnClickRulesTab();
+    if (IsPooled(mCurTournament)) InitializePooledTournament();
+}
 
+void TournamentTabs::OnClickPrizeBreakupTab() {
     const ui::View view = GetView();
     const bool isStandAChance = mCurTournament.TournamentType() == TournamentType::eStandAChanceTournament;
     view.Item("standAChance").SetVisible(isStandAChance);
     view.Label("description").SetText(mCurTournament.Description());
     view.Item("pooled").SetVisible(IsPooled(mCurTournament));
-    if (IsPooled(mCurTournament)) {
-        view.Label("joined").SetText(PlayersText(mCurTournament, " / "));
-        mFakeParticipantCount = mCurTournament.CurrentParticipatesCount();
-        CalculatePrizePoolSages();
-        // Too few players yet: the simulator starts from nought, though its count is the players'.
-        if (mFakeParticipantCount < mCurTournament.MinimumParticipantCount()) view.Label("simulated").SetText("0");
-    } else if (isStandAChance) {
+    if (isStandAChance) {
         mPrizeCells.HideAll();
-    } else {
+    } else if (!IsPooled(mCurTournament)) {
         ShowPrizeRows(mPrizeCells, PrizeBreakup(mCurTournament, mCurTournament.TotalParticipatesCount()));
     }
+}
+
+void TournamentTabs::InitializePooledTournament() {
+    const ui::View view = GetView();
+    view.Label("joined").SetText(PlayersText(mCurTournament, " / "));
+    mFakeParticipantCount = mCurTournament.CurrentParticipatesCount();
+    CalculatePrizePoolSages();
+    // Too few players yet: the simulator starts from nought, though its count is the players'.
+    if (mFakeParticipantCount < mCurTournament.MinimumParticipantCount()) view.Label("simulated").SetText("0");
 }
 
 void TournamentTabs::OnClickRulesTab() {

@@ -18,8 +18,12 @@ private:
 
     void Bind(ui::View& view) override;
     void Select(Tab inTab);
+    /// The prize rows, or a stand-a-chance tournament's description.
+    void OnClickPrizeBreakupTab();
     /// Writes the rules unless they are written already.
     void OnClickRulesTab();
+    /// The simulator starts from the players who are in.
+    void InitializePooledTournament();
 
     /// `inDirection` is 1 for the plus button and -1 for the minus button.
     void BindStepper(const char* inName, int inDirection);

@@ -36,6 +36,18 @@ TEST_F(PersonalChat, OwnMessagesOfOneSecondAllTakeTheNewestEcho) {
               (Texts{"same", "other", "same", "other", "same", "last"}));
 }
 
+// A desktop has no keyboard on the screen: typing leaves the room where it is, with its battle zone.
+TEST_F(PersonalChat, TypingMakesNoRoomForAKeyboard) {
+    Open();
+    const bool battleZone = IsShown("PersonalChatBattleZoneUI");
+    const Vec2 field = Find("composer/input").ScreenRect().Center();
+    Type("composer/input", "Race at six?");
+    EXPECT_FALSE(Find("keyboard").IsVisible());
+    EXPECT_EQ(Find("composer/input").ScreenRect().Center(), field);
+    EXPECT_EQ(IsShown("PersonalChatBattleZoneUI"), battleZone);
+    EXPECT_EQ(SDK().PlatformUtilities().GetNativeKeyboardSize(), 0);
+}
+
 TEST_F(PersonalChat, TwoPlayersTalkByTurnsFromTheirInboxes) {
     const std::string ashaPhone =
         server.Query(fmt::format("SELECT phone FROM accounts WHERE id = '{}'", asha)).Items()[0]["phone"].AsString();
