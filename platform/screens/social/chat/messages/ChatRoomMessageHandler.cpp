@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/client/core/ServerClock.h"
@@ -82,7 +83,7 @@ void ChatRoomMessageHandler::GetMessagesAfterLastSavedMessage() {
 void ChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
     if (!IsGood(inStatus, inReply)) return;
     mTotalChatMessagesCount = inReply->Count();
-    OnTotalMessageCountChange.Raise(mTotalChatMessagesCount);
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     const std::vector<ChatMessage>& chats = inReply->Chats();
     if (!chats.empty()) {
         std::vector<SharedChatEntry> echoes;
@@ -103,12 +104,13 @@ void ChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMess
         mChatRoomEntries.insert(mChatRoomEntries.begin(), arrived.begin(), arrived.end());
     }
     mScrollRect->RefreshCells();
-    OnTotalMessageCountChange.Raise(mTotalChatMessagesCount);
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
 }
 
 void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inAge) {
     RememberReadingPlace();
     mTotalChatMessagesCount = inReply.Count();
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     UpdateCacheMessageCollection(inReply.Chats(), inAge);
     RefreshDisplay();
 }
@@ -166,13 +168,16 @@ SharedChatEntry ChatRoomMessageHandler::AddDummyChat(ChatMessage inMessage) {
     echo->mMessage = std::move(inMessage);
     echo->mMessage.mId = kEchoId;
     mChatRoomEntries.insert(mChatRoomEntries.begin(), echo);
+    if (mTotalChatMessagesCount < std::numeric_limits<int>::max()) ++mTotalChatMessagesCount;
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     RefreshDisplay();
     return echo;
 }
 
 void ChatRoomMessageHandler::RemoveDummyChat(const SharedChatEntry& inEcho) {
     RememberReadingPlace();
-    std::erase(mChatRoomEntries, inEcho);
+    if (std::erase(mChatRoomEntries, inEcho) > 0 && mTotalChatMessagesCount > 0) --mTotalChatMessagesCount;
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     RefreshDisplay();
 }
 
@@ -182,10 +187,7 @@ std::string ChatRoomMessageHandler::GetLastSaveMessageID() const {
 }
 
 int ChatRoomMessageHandler::TotalLeaderboardCount() const {
-    if (mHasOldest) return LoadedCount();
-    const auto echoes = std::ranges::count_if(mChatRoomEntries, &ChatEntry::IsEcho);
-    const auto total = std::min<std::int64_t>(mTotalChatMessagesCount + echoes, std::numeric_limits<int>::max());
-    return std::max(LoadedCount(), static_cast<int>(total));
+    return mHasOldest ? LoadedCount() : mTotalChatMessagesCount;
 }
 
 void ChatRoomMessageHandler::RememberReadingPlace() {
@@ -198,7 +200,6 @@ void ChatRoomMessageHandler::RefreshDisplay() {
     // New messages must not move what the player has scrolled up to read.
     const auto place = std::ranges::find(mChatRoomEntries, std::exchange(mReadingPlace, nullptr));
     if (place != mChatRoomEntries.end()) mScrollRect->Renumber(static_cast<int>(place - mChatRoomEntries.begin()));
-    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     mScrollRect->RefreshCells();
 }
 

@@ -66,7 +66,7 @@ private:
     Handle<ui::RecyclingList> mScrollRect;
     PageReply mInitializeCallback;
     int mCurrentPageIndex = 0;        // the last page that the server has delivered
-    int mTotalChatMessagesCount = 0;  // on the server
+    int mTotalChatMessagesCount = 0;  // on the server, with the echoes shown since it said so
     bool mIsProcessing = false;       // a page is on its way
     bool mHasOldest = false;
 
