@@ -12,13 +12,6 @@
 #include "platform/ui/Screen.h"
 
 namespace wb::platform {
-namespace {
-
-int IndexOf(Object& inCell) {
-    return inCell.Get<ui::CellIndex>()->Index();
-}
-
-}  // namespace
 
 ChatRoomMessageHandler::ChatRoomMessageHandler(ChatRoom inRoom)
     : mRoom(std::move(inRoom)), mColorSelector(SDK().MirvoSDKSettings().ChatNameColors()) {}
@@ -108,7 +101,6 @@ void ChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMess
 }
 
 void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inAge) {
-    RememberReadingPlace();
     mTotalChatMessagesCount = inReply.Count();
     OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     UpdateCacheMessageCollection(inReply.Chats(), inAge);
@@ -175,7 +167,6 @@ SharedChatEntry ChatRoomMessageHandler::AddDummyChat(ChatMessage inMessage) {
 }
 
 void ChatRoomMessageHandler::RemoveDummyChat(const SharedChatEntry& inEcho) {
-    RememberReadingPlace();
     if (std::erase(mChatRoomEntries, inEcho) > 0 && mTotalChatMessagesCount > 0) --mTotalChatMessagesCount;
     OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     RefreshDisplay();
@@ -190,16 +181,7 @@ int ChatRoomMessageHandler::TotalLeaderboardCount() const {
     return mHasOldest ? LoadedCount() : mTotalChatMessagesCount;
 }
 
-void ChatRoomMessageHandler::RememberReadingPlace() {
-    const std::vector<Object*> cells = mScrollRect->Cells();
-    const int lowest = cells.empty() ? 0 : IndexOf(*cells.front());
-    mReadingPlace = lowest > 0 && lowest < LoadedCount() ? mChatRoomEntries[lowest] : nullptr;
-}
-
 void ChatRoomMessageHandler::RefreshDisplay() {
-    // New messages must not move what the player has scrolled up to read.
-    const auto place = std::ranges::find(mChatRoomEntries, std::exchange(mReadingPlace, nullptr));
-    if (place != mChatRoomEntries.end()) mScrollRect->Renumber(static_cast<int>(place - mChatRoomEntries.begin()));
     mScrollRect->RefreshCells();
 }
 

@@ -55,7 +55,6 @@ private:
     void OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
     void Take(const ChatMessagesServerInfo& inReply, Age inAge);
     void UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge);
-    void RememberReadingPlace();
     void RefreshDisplay();
     bool ShowDateHeader(int inIndex) const;
     int LoadedCount() const { return static_cast<int>(mChatRoomEntries.size()); }
@@ -69,9 +68,6 @@ private:
     int mTotalChatMessagesCount = 0;  // on the server, with the echoes shown since it said so
     bool mIsProcessing = false;       // a page is on its way
     bool mHasOldest = false;
-
-    /// The lowest row in sight before a change, unless that is the newest.
-    SharedChatEntry mReadingPlace;
 };
 
 }  // namespace wb::platform
