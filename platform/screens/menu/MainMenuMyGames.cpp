@@ -138,7 +138,8 @@ Routine MainMenuMyGames::PointAtCoupons() {
     // The sections from the top, each with its rows from the newest made: spare rows that still lie in a section
     // take their place too, though only the shown ones count towards the scroll.
     std::vector<TournamentHistoryScrollItem*> rows;
-    for (const HistorySection section : {HistorySection::eYetToStart, HistorySection::eLive, HistorySection::eCompleted}) {
+    for (const HistorySection section :
+         {HistorySection::eYetToStart, HistorySection::eLive, HistorySection::eCompleted}) {
         const ui::Widget& content = Section(section).Content();
         const auto& pool = mTournamentCells.Pool();
         for (auto it = pool.rbegin(); it != pool.rend(); ++it)

@@ -42,11 +42,13 @@ TEST_F(ConfigUpdate, ConfigsAreTakenInTheOrderOfTheAnswer) {
         void OnConfigUpdated(const std::string& configName) override { heard.push_back(configName); }
         std::vector<std::string> heard;
     } reader;
-    for (const char* name : {"zeta", "alpha", "mid"}) ConfigManager::SharedInstance().RegisterConfigHandler(name, &reader);
+    for (const char* name : {"zeta", "alpha", "mid"})
+        ConfigManager::SharedInstance().RegisterConfigHandler(name, &reader);
     const std::string packed = codec::Base64Encode(codec::Gzip("[]"));
-    server.Inject(sandbox::Fault::Reply(Value::Object(
-                      {{"status", 200}, {"configs", Value::Object({{"zeta", packed}, {"alpha", packed}, {"mid", packed}})}})),
-                  {.message = platform::AppServerMessageType::eGetwakeblitzConfigs});
+    server.Inject(
+        sandbox::Fault::Reply(Value::Object(
+            {{"status", 200}, {"configs", Value::Object({{"zeta", packed}, {"alpha", packed}, {"mid", packed}})}})),
+        {.message = platform::AppServerMessageType::eGetwakeblitzConfigs});
     ConfigUpdateManager::SharedInstance().CheckForConfigs();
     Settle();
     EXPECT_EQ(reader.heard, (std::vector<std::string>{"zeta", "alpha", "mid"}));

@@ -103,9 +103,9 @@ void TournamentTabs::HoldStep(int inDirection, float inHeldSeconds) {
     // Unlike a tap, a hold stops at the players who are in already. The bounds are taken as floats, as the counts
     // the simulator offers are far below where that loses a player.
     const auto wanted = static_cast<float>(mFakeParticipantCount + inDirection * StepForHold(inHeldSeconds));
-    mFakeParticipantCount = static_cast<std::int64_t>(
-        std::clamp(wanted, static_cast<float>(mCurTournament.CurrentParticipatesCount()),
-                   static_cast<float>(mCurTournament.TotalParticipatesCount())));
+    mFakeParticipantCount =
+        static_cast<std::int64_t>(std::clamp(wanted, static_cast<float>(mCurTournament.CurrentParticipatesCount()),
+                                             static_cast<float>(mCurTournament.TotalParticipatesCount())));
     CalculatePrizePoolSages();
 }
 

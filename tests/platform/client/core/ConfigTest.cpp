@@ -115,7 +115,8 @@ TEST(SDKSettings, LooksUpItsTables) {
     for (const auto& [amount, tickets] : {std::pair{99, 0}, {100, 1}, {250, 2}, {500, 0}}) {
         EXPECT_EQ(settings.GetTicketCount(amount, VirtualCurrency::eGoldTicket), tickets);
     }
-    EXPECT_THAT(settings.GetTournamentRules(TournamentType::ePooledTournament), Optional(ElementsAre("general", "pooled")));
+    EXPECT_THAT(settings.GetTournamentRules(TournamentType::ePooledTournament),
+                Optional(ElementsAre("general", "pooled")));
     EXPECT_THAT(settings.GetTournamentRules(TournamentType::eLeagues), Optional(ElementsAre("general")));
     EXPECT_THAT(settings.GetAllStates("INDIA"), ElementsAre("Goa"));
     EXPECT_TRUE(settings.IsBotID("a_bot_7"));

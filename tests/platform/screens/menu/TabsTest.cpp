@@ -75,8 +75,11 @@ TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
     EXPECT_TRUE(thread.ShouldOpenMoreGamesUI());
     EXPECT_EQ(thread.RoomId(), PersonalRoomId(thread.SenderAccountId(), account));
     // In the order of words, not of bytes, and so the same from both sides.
-    for (const auto& [one, other, room] : {std::tuple{"205", "1033", "1033_205"}, {"abc", "ABD", "abc_ABD"},
-                                           {"ABD", "abc", "abc_ABD"}, {"ABC", "abc", "abc_ABC"}, {"Zed", "ann", "ann_Zed"}})
+    for (const auto& [one, other, room] : {std::tuple{"205", "1033", "1033_205"},
+                                           {"abc", "ABD", "abc_ABD"},
+                                           {"ABD", "abc", "abc_ABD"},
+                                           {"ABC", "abc", "abc_ABC"},
+                                           {"Zed", "ann", "ann_Zed"}})
         EXPECT_EQ(PersonalRoomId(one, other), room);
 }
 

@@ -334,10 +334,22 @@ TEST_F(EntryTest, HoldingTheSimulatorSpeedsUpAndStaysBetweenThePlayersAndThePlac
         float held;
         const char* shown;
     };
-    for (const Step& step : {Step{&plus, 0.01f, "5"}, {&plus, 4.99f, "6"}, {&plus, 5, "16"}, {&plus, 5.01f, "21"},
-                             {&plus, 9.99f, "26"}, {&plus, 10, "36"}, {&plus, 30, "46"}, {&plus, 30, "56"},
-                             {&plus, 30, "60"}, {&plus, 30, "60"}, {&minus, 30, "50"}, {&minus, 5, "40"},
-                             {&minus, 30, "30"}, {&minus, 30, "20"}, {&minus, 30, "10"}, {&minus, 30, "4"}}) {
+    for (const Step& step : {Step{&plus, 0.01f, "5"},
+                             {&plus, 4.99f, "6"},
+                             {&plus, 5, "16"},
+                             {&plus, 5.01f, "21"},
+                             {&plus, 9.99f, "26"},
+                             {&plus, 10, "36"},
+                             {&plus, 30, "46"},
+                             {&plus, 30, "56"},
+                             {&plus, 30, "60"},
+                             {&plus, 30, "60"},
+                             {&minus, 30, "50"},
+                             {&minus, 5, "40"},
+                             {&minus, 30, "30"},
+                             {&minus, 30, "20"},
+                             {&minus, 30, "10"},
+                             {&minus, 30, "4"}}) {
         step.button->PointerLongPressEvent.Raise(step.held);
         Frame();
         EXPECT_EQ(TextOf("simulated"), step.shown) << step.held;

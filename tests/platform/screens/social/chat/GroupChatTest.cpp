@@ -104,8 +104,9 @@ TEST_F(GroupChat, APollPutsItsMessagesInFrontAndTakesTheNearestEcho) {
     // Polls that bring nothing new, with the count of what is shown.
     const auto quietPolls = [this](int count) {
         server.ClearFaults();
-        server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", count}, {"chats", json::Array{}}})),
-                      {.message = ServerMessageType::eGetMessagesForTournament, .times = sandbox::FaultTarget::kAlways});
+        server.Inject(
+            Fault::Reply(Value::Object({{"status", 200}, {"count", count}, {"chats", json::Array{}}})),
+            {.message = ServerMessageType::eGetMessagesForTournament, .times = sandbox::FaultTarget::kAlways});
     };
     Post(ravi, "Hello");
     Show(eGlobalChatUI);
@@ -124,11 +125,10 @@ TEST_F(GroupChat, APollPutsItsMessagesInFrontAndTakesTheNearestEcho) {
                             std::int64_t date) {
         return Value::Object({{"id", id}, {"user", sender}, {"type", 1}, {"text", text}, {"date", date}});
     };
-    server.Inject(Fault::Reply(Value::Object(
-                      {{"status", 200},
-                       {"count", 4},
-                       {"chats", json::Array{message("901", asha, "one", first + 1),
-                                             message("902", ravi, "Hi", first + 90)}}})),
+    server.Inject(Fault::Reply(Value::Object({{"status", 200},
+                                              {"count", 4},
+                                              {"chats", json::Array{message("901", asha, "one", first + 1),
+                                                                    message("902", ravi, "Hi", first + 90)}}})),
                   {.message = ServerMessageType::eGetMessagesForTournament});
     AwaitPoll();
     EXPECT_EQ(Bubbles(), (Texts{"Hello", "two", "Hi", "one"}));
