@@ -121,7 +121,7 @@ void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<Chat
     const ChatEntry* previous = nullptr;    // the reply's last loaded message so far
     for (const ChatMessage& message : inMessages) {
         if (const auto known = loaded.find(message.Id()); known != loaded.end()) {
-            if (!message.Loading()) known->second->mMessage = message;  // a stored copy is never the newer
+            known->second->mMessage = message;
             previous = known->second.get();
             if (!unplaced.empty()) before[previous] = std::exchange(unplaced, {});
             continue;
