@@ -111,6 +111,14 @@ void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inA
 // its neighbours in the reply that are loaded already, and only a reply without any goes to its end of the list.
 void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge) {
     if (inMessages.empty()) return;
+    // The first messages of a list stand as the server gave them.
+    if (mChatRoomEntries.empty()) {
+        for (const ChatMessage& message : inMessages) {
+            mChatRoomEntries.push_back(std::make_shared<ChatEntry>());
+            mChatRoomEntries.back()->mMessage = message;
+        }
+        return;
+    }
     std::unordered_map<std::string, SharedChatEntry> loaded, added;
     for (const SharedChatEntry& entry : mChatRoomEntries) {
         if (entry->IsStored()) loaded.emplace(entry->mMessage.Id(), entry);
