@@ -138,6 +138,11 @@ TEST(UserPreference, RemembersWhatThePlayerDid) {
     EXPECT_FALSE(after.IsMessageReported("r", "m"));
     EXPECT_EQ(after.GetTournamentPlayedCountForGame("game"), 2);
     EXPECT_EQ(after.GetChallengePlayedCountForGame("game"), 0);
+
+    // A count goes to every row of its screen.
+    auto twice = json::Deserialize<UserPreference>(R"({"promo_pre": [{"ui": 3, "c": 1}, {"ui": 3, "c": 2}]})");
+    twice.UpdateNumberOfTimesUIDisplayed(static_cast<UserinterfaceType>(3), 5);
+    EXPECT_THAT(json::Serialize(twice), testing::HasSubstr(R"("promo_pre":[{"ui":3,"c":5},{"ui":3,"c":5}])"));
 }
 
 }  // namespace
