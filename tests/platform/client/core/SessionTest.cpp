@@ -211,6 +211,16 @@ TEST_F(Session, TheClockFollowsTheServerAndNotTheDevice) {
     EXPECT_NEAR(static_cast<double>(UnixSeconds(Manager().CurrentTime()) - server.Now()), 60, 5);
 }
 
+// Every frame's time counts, the frame that steps the clock too: after 40 frames of 0.3 s it has run 12 s, give or take
+// the last second that it has still to step by.
+TEST_F(Session, TheClockLosesNoFrameWhenItSteps) {
+    SignIn();
+    ServerClock& clock = Manager().Clock();
+    const DateTime start = clock.CurrentTime();
+    for (int frame = 0; frame < 40; ++frame) clock.UpdateTime(0.3f);
+    EXPECT_NEAR((clock.CurrentTime() - start).TotalSeconds(), 12, 1);
+}
+
 TEST_F(Session, NoLogHoldsASecret) {
     setup.mServerType = OrvistanServer::eTest;
     Restart();
