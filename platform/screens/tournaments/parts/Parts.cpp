@@ -65,7 +65,7 @@ void ShowPrizePool(const ui::View& inView, const TournamentBasicDetails& inTourn
     const std::string specialName = isSpecialOnly ? std::string() : CurrencyName(special);
     ShowOrHide(inView.Label("special"), specialName.empty() ? specialName : specialName + " +");
     inView.Root().Set("cash", currency == eCash);
-    inView.Root().Set("named", isSpecialOnly || currency == eRealWorldGoodie);
+    inView.Root().Set("named", isSpecialOnly);
 }
 
 void ShowTimeline(const ui::View& inView, const TournamentBasicDetails& inTournament) {

@@ -57,6 +57,9 @@ TEST_F(Tabs, HomeOrdersTheTournaments) {
 
 TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
     OpenPlatform();
+    // "Powered by" stands above the tournaments.
+    EXPECT_GT(Find("MainMenuTournaments/poweredBy").ScreenRect().min.y,
+              Find("TournamentScrollItem[0]").ScreenRect().max.y);
     Tap("TournamentScrollItem[1]/name");
     Rest();
     EXPECT_EQ(Top(), eTournamentDetailsUI);

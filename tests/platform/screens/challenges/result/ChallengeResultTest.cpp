@@ -82,6 +82,18 @@ TEST_F(ChallengeResult, ShowsALossAndATie) {
     EXPECT_EQ(Count("crown"), 0);
 }
 
+TEST_F(ChallengeResult, TheBackgroundFollowsTheReplyAndTheHeaderTheOutcomeAfterTheSword) {
+    const auto look = [&](const char* property) { return PropertyOf("ChallengeResultUI", property) == "true"; };
+    Pair();
+    RivalScores(901);
+    Host().DisplayUI(eChallengeResultUI,
+                     ChallengeResultUIData{.mChallengeInfo = match, .mScore = 900, .mShoulSubmitScore = true});
+    ASSERT_TRUE(RunUntil([&] { return look("greyBackground"); }));
+    EXPECT_FALSE(look("darkHeader")) << "before the sword is in";
+    RunFor(1);
+    EXPECT_TRUE(look("darkHeader"));
+}
+
 TEST_F(ChallengeResult, ANewMatchIsConfirmedAndReplacesTheResult) {
     Pair();
     RivalScores(400);
