@@ -101,6 +101,7 @@ Routine FirstCashTournamentUI::WaitAndCheckForFirstCashTournament() {
 
 void FirstCashTournamentUI::RegisterForTournament() {
     PlayTap();
+    mLoadingPanel->Hide();
     if (!mTournament) {
         StartRoutine(WaitAndCheckForFirstCashTournament());
         return;

@@ -135,7 +135,7 @@ void TournamentDetailsUI::UpdateDetails() {
     mTabs->Show(tournament);
     ShowStatus(state);
     ShowBonusLine(state);
-    ShowAction(view.Part("actions"), tournament, state.mAction);
+    ShowAction(view.Part("actions"), tournament, state.mAction, FeeIcon::eIcon);
     view.Button("play").SetInteractable(state.mAction == TournamentAction::ePlay);
     mChatButton->SetInteractable(state.IsEntered());
 }
