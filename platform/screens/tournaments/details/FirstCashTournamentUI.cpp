@@ -71,11 +71,18 @@ void FirstCashTournamentUI::OnRegistered(RequestStatus inStatus, const FirstCash
     UpdateTournamentDetails();
     UpdateGameDetails();
 
-    ui::Label& timer = GetView().Label("timer");
-    timer.SetText({});
+    GetView().Label("timer").SetText({});
     const TimeSpan remaining = mTournament->GetRemainingTime(SDK().CurrentTime());
     if (remaining <= TimeSpan()) return;
-    mCountdown.Start(*this, remaining, timer, [this] { StartRoutine(WaitAndCheckForFirstCashTournament()); });
+    // The offer is looked at again once less than a second is left after a step, not only at zero.
+    const auto onStep = [this](TimeSpan held) {
+        GetView().Label("timer").SetText(GetCustomFormatTime(held));
+        const TimeSpan left = mCountdown.Remaining();
+        if (left == held || left >= TimeSpan::FromSeconds(1)) return;
+        mCountdown.Stop();
+        StartRoutine(WaitAndCheckForFirstCashTournament());
+    };
+    mCountdown.Start(*this, remaining, onStep, [this] { StartRoutine(WaitAndCheckForFirstCashTournament()); });
 }
 
 void FirstCashTournamentUI::UpdateTournamentDetails() {

@@ -93,6 +93,7 @@ void TournamentStandingUI::UpdateUI() {
     GetView().Label("name").SetText(mTournamentResultData->TournamentDetails().Name());
     GetView().Label("latestScore").SetText(score < 0 ? "-" : std::to_string(score));
     StartCountdown();
+    mRows.HideAll();
     EnableLoading(true);
     RequestRows();
 }
