@@ -164,9 +164,9 @@ TEST_F(ResultTest, TheRowsWearThePlayersLookByTheirIdOrInTheMiddle) {
         json::Value rows = json::Value::List();
         for (const Row& row : each.rows) {
             rows.Push(json::Value::Object({{"user", row.id == "me" ? player : row.id},
-                                             {"name", "Rider " + row.id},
-                                             {"rank", row.rank},
-                                             {"score", row.score}}));
+                                           {"name", "Rider " + row.id},
+                                           {"rank", row.rank},
+                                           {"score", row.score}}));
         }
         server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", 40}, {"leaderboard", rows}})),
                       {.message = Message::eGetLeaderboard});
@@ -223,8 +223,8 @@ TEST_F(ResultTest, AHistoryRowMovesThroughItsSectionsEvenWhileHidden) {
     RunFor(11);
     row.Show();
     Frames(2);
-    EXPECT_THAT(list.filed, ElementsAre(HistorySection::eYetToStart, HistorySection::eYetToStart,
-                                        HistorySection::eLive, HistorySection::eCompleted));
+    EXPECT_THAT(list.filed, ElementsAre(HistorySection::eYetToStart, HistorySection::eYetToStart, HistorySection::eLive,
+                                        HistorySection::eCompleted));
     EXPECT_FALSE(IsShown("play"));
 }
 
