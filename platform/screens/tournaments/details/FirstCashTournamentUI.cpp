@@ -113,11 +113,16 @@ void FirstCashTournamentUI::RegisterForTournament() {
         StartRoutine(WaitAndCheckForFirstCashTournament());
         return;
     }
+    // A copy, since closing may let the screen be opened afresh.
     const TournamentBasicDetails tournament = *mTournament;
     Events().OnSinkCurrency(tournament.EntryType(), tournament.EntryCount());
     CloseWith();
     ReportTournamentRegistration(tournament, tournament.PrizePool());
-    PlayTournament(tournament);
+    PlayFirstCashTournament(tournament);
+}
+
+void FirstCashTournamentUI::PlayFirstCashTournament(const TournamentBasicDetails& inTournament) {
+    PlayTournament(inTournament);
 }
 
 }  // namespace wb::platform
