@@ -39,7 +39,7 @@ void MiniatureLeaderboardEntry::Initialize(const LeaderboardElement& element,
 
     GetView().Item("online").Hide();
     Host().OnPlayerOnlineStatusUpdate.Add(this, &MiniatureLeaderboardEntry::PlayersOnlineStatusUpdate);
-    if (!element.PlayerAccountId().empty()) SDK().OnlineStatus().CheckOnlineStatus({element.PlayerAccountId()});
+    SDK().OnlineStatus().CheckOnlineStatus({element.PlayerAccountId()});
 }
 
 // Less than one unit of the reward table's prize counts as none, and then a pooled tournament's share of the pool, the
