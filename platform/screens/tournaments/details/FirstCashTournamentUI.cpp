@@ -31,7 +31,7 @@ void FirstCashTournamentUI::Bind(ui::View& view) {
     mLoadingPanel = view.Item("loading");
     mSparks = view.Item("sparks");
     mPlayButton = view.Button("play").OnClick(this, &FirstCashTournamentUI::RegisterForTournament);
-    view.Button("close").OnClick(this, [this] { SDKUserInterface::OnBackButtonPressed(); });
+    view.Button("close").OnClick(this, [this] { CloseWith(); });
 }
 
 void FirstCashTournamentUI::OnInitialize(UserinterfaceType, const Payload&) {

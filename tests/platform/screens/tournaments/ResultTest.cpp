@@ -204,6 +204,8 @@ TEST_F(ResultTest, ARowShowsWhatItsRankCanWin) {
                   rank.note);
         EXPECT_EQ(IsShown("MiniatureLeaderboardEntry/second") ? TextOf("MiniatureLeaderboardEntry/second/amount") : "",
                   rank.second);
+        // A special prize beside the normal one goes by its currency, without its tier.
+        EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/second/note"));
         EXPECT_TRUE(IsShown("youCanWin"));
     }
 }
