@@ -41,6 +41,14 @@ TEST_F(Texts, TheShownLanguageChangesAtOnceAndIsKept) {
     EXPECT_EQ(SDK().CurrentLanguage(), "hi");
 }
 
+TEST_F(Texts, DatesNameTheirMonthsInTheShownLanguage) {
+    const DateTime day = DateTime::FromCivil(2026, 12, 29, 4, 16, 0).value();
+    EXPECT_EQ(FormatDate(day, "ddMMM HH:mm"), "29Dec 04:16");
+    Host().ChangeCurrentLanguage("hi");
+    EXPECT_EQ(FormatDate(day, "ddMMM HH:mm"), "29दिस 04:16");
+    EXPECT_EQ(FormatDate(day.AddDays(3), "dd MMMM yyyy"), "01 जनवरी 2027");
+}
+
 TEST_F(Texts, ACountdownTicksEverySecondEndsOnceAndStopsWithItsOwner) {
     Component& owner = Spawn<Component>();
     Countdown countdown;

@@ -77,8 +77,8 @@ void ShowTimeline(const ui::View& inView, const TournamentBasicDetails& inTourna
 
     inView.Label("fromTime").SetText(start.ToString("HH:mm"));
     inView.Label("toTime").SetText(end.ToString("HH:mm"));
-    inView.Label("fromDate").SetText(start.ToString("ddMMM"));
-    inView.Label("toDate").SetText(end.ToString("ddMMM"));
+    inView.Label("fromDate").SetText(FormatDate(start, "ddMMM"));
+    inView.Label("toDate").SetText(FormatDate(end, "ddMMM"));
     inView.Item("duration").SetVisible(isToday);
     inView.Item("dates").SetVisible(!isToday);
 }

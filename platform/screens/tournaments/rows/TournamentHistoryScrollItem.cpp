@@ -105,8 +105,8 @@ void TournamentHistoryScrollItem::Fill() {
     const ui::View view = GetView();
     view.Label("name").SetText(record.Name());
     view.Label("rank").SetText(text::Format("# {0}", record.Rank()));
-    view.Label("dates").SetText(
-        text::Format("{0:ddMMM HH:mm}  <sprite=0>  {1:ddMMM HH:mm}", record.StartDate(), record.EndDate()));
+    view.Label("dates").SetText(FormatDate(record.StartDate(), "ddMMM HH:mm") + "  <sprite=0>  " +
+                                FormatDate(record.EndDate(), "ddMMM HH:mm"));
     ShowEntryFee();
     ShowPrizePool(view.Part("pool"), record);
     view.Root().Set("finished", isFinished);

@@ -55,6 +55,15 @@ TEST_F(Tabs, HomeOrdersTheTournaments) {
     EXPECT_EQ(order, "CEBAFD");
 }
 
+TEST_F(Tabs, HomeShowsTheServersTextsInTheShownLanguage) {
+    Host().ChangeCurrentLanguage("hi");
+    Restart();
+    OpenPlatform();
+    EXPECT_TRUE(Shows("रेसिंग"));
+    EXPECT_TRUE(Shows("एक अंतहीन नहर-नगर में जेट स्की दौड़ाइए।"));
+    for (const char* text : {"Racing", "FREE", "Race a jet ski"}) EXPECT_FALSE(Shows(text)) << text;
+}
+
 TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
     OpenPlatform();
     // "Powered by" stands above the tournaments.

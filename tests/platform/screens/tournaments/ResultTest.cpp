@@ -335,6 +335,21 @@ TEST_F(ResultTest, AFinishedRowShowsItsFirstTwoWonRewardsAsTheyCome) {
     }
 }
 
+TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTickets) {
+    TournamentHistoryDetail record = History(cup);
+    const auto cardScale = [&] {
+        Show(eTournamentEndUI, record);
+        return Find("TournamentFinishUI/miniMe").Owner().LocalScale().x;
+    };
+    EXPECT_FLOAT_EQ(cardScale(), 1.25f);
+    record.mFeesCount = 40;
+    record.mFeeType = VirtualCurrency::eCash;
+    record.mTicketCredit = VirtualCurrency::eGoldTicket;
+    const float scale = cardScale();
+    ASSERT_TRUE(IsShown("TournamentFinishUI/tickets"));
+    EXPECT_FLOAT_EQ(scale, 1.15f);
+}
+
 class LeaderboardTest : public ResultTest {
 protected:
     /// Players who score 10 000, 9 999 and so on down, and the signed-in one behind them all.

@@ -210,6 +210,20 @@ TEST_F(ChallengeEntry, ShowsTheFeeAndFollowsTheWallet) {
     EXPECT_EQ(Top(), eNone);
 }
 
+TEST_F(ChallengeEntry, ACashFeeWithoutBonusIsPaidAsItStandsAndTheRestIsRounded) {
+    ChallengeDetails challenge = Challenge("duel-5");
+    challenge.mEntryType = VirtualCurrency::eCash;
+    challenge.mEntryCount = 10.005;
+    challenge.mMaxBonusCash = 0;
+    server.Grant(me, {.deposit = 20});
+    Host().GetBalanceInfo();
+    Settle();
+    Show(eEntryConfirmationChallengeUI, challenge);
+    ASSERT_TRUE(IsShown("EntryPanel/pay"));
+    EXPECT_EQ(TextOf("paying/amount"), "10.005");
+    EXPECT_EQ(TextOf("fee/amount"), "10.01");
+}
+
 TEST_F(ChallengeEntry, OffersNoFeeWhenTheServerRefuses) {
     for (const auto& [status, header] :
          {std::pair{204, "Finish your challenges first"}, {404, "Challenge not available"}}) {
