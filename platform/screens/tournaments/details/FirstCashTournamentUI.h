@@ -29,6 +29,7 @@ private:
     void UpdateGameDetails();
     Routine WaitAndCheckForFirstCashTournament();
     void RegisterForTournament();
+    void PlayFirstCashTournament(const TournamentBasicDetails& inTournament);
 
     std::optional<TournamentBasicDetails> mTournament;
     ui::Rows<PrizeBreakupItem> mPrizeCells;
