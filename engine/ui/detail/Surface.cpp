@@ -8,6 +8,7 @@
 #include <QJSValue>
 #include <QKeyEvent>
 #include <QQuickGraphicsConfiguration>
+#include <QScreen>
 
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -53,6 +54,17 @@ bool HasHotkey(const QQuickItem& item, int key) {
 }
 
 constexpr QSize kSmallestWindow{320, 240};
+// Room for a title bar and borders, which the desktop adds outside the window's own size.
+constexpr QSize kDecorationAllowance{16, 48};
+
+/// A window of this size would stand partly off the screen, and would again on leaving full screen.
+bool IsTooBigFor(const QScreen* screen, QSize size) {
+    if (!screen) return false;
+    const QSize room = screen->availableGeometry().size();
+    const QSize needed = size + kDecorationAllowance;
+    return needed.width() > room.width() || needed.height() > room.height();
+}
+
 constexpr QSize kIconPixels{128, 128};
 
 Handle<Surface> sCurrent;
@@ -161,7 +173,11 @@ Surface::Surface(const WindowOptions& options)
     setColor(Qt::black);
     setMinimumSize(kSmallestWindow);
     resize(options.width, options.height);
-    setVisibility(options.fullScreen ? FullScreen : Windowed);
+    // Too big a window opens maximised, which the desktop fits to the screen; full screen comes back to that too.
+    const Qt::WindowStates fitted =
+        !mIsHeadless && IsTooBigFor(screen(), size()) ? Qt::WindowMaximized : Qt::WindowNoState;
+    setWindowStates(fitted | (options.fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState));
+    setVisible(true);
     requestActivate();
     QCoreApplication::processEvents();
 }
