@@ -242,8 +242,8 @@ void Surface::TakeStill() {
     };
     for (int y = 0; y < still.height(); ++y) {
         for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(still.scanLine(y)), still.width())) {
-            pixel = qRgb(dim(qRed(pixel), qRed(kTint)), dim(qGreen(pixel), qGreen(kTint)),
-                         dim(qBlue(pixel), qBlue(kTint)));
+            pixel =
+                qRgb(dim(qRed(pixel), qRed(kTint)), dim(qGreen(pixel), qGreen(kTint)), dim(qBlue(pixel), qBlue(kTint)));
         }
     }
     for (int pass = 0; pass < kBlurPasses; ++pass) still = Blurred(still);

@@ -49,8 +49,8 @@ std::string AddPerson(World& world, std::string_view kind, const json::Value& pe
                         utuber = ?
                     WHERE id = ?)",
                  {person["gender"].AsInt(), person["city"], person["state"], person["about"], born, picture,
-                  ChecksumOf(picture), isPro, kind == "team", number % 3 != 0,
-                  world.now - world.Draw(1, 40) * kHour, person["u_code"], person.Contains("u_code"), id});
+                  ChecksumOf(picture), isPro, kind == "team", number % 3 != 0, world.now - world.Draw(1, 40) * kHour,
+                  person["u_code"], person.Contains("u_code"), id});
     return id;
 }
 

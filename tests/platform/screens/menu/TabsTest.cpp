@@ -343,8 +343,8 @@ TEST_F(Tabs, TheProfileShowsWhereAndWhenThePlayerWasBorn) {
         const char* sign;
     };
     for (const Case& each :
-         {Case{"", "not a date", "Kerala", "Add your birthday"}, Case{"Kochi", "851774400", "Kochi, Kerala", "Capricorn"},
-          Case{"", "", "Kerala", "Add your birthday"}}) {
+         {Case{"", "not a date", "Kerala", "No birthday set"}, Case{"Kochi", "851774400", "Kochi, Kerala", "Capricorn"},
+          Case{"", "", "Kerala", "No birthday set"}}) {
         server.Query(fmt::format("UPDATE accounts SET city = '{}', state = 'Kerala', dob = '{}' WHERE id = '{}'",
                                  each.city, each.birth, account));
         SDK().Profile().UpdatePlayerProfileInfo();
