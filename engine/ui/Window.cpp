@@ -111,6 +111,10 @@ Vec2 Window::ScreenSize() const {
     return CanvasSize(Theme::Platform) * static_cast<float>(detail::CanvasScale(Theme::Platform, mSurface->size()));
 }
 
+void Window::TakeStill() {
+    mSurface->TakeStill();
+}
+
 Picture Window::Screenshot() {
     mSurface->Draw();
     return detail::PictureData::FromImage(mSurface->grabWindow());

@@ -65,6 +65,10 @@ public:
     bool IsPortrait() const;
     Vec2 ScreenSize() const;
 
+    /// Keeps what the window shows now, blurred and dimmed, as the field beside portrait columns in a wide window,
+    /// where it stays until the next still. Costs one drawing; a dark window keeps the still there was.
+    void TakeStill();
+
     /// Lays out and draws what is there now.
     Picture Screenshot();
 

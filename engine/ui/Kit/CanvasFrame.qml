@@ -1,4 +1,5 @@
 import QtQuick
+import Kit.Native
 
 // Fits one top-level Stage into the window. Made by the engine; views never use it.
 Item {
@@ -25,14 +26,31 @@ Item {
         model: holder.x > 0 ? 2 : 0
 
         Rectangle {
+            id: side
+
             required property int index
 
             x: index * (frame.width - width)
             width: holder.x + index
             height: frame.height
+            clip: still.visible
             opacity: frame.stage ? frame.stage.opacity : 0
             color: frame.stage && !frame.opaque ? frame.stage.scrim : Theme.background
-            gradient: frame.opaque ? backdrop : null
+            gradient: frame.opaque && !still.visible ? backdrop : null
+
+            // The game as it was when the column opened, still, so that the window reads as one game.
+            Image {
+                id: still
+
+                x: -side.x
+                width: frame.width
+                height: frame.height
+                visible: frame.opaque && Host.still > 0
+                source: visible ? "image://still/" + Host.still : ""
+                fillMode: Image.PreserveAspectCrop
+                cache: false
+                smooth: true
+            }
         }
     }
     Gradient {

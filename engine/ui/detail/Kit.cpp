@@ -11,6 +11,7 @@
 #include "engine/ui/detail/PictureData.h"
 #include "engine/ui/detail/PictureItem.h"
 #include "engine/ui/detail/Slant.h"
+#include "engine/ui/detail/Surface.h"
 
 namespace wb::ui::detail {
 namespace {
@@ -25,6 +26,19 @@ public:
         const Picture picture = Picture::Named(id.section('/', 1).toStdString());
         if (size) *size = {side, side};
         return picture ? PictureData::Of(picture)->Render({side, side}) : QImage();
+    }
+};
+
+/// Serves the window's latest still as "image://still/<number>".
+class StillProvider : public QQuickImageProvider {
+public:
+    StillProvider() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString&, QSize* size, const QSize&) override {
+        const Surface* surface = Surface::Find();
+        QImage still = surface ? surface->Still() : QImage();
+        if (size) *size = still.size();
+        return still;
     }
 };
 
@@ -58,6 +72,8 @@ Kit::Kit(Theme theme, QQuickWindow& window) : mHost(new Host(theme, mEngine)) {
     std::call_once(registered, RegisterNativeModule);
     mEngine.addImportPath(ToQt((storage::ContentRoot() / "engine/ui").string()));
     mEngine.addImageProvider("sprite", new SpriteProvider);
+    mEngine.addImageProvider("still", new StillProvider);
+    if (const Surface* surface = Surface::Find()) mHost->setProperty("still", surface->StillNumber());
 
     const auto followWindow = [this, theme, &window] {
         mHost->SetPixelScale(CanvasScale(theme, window.size()) * window.effectiveDevicePixelRatio());

@@ -19,6 +19,7 @@ class Host : public QObject {
     Q_PROPERTY(int language MEMBER mLanguage NOTIFY languageChanged)
     Q_PROPERTY(qreal dilation MEMBER mDilation NOTIFY dilationChanged)
     Q_PROPERTY(qreal pixelScale READ PixelScale NOTIFY pixelScaleChanged)
+    Q_PROPERTY(int still MEMBER mStill NOTIFY stillChanged)
 
 public:
     Host(Theme theme, QQmlEngine& engine) : QObject(&engine), mTheme(theme) {}
@@ -42,6 +43,7 @@ Q_SIGNALS:
     void languageChanged();
     void dilationChanged();
     void pixelScaleChanged();
+    void stillChanged();
 
 private:
     Theme mTheme;
@@ -49,6 +51,7 @@ private:
     int mLanguage = 0;
     qreal mDilation = 0.5;
     qreal mPixelScale = 1;
+    int mStill = 0;  // the number of the window's latest still, "image://still/<number>"; 0 while there is none
 };
 
 /// The control kit in one theme. Each has a QML engine of its own, so that `Theme` can be a plain singleton.

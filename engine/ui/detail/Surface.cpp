@@ -1,10 +1,14 @@
 #include "engine/ui/detail/Surface.h"
 
+#include <algorithm>
+#include <span>
+
 #include <QAnimationDriver>
 #include <QIcon>
 #include <QJSValue>
 #include <QKeyEvent>
 #include <QQuickGraphicsConfiguration>
+#include <QScreen>
 
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -50,6 +54,17 @@ bool HasHotkey(const QQuickItem& item, int key) {
 }
 
 constexpr QSize kSmallestWindow{320, 240};
+// Room for a title bar and borders, which the desktop adds outside the window's own size.
+constexpr QSize kDecorationAllowance{16, 48};
+
+/// A window of this size would stand partly off the screen, and would again on leaving full screen.
+bool IsTooBigFor(const QScreen* screen, QSize size) {
+    if (!screen) return false;
+    const QSize room = screen->availableGeometry().size();
+    const QSize needed = size + kDecorationAllowance;
+    return needed.width() > room.width() || needed.height() > room.height();
+}
+
 constexpr QSize kIconPixels{128, 128};
 
 Handle<Surface> sCurrent;
@@ -102,6 +117,27 @@ QQuickItem* FrontMost(QQuickItem& item, std::optional<QPointF> point, const std:
     return isUnder && matches(item) ? &item : nullptr;
 }
 
+/// Each pixel the mean of the 3 by 3 around it, the edges repeated.
+QImage Blurred(const QImage& image) {
+    QImage blurred(image.size(), QImage::Format_RGB32);
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(blurred.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            int red = 0, green = 0, blue = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(std::clamp(y + dy, 0, height - 1)));
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb pixel = row[std::clamp(x + dx, 0, width - 1)];
+                    red += qRed(pixel), green += qGreen(pixel), blue += qBlue(pixel);
+                }
+            }
+            out[x] = qRgb(red / 9, green / 9, blue / 9);
+        }
+    }
+    return blurred;
+}
+
 }  // namespace
 
 QList<QQuickItem*> FrontToBack(const QQuickItem& parent) {
@@ -137,7 +173,11 @@ Surface::Surface(const WindowOptions& options)
     setColor(Qt::black);
     setMinimumSize(kSmallestWindow);
     resize(options.width, options.height);
-    setVisibility(options.fullScreen ? FullScreen : Windowed);
+    // Too big a window opens maximised, which the desktop fits to the screen; full screen comes back to that too.
+    const Qt::WindowStates fitted =
+        !mIsHeadless && IsTooBigFor(screen(), size()) ? Qt::WindowMaximized : Qt::WindowNoState;
+    setWindowStates(fitted | (options.fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState));
+    setVisible(true);
     requestActivate();
     QCoreApplication::processEvents();
 }
@@ -171,6 +211,47 @@ Kit& Surface::KitOf(Theme theme) {
     auto& kit = mKits[static_cast<std::size_t>(theme)];
     if (!kit) kit = std::make_unique<Kit>(theme, *this);
     return *kit;
+}
+
+void Surface::TakeStill() {
+    // The field beside a column is a mood, not a picture to read: blurred at a small size, then made big enough that
+    // drawing it at the window's size only smooths it.
+    constexpr int kBlurWidth = 128;
+    constexpr int kBlurPasses = 3;
+    constexpr int kStillWidth = 640;
+    constexpr int kDarkestMeanLevel = 24;  // of 255
+    constexpr int kKeptPercent = 40;
+    constexpr QRgb kTint = qRgb(4, 18, 44);
+    constexpr int kTintPercent = 30;
+
+    if (mIsHeadless || width() <= 0 || height() <= 0) return;
+    QImage still = grabWindow();
+    still = still.scaledToWidth(kBlurWidth, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    if (still.isNull()) return;
+    std::int64_t level = 0;
+    for (int y = 0; y < still.height(); ++y) {
+        for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(still.constScanLine(y)), still.width())) {
+            level += qGray(pixel);
+        }
+    }
+    // A curtain between scenes, say.
+    if (level < std::int64_t{kDarkestMeanLevel} * still.width() * still.height()) return;
+
+    const auto dim = [](int channel, int tint) {
+        return (channel * kKeptPercent * (100 - kTintPercent) + tint * 100 * kTintPercent) / (100 * 100);
+    };
+    for (int y = 0; y < still.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(still.scanLine(y)), still.width())) {
+            pixel =
+                qRgb(dim(qRed(pixel), qRed(kTint)), dim(qGreen(pixel), qGreen(kTint)), dim(qBlue(pixel), qBlue(kTint)));
+        }
+    }
+    for (int pass = 0; pass < kBlurPasses; ++pass) still = Blurred(still);
+    mStill = still.scaledToWidth(kStillWidth, Qt::SmoothTransformation);
+    ++mStillNumber;
+    for (const auto& kit : mKits) {
+        if (kit) kit->GetHost().setProperty("still", mStillNumber);
+    }
 }
 
 void Surface::Draw() {

@@ -54,6 +54,12 @@ public:
     Kit& KitOf(Theme theme);
     ViewFiles& Files() const { return *mFiles; }
 
+    /// See `Window::TakeStill`.
+    void TakeStill();
+    const QImage& Still() const { return mStill; }
+    /// Changes with every new still; 0 while there is none.
+    int StillNumber() const { return mStillNumber; }
+
     /// Lays out and draws now if anything has changed.
     void Draw();
 
@@ -89,6 +95,8 @@ private:
     std::unique_ptr<ViewFiles> mFiles;
     std::array<std::unique_ptr<Kit>, 2> mKits;
     std::map<int, QPointer<QQuickItem>> mHeldHotkeys;
+    QImage mStill;
+    int mStillNumber = 0;
     bool mIsStale = true;
     bool mLayoutChanged = true;
 };

@@ -18,8 +18,10 @@ GarageFrame {
             objectName: "next"
             Layout.preferredHeight: 26
 
+            // Facts about the next level, not an offer: nothing here takes a tap, so nothing looks like a price tag.
             Caption { objectName: "gain"; Layout.fillWidth: true }
-            Amount { objectName: "cost"; size: 18 }
+            Caption { text: "Next level" }
+            Amount { objectName: "cost"; size: 16; color: Theme.muted }
         }
         Caption { objectName: "maxed"; text: "MAX"; bold: true; color: Theme.success; Layout.preferredHeight: 26 }
     }

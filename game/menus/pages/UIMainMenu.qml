@@ -58,7 +58,7 @@ Stage {
 
         PrimaryButton { objectName: "endless"; glyph: "play_arrow"; text: "Endless"; implicitHeight: 72; size: 32 }
         Entry { objectName: "checkpoint"; glyph: "flag"; text: "Escape mode" }
-        Entry { objectName: "powerups"; glyph: "flash_on"; text: "Power-ups" }
+        Entry { objectName: "powerups"; glyph: "flash_on"; text: "PowerUps" }
         Entry {
             objectName: "challenge"
             glyph: "people"

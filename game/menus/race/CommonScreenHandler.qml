@@ -20,7 +20,7 @@ Stage {
         tint: Theme.success
         hints: [Steering {}, KeyCap { text: "SPACE" }, Hint { text: "Nitro" }, KeyCap { text: "ESC" }, Hint { text: "Pause" }]
 
-        Lesson { picture: "coin"; title: "Coins"; text: "Spend them on power-ups." }
+        Lesson { picture: "coin"; title: "Coins"; text: "Spend them on powerups." }
         Lesson { picture: "banners/collect_magnet"; title: "Magnet"; text: "Pulls in every coin nearby." }
         Lesson { picture: "banners/collect_2x"; title: "Multiplier"; text: "Coins score double for a while." }
         Lesson { picture: "shell/nitro"; title: "Nitro"; text: "A boost that nothing can stop." }

@@ -59,7 +59,14 @@ Stage {
         Icon { name: "favorite"; size: 96; color: Theme.danger; Layout.alignment: Qt.AlignHCenter }
         ProgressBar { objectName: "timer"; color: Theme.success; implicitHeight: 22 }
         PrimaryButton { objectName: "save"; text: saveMe.isOwned ? "Use a SaveMe" : "Save me for 1 gem"; hotkey: Qt.Key_Return }
-        Amount { objectName: "gems"; currency: "gem"; Layout.alignment: Qt.AlignHCenter }
+        // The balance, not a price: one save-me costs one gem.
+        HBox {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
+
+            Caption { text: "Your gems" }
+            Amount { objectName: "gems"; currency: "gem"; size: 22 }
+        }
     }
     Question { objectName: "buyGems"; title: "Out of gems"; text: "A SaveMe costs one gem. Would you like to get more?" }
     Question { objectName: "sensitivity"; title: "Hard to steer?"; text: "You can change the steering sensitivity in the options. Go there now?" }

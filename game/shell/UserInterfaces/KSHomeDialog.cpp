@@ -3,6 +3,7 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/Window.h"
 #include "game/menus/framework/MenuHandler.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/shell/KSMainGameController.h"
@@ -167,6 +168,8 @@ void KSHomeDialog::OnClickContestMode() {
     mWinnerDetails->DisableBannerScroll();
     KSMainGameController& game = KSMainGameController::SharedInstance();
     game.SetGameMode(eGameMode::eContest);
+    // The home scene stands, dimmed, beside the platform's column in a wide window.
+    ui::Window::Current().TakeStill();
     game.ShowBlackBackground(true);
     platform::Host().Open();
     AudioManager::PlaySFX(AudioLibrary::c_Button);

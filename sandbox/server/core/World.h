@@ -57,6 +57,13 @@ struct World {
     json::Value settings;       // the platform settings
     json::Value upgrade;
     std::map<std::string, std::string> configs;  // those that replace the shipped texts
+
+    /// The personal room that each account last fetched, and when: an open conversation asks every few seconds.
+    struct Reading {
+        std::string room;
+        std::int64_t since = 0;
+    };
+    std::map<std::string, Reading, std::less<>> readers;
 };
 
 }  // namespace wb::sandbox

@@ -125,6 +125,7 @@ Value Conversations(Call& call) {
 Value PersonalMessages(Call& call) {
     const bool isBlocked = social::Has(call.world, Partner(call), social::kBlock, call.me);
     call.db.Run("UPDATE chat SET unread = 0 WHERE room = ? AND recipient = ? AND unread", {call.Text("rid"), call.me});
+    social::NoteReading(call.world, call.me, call.Text("rid"));
     return WithStatus(isBlocked ? Status::ChatBlocked : Status::Ok, Messages(call, call.Text("rid")));
 }
 

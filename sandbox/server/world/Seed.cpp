@@ -42,13 +42,15 @@ std::string AddPerson(World& world, std::string_view kind, const json::Value& pe
     const int avatar = 2 * (number + number / 2) + (person["gender"].AsInt() == kFemale ? 1 : 0);
     const std::string picture = kind == "team" ? "game-icon.png" : fmt::format("avatar-{}.png", avatar);
     const std::int64_t born = world.now - 19 * kYear - world.Draw(0, 5000) * kDay;
+    // A bot meets a newcomer's first challenges and scores what the client gives it, so it never passes for a pro.
+    const bool isPro = kind == "resident" && number % 5 == 1;
     world.db.Run(R"(UPDATE accounts SET gender = ?, city = ?, state = ?, country = 'India', about = ?, dob = ?,
                         picture = ?, pic_hash = ?, pro = ?, official = ?, always_online = ?, seen = ?, u_code = ?,
                         utuber = ?
                     WHERE id = ?)",
                  {person["gender"].AsInt(), person["city"], person["state"], person["about"], born, picture,
-                  ChecksumOf(picture), number % 5 == 1, kind == "team", number % 3 != 0,
-                  world.now - world.Draw(1, 40) * kHour, person["u_code"], person.Contains("u_code"), id});
+                  ChecksumOf(picture), isPro, kind == "team", number % 3 != 0, world.now - world.Draw(1, 40) * kHour,
+                  person["u_code"], person.Contains("u_code"), id});
     return id;
 }
 

@@ -7,6 +7,22 @@
 #include "sandbox/server/world/Accounts.h"
 
 namespace wb::sandbox::social {
+namespace {
+
+/// The client asks for an open conversation's news at this pace; a second missed poll means it was closed.
+std::int64_t OpenRoomSeconds(const World& world) {
+    constexpr std::int64_t kClientDefaultSeconds = 60;
+    const json::Value& pace = world.settings["msg_refresh_dur"];
+    return 2 * (pace.IsNull() ? kClientDefaultSeconds : pace.AsInt());
+}
+
+bool IsReading(const World& world, std::string_view account, std::string_view room) {
+    const auto reader = world.readers.find(account);
+    return reader != world.readers.end() && reader->second.room == room &&
+           world.now - reader->second.since <= OpenRoomSeconds(world);
+}
+
+}  // namespace
 
 bool Has(World& world, std::string_view account, std::string_view relation, std::string_view other) {
     return world.db.Exists("SELECT 1 FROM relations WHERE account = ? AND kind = ? AND other = ?",
@@ -47,8 +63,14 @@ void Post(World& world, const Message& message) {
                   message.challenge, message.match});
 }
 
+void NoteReading(World& world, const std::string& account, const std::string& room) {
+    world.readers[account] = {room, world.now};
+}
+
 void Tell(World& world, const std::string& sender, const std::string& recipient, const std::string& text) {
-    Post(world, {.room = PersonalRoom(sender, recipient), .sender = sender, .recipient = recipient, .text = text});
+    const std::string room = PersonalRoom(sender, recipient);
+    Post(world, {.room = room, .sender = sender, .recipient = recipient, .text = text});
+    if (IsReading(world, recipient, room)) return;
     world.Push(recipient, Notice::Chat, accounts::NameOf(world, sender), text, json::Value::Object({{"sid", sender}}));
 }
 

@@ -36,7 +36,9 @@ struct Message {
 
 std::string PersonalRoom(std::string_view one, std::string_view other);
 void Post(World& world, const Message& message);
-/// Posts a text in the room of the two, and tells the recipient's phone.
+/// Notes that the account has the room open.
+void NoteReading(World& world, const std::string& account, const std::string& room);
+/// Posts a text in the room of the two, and tells the recipient's phone unless the recipient has that room open.
 void Tell(World& world, const std::string& sender, const std::string& recipient, const std::string& text);
 
 }  // namespace wb::sandbox::social

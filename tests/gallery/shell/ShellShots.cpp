@@ -46,5 +46,14 @@ TEST_F(ShellScreens, FromLoadingToHome) {
     Take("CheckPointStatistics");
 }
 
+TEST_F(ShellScreens, ThePlatformStandsOverTheStillHome) {
+    ASSERT_TRUE(AwaitScene("UI"));
+    GetWindow().Resize(1920, 1080);
+    RunFor(2.6);
+    Tap("KSHomeDialog/contest");
+    RunFor(2);
+    ShootAt("KSHomeDialog.contest.1920x1080", 1920, 1080);
+}
+
 }  // namespace
 }  // namespace wb::test

@@ -57,6 +57,26 @@ TEST_F(World, ResidentsKeepALonePlayerCompany) {
     EXPECT_EQ(Ask(player, 188, {{"id", "duel-free"}, {"rid", duel}})["players"].Size(), 2u);
 }
 
+TEST_F(World, AReplyToAnOpenConversationRaisesNoNotice) {
+    const auto player = Player(), resident = server.AccountOf("919000000001");
+    const auto room = resident + "_" + player;
+    const auto from = Value::Object({{"account_id", player}});
+    Ask(player, 118, {{"push_token", "device"}});
+    const auto say = [&](const char* text) {
+        Ask(player, 222, {{"rid", room}, {"from", from}, {"type", 1}, {"text", text}});
+        server.Advance(5);
+    };
+
+    Ask(player, 221, {{"rid", room}});
+    say("Hello");
+    EXPECT_EQ(server.TakePhoneMessages("device").size(), 0u) << "the conversation is open";
+    EXPECT_EQ(Ask(player, 221, {{"rid", room}})["chats"].Size(), 2u) << "the reply is there all the same";
+
+    server.Advance(10 * 60);
+    say("Still there?");
+    EXPECT_EQ(server.TakePhoneMessages("device").size(), 1u) << "the conversation was closed long ago";
+}
+
 TEST_F(World, NoBodyBreaksAnyMessage) {
     const auto player = server.CreateAccount({.wallet = {.deposit = 500}, .admin = true, .welcomed = true});
     const auto other = server.AccountOf("919000000001");

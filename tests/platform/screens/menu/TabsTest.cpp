@@ -373,8 +373,8 @@ TEST_F(Tabs, TheProfileShowsWhereAndWhenThePlayerWasBorn) {
         const char* sign;
     };
     for (const Case& each :
-         {Case{"", "not a date", "Kerala", "Zodiac sign"}, Case{"Kochi", "851774400", "Kochi, Kerala", "Capricorn"},
-          Case{"", "", "Kerala", "Zodiac sign"}}) {
+         {Case{"", "not a date", "Kerala", "No birthday set"}, Case{"Kochi", "851774400", "Kochi, Kerala", "Capricorn"},
+          Case{"", "", "Kerala", "No birthday set"}}) {
         server.Query(fmt::format("UPDATE accounts SET city = '{}', state = 'Kerala', dob = '{}' WHERE id = '{}'",
                                  each.city, each.birth, account));
         SDK().Profile().UpdatePlayerProfileInfo();

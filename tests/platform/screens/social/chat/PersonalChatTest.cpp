@@ -1,5 +1,7 @@
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/screens/common/PlayerLinks.h"
 #include "tests/support/chat/ChatTest.h"
+#include "tests/support/platform/PhoneTest.h"
 
 namespace wb::platform {
 namespace {
@@ -189,6 +191,36 @@ TEST_F(PersonalChat, AnOpenCardFollowsItsMatchUntilItIsOver) {
 }
 
 using Inbox = test::ChatTest;
+
+using ChatNotice = test::PhoneTest;
+
+TEST_F(ChatNotice, ComesOnlyForAConversationThatIsNotOpen) {
+    const std::string player = SignIn();
+    RunFor(3);  // until the SMS has come
+    const std::string rival = server.CreateAccount({.name = "Rival"});
+    const std::string room = PersonalRoomId(player, rival);
+    const auto say = [&](const char* text) {
+        server.Ask(rival, ServerMessageType::eSendMessagesForThreads,
+                   Value::Object(
+                       {{"rid", room}, {"type", 1}, {"text", text}, {"from", Value::Object({{"account_id", rival}})}}));
+    };
+    const auto noticeSays = [this](const char* text) {
+        return VisibleText("PhoneOverlay").find(text) != std::string::npos;
+    };
+
+    Show(ePersonalChatUI, ChatThreadInfo{.mSenderId = rival, .mSenderName = "Rival", .mRoomID = room});
+    Rest();
+    say("Race at six?");
+    ASSERT_TRUE(
+        RunUntil([this] { return VisibleText("PersonalChatUI").find("Race at six?") != std::string::npos; }, 10))
+        << "the open conversation polls";
+    EXPECT_FALSE(RunUntil([&] { return noticeSays("Race at six?"); }, 10));
+
+    Show(eChatThreadUI);
+    server.Advance(5 * 60);
+    say("Still on?");
+    EXPECT_TRUE(RunUntil([&] { return noticeSays("Still on?"); }, 10));
+}
 
 TEST_F(Inbox, StrangersShareOneRow) {
     Show(eChatThreadUI);
