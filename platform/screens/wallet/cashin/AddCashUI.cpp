@@ -160,7 +160,6 @@ void AddCashUI::OnAmountValueChanged(const std::string& inText) {
     mCashInput->SetText(WithoutLeadingZeros(inText));
     const int amount = ReadAmount(mCashInput->Text());
     SetPayButtonInteractability(amount > 0);
-    mYouArePayingText->SetText(amount > 0 ? FormatLocalized("you_are_paying_hint", amount) : "");
     if (amount < 1) return Select(nullptr, {});
 
     if (const CashPackItem* cell = FindCell(mBoosterPackItems, amount)) {
@@ -181,6 +180,8 @@ void AddCashUI::OnAmountValueChanged(const std::string& inText) {
 void AddCashUI::Select(const CashPackItem* inCell, std::optional<BoosterPack> inPack) {
     for (CashPackItem* cell : mCashPackItems) cell->ShowSelectedState(cell == inCell);
     for (CashPackItem* cell : mBoosterPackItems) cell->ShowSelectedState(cell == inCell);
+    // What is paid is told for a chosen pack only, not while an amount is typed.
+    if (inCell) mYouArePayingText->SetText(FormatLocalized("you_are_paying_hint", std::to_string(inCell->Amount())));
     mExclusivePack = std::move(inPack);
     const std::string bonus = BonusText(mExclusivePack);
     mBonusRewardText->SetText(bonus);

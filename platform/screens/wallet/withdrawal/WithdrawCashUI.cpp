@@ -114,16 +114,22 @@ void WithdrawCashUI::OnAmountValueChanged(const std::string& inText) {
 }
 
 void WithdrawCashUI::OnClickWithdraw() {
-    if (mLoadingPanel->IsVisible() || !IsOnTop() || SDK().Wallet().IsPayoutQueued()) return;
+    // A check of the identity state asked without the loading panel still leads to a payout: wait for it.
+    if (mLoadingPanel->IsVisible() || !IsOnTop() || SDK().Wallet().IsPayoutQueued() ||
+        SDK().Queue().IsUnderWay(ServerMessageType::eKYCStatus))
+        return;
     PlayTap();
     mWithdrawInput->SetFocus(false);
     SettleEarlierPayout([this, amount = ReadAmount(mWithdrawInput->Text())] { Withdraw(amount); });
 }
 
 void WithdrawCashUI::Withdraw(int inAmount) {
-    if (!mServerData || inAmount < 1) return;
+    if (!mServerData) return;
     using enum WithdrawalVerdict;
-    switch (JudgeWithdrawal(inAmount, Host().UserWalletInfo(), *mServerData, Settings())) {
+    const WithdrawalVerdict verdict = JudgeWithdrawal(inAmount, Host().UserWalletInfo(), *mServerData, Settings());
+    // The video check and the ban are told whatever the field holds; an amount that cannot be read goes no further.
+    if (inAmount < 1 && verdict != eVideoCheckDue && verdict != eBanned) return;
+    switch (verdict) {
         case eVideoCheckDue: return mAlertPanel->Show();
         case eBanned: return ShowWithdrawalDialog(WithdrawalDialog::eBanned);
         case eBelowMinimum: return ShowWithdrawalDialog(WithdrawalDialog::eMinimum, Minimum());
@@ -133,23 +139,30 @@ void WithdrawCashUI::Withdraw(int inAmount) {
         case eNeedsFullKYC:
             return ShowWithdrawalDialog(WithdrawalDialog::eFullKYCNeeded, Settings().MaximumWithdrawalLimitBeforeKYC());
         case eAskKYCStatus:
-            ShowLoading(ServerMessageType::eKYCStatus);
+        case eAskKYCStatusQuietly: {
+            const bool isUpperBand = verdict == eAskKYCStatus;
+            if (isUpperBand) ShowLoading(ServerMessageType::eKYCStatus);
             return SDK().KYC().GetKYCStatus(
-                WhileShown([this, inAmount](RequestStatus status, const KYCStatusServerInfo* reply) {
-                    OnKYCStatus(inAmount, status, reply);
+                WhileShown([this, inAmount, isUpperBand](RequestStatus status, const KYCStatusServerInfo* reply) {
+                    OnKYCStatus(inAmount, isUpperBand, status, reply);
                 }));
+        }
         case ePay: return PayOut(inAmount);
     }
 }
 
-void WithdrawCashUI::OnKYCStatus(int inAmount, RequestStatus inStatus, const KYCStatusServerInfo* inReply) {
+void WithdrawCashUI::OnKYCStatus(int inAmount, bool inIsUpperBand, RequestStatus inStatus,
+                                 const KYCStatusServerInfo* inReply) {
     mLoadingPanel->Hide();
-    if (inStatus != RequestStatus::eSuccess) return;
-    if (!IsOk(inStatus, inReply) || !inReply->Detail()) return ShowWithdrawalDialog(WithdrawalDialog::eNotMade);
+    if (!IsOk(inStatus, inReply) || !inReply->Detail()) return;
 
     const KYCStatus identity = inReply->Detail()->KYCStatus();
     if (IsKYCAccepted(identity)) return PayOut(inAmount);
-    if (identity == KYCStatus::eNotSubmitted) return ShowWithdrawalDialog(WithdrawalDialog::eKYCNeeded);
+    // Below the verification band an unverified player needs no check, so nothing is asked of them.
+    if (identity == KYCStatus::eNotSubmitted) {
+        if (inIsUpperBand) ShowWithdrawalDialog(WithdrawalDialog::eKYCNeeded);
+        return;
+    }
     Host().DisplayUI(UserinterfaceType::eKYCStatusUI, KYCStatusUIData(*inReply->Detail()));
 }
 
@@ -240,7 +253,7 @@ void WithdrawCashUI::OnClickProceedInAlertPanel() {
     const bool isForced = Host().UserWalletInfo().KYCStatus() == KYCStatus::eVideoKYCForcedRejected;
     if (!isForced && !HasVideoAttemptsLeft()) return Host().DisplayUI(UserinterfaceType::eKYCSelectionUI);
     mAwaited = ServerMessageType::eUpdateSelftKYCDetails;
-    StartVideoCheck(*this, *mLoadingPanel);
+    StartVideoCheck(*this, *mLoadingPanel, /*inNeedsUserId*/ true);
 }
 
 void WithdrawCashUI::OnClickNotNowInAlertPanel() {

@@ -35,7 +35,7 @@ private:
 
     void OnClickWithdraw();
     void Withdraw(int inAmount);
-    void OnKYCStatus(int inAmount, RequestStatus inStatus, const KYCStatusServerInfo* inReply);
+    void OnKYCStatus(int inAmount, bool inIsUpperBand, RequestStatus inStatus, const KYCStatusServerInfo* inReply);
     void PayOut(int inAmount);
     void OnPayout(int inAmount, RequestStatus inStatus, const PaytmCheckOutServerResponse* inReply);
     /// Shows an earlier payout whose reply was lost. `inOtherwise` runs when there is none, or it was never made.

@@ -39,8 +39,8 @@ TEST(WithdrawalRules, ApplyInOrderAndLetTheLimitItselfPass) {
         {51, 12, 0, 0, 0, 0, eAskKYCStatus},
         {50, 0, 0, 0, 0, 0, ePay},
         {50, 4, 0, 0, 0, 0, ePay},
-        {50, 1, 0, 0, 0, 0, eAskKYCStatus},
-        {50, 9, 0, 0, 0, 0, eAskKYCStatus},
+        {50, 1, 0, 0, 0, 0, eAskKYCStatusQuietly},
+        {50, 9, 0, 0, 0, 0, eAskKYCStatusQuietly},
     };
     for (const auto& each : cases) {
         const WalletBalanceInfo wallet{
