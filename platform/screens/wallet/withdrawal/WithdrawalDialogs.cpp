@@ -21,7 +21,8 @@ using enum WithdrawalDialog;
 
 constexpr DialogKeys kDialogs[] = {
     {eKYCNeeded, "wallet_kyc", "wallet_kyc_desc", "complete_kyc", "close"},
-    {eInsufficientWinnings, "insufficient_cash_header", "insufficient_cash_desc", "insufficient_cash_ok", "cancel", false},
+    {eInsufficientWinnings, "insufficient_cash_header", "insufficient_cash_desc", "insufficient_cash_ok", "cancel",
+     false},
     {eDailyAmount, "wdr_cash_limit_header", "wdr_cash_limit_desc", "ok", "cancel", false},
     {eCashOutDisabled, "cash_out_disabled_header", "cash_out_disabled_desc", "ok"},
     {eDailyCount, "wdr_tnxn_count_header", "wdr_tnxn_count_desc", "ok", "cancel", false},
@@ -39,8 +40,7 @@ void ShowWithdrawalDialog(WithdrawalDialog inDialog, std::int64_t inLimit) {
         UserinterfaceType::eSimpleDialogUI,
         SimpleDialogUIData{static_cast<int>(inDialog), GetLocalizedString(keys.mHeader),
                            FormatLocalized(keys.mDescription, inLimit), GetLocalizedString(keys.mFirstButton),
-                           keys.mSecondButton ? GetLocalizedString(keys.mSecondButton) : "",
-                           keys.mHasTwoButtons});
+                           keys.mSecondButton ? GetLocalizedString(keys.mSecondButton) : "", keys.mHasTwoButtons});
 }
 
 }  // namespace wb::platform
