@@ -110,7 +110,11 @@ void WithdrawCashUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
 
 void WithdrawCashUI::OnAmountValueChanged(const std::string& inText) {
     mWithdrawInput->SetText(WithoutLeadingZeros(inText));
-    mWithdrawButton->SetInteractable(mServerData && !mWithdrawInput->Text().empty());
+    SetWithdrawButtonInteractability(mServerData && !mWithdrawInput->Text().empty());
+}
+
+void WithdrawCashUI::SetWithdrawButtonInteractability(bool inEnabled) {
+    mWithdrawButton->SetInteractable(inEnabled);
 }
 
 void WithdrawCashUI::OnClickWithdraw() {
@@ -130,9 +134,9 @@ void WithdrawCashUI::Withdraw(int inAmount) {
     // The video check and the ban are told whatever the field holds; an amount that cannot be read goes no further.
     if (inAmount < 1 && verdict != eVideoCheckDue && verdict != eBanned) return;
     switch (verdict) {
-        case eVideoCheckDue: return mAlertPanel->Show();
+        case eVideoCheckDue: return InitializeAlertPanel();
         case eBanned: return ShowWithdrawalDialog(WithdrawalDialog::eBanned);
-        case eBelowMinimum: return ShowWithdrawalDialog(WithdrawalDialog::eMinimum, Minimum());
+        case eBelowMinimum: return ShowMinAmountDialog();
         case eAboveWinnings: return ShowWithdrawalDialog(WithdrawalDialog::eInsufficientWinnings);
         case eAboveDailyAmount: return ShowWithdrawalDialog(WithdrawalDialog::eDailyAmount);
         case eAboveDailyCount: return ShowWithdrawalDialog(WithdrawalDialog::eDailyCount);
@@ -182,7 +186,7 @@ void WithdrawCashUI::OnPayout(int inAmount, RequestStatus inStatus, const PaytmC
             return ShowPayout(inReply->OrderId().empty() ? mOrderId : inReply->OrderId(), inAmount);
         case ServerStatusCode::eInsufficientAmount:
             return ShowWithdrawalDialog(WithdrawalDialog::eInsufficientWinnings);
-        case ServerStatusCode::ePending: return ShowWithdrawalDialog(WithdrawalDialog::eCashOutDisabled);
+        case ServerStatusCode::ePending: return ShowCashoutDisabledUI();
         default: return SettleEarlierPayout([] { ShowWithdrawalDialog(WithdrawalDialog::eNotMade); });
     }
 }
@@ -246,6 +250,19 @@ void WithdrawCashUI::OnPayoutClosed(const WithdrawalUIFeedback& inResult) {
     if (!mServerData || inResult.Status() != WithdrawStatusPanelType::eInitiated) return;
     mServerData->SetTodaysWithdrawalCount(mServerData->TodaysWithdrawalCount() + 1);
     mServerData->SetTodaysWithdrawal(static_cast<int>(mServerData->TodaysWithdrawals() + inResult.Amount()));
+}
+
+void WithdrawCashUI::ShowMinAmountDialog() {
+    ShowWithdrawalDialog(WithdrawalDialog::eMinimum, Minimum());
+}
+
+void WithdrawCashUI::ShowCashoutDisabledUI() {
+    ShowWithdrawalDialog(WithdrawalDialog::eCashOutDisabled);
+}
+
+/// The video check that the identity state asks for, offered before any rule is tried.
+void WithdrawCashUI::InitializeAlertPanel() {
+    mAlertPanel->Show();
 }
 
 void WithdrawCashUI::OnClickProceedInAlertPanel() {

@@ -31,6 +31,7 @@ private:
     void ShowMinimum();
     void UpdateBalance(const WalletBalanceInfo& inWallet);
     void OnAmountValueChanged(const std::string& inText);
+    void SetWithdrawButtonInteractability(bool inEnabled);
     std::int64_t Minimum() const;
 
     void OnClickWithdraw();
@@ -44,6 +45,9 @@ private:
 
     void OnDialogClosed(const SimpleDialogFeedback& inAnswer);
     void OnPayoutClosed(const WithdrawalUIFeedback& inResult);
+    void ShowMinAmountDialog();
+    void ShowCashoutDisabledUI();
+    void InitializeAlertPanel();
     void OnClickProceedInAlertPanel();
     void OnClickNotNowInAlertPanel();
     void OnClickTransactionHistory();
