@@ -140,32 +140,6 @@ TEST_F(AddCash, TheBonusOnShowIsTheBonusThatIsPaid) {
     EXPECT_EQ(Count("PaymentStatusUI/rewards/RewardItem"), 2);
 }
 
-TEST_F(AddCash, ThePayingLineTellsTheChosenPackAndNotWhatIsTyped) {
-    ChangeSettings(R"({"disable_cash_input": true})");
-    OfferPacks({1});
-    ShowAddCash();
-    EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹100");
-    EXPECT_EQ(Find<ui::Label>("exclusivePacks/CashPackItem[0]/rewards").Text(),
-              "<size=35><sprite=1></size> 10\n<size=50><sprite=2></size> 50\n");
-    Tap("quickPacks/CashPackItem[2]");
-    EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹250");
-    Find<ui::Field>("AddCashUI/amount").SetText("300");
-    EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹250");
-}
-
-TEST_F(AddCash, AStatusScreenOpenedWithoutAPaymentLeavesTheLastOneShown) {
-    ShowAddCash();
-    TapAndRest("paytm");
-    TapAndRest("CheckoutPage/fail");
-    Rest();
-    ASSERT_EQ(Outcome(), "Payment failed");
-    Back();
-    Host().DisplayUI(ePaymentStatusUI);
-    Rest();
-    EXPECT_EQ(Outcome(), "Payment failed");
-    EXPECT_TRUE(IsShown("PaymentStatusUI/result"));
-}
-
 TEST_F(AddCash, OnlyAnAmountWithinTheLimitsIsSent) {
     for (const auto& [wanted, shown] : {std::pair{12.4, "13"}, {5.0, "10"}, {-1.0, "50"}}) {
         ShowAddCash(AddCashData{AddCashSource::eTournamentEntry, wanted});
@@ -195,6 +169,32 @@ TEST_F(AddCash, HomeLeadsToWhereThePlayerCameFrom) {
     Tap("home");
     EXPECT_EQ(Top(), eTransactionUI);
     EXPECT_EQ(TextOf("TransactionUI/cash/count"), "250");
+}
+
+TEST_F(AddCash, ThePayingLineTellsTheChosenPackAndNotWhatIsTyped) {
+    ChangeSettings(R"({"disable_cash_input": true})");
+    OfferPacks({1});
+    ShowAddCash();
+    EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹100");
+    EXPECT_EQ(Find<ui::Label>("exclusivePacks/CashPackItem[0]/rewards").Text(),
+              "<size=35><sprite=1></size> 10\n<size=50><sprite=2></size> 50\n");
+    Tap("quickPacks/CashPackItem[2]");
+    EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹250");
+    Find<ui::Field>("AddCashUI/amount").SetText("300");
+    EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹250");
+}
+
+TEST_F(AddCash, AStatusScreenOpenedWithoutAPaymentLeavesTheLastOneShown) {
+    ShowAddCash();
+    TapAndRest("paytm");
+    TapAndRest("CheckoutPage/fail");
+    Rest();
+    ASSERT_EQ(Outcome(), "Payment failed");
+    Back();
+    Host().DisplayUI(ePaymentStatusUI);
+    Rest();
+    EXPECT_EQ(Outcome(), "Payment failed");
+    EXPECT_TRUE(IsShown("PaymentStatusUI/result"));
 }
 
 }  // namespace
