@@ -44,6 +44,7 @@ public:
 
     /// Makes a mono clip sound from its object's place, at full volume up to `minDistance` from the listener.
     void SetPositional(Rolloff rolloff, float minDistance, float maxDistance);
+    const Voicing& GetVoicing() const { return mVoicing; }
 
 private:
     void OnCreated() override;

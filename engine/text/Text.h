@@ -36,6 +36,10 @@ std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 
+/// As the device's language sorts words, case-sensitively: letters before their case ("abc" before "ABD", "abc" before
+/// "ABC"), and digits one by one ("12" before "9"). Below 0 when `a` comes first.
+int CompareCultureAware(std::string_view a, std::string_view b);
+
 /// Not empty, and only 0 to 9.
 bool IsDigits(std::string_view text);
 

@@ -42,6 +42,9 @@ public:
     auto begin() const { return mRows.begin(); }
     auto end() const { return mRows.begin() + mShown; }
 
+    /// Every row made so far, in the order they were made, the hidden spares included.
+    const std::vector<Handle<T>>& Pool() const { return mRows; }
+
 private:
     Handle<Widget> mContainer;
     Handle<ItemTemplate> mSource;

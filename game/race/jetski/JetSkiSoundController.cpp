@@ -14,8 +14,9 @@
 namespace wb::game {
 namespace {
 
-// The chase camera, which listens, rides 7 to 9.5 m behind: it must be inside the range of full volume.
-constexpr float kFullVolumeDistance = 9.5f;
+// Full volume within a metre, fading evenly to silence at 10 m: from the chase camera, which listens 7 to 9.5 m
+// behind, the ski is heard softly.
+constexpr float kFullVolumeDistance = 1;
 constexpr float kAudibleDistance = 10;
 
 constexpr float m_topGear = 16;

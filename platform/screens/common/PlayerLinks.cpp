@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text/Text.h"
+
 #include "platform/client/features/social/PersonalChatRecords.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/payloads/DialogPayloads.h"
@@ -10,7 +12,7 @@
 namespace wb::platform {
 
 std::string PersonalRoomId(const std::string& inOneId, const std::string& inOtherId) {
-    return std::min(inOneId, inOtherId) + '_' + std::max(inOneId, inOtherId);
+    return text::CompareCultureAware(inOneId, inOtherId) < 0 ? inOneId + '_' + inOtherId : inOtherId + '_' + inOneId;
 }
 
 void OpenPersonalChat(const ListedPlayer& inPlayer, ChatPurpose inPurpose, std::string inFromUI, bool inIsOnline,

@@ -8,7 +8,7 @@
 /// The ways from any row that shows a player to that player's screens.
 namespace wb::platform {
 
-/// The same for both players: their ids in byte order, joined by "_".
+/// The same for both players: their ids in the order of the device's language, case-sensitive, joined by "_".
 std::string PersonalRoomId(const std::string& inOneId, const std::string& inOtherId);
 
 enum class ChatPurpose { eChat, eBattle };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/text/Text.h"
 #include "engine/ui/Tweens.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
 #include "platform/screens/menu/TournamentKinds.h"
@@ -19,7 +20,8 @@ constexpr int kHistoryLength = 20;
 struct CompletedTournamentSorter {
     bool operator()(const TournamentHistoryScrollItem* x, const TournamentHistoryScrollItem* y) const {
         const TournamentHistoryDetail &one = x->TournamentHistory(), &other = y->TournamentHistory();
-        return one.EndDate() != other.EndDate() ? one.EndDate() > other.EndDate() : one.Id() < other.Id();
+        return one.EndDate() != other.EndDate() ? one.EndDate() > other.EndDate()
+                                                : text::CompareCultureAware(one.Id(), other.Id()) < 0;
     }
 };
 
@@ -95,6 +97,8 @@ void MainMenuMyGames::OnHistory(RequestStatus inStatus, const TournamentsHistory
         }
     }
     mEmptyTournamentHistoryText->SetVisible(mTournamentCells.Count() == 0);
+    // A section of one row stays folded, so that a row that moves into it later shows folded beneath it.
+    for (HistorySectionPanel* section : mSections) section->SetExpanded(section->Rows().size() > 1);
 }
 
 HistorySectionPanel& MainMenuMyGames::Section(HistorySection inSection) const {
@@ -131,16 +135,29 @@ Routine MainMenuMyGames::PointAtCoupons() {
     co_await WaitUnscaled(1);
     co_await WaitUntil([this] { return mShowTournaments->Owner().IsActive(); });
 
-    // The highest on the screen: the sections stand in the order of their kinds.
+    // The sections from the top, each with its rows from the newest made: spare rows that still lie in a section
+    // take their place too, though only the shown ones count towards the scroll.
+    std::vector<TournamentHistoryScrollItem*> rows;
+    for (const HistorySection section :
+         {HistorySection::eYetToStart, HistorySection::eLive, HistorySection::eCompleted}) {
+        const ui::Widget& content = Section(section).Content();
+        const auto& pool = mTournamentCells.Pool();
+        for (auto it = pool.rbegin(); it != pool.rend(); ++it)
+            if (*it && (*it)->Owner().Parent() == &content.Owner()) rows.push_back(it->Get());
+    }
     TournamentHistoryScrollItem* target = nullptr;
-    const auto place = [](const TournamentHistoryScrollItem* row) {
-        return std::pair(row->Section(), row->Owner().SiblingIndex());
-    };
-    for (TournamentHistoryScrollItem* row : mTournamentCells)
-        if (row->CanCollectCoupons() && (!target || place(row) < place(target))) target = row;
+    int shown = 0, place = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]->Owner().IsActiveSelf()) continue;
+        ++shown;
+        if (!target && rows[i]->CanCollectCoupons()) {
+            target = rows[i];
+            place = static_cast<int>(i) + 1;
+        }
+    }
     if (!target) co_return;
     ui::Widget& row = target->RootWidget();
-    mTournamentMainScrollRect->Reveal(row);
+    mTournamentMainScrollRect->SetVerticalPosition(static_cast<float>(shown - place) / static_cast<float>(shown));
     ui::KillTweens(row);
     row.SetScale(1);
     ui::Scale(row, 0.95f, 1).Loops(6, tween::Looping::BackAndForth);

@@ -35,5 +35,24 @@ TEST_F(ConfigUpdate, BadConfigCostsNoOtherAndOnlyGoodHashesGoBack) {
     EXPECT_EQ(LastBody(kMessage)["hashes"], Value::Object({{"game_settings", "2"}, {"unhashed", ""}}));
 }
 
+// Each config's reader hears of it as soon as it is stored, in the order of the answer.
+TEST_F(ConfigUpdate, ConfigsAreTakenInTheOrderOfTheAnswer) {
+    struct Reader final : Tracked, IConfigHandler {
+        virtual ~Reader() = default;
+        void OnConfigUpdated(const std::string& configName) override { heard.push_back(configName); }
+        std::vector<std::string> heard;
+    } reader;
+    for (const char* name : {"zeta", "alpha", "mid"})
+        ConfigManager::SharedInstance().RegisterConfigHandler(name, &reader);
+    const std::string packed = codec::Base64Encode(codec::Gzip("[]"));
+    server.Inject(
+        sandbox::Fault::Reply(Value::Object(
+            {{"status", 200}, {"configs", Value::Object({{"zeta", packed}, {"alpha", packed}, {"mid", packed}})}})),
+        {.message = platform::AppServerMessageType::eGetwakeblitzConfigs});
+    ConfigUpdateManager::SharedInstance().CheckForConfigs();
+    Settle();
+    EXPECT_EQ(reader.heard, (std::vector<std::string>{"zeta", "alpha", "mid"}));
+}
+
 }  // namespace
 }  // namespace wb::game

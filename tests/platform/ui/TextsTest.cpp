@@ -69,5 +69,19 @@ TEST_F(Texts, ACountdownTicksEverySecondEndsOnceAndStopsWithItsOwner) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(Texts, ATrailingCountdownShowsWhatItHeldBeforeEachStepAndKeepsItsFraction) {
+    Component& owner = Spawn<Component>();
+    Countdown countdown{Countdown::Trailing{.mFirstElapsed = 1}};
+    std::vector<double> ticks;
+    int ends = 0;
+    countdown.Start(
+        owner, TimeSpan::FromSeconds(3), [&](TimeSpan left) { ticks.push_back(left.TotalSeconds()); }, [&] { ++ends; });
+    RunFor(0.5);
+    EXPECT_THAT(ticks, testing::ElementsAre(3, 3)) << "at once, and on the first frame";
+    RunFor(2);
+    EXPECT_THAT(ticks, testing::ElementsAre(3, 3, 2, 1));
+    EXPECT_EQ(ends, 1) << "at the step that takes the last second";
+}
+
 }  // namespace
 }  // namespace wb::platform

@@ -14,21 +14,18 @@ namespace {
 constexpr std::string_view kAccountFile = "user";
 constexpr std::string_view kLegacyAccountPreference = "vqgAccountId";
 constexpr std::size_t kServerIdLength = 32;
-constexpr std::size_t kOtherServersKept = 4;
 
-/// The account of the server that the game talks to, and those of others that it talked to before. A file of an older
-/// build names no server, and counts as this one's.
+/// The account, its last token, which renews the session, and the server that issued both. A file of an older build
+/// names no server, and counts as this one's.
 struct AccountInfo {
     std::string mAccountId;
     std::string mToken;
     std::string mServer;
-    std::vector<ServerCredentials> mElsewhere;
 
     void Fields(json::Visitor& field) {
         field.Always("account_id", mAccountId);
         field("token", mToken);
         field("server", mServer);
-        field("elsewhere", mElsewhere);
     }
 };
 
@@ -59,7 +56,6 @@ SessionClient::SessionClient(VelquinRallSDKManager& inManager) : ClientFamily(in
 void SessionClient::LoadCredentials() {
     const LocalFileStore& files = mManager.Files();
     mSessionToken.reset();
-    mOtherServers.clear();
     if (storage::prefs::Has(kLegacyAccountPreference)) {
         mAccountId = files.ClientSecurity().Decrypt(storage::prefs::GetString(kLegacyAccountPreference)).value_or("");
         if (SaveAccountData()) storage::prefs::Remove(kLegacyAccountPreference);
@@ -67,20 +63,12 @@ void SessionClient::LoadCredentials() {
     }
 
     // Credentials go only to the server that issued them: another one would be handed this one's token, and would
-    // sign the player in to whatever account it has under that id.
+    // sign the player in to whatever account it has under that id. Their file stays as it is until someone signs in.
     const AccountInfo info = files.Load<AccountInfo>(kAccountFile);
-    const std::string server = ServerId();
-    std::vector<ServerCredentials> all{{info.mServer.empty() ? server : info.mServer, info.mAccountId, info.mToken}};
-    all.insert(all.end(), info.mElsewhere.begin(), info.mElsewhere.end());
     mAccountId.clear();
-    for (ServerCredentials& each : all) {
-        if (each.mServer == server && mAccountId.empty() && !each.mAccountId.empty()) {
-            mAccountId = each.mAccountId;
-            if (!each.mToken.empty()) mSessionToken = each.mToken;
-        } else if (each.mServer != server && !each.mAccountId.empty() && mOtherServers.size() < kOtherServersKept) {
-            mOtherServers.push_back(std::move(each));
-        }
-    }
+    if (!info.mServer.empty() && info.mServer != ServerId()) return;
+    mAccountId = info.mAccountId;
+    if (!mAccountId.empty() && !info.mToken.empty()) mSessionToken = info.mToken;
 }
 
 void SessionClient::SaveCredentials() {
@@ -90,7 +78,6 @@ void SessionClient::SaveCredentials() {
 bool SessionClient::SaveAccountData() {
     AccountInfo info{.mAccountId = mAccountId, .mServer = ServerId()};
     if (!mAccountId.empty()) info.mToken = GetToken();
-    info.mElsewhere = mOtherServers;
     return mManager.Files().SaveFile(kAccountFile, info);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/OrderedMap.h"
 #include "platform/client/core/ValueTypes.h"
 
 namespace wb::platform {
@@ -64,7 +65,7 @@ struct AppConfigRequestData : BasicGameRequestData {
 };
 
 struct AppConfigInfo : ServerBasicData {
-    std::map<std::string, std::string> mConfigs;
+    OrderedMap<std::string, std::string> mConfigs;  // as the server lists them, which is the order they are taken in
     ConfigHashes mCheckSums;
     std::optional<VersionUpgradeInfo> mUpgradeDetails;
 
@@ -75,7 +76,7 @@ struct AppConfigInfo : ServerBasicData {
         field("version_upgrade", mUpgradeDetails);
     }
 
-    const std::map<std::string, std::string>& Configs() const { return mConfigs; }
+    const OrderedMap<std::string, std::string>& Configs() const { return mConfigs; }
     const ConfigHashes& CheckSums() const { return mCheckSums; }
     const std::optional<VersionUpgradeInfo>& UpgradeDetails() const { return mUpgradeDetails; }
 };

@@ -10,13 +10,15 @@
 namespace wb::platform {
 namespace {
 
-/// The rules of the first general row, then those of the first row of the kind.
+/// The rules of the first general row, then those of the first row of the kind; none when neither row has a list.
 template <class Row, class Kind>
-std::vector<std::string> RulesFor(const std::vector<Row>& inTable, Kind Row::*inColumn, Kind inKind) {
-    std::vector<std::string> rules;
+std::optional<std::vector<std::string>> RulesFor(const std::vector<Row>& inTable, Kind Row::*inColumn, Kind inKind) {
+    std::optional<std::vector<std::string>> rules;
     for (const Kind kind : {Kind::eNone, inKind}) {
-        if (const Row* row = FindRow(inTable, inColumn, kind))
-            rules.insert(rules.end(), row->mRules.begin(), row->mRules.end());
+        const Row* row = FindRow(inTable, inColumn, kind);
+        if (!row || !row->mRules) continue;
+        if (!rules) rules.emplace();
+        rules->insert(rules->end(), row->mRules->begin(), row->mRules->end());
     }
     return rules;
 }
@@ -111,11 +113,11 @@ std::vector<std::string> SDKSettings::GetPermissionSteps(PermissionType inPermis
     return row ? row->mSteps : std::vector<std::string>();
 }
 
-std::vector<std::string> SDKSettings::GetTransactionRules(TransactionMode inMode) const {
+std::optional<std::vector<std::string>> SDKSettings::GetTransactionRules(TransactionMode inMode) const {
     return RulesFor(mTransactionRules, &TransactionModeInfo::mTransactionMode, inMode);
 }
 
-std::vector<std::string> SDKSettings::GetTournamentRules(TournamentType inType) const {
+std::optional<std::vector<std::string>> SDKSettings::GetTournamentRules(TournamentType inType) const {
     return RulesFor(mTournamentRules, &TournamentRulesInfo::mTypeOfTournament, inType);
 }
 

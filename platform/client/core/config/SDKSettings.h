@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -211,8 +212,8 @@ struct SDKSettings {
     std::vector<std::string> GetAllStates(std::string_view inCountry) const;
     std::vector<std::string> GetPermissionSteps(PermissionType inPermission) const;
     /// The general rules, then those of the mode or kind.
-    std::vector<std::string> GetTransactionRules(TransactionMode inMode) const;
-    std::vector<std::string> GetTournamentRules(TournamentType inType) const;
+    std::optional<std::vector<std::string>> GetTransactionRules(TransactionMode inMode) const;
+    std::optional<std::vector<std::string>> GetTournamentRules(TournamentType inType) const;
 };
 
 }  // namespace wb::platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,7 @@ struct PermissionInfo {
 };
 
 struct TransactionModeInfo {
-    std::vector<std::string> mRules;
+    std::optional<std::vector<std::string>> mRules;  // an empty list is a row that says there are none
     platform::TransactionMode mTransactionMode{};
 
     void Fields(json::Visitor& field) {
@@ -114,12 +115,12 @@ struct TransactionModeInfo {
         field("ttype", mTransactionMode);
     }
 
-    const std::vector<std::string>& Rules() const { return mRules; }
+    const std::optional<std::vector<std::string>>& Rules() const { return mRules; }
     platform::TransactionMode TransactionMode() const { return mTransactionMode; }
 };
 
 struct TournamentRulesInfo {
-    std::vector<std::string> mRules;
+    std::optional<std::vector<std::string>> mRules;  // an empty list is a row that says there are none
     TournamentType mTypeOfTournament{};
 
     void Fields(json::Visitor& field) {
@@ -127,7 +128,7 @@ struct TournamentRulesInfo {
         field("ttype", mTypeOfTournament);
     }
 
-    const std::vector<std::string>& Rules() const { return mRules; }
+    const std::optional<std::vector<std::string>>& Rules() const { return mRules; }
     TournamentType TypeOfTournament() const { return mTypeOfTournament; }
 };
 

@@ -151,8 +151,12 @@ int UserPreference::GetNumberOfTimesUIDisplayed(UserinterfaceType inScreen) cons
     return row ? row->mCount : 0;
 }
 
+// Every row of the screen, should a stored file hold more than one.
 void UserPreference::UpdateNumberOfTimesUIDisplayed(UserinterfaceType inScreen, int inCount) {
-    FindOrAddRow(mPromoBannerDisplayPreference, &UIDisplayPreference::mUI, inScreen).mCount = inCount;
+    FindOrAddRow(mPromoBannerDisplayPreference, &UIDisplayPreference::mUI, inScreen);
+    for (UIDisplayPreference& row : mPromoBannerDisplayPreference) {
+        if (row.mUI == inScreen) row.mCount = inCount;
+    }
 }
 
 void UserPreference::SetViewDetialsForGame(const std::string& inGameId) {

@@ -25,10 +25,12 @@ OnlineStatusClient::OnlineStatusClient(VelquinRallSDKManager& inManager) : Clien
 }
 
 void OnlineStatusClient::CheckOnlineStatus(const std::vector<std::string>& inIds) {
-    UpdatePlayerOnlineStatusList();
+    // A list that starts empty is filled without looking anything up: a bot named twice is listed twice.
+    const bool isFirst = mPlayersOnlineStatusInfo.empty();
+    if (!isFirst) UpdatePlayerOnlineStatusList();
     OnlineStatusRequest body{.mAccountID = AccountId()};
     for (const std::string& id : inIds) {
-        if (NoteInterest(id) && id != kNobody && id != AccountId() && std::ranges::count(body.mIDs, id) == 0)
+        if (NoteInterest(id, isFirst) && id != kNobody && id != AccountId() && std::ranges::count(body.mIDs, id) == 0)
             body.mIDs.push_back(id);
     }
     Announce();
@@ -37,9 +39,10 @@ void OnlineStatusClient::CheckOnlineStatus(const std::vector<std::string>& inIds
     mQueue.Send<OnlineStatusResponse>(ServerMessageType::eOnlineStatus, body);
 }
 
-bool OnlineStatusClient::NoteInterest(const std::string& inId) {
+bool OnlineStatusClient::NoteInterest(const std::string& inId, bool inIsFirst) {
     const DateTime now = mManager.CurrentTime();
-    PlayerOnlineStatusDetail* entry = FindRow(mPlayersOnlineStatusInfo, &PlayerOnlineStatusDetail::mID, inId);
+    PlayerOnlineStatusDetail* entry =
+        inIsFirst ? nullptr : FindRow(mPlayersOnlineStatusInfo, &PlayerOnlineStatusDetail::mID, inId);
     if (entry) entry->SetRequestTime(now);
     if (!Settings().IsBotID(inId))
         return !entry || (now - entry->UpdatedTime()).TotalMinutes() > Settings().OnlineStatusRefreshTime();

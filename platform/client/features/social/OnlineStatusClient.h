@@ -19,12 +19,9 @@ public:
     /// Also raised after every answered request of any kind. A reply replaces the whole list.
     Event<const std::vector<PlayerOnlineStatusDetail>&> OnPlayersOnlineStatusUpdate;
 
-    /// As of the answer that the entry came with: the list is only asked again once it is stale, and a player who was
-    /// active when the server answered stays online until then.
-    bool IsOnline(const PlayerOnlineStatusDetail* inPlayer) const {
-        return inPlayer && IsOnline(inPlayer->mTime, inPlayer->UpdatedTime());
-    }
-    /// As of now.
+    /// As of now, by the entry's last activity.
+    bool IsOnline(const PlayerOnlineStatusDetail* inPlayer) const { return inPlayer && IsOnline(inPlayer->mTime); }
+    /// As of now: active within as many seconds as the list stays fresh in minutes.
     bool IsOnline(std::string_view inLastSeenTime) const;
 
     /// Drops the entries that nobody has asked about for a long time.
@@ -32,7 +29,7 @@ public:
 
 private:
     /// Notes that a screen has asked about the player, and says whether the server should be asked in turn.
-    bool NoteInterest(const std::string& inId);
+    bool NoteInterest(const std::string& inId, bool inIsFirst);
     bool IsOnline(std::string_view inLastSeenTime, DateTime inWhen) const;
     void UpdatePlayersOnlineStatus(const ClientRequest& inRequest);
     void Announce() const;

@@ -140,7 +140,7 @@ void TournamentsClient::GetTournamentsHistoryForID(int inPage, int inCount, cons
                           });
 }
 
-std::vector<std::string> TournamentsClient::GetTournamentRules(TournamentType inType) const {
+std::optional<std::vector<std::string>> TournamentsClient::GetTournamentRules(TournamentType inType) const {
     return Settings().GetTournamentRules(inType);
 }
 

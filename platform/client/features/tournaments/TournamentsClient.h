@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
     void GetTournamentsHistoryForID(int inPage, int inCount, const std::string& inTournamentId,
                                     Reply<TournamentHistoryDetail> inCallback);
 
-    std::vector<std::string> GetTournamentRules(TournamentType inType) const;
+    std::optional<std::vector<std::string>> GetTournamentRules(TournamentType inType) const;
 
     /// The prizes of a pooled tournament, by the settings' stage table.
     std::vector<TournamentCombinedRewardDistribution> FetchPooledTournamentStages(

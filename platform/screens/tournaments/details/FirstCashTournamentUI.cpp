@@ -31,7 +31,7 @@ void FirstCashTournamentUI::Bind(ui::View& view) {
     mLoadingPanel = view.Item("loading");
     mSparks = view.Item("sparks");
     mPlayButton = view.Button("play").OnClick(this, &FirstCashTournamentUI::RegisterForTournament);
-    view.Button("close").OnClick(this, [this] { SDKUserInterface::OnBackButtonPressed(); });
+    view.Button("close").OnClick(this, [this] { CloseWith(); });
 }
 
 void FirstCashTournamentUI::OnInitialize(UserinterfaceType, const Payload&) {
@@ -71,11 +71,18 @@ void FirstCashTournamentUI::OnRegistered(RequestStatus inStatus, const FirstCash
     UpdateTournamentDetails();
     UpdateGameDetails();
 
-    ui::Label& timer = GetView().Label("timer");
-    timer.SetText({});
+    GetView().Label("timer").SetText({});
     const TimeSpan remaining = mTournament->GetRemainingTime(SDK().CurrentTime());
     if (remaining <= TimeSpan()) return;
-    mCountdown.Start(*this, remaining, timer, [this] { StartRoutine(WaitAndCheckForFirstCashTournament()); });
+    // The offer is looked at again once less than a second is left after a step, not only at zero.
+    const auto onStep = [this](TimeSpan held) {
+        GetView().Label("timer").SetText(GetCustomFormatTime(held));
+        const TimeSpan left = mCountdown.Remaining();
+        if (left == held || left >= TimeSpan::FromSeconds(1)) return;
+        mCountdown.Stop();
+        StartRoutine(WaitAndCheckForFirstCashTournament());
+    };
+    mCountdown.Start(*this, remaining, onStep, [this] { StartRoutine(WaitAndCheckForFirstCashTournament()); });
 }
 
 void FirstCashTournamentUI::UpdateTournamentDetails() {
@@ -101,15 +108,21 @@ Routine FirstCashTournamentUI::WaitAndCheckForFirstCashTournament() {
 
 void FirstCashTournamentUI::RegisterForTournament() {
     PlayTap();
+    mLoadingPanel->Hide();
     if (!mTournament) {
         StartRoutine(WaitAndCheckForFirstCashTournament());
         return;
     }
+    // A copy, since closing may let the screen be opened afresh.
     const TournamentBasicDetails tournament = *mTournament;
     Events().OnSinkCurrency(tournament.EntryType(), tournament.EntryCount());
     CloseWith();
     ReportTournamentRegistration(tournament, tournament.PrizePool());
-    PlayTournament(tournament);
+    PlayFirstCashTournament(tournament);
+}
+
+void FirstCashTournamentUI::PlayFirstCashTournament(const TournamentBasicDetails& inTournament) {
+    PlayTournament(inTournament);
 }
 
 }  // namespace wb::platform

@@ -29,10 +29,11 @@ private:
     void UpdateGameDetails();
     Routine WaitAndCheckForFirstCashTournament();
     void RegisterForTournament();
+    void PlayFirstCashTournament(const TournamentBasicDetails& inTournament);
 
     std::optional<TournamentBasicDetails> mTournament;
     ui::Rows<PrizeBreakupItem> mPrizeCells;
-    Countdown mCountdown;
+    Countdown mCountdown{Countdown::Trailing{}};
     RemotePicture mGameIcon;
     Handle<ui::Widget> mLoadingPanel, mSparks;
     Handle<ui::Button> mPlayButton;

@@ -1,16 +1,8 @@
 #include "platform/screens/tournaments/details/TicketShortageUI.h"
 
 #include "platform/screens/tournaments/Prizes.h"
-#include "platform/ui/host/Sounds.h"
 
 namespace wb::platform {
-
-void TicketShortageUI::Bind(ui::View& view) {
-    view.Button("ok").OnClick(this, [this] {
-        PlayTap();
-        OnClickBackOrOKButton();
-    });
-}
 
 void TicketShortageUI::DisplayUI(double inTicketNeed, double inTicketHave, double inTicketShortage) {
     const auto show = [this](const char* name, double tickets) {

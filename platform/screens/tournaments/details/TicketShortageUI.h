@@ -10,9 +10,6 @@ public:
     void DisplayUI(double inTicketNeed, double inTicketHave, double inTicketShortage);
     bool IsTicketShortageUIDisplayed() const { return RootWidget().IsVisible(); }
     void OnClickBackOrOKButton() { RootWidget().Hide(); }
-
-private:
-    void Bind(ui::View& view) override;
 };
 
 }  // namespace wb::platform

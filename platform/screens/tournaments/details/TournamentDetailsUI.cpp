@@ -37,6 +37,7 @@ void TournamentDetailsUI::Bind(ui::View& view) {
     mLoadingPanel = view.Item("loading");
     mTabs = view.Item("tabs").Add<TournamentTabs>();
     mTicketShortageUI = view.Attach<TicketShortageUI>("shortage");
+    view.Button("shortage/ok").OnClick(this, &TournamentDetailsUI::OnClickOKButtonInTicketShortageUI);
     mNewChatBadge = view.Attach<NewChatBadge>("newMessages");
     mChatButton = view.Button("chat").OnClick(this, &TournamentDetailsUI::OnClickChatButton);
     view.Button("back").OnClick(this, &TournamentDetailsUI::OnBackButtonPressed);
@@ -124,8 +125,8 @@ void TournamentDetailsUI::UpdateDetails() {
     const TournamentState state = TournamentState::Of(tournament, SDK().CurrentTime());
     if (IsMega(tournament)) IntroduceMegaTournaments();
 
+    ChangeColorBasedOnTournament();
     const ui::View view = GetView();
-    view.Root().Set("mega", IsMega(tournament));
     view.Label("name").SetText(tournament.Name());
     view.Label("players").SetText(PlayersText(tournament, "/"));
     ShowPrizePool(view.Part("pool"), tournament);
@@ -134,8 +135,12 @@ void TournamentDetailsUI::UpdateDetails() {
     ShowOrHide(view.Label("tickets"), TicketRewardText(tournament, "join_and_get"));
     mTabs->Show(tournament);
     ShowStatus(state);
-    ShowBonusLine(state);
-    ShowAction(view.Part("actions"), tournament, state.mAction);
+    // Entries that bonus cash may pay in part lay the tabs out beneath its line, once the fee is known or the
+    // tournament runs.
+    const bool isOpen = state.mAction == TournamentAction::eEnter && (state.mIsLive || tournament.EntryCount() > 0);
+    const bool isBonusUsable = tournament.EntryType() == VirtualCurrency::eCash && tournament.BonusCashLimit() > 0;
+    SetUpTabsAndContents(!(isOpen && isBonusUsable));
+    ShowAction(view.Part("actions"), tournament, state.mAction, FeeIcon::eIcon);
     view.Button("play").SetInteractable(state.mAction == TournamentAction::ePlay);
     mChatButton->SetInteractable(state.IsEntered());
 }
@@ -152,15 +157,15 @@ void TournamentDetailsUI::ShowStatus(const TournamentState& inState) {
     }
 }
 
-void TournamentDetailsUI::ShowBonusLine(const TournamentState& inState) {
-    const TournamentBasicDetails& tournament = *mCurTournament;
-    const bool isUsable = inState.mAction == TournamentAction::eEnter &&
-                          (inState.mIsLive || tournament.EntryCount() > 0) &&
-                          tournament.EntryType() == VirtualCurrency::eCash && tournament.BonusCashLimit() > 0;
+void TournamentDetailsUI::ChangeColorBasedOnTournament() {
+    RootWidget().Set("mega", IsMega(*mCurTournament));
+}
+
+void TournamentDetailsUI::SetUpTabsAndContents(bool isNormalCondition) {
     ui::Label& line = GetView().Label("bonus");
-    ShowOrHide(line, isUsable ? FormatLocalized("bonus_cash_usable", tournament.BonusCashLimit()) : "");
+    ShowOrHide(line, isNormalCondition ? "" : FormatLocalized("bonus_cash_usable", mCurTournament->BonusCashLimit()));
     StopPulse(line);
-    if (!isUsable) return;
+    if (isNormalCondition) return;
     ui::Scale(line, 0.9f, 0.75f).After(0.125f).Loops(3, tween::Looping::BackAndForth).OnComplete([&line] {
         ui::Scale(line, 1, 0.5f);
     });
@@ -194,6 +199,11 @@ void TournamentDetailsUI::OnClickPlay() {
 void TournamentDetailsUI::OnClickChatButton() {
     PlayTap();
     OpenTournamentChat(*mCurTournament);
+}
+
+void TournamentDetailsUI::OnClickOKButtonInTicketShortageUI() {
+    PlayTap();
+    mTicketShortageUI->OnClickBackOrOKButton();
 }
 
 }  // namespace wb::platform

@@ -31,17 +31,19 @@ private:
     void OnTournamentDetails(RequestStatus inStatus, const TournamentsDetails* inReply);
     void EnableLoading(bool inEnable);
     void UpdateDetails();
+    void ChangeColorBasedOnTournament();
     void ShowStatus(const TournamentState& inState);
-    void ShowBonusLine(const TournamentState& inState);
+    void SetUpTabsAndContents(bool isNormalCondition);
     void IntroduceMegaTournaments();
 
     void OnClickRegister();
     void OnClickPlay();
     void OnClickChatButton();
+    void OnClickOKButtonInTicketShortageUI();
 
     DataHolder mReceivedData;
     std::optional<TournamentBasicDetails> mCurTournament;
-    Countdown mCountdown;
+    Countdown mCountdown{Countdown::Trailing{}};
     RemotePicture mGameIcon;
     Handle<TournamentTabs> mTabs;
     Handle<TicketShortageUI> mTicketShortageUI;

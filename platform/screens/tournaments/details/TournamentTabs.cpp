@@ -10,9 +10,10 @@
 namespace wb::platform {
 namespace {
 
-int HoldStep(float inHeldSeconds) {
+// A hold speeds up after 5 and 10 seconds; at exactly 5 it already takes the big step.
+int StepForHold(float inHeldSeconds) {
     if (inHeldSeconds < 5) return 1;
-    return inHeldSeconds < 10 ? 5 : 10;
+    return inHeldSeconds > 5 && inHeldSeconds < 10 ? 5 : 10;
 }
 
 }  // namespace
@@ -40,39 +41,55 @@ void TournamentTabs::Select(Tab inTab) {
 
 void TournamentTabs::Show(const TournamentBasicDetails& inTournament) {
     mCurTournament = inTournament;
-    ShowRules();
+    OnClickPrizeBreakupTab();
+    GetView().Label("rulesText").SetText({});
+    OnClickRulesTab();
+    if (IsPooled(mCurTournament)) InitializePooledTournament();
+}
 
+void TournamentTabs::OnClickPrizeBreakupTab() {
     const ui::View view = GetView();
     const bool isStandAChance = mCurTournament.TournamentType() == TournamentType::eStandAChanceTournament;
     view.Item("standAChance").SetVisible(isStandAChance);
     view.Label("description").SetText(mCurTournament.Description());
     view.Item("pooled").SetVisible(IsPooled(mCurTournament));
-    if (IsPooled(mCurTournament)) {
-        view.Label("joined").SetText(PlayersText(mCurTournament, " / "));
-        mFakeParticipantCount = mCurTournament.CurrentParticipatesCount();
-        CalculatePrizePoolSages();
-    } else if (isStandAChance) {
+    if (isStandAChance) {
         mPrizeCells.HideAll();
-    } else {
+    } else if (!IsPooled(mCurTournament)) {
         ShowPrizeRows(mPrizeCells, PrizeBreakup(mCurTournament, mCurTournament.TotalParticipatesCount()));
     }
 }
 
-void TournamentTabs::ShowRules() {
-    const std::vector<std::string> keys = SDK().Tournaments().GetTournamentRules(mCurTournament.TournamentType());
-    std::string rules = keys.empty() ? GetLocalizedString("no_rules") : "";
+void TournamentTabs::InitializePooledTournament() {
+    const ui::View view = GetView();
+    view.Label("joined").SetText(PlayersText(mCurTournament, " / "));
+    mFakeParticipantCount = mCurTournament.CurrentParticipatesCount();
+    CalculatePrizePoolSages();
+    // Too few players yet: the simulator starts from nought, though its count is the players'.
+    if (mFakeParticipantCount < mCurTournament.MinimumParticipantCount()) view.Label("simulated").SetText("0");
+}
+
+void TournamentTabs::OnClickRulesTab() {
+    ui::Label& label = GetView().Label("rulesText");
+    if (!label.Text().empty()) return;
+    const auto keys = SDK().Tournaments().GetTournamentRules(mCurTournament.TournamentType());
+    if (!keys) return label.SetText(GetLocalizedString("no_rules"));
+    std::string rules;
     int number = 0;
-    for (const std::string& key : keys) {
-        if (number > 0) rules += "\n\n";
-        rules += text::Format("{0}. <indent=6%>{1}</indent>", ++number, GetLocalizedString(key));
-    }
-    GetView().Label("rulesText").SetText(rules);
+    for (const std::string& key : *keys)
+        rules += std::to_string(++number) + ". <indent=6%>" + GetLocalizedString(key) + "</indent>\n\n";
+    label.SetText(rules);
 }
 
 void TournamentTabs::BindStepper(const char* inName, int inDirection) {
     auto& button = GetView().Attach<ButtonLongPress>(inName);
-    button.PointerLongPressEvent.Add(this, [this, inDirection](float held) { OnHoldStep(inDirection, held); });
-    button.PointerUpEvent.Add(this, [this, inDirection] { OnRelease(inDirection); });
+    if (inDirection > 0) {
+        button.PointerLongPressEvent.Add(this, &TournamentTabs::OnClickPlusButton);
+        button.PointerUpEvent.Add(this, &TournamentTabs::OnPointerUpAfterLongPressForPlus);
+    } else {
+        button.PointerLongPressEvent.Add(this, &TournamentTabs::OnClickMinusButton);
+        button.PointerUpEvent.Add(this, &TournamentTabs::OnPointerUpAfterLongPressForMinus);
+    }
 }
 
 bool TournamentTabs::CanStep(int inDirection) const {
@@ -80,18 +97,23 @@ bool TournamentTabs::CanStep(int inDirection) const {
                            : mFakeParticipantCount > 0;
 }
 
-void TournamentTabs::OnHoldStep(int inDirection, float inHeldSeconds) {
+void TournamentTabs::HoldStep(int inDirection, float inHeldSeconds) {
     mIsLongPress = true;
     if (!CanStep(inDirection)) return;
-    // Unlike a tap, a hold stops at the players who are in already.
-    const std::int64_t wanted = mFakeParticipantCount + inDirection * HoldStep(inHeldSeconds);
+    // Unlike a tap, a hold stops at the players who are in already. The bounds are taken as floats, as the counts
+    // the simulator offers are far below where that loses a player.
+    const auto wanted = static_cast<float>(mFakeParticipantCount + inDirection * StepForHold(inHeldSeconds));
     mFakeParticipantCount =
-        std::min(std::max(wanted, mCurTournament.CurrentParticipatesCount()), mCurTournament.TotalParticipatesCount());
+        static_cast<std::int64_t>(std::clamp(wanted, static_cast<float>(mCurTournament.CurrentParticipatesCount()),
+                                             static_cast<float>(mCurTournament.TotalParticipatesCount())));
     CalculatePrizePoolSages();
 }
 
-void TournamentTabs::OnRelease(int inDirection) {
-    if (!std::exchange(mIsLongPress, false) && CanStep(inDirection)) mFakeParticipantCount += inDirection;
+void TournamentTabs::TapStep(int inDirection) {
+    if (!std::exchange(mIsLongPress, false) && CanStep(inDirection)) {
+        mFakeParticipantCount += inDirection;
+        CalculatePrizePoolSages();
+    }
     CalculatePrizePoolSages();
 }
 

@@ -18,13 +18,24 @@ private:
 
     void Bind(ui::View& view) override;
     void Select(Tab inTab);
-    void ShowRules();
+    /// The prize rows, or a stand-a-chance tournament's description.
+    void OnClickPrizeBreakupTab();
+    /// Writes the rules unless they are written already.
+    void OnClickRulesTab();
+    /// The simulator starts from the players who are in.
+    void InitializePooledTournament();
 
     /// `inDirection` is 1 for the plus button and -1 for the minus button.
     void BindStepper(const char* inName, int inDirection);
     bool CanStep(int inDirection) const;
-    void OnHoldStep(int inDirection, float inHeldSeconds);
-    void OnRelease(int inDirection);
+    /// While a button is held, with the seconds that it has been repeating.
+    void OnClickPlusButton(float inCount) { HoldStep(1, inCount); }
+    void OnClickMinusButton(float inCount) { HoldStep(-1, inCount); }
+    void HoldStep(int inDirection, float inHeldSeconds);
+    /// A tap steps by one; the end of a hold only recomputes.
+    void OnPointerUpAfterLongPressForPlus() { TapStep(1); }
+    void OnPointerUpAfterLongPressForMinus() { TapStep(-1); }
+    void TapStep(int inDirection);
     void CalculatePrizePoolSages();
 
     TournamentBasicDetails mCurTournament;

@@ -57,15 +57,16 @@ void ShowRewards(const ui::View& inView, std::span<const WonReward> inRewards, c
 void ShowPrizePool(const ui::View& inView, const TournamentBasicDetails& inTournament) {
     const VirtualCurrency special = inTournament.SpecialPrizePoolType();
     const bool isSpecialOnly = inTournament.PrizePoolType() == eNone;
-    const VirtualCurrency currency = isSpecialOnly ? special : inTournament.PrizePoolType();
+    const VirtualCurrency pool = inTournament.PrizePoolType();
 
     const VelquinMirvoUISettings& sprites = Host().MirvoUISettings();
-    inView.Image("icon").SetPicture(sprites.GetEntryVariantSprite(currency));
+    inView.Image("icon").SetPicture(sprites.GetEntryVariantSprite(isSpecialOnly ? special : pool));
     inView.Label("amount").SetText(isSpecialOnly ? CurrencyName(special) : PrizePoolText(inTournament));
     const std::string specialName = isSpecialOnly ? std::string() : CurrencyName(special);
     ShowOrHide(inView.Label("special"), specialName.empty() ? specialName : specialName + " +");
-    inView.Root().Set("cash", currency == eCash);
-    inView.Root().Set("named", isSpecialOnly || currency == eRealWorldGoodie);
+    // The tint follows the pool's own currency, also where the special prize's picture stands in for it.
+    inView.Root().Set("cash", pool == eCash);
+    inView.Root().Set("named", isSpecialOnly);
 }
 
 void ShowTimeline(const ui::View& inView, const TournamentBasicDetails& inTournament) {
@@ -87,13 +88,18 @@ void ShowFeeIcon(ui::Image& inIcon, VirtualCurrency inCurrency, Color inCashColo
     inIcon.SetColor(inCurrency == eCash ? inCashColor : HexToColor("FFFFFF"));
 }
 
-void ShowAction(const ui::View& inView, const TournamentBasicDetails& inTournament, TournamentAction inAction) {
+void ShowAction(const ui::View& inView, const TournamentBasicDetails& inTournament, TournamentAction inAction,
+                FeeIcon inFeeIcon) {
     using enum TournamentAction;
     const bool hasFee = inTournament.EntryCount() > 0;
     inView.Item("free").SetVisible(inAction == eEnter && !hasFee);
     inView.Item("register").SetVisible(inAction == eEnter && hasFee);
     inView.Label("fee").SetText(text::ToString(inTournament.EntryCount()));
-    ShowFeeIcon(inView.Image("fee/icon"), inTournament.EntryType(), ui::ThemeColor(ui::Theme::Platform, "ink"));
+    const VelquinMirvoUISettings& sprites = Host().MirvoUISettings();
+    ui::Image& icon = inView.Image("fee/icon");
+    icon.SetPicture(inFeeIcon == FeeIcon::eEntryVariant ? sprites.GetEntryVariantSprite(inTournament.EntryType())
+                                                        : sprites.GetSprite(inTournament.EntryType()));
+    icon.SetColor(HexToColor("FFFFFF"));
 
     ui::Button& play = inView.Button("play");
     play.SetVisible(inAction == ePlay || inAction == eJoined);

@@ -29,8 +29,12 @@ void ShowTimeline(const ui::View& inView, const TournamentBasicDetails& inTourna
 /// An entry fee's currency. Only the rupee sign is tinted.
 void ShowFeeIcon(ui::Image& inIcon, VirtualCurrency inCurrency, Color inCashColor);
 
+/// A row shows an entry fee's currency as the fee variant of its picture, the details screen as its plain icon.
+enum class FeeIcon { eEntryVariant, eIcon };
+
 /// ActionButtons.qml: the one button that fits.
-void ShowAction(const ui::View& inView, const TournamentBasicDetails& inTournament, TournamentAction inAction);
+void ShowAction(const ui::View& inView, const TournamentBasicDetails& inTournament, TournamentAction inAction,
+                FeeIcon inFeeIcon);
 
 /// WinnersShares.qml: what share of the places wins vouchers, cash or tokens, on "first" and "second".
 void ShowWinnersShares(const ui::View& inView, const TournamentBasicDetails& inTournament);

@@ -9,9 +9,12 @@ VBox {
     property bool named: false
     property color color: Theme.gold
     property color cashColor: color
+    // The tint of any other currency's picture.
+    property color iconColor: "white"
     property color captionColor: Theme.muted
     property int size: 59
     property int namedSize: 40
+    property int iconSize: size
 
     spacing: 0
 
@@ -20,7 +23,7 @@ VBox {
     HBox {
         spacing: Theme.xs / 2
 
-        Picture { objectName: "icon"; size: pool.size; color: pool.cash ? pool.cashColor : "white" }
+        Picture { objectName: "icon"; size: pool.iconSize; color: pool.cash ? pool.cashColor : pool.iconColor }
         Label {
             objectName: "amount"
             size: pool.named ? pool.namedSize : pool.size

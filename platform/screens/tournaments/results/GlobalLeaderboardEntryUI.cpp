@@ -17,7 +17,7 @@ void GlobalLeaderboardEntryUI::Initialize(const LeaderboardElement* inElement, b
     const ui::View view = GetView();
     if (inFake) view.Label("name").SetText(GetLocalizedString("frst_trn_wait_op"));
     const bool isRanked = inElement && inElement->Rank() > 0;
-    view.Label("rank").SetText(isRanked ? text::Format("# {0}", inElement->Rank()) : "# ---");
+    view.Label("rank").SetText(inElement ? text::Format("# {0}", inElement->Rank()) : "# ---");
     view.Root().Set("podium", isRanked && inElement->Rank() <= 3);
     view.Root().Set("longRank", isRanked && inElement->Rank() >= kFirstLongRank);
 

@@ -1,8 +1,10 @@
 #include "platform/screens/tournaments/results/MiniatureLeaderboardEntry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/client/features/social/OnlineStatusClient.h"
+#include "platform/client/features/tournaments/TournamentsClient.h"
 #include "platform/screens/tournaments/Prizes.h"
 #include "platform/screens/tournaments/parts/Parts.h"
 #include "platform/ui/Screen.h"
@@ -12,14 +14,19 @@ namespace {
 
 using enum VirtualCurrency;
 
-/// Less than one unit of the reward table's currency counts as nothing, which cash and token pools show as "0".
-std::vector<WonReward> WinnablePrizes(const TournamentBasicDetails& inTournament, std::int64_t inRank) {
-    std::vector<WonReward> prizes = RewardsOfRank(inTournament, inRank);
-    if (IsPooled(inTournament)) return prizes;
-    if (inTournament.WonType(inRank) != eNone && inTournament.WonAmount(inRank) < 1) prizes.erase(prizes.begin());
-    const VirtualCurrency pool = inTournament.PrizePoolType();
-    if (prizes.empty() && (pool == eCash || pool == eRallToken)) prizes.push_back({pool, 0});
-    return prizes;
+/// Coupons go by their currency's name, and anything else by its amount.
+std::string SpecialPrizeCount(const TournamentBasicDetails& inTournament, std::int64_t inRank) {
+    if (inTournament.SpecialWonType(inRank) == eCoupons) return CurrencyName(eCoupons);
+    return PlainAmount(inTournament.SpecialWonAmount(inRank));
+}
+
+/// The last coupon prize of the rank that has a tier described.
+std::string CouponTierLine(const TournamentBasicDetails& inTournament, std::int64_t inRank) {
+    std::string line;
+    for (const WonReward& reward : inTournament.GetCombineRewards(inRank)) {
+        if (std::string tier = TierDescription(reward); !tier.empty()) line = std::move(tier);
+    }
+    return line;
 }
 
 }  // namespace
@@ -32,13 +39,46 @@ void MiniatureLeaderboardEntry::Initialize(const LeaderboardElement& element,
 
     GetView().Item("online").Hide();
     Host().OnPlayerOnlineStatusUpdate.Add(this, &MiniatureLeaderboardEntry::PlayersOnlineStatusUpdate);
-    if (!element.PlayerAccountId().empty()) SDK().OnlineStatus().CheckOnlineStatus({element.PlayerAccountId()});
+    SDK().OnlineStatus().CheckOnlineStatus({element.PlayerAccountId()});
 }
 
+// Less than one unit of the reward table's prize counts as none, and then a pooled tournament's share of the pool, the
+// special prize, or a cash or token pool's "0" stands in its place.
 void MiniatureLeaderboardEntry::ShowPrizes(std::int64_t inRank, const TournamentBasicDetails& inTournament) {
-    const auto prizes = inRank > 0 ? WinnablePrizes(inTournament, inRank) : std::vector<WonReward>();
-    GetView().Item("youCanWin").SetVisible(isCurrentUserPlacement && !prizes.empty());
-    ShowRewards(GetView().Part("rewards"), prizes, {}, TierDescription);
+    const ui::View rewards = GetView().Part("rewards");
+    rewards.Item("first").Hide();
+    rewards.Item("second").Hide();
+    rewards.Root().Set("both", false);
+    bool isWinnable = false;
+    const auto show = [&](const char* name, VirtualCurrency currency, const std::string& count,
+                          const std::string& note = {}) {
+        ShowReward(rewards.Part(name), currency, count, note);
+        isWinnable = true;
+    };
+
+    if (inRank > 0) {
+        VirtualCurrency normal = inTournament.WonType(inRank);
+        if (normal == eNone) normal = inTournament.PrizePoolType();
+        const VirtualCurrency special = inTournament.SpecialWonType(inRank);
+        const double amount = inTournament.WonAmount(inRank);
+        const VirtualCurrency prize = std::trunc(amount) != 0 ? normal : eNone;
+        const VirtualCurrency pool = inTournament.PrizePoolType();
+        if (IsPooled(inTournament)) {
+            const int share = SDK().Tournaments().GetPooledTournamentPrizePoolForIndivisual(inTournament, inRank);
+            show("first", eCash, std::to_string(share));
+        } else if (prize != eNone) {
+            show("first", prize, prize == eRealWorldGoodie ? inTournament.WonPrizeName(inRank) : PlainAmount(amount));
+            if (special != eNone) {
+                show("second", special, SpecialPrizeCount(inTournament, inRank));
+                rewards.Root().Set("both", true);
+            }
+        } else if (special != eNone) {
+            show("first", special, SpecialPrizeCount(inTournament, inRank), CouponTierLine(inTournament, inRank));
+        } else if (pool == eCash || pool == eRallToken) {
+            show("first", pool, "0");
+        }
+    }
+    GetView().Item("youCanWin").SetVisible(isCurrentUserPlacement && isWinnable);
 }
 
 void MiniatureLeaderboardEntry::PlayersOnlineStatusUpdate(const std::vector<PlayerOnlineStatusDetail>& inPlayers) {

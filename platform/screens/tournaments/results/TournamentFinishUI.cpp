@@ -38,9 +38,22 @@ std::string PanelText(const WonReward& inReward) {
     return (inReward.RewardType() == eCash ? "₹ " : "") + RewardText(inReward);
 }
 
+/// Tokens, cash and coupons have pictures of their own here; any other prize is a gift.
+VirtualCurrency PanelIconKind(VirtualCurrency inKind) {
+    return inKind == eRallToken || inKind == eCash || inKind == eCoupons ? inKind : eRealWorldGoodie;
+}
+
+/// After the first reward of no kind is dropped, the first two, of which those worth showing.
+std::vector<WonReward> RewardsShown(std::vector<WonReward> inRewards) {
+    const auto none = std::ranges::find(inRewards, eNone, &WonReward::mRewardType);
+    if (none != inRewards.end()) inRewards.erase(none);
+    if (inRewards.size() > kMostRewards) inRewards.resize(kMostRewards);
+    return WorthShowing(std::move(inRewards));
+}
+
 void ShowRewardPanel(ui::View& inPanel, const WonReward& inReward) {
     inPanel.Root().Set("tint", RewardColor(inReward.RewardType()));
-    inPanel.Image("icon").SetPicture(Host().MirvoUISettings().GetRewardSprite(inReward.RewardType()));
+    inPanel.Image("icon").SetPicture(Host().MirvoUISettings().GetRewardSprite(PanelIconKind(inReward.RewardType())));
     inPanel.Label("count").SetText(PanelText(inReward));
     inPanel.Label("kind").SetText(CurrencyName(inReward.RewardType()));
 }
@@ -98,8 +111,7 @@ void TournamentFinishUI::UpdatePlayerInfo(const PlayerProfileInfo* inProfile) {
 
 void TournamentFinishUI::ShowOutcome() {
     const TournamentHistoryDetail& record = mTournamentHistoryDetail;
-    std::vector<WonReward> rewards = WorthShowing(record.WonRewards());
-    if (rewards.size() > kMostRewards) rewards.resize(kMostRewards);
+    const std::vector<WonReward> rewards = RewardsShown(record.WonRewards());
     const bool hasWon = !rewards.empty();
 
     const ui::View view = GetView();
@@ -108,7 +120,9 @@ void TournamentFinishUI::ShowOutcome() {
     view.Label("rank").SetText(text::Format("#{0}", record.Rank()));
     view.Label("score").SetText(std::to_string(record.Score()));
     view.Label("status").SetText(GetLocalizedString(hasWon ? "congratulations" : "hard_luck"));
-    ShowOrHide(view.Label("tickets"), TicketRewardText(record, "tickets_earned"));
+    const std::string tickets = TicketRewardText(record, "tickets_earned");
+    ShowOrHide(view.Label("tickets"), tickets);
+    view.Item("miniMe").SetScale(tickets.empty() ? 1.25f : 1.15f);
     view.Item("noReward").SetVisible(!hasWon);
     view.Item("rewardPanels").SetVisible(hasWon);
     view.Template("rewardPanel")

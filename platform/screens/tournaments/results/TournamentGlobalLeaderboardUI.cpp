@@ -26,7 +26,7 @@ void TournamentGlobalLeaderboardUI::OnInitialize(UserinterfaceType, const Payloa
     const TournamentBasicDetails& tournament = data->TournamentDetail();
     const BasicGameDetails* game = Host().GameDetail();
     GlobalTournamentUIHandler& handler = mGlobalTournamentUIHandler.emplace(tournament, data->IsCompleted(), *mList);
-    GetView().Label("name").SetText((game ? game->GameName() + ": " : "") + tournament.Name());
+    GetView().Label("name").SetText((game ? game->GameName() : "") + ": " + tournament.Name());
     GetView().Label("title").SetText(GetLocalizedString(handler.ShowsWinners() ? "winners" : "leaderboard"));
     ShowOwnRow(*data);
     EnableLoading(true);

@@ -76,7 +76,7 @@ void TournamentResultUI::OnScoreSubmitted(RequestStatus inStatus, const Tourname
     mSubmission = inStatus == RequestStatus::eExpired ? Submission::eDue : Submission::eDone;
     if (inStatus != RequestStatus::eSuccess) return EnableLoading(false);
     ShowRows(inReply);
-    if (IsOk(inStatus, inReply)) ReportRank();
+    if (IsOk(inStatus, inReply) && mMyEntry) ReportRank();
 }
 
 // The session dialog's result is not enough: it goes to the promotion or the rating prompt when one lies between.
@@ -97,10 +97,6 @@ Routine TournamentResultUI::WaitAndDisplayFeedBackUI() {
     co_await WaitSeconds(kRatingPromptDelay);
     const std::string gameId = SDK().GameID();
     SDK().CurrentUserPreference().SetTrntPlayedDetialsForGame(gameId);
-
-    // Never over a dialog that says the score has not arrived.
-    const bool isFree = IsOnTop() || Host().IsUIAlreadyOnDisplay(UserinterfaceType::ePromoUI);
-    if (!isFree) co_return;
     OfferRatingPrompt(std::max(1, SDK().CurrentUserPreference().GetTournamentPlayedCountForGame(gameId)),
                       SDK().MirvoSDKSettings().ReviewCountAfterUIDisplayForTrnt());
 }

@@ -26,10 +26,17 @@ std::vector<LeaderboardElement> SortedRows(const TournamentLeaderboard* inReply)
     return rows;
 }
 
-/// The server sends the player in the middle, which is where to look when no id matches.
-std::ptrdiff_t OwnIndex(const std::vector<LeaderboardElement>& inRows) {
-    const auto own = std::ranges::find(inRows, SDK().AccountId(), &LeaderboardElement::mId);
-    return own != inRows.end() ? own - inRows.begin() : std::ssize(inRows) / 2;
+/// Of two rows the player's is the first when it carries their id, else the second; a single row is theirs whatever
+/// its id. Among more, the last that carries their id, if any.
+std::optional<std::ptrdiff_t> OwnIndex(const std::vector<LeaderboardElement>& inRows) {
+    const auto isOwn = [](const LeaderboardElement& row) { return row.PlayerAccountId() == SDK().AccountId(); };
+    if (inRows.size() == 1) return 0;
+    if (inRows.size() == 2) return isOwn(inRows[0]) ? 0 : 1;
+    std::optional<std::ptrdiff_t> own;
+    for (std::ptrdiff_t index = 0; index < std::ssize(inRows); ++index) {
+        if (isOwn(inRows[index])) own = index;
+    }
+    return own;
 }
 
 }  // namespace
@@ -54,7 +61,7 @@ void TournamentStandingUI::OnInitialize(UserinterfaceType, const Payload& inData
     mNewChatBadge->Hide();
     for (const char* name : {"name", "timer"}) GetView().Label(name).SetText({});
     for (const char* name : {"latestScore", "bestScore"}) GetView().Label(name).SetText("-");
-    GetView().Label("playAgain").SetText(GetLocalizedString("home"));
+    GetView().Label("playAgain").SetText(GetLocalizedString("play_again"));
     EnableLoading(false);
     if (Host().GameDetail()) GameDetailUpdate(*Host().GameDetail());
     Follow(Host().OnGameBasicDetailUpdate, &TournamentStandingUI::GameDetailUpdate);
@@ -86,6 +93,7 @@ void TournamentStandingUI::UpdateUI() {
     GetView().Label("name").SetText(mTournamentResultData->TournamentDetails().Name());
     GetView().Label("latestScore").SetText(score < 0 ? "-" : std::to_string(score));
     StartCountdown();
+    mRows.HideAll();
     EnableLoading(true);
     RequestRows();
 }
@@ -109,16 +117,21 @@ bool TournamentStandingUI::IsWaitingForServer() const {
 
 void TournamentStandingUI::ShowRows(const TournamentLeaderboard* inReply) {
     const std::vector<LeaderboardElement> rows = SortedRows(inReply);
-    const std::ptrdiff_t own = OwnIndex(rows);
-    mMyEntry = rows[own];
-    GetView().Label("bestScore").SetText(std::to_string(mMyEntry->Score()));
+    const std::optional<std::ptrdiff_t> own = OwnIndex(rows);
+    // Rows that do not name the player leave the entry and the best score as the last reply had them.
+    if (own) {
+        mMyEntry = rows[*own];
+        GetView().Label("bestScore").SetText(std::to_string(mMyEntry->Score()));
+    }
 
+    // The server sends the player in the middle, which is the row that wears the player's look when no id matches.
+    const std::ptrdiff_t marked = own.value_or(std::ssize(rows) / 2);
     const std::ptrdiff_t count = std::min(std::ssize(rows), kMostRows);
-    const std::ptrdiff_t first = std::clamp<std::ptrdiff_t>(own - 1, 0, std::ssize(rows) - count);
+    const std::ptrdiff_t first = std::clamp<std::ptrdiff_t>(marked - 1, 0, std::ssize(rows) - count);
     mRows.HideAll();
     for (std::ptrdiff_t index = first; index < first + count; ++index) {
         MiniatureLeaderboardEntry& entry = mRows.Next();
-        entry.SetAsCurrentPlayer(index == own);
+        entry.SetAsCurrentPlayer(index == marked);
         entry.Initialize(rows[index], mTournamentResultData->TournamentDetails());
     }
     EnableLoading(false);

@@ -60,7 +60,8 @@ private:
     std::optional<BasicGameDetails> mGameDetails;
     Handle<ITournamentHistoryList> mParent;
     StatusForTournament tStatus = StatusForTournament::eNone;
-    Countdown mCountdown;
+    // A new row shows its first step at once, and every step shows the time held before it.
+    Countdown mCountdown{Countdown::Trailing{.mFirstElapsed = 1}};
     RemotePicture mGameIcon;
     Handle<ui::Label> mTimerText;
     Handle<ui::Widget> mCollectCouponsItem;

@@ -42,7 +42,7 @@ void TournamentScrollItem::Initialize(const TournamentBasicDetails& inTournament
     view.Label("players").SetText(PlayersText(mCurTournament, "/"));
     ShowPrizePool(view.Part("pool"), mCurTournament);
     ShowTimeline(view.Part("timeline"), mCurTournament);
-    ShowAction(view.Part("actions"), mCurTournament, state.mAction);
+    ShowAction(view.Part("actions"), mCurTournament, state.mAction, FeeIcon::eEntryVariant);
     const double bonus = mCurTournament.BonusCashLimit();
     ShowOrHide(view.Label("bonus"), bonus == 0 ? "" : FormatLocalized("bonus_cash_included", bonus));
     ShowFlashIfRequired();

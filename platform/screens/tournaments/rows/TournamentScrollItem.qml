@@ -31,6 +31,7 @@ CardButton {
                 objectName: "pool"
                 color: row.mega ? "#B24C15" : "#0F2E4D"
                 cashColor: row.mega ? "#B24C15" : "#103655"
+                iconColor: row.mega ? "#B24C15" : "white"
                 captionColor: row.valueColor
             }
         }

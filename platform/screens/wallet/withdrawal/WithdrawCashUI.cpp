@@ -30,7 +30,8 @@ std::string Labelled(std::string_view inKey, const text::Argument& inRupees) {
 }
 
 std::string RulesText() {
-    const std::vector<std::string> rules = Settings().GetTransactionRules(TransactionMode::ePayTm);
+    const std::vector<std::string> rules =
+        Settings().GetTransactionRules(TransactionMode::ePayTm).value_or(std::vector<std::string>{});
     if (rules.empty()) return {};
     std::string note = " <size=45><alpha=#FF> " + GetLocalizedString("note") + "\n </size>\n<align=left><alpha=#77>";
     for (const std::string& rule : rules) note += "•<indent=3.57%>" + GetLocalizedString(rule) + "</indent>\n\n";

@@ -181,6 +181,9 @@ TEST_F(Handling, ItNeverRidesBackwardAndIsPutBackAfterAFall) {
 TEST_F(Handling, TheEngineRevsThroughItsGearsAndIsSilentInAPause) {
     StartOnOpenWater();
     const audio::Source& engine = *Ski().Trans().Find("JetSkiSound")->Get<audio::Source>();
+    EXPECT_EQ(engine.GetVoicing().rolloff, audio::Rolloff::Linear);
+    EXPECT_EQ(engine.GetVoicing().minDistance, 1);
+    EXPECT_EQ(engine.GetVoicing().maxDistance, 10);
     std::set<float> pitches;
     for (int frame = 0; frame < 500; ++frame) {
         Frame();

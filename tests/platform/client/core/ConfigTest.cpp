@@ -7,6 +7,7 @@ namespace wb::platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::Optional;
 
 class Config : public test::ClientTest {
 protected:
@@ -114,8 +115,9 @@ TEST(SDKSettings, LooksUpItsTables) {
     for (const auto& [amount, tickets] : {std::pair{99, 0}, {100, 1}, {250, 2}, {500, 0}}) {
         EXPECT_EQ(settings.GetTicketCount(amount, VirtualCurrency::eGoldTicket), tickets);
     }
-    EXPECT_THAT(settings.GetTournamentRules(TournamentType::ePooledTournament), ElementsAre("general", "pooled"));
-    EXPECT_THAT(settings.GetTournamentRules(TournamentType::eLeagues), ElementsAre("general"));
+    EXPECT_THAT(settings.GetTournamentRules(TournamentType::ePooledTournament),
+                Optional(ElementsAre("general", "pooled")));
+    EXPECT_THAT(settings.GetTournamentRules(TournamentType::eLeagues), Optional(ElementsAre("general")));
     EXPECT_THAT(settings.GetAllStates("INDIA"), ElementsAre("Goa"));
     EXPECT_TRUE(settings.IsBotID("a_bot_7"));
     EXPECT_FALSE(settings.IsBotID("7"));
@@ -136,6 +138,11 @@ TEST(UserPreference, RemembersWhatThePlayerDid) {
     EXPECT_FALSE(after.IsMessageReported("r", "m"));
     EXPECT_EQ(after.GetTournamentPlayedCountForGame("game"), 2);
     EXPECT_EQ(after.GetChallengePlayedCountForGame("game"), 0);
+
+    // A count goes to every row of its screen.
+    auto twice = json::Deserialize<UserPreference>(R"({"promo_pre": [{"ui": 3, "c": 1}, {"ui": 3, "c": 2}]})");
+    twice.UpdateNumberOfTimesUIDisplayed(static_cast<UserinterfaceType>(3), 5);
+    EXPECT_THAT(json::Serialize(twice), testing::HasSubstr(R"("promo_pre":[{"ui":3,"c":5},{"ui":3,"c":5}])"));
 }
 
 }  // namespace

@@ -164,33 +164,39 @@ TEST_F(Session, AnAccountThatTheServerDoesNotKnowIsSignedOut) {
 
 TEST_F(Session, AnotherServerGetsNeitherTheAccountNorItsToken) {
     const std::string id = SignIn({.name = "Asha"});
-    const std::string token = Manager().Session().GetToken();
     sandbox::Server other({.time = server.Now(), .seed = 1});
     ASSERT_EQ(other.CreateAccount({.name = "Stranger"}), id) << "the other server has its own account of that id";
-    const auto connectTo = [&](const sandbox::Server& to) {
+    const auto connectTo = [&](sandbox::Server& to) {
+        const std::string token = Manager().Session().GetToken();
         settings.Apply(to.SettingsForGames());
         setup.mServerAddress = to.ApiUrl();
+        to.ClearReceived();
         Restart();
         Settle();
+        return token;
+    };
+    const auto sentNoToken = [](const sandbox::Server& to, const std::string& token) {
+        EXPECT_THAT(to.Received(Kind::eRefreshToken), testing::IsEmpty());
+        for (const sandbox::ReceivedRequest& request : to.Received()) {
+            EXPECT_THAT(request.http.Header("Authorization"), testing::Not(testing::HasSubstr(token)));
+        }
     };
 
-    connectTo(other);
+    sentNoToken(other, connectTo(other));
     EXPECT_FALSE(Manager().IsLoggedIn());
-    EXPECT_THAT(other.Received(Kind::eRefreshToken), testing::IsEmpty());
-    for (const sandbox::ReceivedRequest& request : other.Received()) {
-        EXPECT_THAT(request.http.Header("Authorization"), testing::Not(testing::HasSubstr(token)));
-    }
+    connectTo(server);
+    EXPECT_EQ(Manager().AccountId(), id) << "nobody signed in elsewhere, so the account is still there";
+    EXPECT_EQ(Manager().Profile().PlayerProfileDetails()->Name(), "Asha");
 
+    connectTo(other);
     Manager().Login().RegisterOrLoginWithMobileNo("", "919811111111", {});
     Settle();
     Manager().Login().VerifyOTP(other.LastCode("919811111111"), "919811111111", "India", {});
     Settle();
     const std::string there = Manager().AccountId();
     ASSERT_EQ(there, other.AccountOf("919811111111"));
-
-    connectTo(server);
-    EXPECT_EQ(Manager().AccountId(), id) << "the first server's account is still there";
-    EXPECT_EQ(Manager().Profile().PlayerProfileDetails()->Name(), "Asha");
+    sentNoToken(server, connectTo(server));
+    EXPECT_FALSE(Manager().IsLoggedIn()) << "one account is kept, and it is the other server's";
     connectTo(other);
     EXPECT_EQ(Manager().AccountId(), there);
     EXPECT_TRUE(Manager().Session().HasToken());
@@ -203,6 +209,16 @@ TEST_F(Session, TheClockFollowsTheServerAndNotTheDevice) {
     Loop::Current().ShiftWallClock(std::chrono::hours(-100));
     RunFor(60);
     EXPECT_NEAR(static_cast<double>(UnixSeconds(Manager().CurrentTime()) - server.Now()), 60, 5);
+}
+
+// Every frame's time counts, the frame that steps the clock too: after 40 frames of 0.3 s it has run 12 s, give or take
+// the last second that it has still to step by.
+TEST_F(Session, TheClockLosesNoFrameWhenItSteps) {
+    SignIn();
+    ServerClock& clock = Manager().Clock();
+    const DateTime start = clock.CurrentTime();
+    for (int frame = 0; frame < 40; ++frame) clock.UpdateTime(0.3f);
+    EXPECT_NEAR((clock.CurrentTime() - start).TotalSeconds(), 12, 1);
 }
 
 TEST_F(Session, NoLogHoldsASecret) {

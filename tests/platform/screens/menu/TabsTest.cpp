@@ -66,6 +66,9 @@ TEST_F(Tabs, HomeShowsTheServersTextsInTheShownLanguage) {
 
 TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
     OpenPlatform();
+    // "Powered by" stands above the tournaments.
+    EXPECT_GT(Find("MainMenuTournaments/poweredBy").ScreenRect().min.y,
+              Find("TournamentScrollItem[0]").ScreenRect().max.y);
     Tap("TournamentScrollItem[1]/name");
     Rest();
     EXPECT_EQ(Top(), eTournamentDetailsUI);
@@ -83,7 +86,13 @@ TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
     const auto thread = Opened().Or<ChatThreadInfo>();
     EXPECT_TRUE(thread.ShouldOpenMoreGamesUI());
     EXPECT_EQ(thread.RoomId(), PersonalRoomId(thread.SenderAccountId(), account));
-    EXPECT_EQ(PersonalRoomId("205", "1033"), "1033_205");
+    // In the order of words, not of bytes, and so the same from both sides.
+    for (const auto& [one, other, room] : {std::tuple{"205", "1033", "1033_205"},
+                                           {"abc", "ABD", "abc_ABD"},
+                                           {"ABD", "abc", "abc_ABD"},
+                                           {"ABC", "abc", "abc_ABC"},
+                                           {"Zed", "ann", "ann_Zed"}})
+        EXPECT_EQ(PersonalRoomId(one, other), room);
 }
 
 TEST_F(Tabs, HomeSaysWhyThereAreNoChallenges) {
@@ -151,6 +160,27 @@ TEST_F(Tabs, GoingToCollectCouponsPointsAtTheHighestRowThatHasThem) {
     ASSERT_EQ(TextOf("TournamentHistoryScrollItem[2]/name"), "Later");
     EXPECT_LT(scale("TournamentHistoryScrollItem[0]"), 0.999f);
     EXPECT_EQ(scale("TournamentHistoryScrollItem[2]"), 1);
+}
+
+// The scroll goes to (n - k) / n, with n the rows shown and k the place of the first one with coupons, counted over
+// the sections from the top, each from its newest row.
+TEST_F(Tabs, GoingToCollectCouponsScrollsByThePlaceOfTheRow) {
+    const json::Value played = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
+    json::Value coupons = played;
+    coupons.Set("id", "Coupons");
+    coupons.Set("rewarded", true);
+    coupons.Set("c_claim", false);
+    coupons.Set("won_rewards", json::Array{json::Value::Object({{"type", 64}, {"count", 1}})});
+    ServeTournaments({played, played, played, played, played, coupons, played, played});
+    OpenPlatform();
+    Show(eFirstCouponCollection);
+    CloseTop(FirstCouponFeedbackData{.mGoClicked = true});
+    RunFor(1.5);
+
+    ASSERT_EQ(Find<MainMenu>("MainMenu").CurrentPanel(), MainMenuPanel::eMyGames);
+    auto& scroll = Find<ui::ScrollView>("MainMenuMyGames/sections");
+    ASSERT_GT(scroll.ScrollRange().y, 0);
+    EXPECT_NEAR(scroll.VerticalPosition(), (8.0f - 6.0f) / 8.0f, 1e-4f);
 }
 
 TEST_F(Tabs, TheChallengeHistoryTellsEveryOutcome) {

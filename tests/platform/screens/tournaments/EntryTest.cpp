@@ -1,4 +1,6 @@
+#include "common/widgets/ButtonLongPress.h"
 #include "engine/storage/Preferences.h"
+#include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/UserPreference.h"
 #include "platform/screens/common/EntryPanel.h"
 #include "tests/support/tournaments/TournamentTest.h"
@@ -216,6 +218,47 @@ TEST_F(EntryTest, AShortWalletIsOfferedWhatIsMissingAndPaysOnceItIsThere) {
     EXPECT_EQ(races.size(), 1);
 }
 
+TEST_F(EntryTest, FiguresAreGroupedButTheFreeBalanceAndTheBonusShareArePlain) {
+    server.Grant(player, {.bonus = 1475, .tokens = 1380});
+    ShowListWithFreshBalance();
+    ShowConfirmation(Add(R"({"entry_type": 4, "entry": 2000, "bonus_cash": 1200})"));
+    EXPECT_EQ(TextOf("balance/amount"), "1,550");
+    EXPECT_EQ(TextOf("fee/amount"), "2,000");
+    EXPECT_EQ(TextOf("fromBonus/amount"), "1200");
+    EXPECT_EQ(TextOf("paying/amount"), "1,250");
+
+    ShowListWithFreshBalance();
+    ShowConfirmation(Add(R"({"entry": 0})"));
+    EXPECT_EQ(TextOf("balance/amount"), "1500");
+}
+
+TEST_F(EntryTest, TheDetailsCountdownShowsTheTimeHeldBeforeEachStep) {
+    const std::string id = Add(R"({"starts_in": 125})");
+    Host().DisplayUI(eTournamentDetailsUI, DataHolder{id, *Host().GameDetail()});
+    ASSERT_TRUE(RunUntil(
+        [&] { return IsShown("TournamentDetailsUI/status") && !TextOf("TournamentDetailsUI/status").empty(); }));
+    const std::string first = TextOf("TournamentDetailsUI/status");
+    double shown = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        shown += frameSeconds;
+        return TextOf("TournamentDetailsUI/status") != first;
+    }));
+    EXPECT_GT(shown, 1.5) << "the first step shows the time held before it, which was already shown";
+}
+
+TEST_F(EntryTest, TheDetailsPrizePoolIsWrittenAt49_OrAt35ForASpecialPrizeAlone) {
+    struct Case {
+        const char* tournament;
+        const char* size;
+    };
+    for (const Case& each :
+         {Case{R"({"reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}]})", "49"},
+          Case{R"({"reward": [], "s_reward": [{"min": 1, "max": 1, "type": 64, "count": 1, "tier": 1}]})", "35"}}) {
+        ShowDetails(Add(each.tournament));
+        EXPECT_EQ(PropertyOf("TournamentDetailsUI/pool/amount", "size"), each.size) << each.tournament;
+    }
+}
+
 TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
     ShowConfirmation(Add(kCashCup));
     for (const int status : {202, 203, 204}) {
@@ -318,6 +361,65 @@ TEST_F(EntryTest, ThePoolFollowsTheNumberOfPlayersTried) {
     RunFor(4);
     Release();
     EXPECT_EQ(TextOf("simulated"), "4");
+}
+
+// A hold steps by 1 up to 5 s, by 5 past 5 s, and by 10 from 10 s, and from exactly 5 s; it stays between the
+// players in and the places.
+TEST_F(EntryTest, HoldingTheSimulatorSpeedsUpAndStaysBetweenThePlayersAndThePlaces) {
+    ShowDetails(Add(R"({"type": 2, "entry_type": 4, "entry": 100, "w_per": 25, "m_cnt": 60, "l_cnt": 4, "residents": 4,
+                        "p_reward": [{"min": 1, "max": 60, "count": 1}]})"));
+    auto& plus = Find<ButtonLongPress>("plus");
+    auto& minus = Find<ButtonLongPress>("minus");
+    struct Step {
+        ButtonLongPress* button;
+        float held;
+        const char* shown;
+    };
+    for (const Step& step : {Step{&plus, 0.01f, "5"},
+                             {&plus, 4.99f, "6"},
+                             {&plus, 5, "16"},
+                             {&plus, 5.01f, "21"},
+                             {&plus, 9.99f, "26"},
+                             {&plus, 10, "36"},
+                             {&plus, 30, "46"},
+                             {&plus, 30, "56"},
+                             {&plus, 30, "60"},
+                             {&plus, 30, "60"},
+                             {&minus, 30, "50"},
+                             {&minus, 5, "40"},
+                             {&minus, 30, "30"},
+                             {&minus, 30, "20"},
+                             {&minus, 30, "10"},
+                             {&minus, 30, "4"}}) {
+        step.button->PointerLongPressEvent.Raise(step.held);
+        Frame();
+        EXPECT_EQ(TextOf("simulated"), step.shown) << step.held;
+    }
+    minus.PointerUpEvent.Raise();  // the end of a hold takes no step
+    Frame();
+    EXPECT_EQ(TextOf("simulated"), "4");
+}
+
+// Every rule is numbered and followed by a blank line, the last one too. Without any list the rules say that there
+// are none; an empty list leaves them empty.
+TEST_F(EntryTest, TheRulesAreNumberedAndAnEmptyListIsNotAMissingOne) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    const std::string cup = Add(R"({"name": "Cash Cup", "type": 1})");
+    const auto rulesShown = [&](std::vector<TournamentRulesInfo> rules) {
+        settings.mTournamentRules = std::move(rules);
+        ShowDetails(cup);
+        Tap("rulesTab");
+        const std::string text = Find<ui::Label>("rulesText").Text();
+        Back();
+        return text;
+    };
+    EXPECT_EQ(rulesShown({{.mRules = std::vector<std::string>{"trn_rule_fair_play"}},
+                          {.mRules = std::vector<std::string>{"trn_rule_in_time"},
+                           .mTypeOfTournament = TournamentType::eTournaments}}),
+              "1. <indent=6%>" + GetLocalizedString("trn_rule_fair_play") + "</indent>\n\n2. <indent=6%>" +
+                  GetLocalizedString("trn_rule_in_time") + "</indent>\n\n");
+    EXPECT_EQ(rulesShown({}), GetLocalizedString("no_rules"));
+    EXPECT_EQ(rulesShown({{.mRules = std::vector<std::string>{}}}), "");
 }
 
 TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {

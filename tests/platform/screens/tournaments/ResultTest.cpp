@@ -116,6 +116,7 @@ TEST_F(ResultTest, ThePlayerCanLeaveAfterAFailedStartOrAnUnknownTournament) {
 
     Show(eTournamentResultUI, TournamentResultPushNotification{"gone", SDK().GameID()});
     EXPECT_TRUE(IsShown("unavailable") && !IsShown("loading") && !CanTap("chat"));
+    EXPECT_EQ(TextOf("playAgain"), "Play again");
     Tap("TournamentResultUI/close");
     EXPECT_TRUE(Top() == eMainMenu && races.empty());
 }
@@ -137,6 +138,48 @@ TEST_F(ResultTest, PlayAgainStartsTheTournamentThatIsShown) {
     Tap("playAgain");
     Rest();
     EXPECT_THAT(races, ElementsAre(cup));
+}
+
+TEST_F(ResultTest, TheRowsWearThePlayersLookByTheirIdOrInTheMiddle) {
+    struct Row {
+        std::string id;
+        int rank, score;
+    };
+    struct Case {
+        std::vector<Row> rows;
+        int mine;  // the row that reads "You"
+        std::string best;
+    };
+    const Case cases[] = {
+        // Three rows of others: the middle one wears the look, and no entry is taken for the player.
+        {{{"x", 1, 500}, {"y", 2, 400}, {"z", 3, 300}}, 1, "-"},
+        {{{"me", 1, 500}, {"y", 2, 400}, {"z", 3, 300}}, 0, "500"},
+        // Two rows in rank order: the first when it is the player's, else the second whatever its id.
+        {{{"y", 2, 400}, {"me", 1, 500}}, 0, "500"},
+        {{{"y", 1, 400}, {"z", 2, 300}}, 1, "300"},
+        {{{"y", 5, 400}}, 0, "400"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        json::Value rows = json::Value::List();
+        for (const Row& row : each.rows) {
+            rows.Push(json::Value::Object({{"user", row.id == "me" ? player : row.id},
+                                           {"name", "Rider " + row.id},
+                                           {"rank", row.rank},
+                                           {"score", row.score}}));
+        }
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", 40}, {"leaderboard", rows}})),
+                      {.message = Message::eGetLeaderboard});
+        ShowList();
+        Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup)});
+        Rest();
+        ASSERT_EQ(Count("MiniatureLeaderboardEntry"), std::ssize(each.rows));
+        for (int index = 0; index < std::ssize(each.rows); ++index) {
+            const std::string text = VisibleText(fmt::format("MiniatureLeaderboardEntry[{}]", index));
+            EXPECT_EQ(text.find("You\n") != std::string::npos, index == each.mine) << text;
+        }
+        EXPECT_EQ(TextOf("bestScore"), each.best);
+    }
 }
 
 TEST_F(ResultTest, ARowShowsWhatItsRankCanWin) {
@@ -161,6 +204,8 @@ TEST_F(ResultTest, ARowShowsWhatItsRankCanWin) {
                   rank.note);
         EXPECT_EQ(IsShown("MiniatureLeaderboardEntry/second") ? TextOf("MiniatureLeaderboardEntry/second/amount") : "",
                   rank.second);
+        // A special prize beside the normal one goes by its currency, without its tier.
+        EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/second/note"));
         EXPECT_TRUE(IsShown("youCanWin"));
     }
 }
@@ -170,7 +215,9 @@ TEST_F(ResultTest, AHistoryRowMovesThroughItsSectionsEvenWhileHidden) {
     Enter(brief);
     auto& list = ShowList();
     list.AddHistoryRow(History(brief));
-    ASSERT_TRUE(RunUntil([&] { return list.sectionChanges == 1; }));
+    // A new row takes its first second at once, so it looks a second early, stays, and goes live at the start.
+    ASSERT_TRUE(RunUntil([&] { return list.filed.back() == HistorySection::eLive; }));
+    EXPECT_EQ(list.sectionChanges, 2);
     EXPECT_EQ(TextOf("play"), "Play");
 
     ui::Widget& row = Find("TournamentHistoryScrollItem");
@@ -178,9 +225,55 @@ TEST_F(ResultTest, AHistoryRowMovesThroughItsSectionsEvenWhileHidden) {
     RunFor(11);
     row.Show();
     Frames(2);
-    EXPECT_THAT(list.filed,
-                ElementsAre(HistorySection::eYetToStart, HistorySection::eLive, HistorySection::eCompleted));
+    EXPECT_THAT(list.filed, ElementsAre(HistorySection::eYetToStart, HistorySection::eYetToStart, HistorySection::eLive,
+                                        HistorySection::eCompleted));
     EXPECT_FALSE(IsShown("play"));
+}
+
+TEST_F(ResultTest, APrizeRowCountsAGoodieAndTellsOneCouponTier) {
+    const std::string id = Add(R"({"residents": 0,
+        "reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"},
+                   {"min": 2, "max": 2, "type": 64, "count": 1, "tier": 1}],
+        "s_reward": [{"min": 2, "max": 2, "type": 64, "count": 1, "tier": 1}]})");
+    Enter(id);
+    Show(ePrizeBreakupUI, History(id));
+    EXPECT_EQ(TextOf("PrizeBreakupItem[0]/first/amount"), "1");
+    EXPECT_EQ(TextOf("PrizeBreakupItem[1]/first/amount"), "Coupon");
+    EXPECT_EQ(TextOf("PrizeBreakupItem[1]/first/note"), "Gold coupon");
+    EXPECT_TRUE(IsShown("PrizeBreakupItem[1]/second") && !IsShown("PrizeBreakupItem[1]/second/note"));
+}
+
+TEST_F(ResultTest, TheFinishedScreenShowsTheFirstTwoRewardsLeftAfterOneOfNoKind) {
+    using enum VirtualCurrency;
+    struct Case {
+        std::vector<WonReward> won;
+        std::vector<std::string> panels;
+    };
+    const Case cases[] = {
+        // A voucher worth nothing in second place is not shown, and the coupon after it is not reached.
+        {{{eCash, 100}, {eAmazonVoucher, 0}, {eCoupons, 1, "", 1}}, {"₹ 100"}},
+        {{{eNone, 0}, {eCash, 50}}, {"₹ 50"}},
+        {{{eCash, 100}, {eCoupons, 1, "", 1}}, {"₹ 100", "Gold coupon"}},
+        {{{eNone, 0}}, {}},
+    };
+    SkipTime(600);
+    TournamentHistoryDetail record = History(cup);
+    record.mRewarded = true;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        record.mWonRewards = each.won;
+        ShowList();
+        Show(eTournamentEndUI, record);
+        EXPECT_EQ(TextOf("status"), each.panels.empty() ? "Hard luck!" : "Congratulations!");
+        for (std::size_t index = 0; index < 2; ++index) {
+            const std::string panel = fmt::format("rewardPanel[{}]", index);
+            const bool isShown = index < each.panels.size();
+            ASSERT_EQ(IsShown(panel), isShown) << panel;
+            if (isShown) {
+                EXPECT_EQ(TextOf(panel + "/count"), each.panels[index]);
+            }
+        }
+    }
 }
 
 TEST_F(ResultTest, AWinIsShownInTheHistoryWithItsCouponsAndItsWinners) {
@@ -203,6 +296,58 @@ TEST_F(ResultTest, AWinIsShownInTheHistoryWithItsCouponsAndItsWinners) {
     Rest();
     EXPECT_EQ(TextOf("TournamentGlobalLeaderboardUI/title"), "Winners");
     EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[1]/first/amount"), "10");
+}
+
+TEST_F(ResultTest, AFinishedRowShowsItsFirstTwoWonRewardsAsTheyCome) {
+    using enum VirtualCurrency;
+    struct Case {
+        std::vector<WonReward> won;
+        std::string first, second;  // empty for a slot not shown
+        bool notice;
+    };
+    const Case cases[] = {
+        // Only the first reward of no kind is dropped.
+        {{{eNone, 0}, {eCash, 50}, {eCoupons, 1, "", 1}}, "50", "Coupon", false},
+        {{{eNone, 0}, {eNone, 0}, {eCash, 20}}, "", "", false},
+        // The second slot shows only beside the first, so a cash prize of 0 hides a second one and the notice alike.
+        {{{eCash, 0}, {eCash, 20}}, "", "", false},
+        {{{eNone, 0}}, "", "", true},
+        {{}, "", "", true},
+    };
+    SkipTime(600);
+    TournamentHistoryDetail record = History(cup);
+    record.mRewarded = true;
+    record.mRank = 0;
+    auto& list = ShowList();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        record.mWonRewards = each.won;
+        list.AddHistoryRow(record);
+        const std::string row = fmt::format("TournamentHistoryScrollItem[{}]/", &each - cases);
+        const auto slot = [&](const std::string& name) {
+            const std::string path = row + "rewards/" + name;
+            return IsShown(path) ? TextOf(path + "/amount") : "";
+        };
+        EXPECT_EQ(slot("first"), each.first);
+        EXPECT_EQ(slot("second"), each.second);
+        EXPECT_EQ(IsShown(row + "notice"), each.notice);
+        EXPECT_EQ(TextOf(row + "rank"), "# 0");
+    }
+}
+
+TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTickets) {
+    TournamentHistoryDetail record = History(cup);
+    const auto cardScale = [&] {
+        Show(eTournamentEndUI, record);
+        return Find("TournamentFinishUI/miniMe").Owner().LocalScale().x;
+    };
+    EXPECT_FLOAT_EQ(cardScale(), 1.25f);
+    record.mFeesCount = 40;
+    record.mFeeType = VirtualCurrency::eCash;
+    record.mTicketCredit = VirtualCurrency::eGoldTicket;
+    const float scale = cardScale();
+    ASSERT_TRUE(IsShown("TournamentFinishUI/tickets"));
+    EXPECT_FLOAT_EQ(scale, 1.15f);
 }
 
 class LeaderboardTest : public ResultTest {

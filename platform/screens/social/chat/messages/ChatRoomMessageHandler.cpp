@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/client/core/ServerClock.h"
@@ -11,13 +12,6 @@
 #include "platform/ui/Screen.h"
 
 namespace wb::platform {
-namespace {
-
-int IndexOf(Object& inCell) {
-    return inCell.Get<ui::CellIndex>()->Index();
-}
-
-}  // namespace
 
 ChatRoomMessageHandler::ChatRoomMessageHandler(ChatRoom inRoom)
     : mRoom(std::move(inRoom)), mColorSelector(SDK().MirvoSDKSettings().ChatNameColors()) {}
@@ -52,14 +46,17 @@ void ChatRoomMessageHandler::APICall() {
     if (!stored || !SDK().MirvoSDKSettings().IsCachingRequiredForChat() || !IsAccepted(stored->Status())) return;
 
     for (ChatMessage& message : stored->mChats) message.SetLoading(true);
-    // The count that the server has given since is the better one.
-    if (page > 1) stored->mCount = mTotalChatMessagesCount;
     Take(*stored, Age::eOlder);
     if (page == 1) mInitializeCallback(RequestStatus::eSuccess, &*stored);
 }
 
 void ChatRoomMessageHandler::OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
     mIsProcessing = false;
+    // A first page that the server refuses still tells how many messages there are; it is asked for again.
+    if (inPage == 1 && inStatus == RequestStatus::eSuccess && inReply && !IsAccepted(inReply->Status())) {
+        mTotalChatMessagesCount = inReply->Count();
+        OnTotalMessageCountChange.Raise(mTotalChatMessagesCount);
+    }
     if (IsGood(inStatus, inReply)) {
         mCurrentPageIndex = std::max(mCurrentPageIndex, inPage);
         // Whatever the count says, or the loading rows would ask for ever.
@@ -74,18 +71,38 @@ void ChatRoomMessageHandler::GetMessagesAfterLastSavedMessage() {
     Request(1, afterId, {this, &ChatRoomMessageHandler::OnPollAnswer});
 }
 
+// What a poll brings goes in front as the server orders it, newest first. Each of the player's own messages in it
+// takes away the echo nearest to it in time; of two at the same distance the newer echo goes.
 void ChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
     if (!IsGood(inStatus, inReply)) return;
-    // Most polls bring nothing, and leave the rows alone. A loading row gets another try at its page.
-    const std::vector<Object*> cells = mScrollRect->Cells();
-    const bool lacksPage = !cells.empty() && IndexOf(*cells.back()) >= LoadedCount();
-    if (lacksPage || !inReply->Chats().empty() || inReply->Count() != mTotalChatMessagesCount)
-        Take(*inReply, Age::eNewest);
+    mTotalChatMessagesCount = inReply->Count();
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
+    const std::vector<ChatMessage>& chats = inReply->Chats();
+    if (!chats.empty()) {
+        std::vector<SharedChatEntry> echoes;
+        std::ranges::copy_if(mChatRoomEntries, std::back_inserter(echoes), &ChatEntry::IsEcho);
+        for (auto message = chats.rbegin(); message != chats.rend() && !echoes.empty(); ++message) {
+            if (!IsOwn(*message)) continue;
+            const auto nearest = std::ranges::min_element(echoes, {}, [&](const SharedChatEntry& echo) {
+                return std::abs(echo->mMessage.CreatedOnTimeStamp() - message->CreatedOnTimeStamp());
+            });
+            std::erase(mChatRoomEntries, *nearest);
+        }
+        std::vector<SharedChatEntry> arrived;
+        arrived.reserve(chats.size());
+        for (const ChatMessage& message : chats) {
+            arrived.push_back(std::make_shared<ChatEntry>());
+            arrived.back()->mMessage = message;
+        }
+        mChatRoomEntries.insert(mChatRoomEntries.begin(), arrived.begin(), arrived.end());
+    }
+    mScrollRect->RefreshCells();
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
 }
 
 void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inAge) {
-    RememberReadingPlace();
     mTotalChatMessagesCount = inReply.Count();
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     UpdateCacheMessageCollection(inReply.Chats(), inAge);
     RefreshDisplay();
 }
@@ -94,6 +111,14 @@ void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inA
 // its neighbours in the reply that are loaded already, and only a reply without any goes to its end of the list.
 void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge) {
     if (inMessages.empty()) return;
+    // The first messages of a list stand as the server gave them.
+    if (mChatRoomEntries.empty()) {
+        for (const ChatMessage& message : inMessages) {
+            mChatRoomEntries.push_back(std::make_shared<ChatEntry>());
+            mChatRoomEntries.back()->mMessage = message;
+        }
+        return;
+    }
     std::unordered_map<std::string, SharedChatEntry> loaded, added;
     for (const SharedChatEntry& entry : mChatRoomEntries) {
         if (entry->IsStored()) loaded.emplace(entry->mMessage.Id(), entry);
@@ -104,7 +129,7 @@ void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<Chat
     const ChatEntry* previous = nullptr;    // the reply's last loaded message so far
     for (const ChatMessage& message : inMessages) {
         if (const auto known = loaded.find(message.Id()); known != loaded.end()) {
-            if (!message.Loading()) known->second->mMessage = message;  // a stored copy is never the newer
+            known->second->mMessage = message;
             previous = known->second.get();
             if (!unplaced.empty()) before[previous] = std::exchange(unplaced, {});
             continue;
@@ -113,7 +138,6 @@ void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<Chat
             repeated->second->mMessage = message;
             continue;
         }
-        if (inAge == Age::eNewest) RemoveEchoOf(message);
         const auto entry = std::make_shared<ChatEntry>();
         entry->mMessage = message;
         if (entry->IsStored()) added.emplace(message.Id(), entry);
@@ -134,26 +158,9 @@ void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<Chat
     }
     if (inAge == Age::eOlder) append(unplaced);
     mChatRoomEntries = std::move(merged);
-    std::ranges::stable_sort(mChatRoomEntries, std::greater(), [](const SharedChatEntry& entry) {
-        return std::pair(entry->IsEcho(), entry->IsEcho() ? 0 : entry->mMessage.CreatedOnTimeStamp());
-    });
-}
-
-// That is the echo with the same text, or else the nearest in time.
-void ChatRoomMessageHandler::RemoveEchoOf(const ChatMessage& inMessage) {
-    const auto distance = [&](const SharedChatEntry& echo) {
-        const double seconds = static_cast<double>(echo->mMessage.CreatedOnTimeStamp());
-        return std::tuple(echo->mMessage.MessageType() != inMessage.MessageType(),
-                          echo->mMessage.Message() != inMessage.Message(),
-                          std::abs(seconds - static_cast<double>(inMessage.CreatedOnTimeStamp())));
-    };
-    const auto echoesEnd = std::ranges::find_if_not(mChatRoomEntries, &ChatEntry::IsEcho);
-    const auto nearest = std::ranges::min_element(mChatRoomEntries.begin(), echoesEnd, {}, distance);
-    if (nearest == echoesEnd) return;
-
-    const auto [isOtherKind, isOtherText, seconds] = distance(*nearest);
-    // What an admin writes for the team may come back under the team's account.
-    if (!isOtherKind && (IsOwn(inMessage) || (inMessage.Official() && !isOtherText))) mChatRoomEntries.erase(nearest);
+    // Echoes too go by their time, so a message stored after one was sent shows above it.
+    std::ranges::stable_sort(mChatRoomEntries, std::greater(),
+                             [](const SharedChatEntry& entry) { return entry->mMessage.CreatedOnTimeStamp(); });
 }
 
 SharedChatEntry ChatRoomMessageHandler::AddDummyChat(ChatMessage inMessage) {
@@ -161,13 +168,15 @@ SharedChatEntry ChatRoomMessageHandler::AddDummyChat(ChatMessage inMessage) {
     echo->mMessage = std::move(inMessage);
     echo->mMessage.mId = kEchoId;
     mChatRoomEntries.insert(mChatRoomEntries.begin(), echo);
+    if (mTotalChatMessagesCount < std::numeric_limits<int>::max()) ++mTotalChatMessagesCount;
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     RefreshDisplay();
     return echo;
 }
 
 void ChatRoomMessageHandler::RemoveDummyChat(const SharedChatEntry& inEcho) {
-    RememberReadingPlace();
-    std::erase(mChatRoomEntries, inEcho);
+    if (std::erase(mChatRoomEntries, inEcho) > 0 && mTotalChatMessagesCount > 0) --mTotalChatMessagesCount;
+    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     RefreshDisplay();
 }
 
@@ -177,23 +186,10 @@ std::string ChatRoomMessageHandler::GetLastSaveMessageID() const {
 }
 
 int ChatRoomMessageHandler::TotalLeaderboardCount() const {
-    if (mHasOldest) return LoadedCount();
-    const auto echoes = std::ranges::find_if_not(mChatRoomEntries, &ChatEntry::IsEcho) - mChatRoomEntries.begin();
-    const auto total = std::min<std::int64_t>(mTotalChatMessagesCount + echoes, std::numeric_limits<int>::max());
-    return std::max(LoadedCount(), static_cast<int>(total));
-}
-
-void ChatRoomMessageHandler::RememberReadingPlace() {
-    const std::vector<Object*> cells = mScrollRect->Cells();
-    const int lowest = cells.empty() ? 0 : IndexOf(*cells.front());
-    mReadingPlace = lowest > 0 && lowest < LoadedCount() ? mChatRoomEntries[lowest] : nullptr;
+    return mHasOldest ? LoadedCount() : mTotalChatMessagesCount;
 }
 
 void ChatRoomMessageHandler::RefreshDisplay() {
-    // New messages must not move what the player has scrolled up to read.
-    const auto place = std::ranges::find(mChatRoomEntries, std::exchange(mReadingPlace, nullptr));
-    if (place != mChatRoomEntries.end()) mScrollRect->Renumber(static_cast<int>(place - mChatRoomEntries.begin()));
-    OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
     mScrollRect->RefreshCells();
 }
 

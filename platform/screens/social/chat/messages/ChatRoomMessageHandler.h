@@ -55,24 +55,19 @@ private:
     void OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
     void Take(const ChatMessagesServerInfo& inReply, Age inAge);
     void UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge);
-    void RemoveEchoOf(const ChatMessage& inMessage);
-    void RememberReadingPlace();
     void RefreshDisplay();
     bool ShowDateHeader(int inIndex) const;
     int LoadedCount() const { return static_cast<int>(mChatRoomEntries.size()); }
 
     ChatRoom mRoom;
-    std::vector<SharedChatEntry> mChatRoomEntries;  // echoes first
+    std::vector<SharedChatEntry> mChatRoomEntries;  // newest first
     UniqueColorSelector mColorSelector;
     Handle<ui::RecyclingList> mScrollRect;
     PageReply mInitializeCallback;
     int mCurrentPageIndex = 0;        // the last page that the server has delivered
-    int mTotalChatMessagesCount = 0;  // on the server
+    int mTotalChatMessagesCount = 0;  // on the server, with the echoes shown since it said so
     bool mIsProcessing = false;       // a page is on its way
     bool mHasOldest = false;
-
-    /// The lowest row in sight before a change, unless that is the newest.
-    SharedChatEntry mReadingPlace;
 };
 
 }  // namespace wb::platform

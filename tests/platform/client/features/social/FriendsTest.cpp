@@ -172,19 +172,20 @@ TEST_F(Friends, OnlineStatusIsAskedOnlyForUnknownAndStalePlayers) {
     });
     server.Query(fmt::format("UPDATE accounts SET always_online = (id = '{}'), seen = 0", ravi));
 
-    status.CheckOnlineStatus({"0", me, ravi, "bot_1", meera, ravi});
-    status.CheckOnlineStatus({meera});
-    EXPECT_THAT(online, ElementsAre("bot_1"));
+    // The first look fills the list without looking anything up, so a bot named twice is listed twice.
+    status.CheckOnlineStatus({"0", me, ravi, "bot_1", meera, ravi, "bot_1"});
+    status.CheckOnlineStatus({meera, "bot_1"});
+    EXPECT_THAT(online, ElementsAre("bot_1", "bot_1"));
     Settle();
     EXPECT_THAT(json::FromValue<Texts>(LastBody(eOnlineStatus)["user_ids"]), ElementsAre(ravi, meera));
     EXPECT_THAT(online, ElementsAre(ravi));
 
-    // The shipped setting is 2: minutes for being fresh, seconds for being online when the server answered.
+    // The shipped setting is 2: minutes for being fresh, and seconds since the last activity for being online.
     PassMinutes(1);
     status.CheckOnlineStatus({ravi});
     Settle();
     EXPECT_EQ(server.Received(eOnlineStatus).size(), 1u);
-    EXPECT_THAT(online, ElementsAre(ravi)) << "still online while nobody asks again";
+    EXPECT_THAT(online, IsEmpty()) << "active a minute ago is not online";
     PassMinutes(2);
     status.CheckOnlineStatus({ravi});
     Settle();

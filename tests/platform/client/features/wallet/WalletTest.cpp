@@ -141,8 +141,10 @@ TEST_F(Money, CouponsAreChosenListedAndDeleted) {
     AdvanceCouponDetail coupon = owned->AdvanceCouponDetails()[0];
     EXPECT_TRUE(coupon.IsNewCoupon());
     EXPECT_EQ(coupon.CouponOfferCode(), "SLICE40");
-    coupon.mConditions = "Joe&#39s&nbsp;&amp;&nbsp;Ann&#39;s";
-    EXPECT_EQ(coupon.CouponConditions(), "Joe's & Ann's");
+    // No semicolon is left behind, and reading the text again gives the same text.
+    coupon.mConditions = "Joe&#39s&nbsp;&amp;&nbsp;Ann&#39;s &amp;amp;";
+    EXPECT_EQ(coupon.CouponConditions(), "Joe's & Ann's &amp;");
+    EXPECT_EQ(coupon.CouponConditions(), "Joe's & Ann's &amp;");
 }
 
 TEST_F(Money, AReferralRewardsTheNewPlayerAndIsListedForTheOld) {

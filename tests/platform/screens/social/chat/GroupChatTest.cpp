@@ -1,3 +1,4 @@
+#include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/UserPreference.h"
 #include "tests/support/chat/ChatTest.h"
 
@@ -49,11 +50,14 @@ TEST_F(GroupChat, TwoPlayersTalk) {
               server.Query("SELECT MAX(id) AS id FROM chat").Items()[0]["id"].ToText());
 }
 
-TEST_F(GroupChat, EveryMessageShowsOnceAndInOrderWhateverThePollsDo) {
+// Each send polls from the same newest message, so all three polls bring the three sends again, and each goes in front
+// as it is. Sent within one second, all three of the player's own messages in a reply take the same, newest echo. The
+// list is as long as the server's count, six, so the oldest fall out of it.
+TEST_F(GroupChat, PollsThatOverlapEachBringTheirMessagesInFront) {
     const auto write = [this](const std::string& text) { Post(ravi, text); };
     EXPECT_EQ(
         ThroughUnsteadyPolls(ServerMessageType::eGetMessagesForTournament, write, [this] { Show(eGlobalChatUI); }),
-        (Texts{"first", "second", "same", "other", "same", "last"}));
+        (Texts{"other", "same", "same", "other", "same", "last"}));
 }
 
 TEST_F(GroupChat, ScrollingUpPagesInTheWholeRoomOnce) {
@@ -63,9 +67,12 @@ TEST_F(GroupChat, ScrollingUpPagesInTheWholeRoomOnce) {
     EXPECT_EQ(ReadUpToTheOldest(), Stored());
     EXPECT_EQ(List().TotalCount(), 65);
 
-    const Texts reading = Bubbles();
+    // A new message moves every row down by one, under the rows in sight.
+    Texts reading = Bubbles();
     Post(ravi, "new");
     AwaitPoll();
+    reading.erase(reading.begin());
+    reading.push_back(fmt::format("m{}", std::stoi(reading.back().substr(1)) + 1));
     EXPECT_EQ(Bubbles(), reading);
     Tap("scrollDown");
     EXPECT_EQ(Bubbles().back(), "new");
@@ -90,6 +97,56 @@ TEST_F(GroupChat, StoredPagesAndNewMessagesOfOneSecondKeepTheirOrder) {
     Tap("scrollDown");
     EXPECT_EQ(ReadUpToTheOldest(), Stored());
     EXPECT_EQ(List().TotalCount(), 70);
+}
+
+// A poll's messages go in front just as the server lists them, and each of the player's own takes away the echo
+// nearest to it in time.
+TEST_F(GroupChat, APollPutsItsMessagesInFrontAndTakesTheNearestEcho) {
+    // Polls that bring nothing new, with the count of what is shown.
+    const auto quietPolls = [this](int count) {
+        server.ClearFaults();
+        server.Inject(
+            Fault::Reply(Value::Object({{"status", 200}, {"count", count}, {"chats", json::Array{}}})),
+            {.message = ServerMessageType::eGetMessagesForTournament, .times = sandbox::FaultTarget::kAlways});
+    };
+    Post(ravi, "Hello");
+    Show(eGlobalChatUI);
+    quietPolls(2);
+    const std::int64_t first = server.Now();
+    Send("one");
+    Rest();
+    RunFor(60);
+    quietPolls(3);
+    Send("two");
+    Rest();
+    ASSERT_EQ(Bubbles(), (Texts{"Hello", "one", "two"}));
+
+    server.ClearFaults();
+    const auto message = [](const std::string& id, const std::string& sender, const std::string& text,
+                            std::int64_t date) {
+        return Value::Object({{"id", id}, {"user", sender}, {"type", 1}, {"text", text}, {"date", date}});
+    };
+    server.Inject(Fault::Reply(Value::Object({{"status", 200},
+                                              {"count", 4},
+                                              {"chats", json::Array{message("901", asha, "one", first + 1),
+                                                                    message("902", ravi, "Hi", first + 90)}}})),
+                  {.message = ServerMessageType::eGetMessagesForTournament});
+    AwaitPoll();
+    EXPECT_EQ(Bubbles(), (Texts{"Hello", "two", "Hi", "one"}));
+    EXPECT_EQ(List().TotalCount(), 4);
+}
+
+// A first page that is refused still gives the room's count, so the list has rows that ask for it again.
+TEST_F(GroupChat, ARefusedFirstPageGivesItsCountAndIsAskedForAgain) {
+    Fill(3);
+    server.Inject(Fault::Reply(Value::Object({{"status", 201}, {"count", 3}})),
+                  {.message = ServerMessageType::eGetMessagesForTournament});
+    Show(eGlobalChatUI);
+    std::vector<std::int64_t> pages;
+    for (const auto& request : server.Received(ServerMessageType::eGetMessagesForTournament))
+        pages.push_back(request.body["page"].AsInt());
+    EXPECT_THAT(pages, testing::ElementsAre(1, 1));
+    EXPECT_EQ(Bubbles(), (Texts{"m0", "m1", "m2"}));
 }
 
 TEST_F(GroupChat, ACountThatIsTooHighDoesNotPageForEver) {
@@ -131,11 +188,14 @@ TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     Show(eGlobalChatUI);
     TapText("spam");
     Tap("delete");
+    Rest();
+    EXPECT_EQ(Bubbles(), Texts{GetLocalizedString("msg_deleted")});
     Type("adminComposer/input", "Behave");
     Tap("adminComposer/send");
     Rest();
     EXPECT_EQ(Stored(), Texts{"Behave"});
-    EXPECT_EQ(Bubbles(), (Texts{GetLocalizedString("msg_deleted"), "Behave"}));
+    // It comes back under the team's account, so its echo stays; the list is as long as the room, one message.
+    EXPECT_EQ(Bubbles(), Texts{"Behave"});
     TapText("Behave");
     EXPECT_TRUE(IsShown("viewProfile"));
     EXPECT_FALSE(IsShown("report"));
@@ -149,13 +209,26 @@ TEST_F(GroupChat, OtherPlayersTextsAreLiteral) {
     EXPECT_EQ(Bubbles(), Texts{text});
 }
 
+struct BanWitness : Tracked, IMirvoSDKEventObserver {
+    void OnUIImpressionChatBan() override { ++impressions; }
+
+    int impressions = 0;
+};
+
 TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
+    const auto witness = std::make_shared<BanWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
     server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
     Show(eGlobalChatUI);
     EXPECT_FALSE(IsShown("composer"));
     const std::string before = TextOf("ban/duration");
     RunFor(2);
     EXPECT_NE(TextOf("ban/duration"), before);
+    const int impressions = witness->impressions;
+    EXPECT_GE(impressions, 1);
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_GT(witness->impressions, impressions) << "each time the ban is told again";
 
     server.Ban(asha, 0);
     Host().GetBalanceInfo();
@@ -193,6 +266,25 @@ TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
     server.ClearReceived();
     AwaitPoll();
     EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForTournament).empty());
+}
+
+TEST_F(GroupChat, ATournamentRoomCountsAPollPeriodsSurplusTowardsTheNext) {
+    Show(eTournamentChatUI, TournamentRoom(-1, 3600));
+    Rest();
+    const auto polls = [this] {
+        Settle();
+        return server.Received(ServerMessageType::eGetMessagesForTournament).size();
+    };
+    const std::size_t first = polls();
+    ASSERT_TRUE(RunUntil([&] { return polls() > first; }));
+    const double period = static_cast<double>(Manager().MirvoSDKSettings().RefreshDuration());
+    const std::size_t before = polls();
+    for (const double frame : {1.5 * period, 0.6 * period}) {
+        frameSeconds = frame;
+        Frame();
+    }
+    frameSeconds = kFrameSeconds;
+    EXPECT_EQ(polls(), before + 2) << "half a period carried over, and then 0.6 of one made a whole";
 }
 
 }  // namespace

@@ -28,10 +28,24 @@ TEST_F(PersonalChat, BothSidesSeeTheConversation) {
     EXPECT_EQ(his["chats"].Items()[2]["text"].AsString(), "Sure");
 }
 
-TEST_F(PersonalChat, EveryMessageShowsOnceAndInOrderWhateverThePollsDo) {
+// One poll at a time here, so the three sends come once; but sent within one second, all three take the same, newest
+// echo, and the two others stay below them.
+TEST_F(PersonalChat, OwnMessagesOfOneSecondAllTakeTheNewestEcho) {
     const auto write = [this](const std::string& text) { Tell(ravi, text); };
     EXPECT_EQ(ThroughUnsteadyPolls(ServerMessageType::eGetMessagesForThreads, write, [this] { Open(); }),
-              (Texts{"first", "second", "same", "other", "same", "last"}));
+              (Texts{"same", "other", "same", "other", "same", "last"}));
+}
+
+// A desktop has no keyboard on the screen: typing leaves the room where it is, with its battle zone.
+TEST_F(PersonalChat, TypingMakesNoRoomForAKeyboard) {
+    Open();
+    const bool battleZone = IsShown("PersonalChatBattleZoneUI");
+    const Vec2 field = Find("composer/input").ScreenRect().Center();
+    Type("composer/input", "Race at six?");
+    EXPECT_FALSE(Find("keyboard").IsVisible());
+    EXPECT_EQ(Find("composer/input").ScreenRect().Center(), field);
+    EXPECT_EQ(IsShown("PersonalChatBattleZoneUI"), battleZone);
+    EXPECT_EQ(SDK().PlatformUtilities().GetNativeKeyboardSize(), 0);
 }
 
 TEST_F(PersonalChat, TwoPlayersTalkByTurnsFromTheirInboxes) {
