@@ -60,7 +60,7 @@ void OnClickPlayVideo() {
 
 void InitiateSelfKYC() {
     platform::AndroidSelfKyc::InitiateSelfKycSDK([](const platform::SelfKycInitResponse& inResponse) {
-        log::Info("The video identity check answered for {}", inResponse.mUserId);
+        log::Info("The video identity check answered for {}", inResponse.mUserId.value_or("no one"));
     });
 }
 

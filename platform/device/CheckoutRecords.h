@@ -181,8 +181,8 @@ struct RazorPayCashInResponse {
 };
 
 struct SelfKycInitResponse {
-    std::string mUserId;
-    std::string mHash;
+    std::optional<std::string> mUserId;  // absent and empty are told apart: only an absent one is not sent
+    std::optional<std::string> mHash;
 
     void Fields(json::Visitor& field) {
         field("user_id", mUserId);

@@ -198,8 +198,9 @@ void MainMenuWallet::OnClickKYCStatus() {
 }
 
 void MainMenuWallet::OnSelfKycInitiated(const SelfKycInitResponse& inResponse) {
-    if (inResponse.mUserId.empty() || inResponse.mHash.empty() || !IsRunning()) return;
-    StartRoutine(WaitAndRespondFotKYC(inResponse.mUserId, inResponse.mHash));
+    const std::string userId = inResponse.mUserId.value_or(""), hash = inResponse.mHash.value_or("");
+    if (userId.empty() || hash.empty() || !IsRunning()) return;
+    StartRoutine(WaitAndRespondFotKYC(userId, hash));
 }
 
 Routine MainMenuWallet::WaitAndRespondFotKYC(std::string inUserId, std::string inHash) {

@@ -189,8 +189,8 @@ TEST_F(Device, TheVideoCheckAnswersWithAUserAndAHash) {
     EXPECT_EQ(answers, 0);
     Choose("Fail the check");
     EXPECT_EQ(answers, 1);
-    EXPECT_NE(answer.mUserId, "");
-    EXPECT_TRUE(answer.mHash.starts_with("rejected")) << answer.mHash;
+    EXPECT_NE(answer.mUserId.value_or(""), "");
+    EXPECT_TRUE(answer.mHash.value_or("").starts_with("rejected")) << answer.mHash.value_or("");
 }
 
 class NoPlugins : public test::HeadlessTest {};

@@ -134,19 +134,20 @@ void AddCashUI::SetUpPanel() {
 }
 
 template <class Pack>
-void AddCashUI::FillRow(ui::Rows<CashPackItem>& inRow, std::vector<Pack> inPacks) {
+void AddCashUI::FillRow(ui::Rows<CashPackItem>& inRow, std::vector<Pack> inPacks,
+                        void (AddCashUI::*inOnClick)(const CashPackItem&)) {
     std::ranges::stable_sort(inPacks, {}, &Pack::Amount);
     inRow.HideAll();
     for (const Pack& pack : inPacks) {
         CashPackItem& cell = inRow.Next();
         cell.Initialize(pack);
-        cell.Chosen.Add(this, &AddCashUI::OnClickCashPack);
+        cell.Chosen.Add(this, inOnClick);
     }
 }
 
 void AddCashUI::ShowPacks() {
-    FillRow(mCashPackItems, QuickPacks());
-    FillRow(mBoosterPackItems, ExclusivePacks());
+    FillRow(mCashPackItems, QuickPacks(), &AddCashUI::OnClickCashPack);
+    FillRow(mBoosterPackItems, ExclusivePacks(), &AddCashUI::OnClickExclusivePack);
 }
 
 std::string AddCashUI::OpeningAmount() const {
@@ -164,14 +165,17 @@ void AddCashUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
 
 void AddCashUI::OnClickCashPack(const CashPackItem& inCell) {
     OnAmountValueChanged(std::to_string(inCell.Amount()));
-    if (inCell.ExclusivePack()) Select(&inCell, inCell.ExclusivePack());  // two offers may cost the same
+}
+
+void AddCashUI::OnClickExclusivePack(const CashPackItem& inCell) {
+    OnAmountValueChanged(std::to_string(inCell.Amount()));
+    Select(&inCell, inCell.ExclusivePack());  // two offers may cost the same
 }
 
 void AddCashUI::OnAmountValueChanged(const std::string& inText) {
     mCashInput->SetText(WithoutLeadingZeros(inText));
     const int amount = ReadAmount(mCashInput->Text());
     SetPayButtonInteractability(amount > 0);
-    mYouArePayingText->SetText(amount > 0 ? FormatLocalized("you_are_paying_hint", amount) : "");
     if (amount < 1) return Select(nullptr, {});
 
     if (const CashPackItem* cell = FindCell(mBoosterPackItems, amount)) {
@@ -192,10 +196,20 @@ void AddCashUI::OnAmountValueChanged(const std::string& inText) {
 void AddCashUI::Select(const CashPackItem* inCell, std::optional<BoosterPack> inPack) {
     for (CashPackItem* cell : mCashPackItems) cell->ShowSelectedState(cell == inCell);
     for (CashPackItem* cell : mBoosterPackItems) cell->ShowSelectedState(cell == inCell);
+    if (inCell) SetInputFieldText(std::to_string(inCell->Amount()));
     mExclusivePack = std::move(inPack);
-    const std::string bonus = BonusText(mExclusivePack);
-    mBonusRewardText->SetText(bonus);
-    mBonusRewardText->SetVisible(!bonus.empty() && !Settings().DisableAddCashInput());
+    SetBonusRewardText(BonusText(mExclusivePack));
+}
+
+/// What is paid is told for a chosen pack only, not while an amount is typed.
+void AddCashUI::SetInputFieldText(const std::string& inText) {
+    mCashInput->SetText(inText);
+    mYouArePayingText->SetText(FormatLocalized("you_are_paying_hint", inText));
+}
+
+void AddCashUI::SetBonusRewardText(const std::string& inText) {
+    mBonusRewardText->SetText(inText);
+    mBonusRewardText->SetVisible(!inText.empty() && !Settings().DisableAddCashInput());
 }
 
 /// The other gateway's button stays live and answers an empty amount with the minimum.

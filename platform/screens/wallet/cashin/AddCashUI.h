@@ -34,13 +34,17 @@ private:
     void SetUpPanel();
     void ShowPacks();
     template <class Pack>
-    void FillRow(ui::Rows<CashPackItem>& inRow, std::vector<Pack> inPacks);
+    void FillRow(ui::Rows<CashPackItem>& inRow, std::vector<Pack> inPacks,
+                 void (AddCashUI::*inOnClick)(const CashPackItem&));
     std::string OpeningAmount() const;
     void UpdateBalance(const WalletBalanceInfo& inWallet);
 
     void OnClickCashPack(const CashPackItem& inCell);
+    void OnClickExclusivePack(const CashPackItem& inCell);
     void OnAmountValueChanged(const std::string& inText);
     void Select(const CashPackItem* inCell, std::optional<BoosterPack> inPack);
+    void SetInputFieldText(const std::string& inText);
+    void SetBonusRewardText(const std::string& inText);
     void SetPayButtonInteractability(bool inEnabled);
 
     void OnClickPay();

@@ -24,13 +24,13 @@ void CashPackItem::Initialize(const BoosterPack& inPack) {
     mMainAmount = inPack.Amount();
     mExclusivePack = inPack;
     mAmount->SetText(text::Format("<size=37><voffset=0.64em>₹</voffset></size> {0}", mMainAmount));
-    std::vector<std::string> lines;
+    std::string lines;
     for (const WonReward& booster : inPack.Boosters()) {
         const bool isCash = booster.RewardType() == VirtualCurrency::eCash;
-        lines.push_back((isCash ? "<size=35><sprite=1></size> " : "<size=50><sprite=2></size> ") +
-                        text::ToString(booster.Amount()));
+        lines += (isCash ? "<size=35><sprite=1></size> " : "<size=50><sprite=2></size> ") +
+                 text::ToString(booster.Amount()) + "\n";
     }
-    mRewardsToDisplay->SetText(text::Join(lines, "\n"));
+    mRewardsToDisplay->SetText(lines);
     mBonus->Show();
     RootWidget().Set("exclusive", true);
 }

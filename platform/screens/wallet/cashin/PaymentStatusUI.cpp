@@ -19,10 +19,11 @@ void PaymentStatusUI::Bind(ui::View& view) {
 void PaymentStatusUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     Follow(Host().OnBalanceUpdate, &PaymentStatusUI::UpdateBalance);
     UpdateBalance(Host().UserWalletInfo());
+    // Without a payment to tell of, whatever the last display showed stays.
     const PaymentStatusData* data = inData.As<PaymentStatusData>();
-    GetView().Item("result").SetVisible(data != nullptr);
-    GetView().Item("actions").SetVisible(data != nullptr);
     if (!data) return;
+    GetView().Item("result").Show();
+    GetView().Item("actions").Show();
 
     mPaymentStatusData = *data;
     switch (data->PaymentStatusDetails().CashInStatus()) {

@@ -41,7 +41,11 @@ void MyCouponsScrollItem::SetDeleteMode(bool inOn) {
 
 void MyCouponsScrollItem::OnPressed(bool inDown) {
     CancelCall("LongPress");
-    if (inDown) CallLater("LongPress", kLongPressSeconds, [this] { OnCouponLongPress.Raise(); });
+    if (inDown) CallLater("LongPress", kLongPressSeconds, [this] { OnLongPressCouponItem(); });
+}
+
+void MyCouponsScrollItem::OnLongPressCouponItem() {
+    OnCouponLongPress.Raise();
 }
 
 void MyCouponsScrollItem::DisplayDetails() {

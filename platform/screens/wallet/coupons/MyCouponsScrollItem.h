@@ -20,6 +20,7 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnPressed(bool inDown);
+    void OnLongPressCouponItem();
     void DisplayDetails();
     void SetDeleteMode(bool inOn);
 

@@ -26,7 +26,7 @@ void MyCouponsUI::Bind(ui::View& view) {
     view.Button("back").OnClick(this, &MyCouponsUI::CloseUI);
     for (const auto& [tab, name] : kTabButtons) {
         view.Button(name).OnClick(this, [this, tab = tab] {
-            PlayTap();
+            OnClikcTabSFX();
             OnTabSwitched(tab);
         });
     }
@@ -35,6 +35,10 @@ void MyCouponsUI::Bind(ui::View& view) {
 void MyCouponsUI::OnInitialize(UserinterfaceType, const Payload&) {
     mLoadingPanel->Hide();
     OnTabSwitched(mCurrentTab);
+}
+
+void MyCouponsUI::OnClikcTabSFX() {
+    PlayTap();
 }
 
 void MyCouponsUI::OnBackButtonPressed() {

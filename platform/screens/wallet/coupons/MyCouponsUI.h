@@ -23,6 +23,7 @@ private:
     void CloseUI();
 
     void OnTabSwitched(MyCouponTabs inTab);
+    void OnClikcTabSFX();
     void UpdateCouponDetails();
     void OnCoupons(RequestStatus inStatus, const AdvancedCouponDetailServerInfo* inReply);
 

@@ -12,7 +12,12 @@ void TransactionInfoUI::Bind(ui::View& view) {
     mRecord = view.Item("record");
     mUnavailable = view.Item("unavailable");
     mLoadingPanel = view.Item("loading");
-    view.Button("back").OnClick(this, &TransactionInfoUI::OnBackButtonPressed);
+    view.Button("back").OnClick(this, &TransactionInfoUI::OnClickBack);
+}
+
+void TransactionInfoUI::OnClickBack() {
+    PlayBack();
+    CloseWith();
 }
 
 void TransactionInfoUI::OnInitialize(UserinterfaceType, const Payload& inData) {

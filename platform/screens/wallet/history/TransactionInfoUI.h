@@ -15,6 +15,7 @@ private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDetails(RequestStatus inStatus, const TransactionDetailsServerInfo* inReply);
+    void OnClickBack();
 
     TransactionInfoUIFeed mUIFeed;
     Handle<ui::Widget> mRecord, mUnavailable, mLoadingPanel;

@@ -35,19 +35,13 @@ void KYCSubmissionUI::Bind(ui::View& view) {
     mAgeToggle = view.Toggle("age");
     mLoadingPanel = view.Item("loading");
 
-    // Opening a list takes its hint away, so its first entry stands in until another is chosen.
-    for (const Handle<ui::DropDown>& list : {mDocTypeDropDown, mStateDropDown}) {
-        list->OpenChanged.Add(this, [list](bool open) {
-            if (!open) return;
-            Mark(*list, false);
-            if (list->Index() < 0 && !list->Options().empty()) list->SetIndex(0);
-        });
-    }
+    mDocTypeDropDown->OpenChanged.Add(this, &KYCSubmissionUI::OnSelectDocTypeDropDown);
+    mStateDropDown->OpenChanged.Add(this, &KYCSubmissionUI::OnSelectStateDropDown);
     mDocTypeDropDown->Changed.Add(this, &KYCSubmissionUI::OnClickDropdownOptionDocType);
     mNumberInput->Changed.Add(this, &KYCSubmissionUI::OnValueChangedNumberInput);
     mNumberInput->FocusChanged.Add(this, &KYCSubmissionUI::ActivateNumberInputField);
-    mNameInput->FocusChanged.Add(this, [this](bool) { Mark(*mNameInput, false); });
-    mAgeToggle->Changed.Add(this, [this](bool) { Mark(*mAgeToggle, false); });
+    mNameInput->FocusChanged.Add(this, &KYCSubmissionUI::ActivateNameInputField);
+    mAgeToggle->Changed.Add(this, &KYCSubmissionUI::OnToggleValueChanged);
     view.Button("removePhoto").OnClick(this, &KYCSubmissionUI::OnClickRemovePhoto);
     view.Button("submit").OnClick(this, &KYCSubmissionUI::OnClickSubmit);
     view.Button("back").OnClick(this, &KYCSubmissionUI::OnBackButtonPressed);
@@ -96,6 +90,29 @@ void KYCSubmissionUI::ActivateNumberInputField(bool inFocused) {
     if (!inFocused) return;
     if (std::exchange(mShowsNumberError, false)) mNumberInput->SetText("");
     Mark(*mNumberInput, false);
+}
+
+void KYCSubmissionUI::ActivateNameInputField(bool inFocused) {
+    if (inFocused) Mark(*mNameInput, false);
+}
+
+/// Turning the age check off marks nothing either way.
+void KYCSubmissionUI::OnToggleValueChanged(bool inOn) {
+    if (inOn) Mark(*mAgeToggle, false);
+}
+
+void KYCSubmissionUI::OnSelectDocTypeDropDown(bool inOpen) {
+    if (inOpen) OpenDropDown(*mDocTypeDropDown);
+}
+
+void KYCSubmissionUI::OnSelectStateDropDown(bool inOpen) {
+    if (inOpen) OpenDropDown(*mStateDropDown);
+}
+
+/// Opening a list takes its hint away, so its first entry stands in until another is chosen.
+void KYCSubmissionUI::OpenDropDown(ui::DropDown& inList) {
+    Mark(inList, false);
+    if (inList.Index() < 0 && !inList.Options().empty()) inList.SetIndex(0);
 }
 
 void KYCSubmissionUI::OnValueChangedNumberInput(const std::string& inText) {

@@ -21,6 +21,11 @@ private:
     void ShowFreshForm();
     void OnClickDropdownOptionDocType(int inIndex);
     void ActivateNumberInputField(bool inFocused);
+    void ActivateNameInputField(bool inFocused);
+    void OnToggleValueChanged(bool inOn);
+    void OnSelectDocTypeDropDown(bool inOpen);
+    void OnSelectStateDropDown(bool inOpen);
+    void OpenDropDown(ui::DropDown& inList);
     void OnValueChangedNumberInput(const std::string& inText);
 
     void OnClickUploadPic();

@@ -24,8 +24,9 @@ void WaitAndRespondForKYC(SDKLayer& inScreen, ui::Widget& inLoading, const SelfK
     };
     inLoading.Show();
     // Handed in even if the screen closes during the wait.
-    inScreen.CallLater("VideoCheck", kHandOverSeconds, [inAnswer, callback = inScreen.WhileShown(onReply)] {
-        SDK().KYC().UpdateVideoKYCDetails(inAnswer.mUserId, inAnswer.mHash, callback);
+    inScreen.CallLater("VideoCheck", kHandOverSeconds, [inAnswer, &inLoading, callback = inScreen.WhileShown(onReply)] {
+        if (!inAnswer.mUserId || !inAnswer.mHash) return inLoading.Hide();
+        SDK().KYC().UpdateVideoKYCDetails(*inAnswer.mUserId, *inAnswer.mHash, callback);
     });
 }
 
@@ -35,9 +36,10 @@ bool HasVideoAttemptsLeft() {
     return ProfileOrEmpty().CurrentVideoKYCCount() < SDK().MirvoSDKSettings().MaxVideoKYCSubmitLimit();
 }
 
-void StartVideoCheck(SDKLayer& inScreen, ui::Widget& inLoading) {
-    const auto onAnswer = [&inScreen, &inLoading](const SelfKycInitResponse& answer) {
-        if (!answer.mUserId.empty() && !answer.mHash.empty()) WaitAndRespondForKYC(inScreen, inLoading, answer);
+void StartVideoCheck(SDKLayer& inScreen, ui::Widget& inLoading, bool inNeedsUserId) {
+    const auto onAnswer = [&inScreen, &inLoading, inNeedsUserId](const SelfKycInitResponse& answer) {
+        if (inNeedsUserId && !answer.mUserId) return;
+        WaitAndRespondForKYC(inScreen, inLoading, answer);
     };
     SDK().PlatformUtilities().InitiateSelfKyc(inScreen.WhileShown(onAnswer));
 }

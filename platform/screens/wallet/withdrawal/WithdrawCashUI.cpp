@@ -111,46 +111,63 @@ void WithdrawCashUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
 
 void WithdrawCashUI::OnAmountValueChanged(const std::string& inText) {
     mWithdrawInput->SetText(WithoutLeadingZeros(inText));
-    mWithdrawButton->SetInteractable(mServerData && !mWithdrawInput->Text().empty());
+    SetWithdrawButtonInteractability(mServerData && !mWithdrawInput->Text().empty());
+}
+
+void WithdrawCashUI::SetWithdrawButtonInteractability(bool inEnabled) {
+    mWithdrawButton->SetInteractable(inEnabled);
 }
 
 void WithdrawCashUI::OnClickWithdraw() {
-    if (mLoadingPanel->IsVisible() || !IsOnTop() || SDK().Wallet().IsPayoutQueued()) return;
+    // A check of the identity state asked without the loading panel still leads to a payout: wait for it.
+    if (mLoadingPanel->IsVisible() || !IsOnTop() || SDK().Wallet().IsPayoutQueued() ||
+        SDK().Queue().IsUnderWay(ServerMessageType::eKYCStatus))
+        return;
     PlayTap();
     mWithdrawInput->SetFocus(false);
     SettleEarlierPayout([this, amount = ReadAmount(mWithdrawInput->Text())] { Withdraw(amount); });
 }
 
 void WithdrawCashUI::Withdraw(int inAmount) {
-    if (!mServerData || inAmount < 1) return;
+    if (!mServerData) return;
     using enum WithdrawalVerdict;
-    switch (JudgeWithdrawal(inAmount, Host().UserWalletInfo(), *mServerData, Settings())) {
-        case eVideoCheckDue: return mAlertPanel->Show();
+    const WithdrawalVerdict verdict = JudgeWithdrawal(inAmount, Host().UserWalletInfo(), *mServerData, Settings());
+    // The video check and the ban are told whatever the field holds; an amount that cannot be read goes no further.
+    if (inAmount < 1 && verdict != eVideoCheckDue && verdict != eBanned) return;
+    switch (verdict) {
+        case eVideoCheckDue: return InitializeAlertPanel();
         case eBanned: return ShowWithdrawalDialog(WithdrawalDialog::eBanned);
-        case eBelowMinimum: return ShowWithdrawalDialog(WithdrawalDialog::eMinimum, Minimum());
+        case eBelowMinimum: return ShowMinAmountDialog();
         case eAboveWinnings: return ShowWithdrawalDialog(WithdrawalDialog::eInsufficientWinnings);
         case eAboveDailyAmount: return ShowWithdrawalDialog(WithdrawalDialog::eDailyAmount);
         case eAboveDailyCount: return ShowWithdrawalDialog(WithdrawalDialog::eDailyCount);
         case eNeedsFullKYC:
             return ShowWithdrawalDialog(WithdrawalDialog::eFullKYCNeeded, Settings().MaximumWithdrawalLimitBeforeKYC());
         case eAskKYCStatus:
-            ShowLoading(ServerMessageType::eKYCStatus);
+        case eAskKYCStatusQuietly: {
+            const bool isUpperBand = verdict == eAskKYCStatus;
+            if (isUpperBand) ShowLoading(ServerMessageType::eKYCStatus);
             return SDK().KYC().GetKYCStatus(
-                WhileShown([this, inAmount](RequestStatus status, const KYCStatusServerInfo* reply) {
-                    OnKYCStatus(inAmount, status, reply);
+                WhileShown([this, inAmount, isUpperBand](RequestStatus status, const KYCStatusServerInfo* reply) {
+                    OnKYCStatus(inAmount, isUpperBand, status, reply);
                 }));
+        }
         case ePay: return PayOut(inAmount);
     }
 }
 
-void WithdrawCashUI::OnKYCStatus(int inAmount, RequestStatus inStatus, const KYCStatusServerInfo* inReply) {
+void WithdrawCashUI::OnKYCStatus(int inAmount, bool inIsUpperBand, RequestStatus inStatus,
+                                 const KYCStatusServerInfo* inReply) {
     mLoadingPanel->Hide();
-    if (inStatus != RequestStatus::eSuccess) return;
-    if (!IsOk(inStatus, inReply) || !inReply->Detail()) return ShowWithdrawalDialog(WithdrawalDialog::eNotMade);
+    if (!IsOk(inStatus, inReply) || !inReply->Detail()) return;
 
     const KYCStatus identity = inReply->Detail()->KYCStatus();
     if (IsKYCAccepted(identity)) return PayOut(inAmount);
-    if (identity == KYCStatus::eNotSubmitted) return ShowWithdrawalDialog(WithdrawalDialog::eKYCNeeded);
+    // Below the verification band an unverified player needs no check, so nothing is asked of them.
+    if (identity == KYCStatus::eNotSubmitted) {
+        if (inIsUpperBand) ShowWithdrawalDialog(WithdrawalDialog::eKYCNeeded);
+        return;
+    }
     Host().DisplayUI(UserinterfaceType::eKYCStatusUI, KYCStatusUIData(*inReply->Detail()));
 }
 
@@ -170,7 +187,7 @@ void WithdrawCashUI::OnPayout(int inAmount, RequestStatus inStatus, const PaytmC
             return ShowPayout(inReply->OrderId().empty() ? mOrderId : inReply->OrderId(), inAmount);
         case ServerStatusCode::eInsufficientAmount:
             return ShowWithdrawalDialog(WithdrawalDialog::eInsufficientWinnings);
-        case ServerStatusCode::ePending: return ShowWithdrawalDialog(WithdrawalDialog::eCashOutDisabled);
+        case ServerStatusCode::ePending: return ShowCashoutDisabledUI();
         default: return SettleEarlierPayout([] { ShowWithdrawalDialog(WithdrawalDialog::eNotMade); });
     }
 }
@@ -236,12 +253,25 @@ void WithdrawCashUI::OnPayoutClosed(const WithdrawalUIFeedback& inResult) {
     mServerData->SetTodaysWithdrawal(static_cast<int>(mServerData->TodaysWithdrawals() + inResult.Amount()));
 }
 
+void WithdrawCashUI::ShowMinAmountDialog() {
+    ShowWithdrawalDialog(WithdrawalDialog::eMinimum, Minimum());
+}
+
+void WithdrawCashUI::ShowCashoutDisabledUI() {
+    ShowWithdrawalDialog(WithdrawalDialog::eCashOutDisabled);
+}
+
+/// The video check that the identity state asks for, offered before any rule is tried.
+void WithdrawCashUI::InitializeAlertPanel() {
+    mAlertPanel->Show();
+}
+
 void WithdrawCashUI::OnClickProceedInAlertPanel() {
     PlayTap();
     const bool isForced = Host().UserWalletInfo().KYCStatus() == KYCStatus::eVideoKYCForcedRejected;
     if (!isForced && !HasVideoAttemptsLeft()) return Host().DisplayUI(UserinterfaceType::eKYCSelectionUI);
     mAwaited = ServerMessageType::eUpdateSelftKYCDetails;
-    StartVideoCheck(*this, *mLoadingPanel);
+    StartVideoCheck(*this, *mLoadingPanel, /*inNeedsUserId*/ true);
 }
 
 void WithdrawCashUI::OnClickNotNowInAlertPanel() {

@@ -31,11 +31,12 @@ private:
     void ShowMinimum();
     void UpdateBalance(const WalletBalanceInfo& inWallet);
     void OnAmountValueChanged(const std::string& inText);
+    void SetWithdrawButtonInteractability(bool inEnabled);
     std::int64_t Minimum() const;
 
     void OnClickWithdraw();
     void Withdraw(int inAmount);
-    void OnKYCStatus(int inAmount, RequestStatus inStatus, const KYCStatusServerInfo* inReply);
+    void OnKYCStatus(int inAmount, bool inIsUpperBand, RequestStatus inStatus, const KYCStatusServerInfo* inReply);
     void PayOut(int inAmount);
     void OnPayout(int inAmount, RequestStatus inStatus, const PaytmCheckOutServerResponse* inReply);
     /// Shows an earlier payout whose reply was lost. `inOtherwise` runs when there is none, or it was never made.
@@ -44,6 +45,9 @@ private:
 
     void OnDialogClosed(const SimpleDialogFeedback& inAnswer);
     void OnPayoutClosed(const WithdrawalUIFeedback& inResult);
+    void ShowMinAmountDialog();
+    void ShowCashoutDisabledUI();
+    void InitializeAlertPanel();
     void OnClickProceedInAlertPanel();
     void OnClickNotNowInAlertPanel();
     void OnClickTransactionHistory();

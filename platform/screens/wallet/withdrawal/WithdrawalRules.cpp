@@ -23,7 +23,7 @@ WithdrawalVerdict JudgeWithdrawal(std::int64_t inAmount, const WalletBalanceInfo
     }
     if (total > inSettings.MaximumWithdrawalLimitBeforeKYC()) return eNeedsFullKYC;
     if (total > inSettings.MinimumWithdrawalLimitBeforeKYC()) return IsKYCAccepted(identity) ? ePay : eAskKYCStatus;
-    return IsKYCInReview(identity) ? eAskKYCStatus : ePay;
+    return IsKYCInReview(identity) ? eAskKYCStatusQuietly : ePay;
 }
 
 }  // namespace wb::platform

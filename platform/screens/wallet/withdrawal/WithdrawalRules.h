@@ -19,7 +19,8 @@ enum class WithdrawalVerdict {
     eAboveDailyAmount,
     eAboveDailyCount,
     eNeedsFullKYC,
-    eAskKYCStatus,  ///< The state of the identity check that came with the wallet may be out of date.
+    eAskKYCStatus,         ///< The state of the identity check that came with the wallet may be out of date.
+    eAskKYCStatusQuietly,  ///< The same for an amount below the verification band: no loading, and no check needed.
     ePay,
 };
 

@@ -202,5 +202,31 @@ TEST_F(AddCash, HomeLeadsToWhereThePlayerCameFrom) {
     EXPECT_EQ(TextOf("TransactionUI/cash/count"), "250");
 }
 
+TEST_F(AddCash, ThePayingLineTellsTheChosenPackAndNotWhatIsTyped) {
+    ChangeSettings(R"({"disable_cash_input": true})");
+    OfferPacks({1});
+    ShowAddCash();
+    EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹100");
+    EXPECT_EQ(Find<ui::Label>("exclusivePacks/CashPackItem[0]/rewards").Text(),
+              "<size=35><sprite=1></size> 10\n<size=50><sprite=2></size> 50\n");
+    Tap("quickPacks/CashPackItem[2]");
+    EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹250");
+    Find<ui::Field>("AddCashUI/amount").SetText("300");
+    EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹250");
+}
+
+TEST_F(AddCash, AStatusScreenOpenedWithoutAPaymentLeavesTheLastOneShown) {
+    ShowAddCash();
+    TapAndRest("paytm");
+    TapAndRest("CheckoutPage/fail");
+    Rest();
+    ASSERT_EQ(Outcome(), "Payment failed");
+    Back();
+    Host().DisplayUI(ePaymentStatusUI);
+    Rest();
+    EXPECT_EQ(Outcome(), "Payment failed");
+    EXPECT_TRUE(IsShown("PaymentStatusUI/result"));
+}
+
 }  // namespace
 }  // namespace wb::platform

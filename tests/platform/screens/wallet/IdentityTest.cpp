@@ -138,6 +138,23 @@ TEST_F(Identity, TheVideoCheckCanBeFailedAndThenPassed) {
     EXPECT_FALSE(IsShown("KYCStatusUI/header"));
 }
 
+TEST_F(Identity, AVideoCheckAnswerIsHandedInUnlessItLacksItsIdOrHash) {
+    for (const auto& [answer, isSent] : {std::pair{R"({"user_id": "", "hash": ""})", true},
+                                         {R"({"hash": "h"})", false},
+                                         {R"({"user_id": "u"})", false}}) {
+        Show(eKYCSelectionUI);
+        const std::size_t sent = server.Received(224).size();
+        DoubleClick("KYCSelectionUI/proceed");
+        TapText("Leave");
+        native::Send("AndroidSelfKyc", "OnSelfKycInitiatedCallBack", answer);
+        Rest();
+        Rest();
+        EXPECT_EQ(server.Received(224).size(), sent + (isSent ? 1 : 0)) << answer;
+        EXPECT_FALSE(IsShown("KYCSelectionUI/loading")) << answer;
+        while (Top() != eTransactionUI) Back();
+    }
+}
+
 TEST_F(Identity, AVideoCheckSentAgainAfterALostReplyCountsOnce) {
     for (const char* choice : {"Fail the check", "Pass the check"}) {
         Show(eKYCSelectionUI);

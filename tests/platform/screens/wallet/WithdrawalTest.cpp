@@ -39,8 +39,8 @@ TEST(WithdrawalRules, ApplyInOrderAndLetTheLimitItselfPass) {
         {51, 12, 0, 0, 0, 0, eAskKYCStatus},
         {50, 0, 0, 0, 0, 0, ePay},
         {50, 4, 0, 0, 0, 0, ePay},
-        {50, 1, 0, 0, 0, 0, eAskKYCStatus},
-        {50, 9, 0, 0, 0, 0, eAskKYCStatus},
+        {50, 1, 0, 0, 0, 0, eAskKYCStatusQuietly},
+        {50, 9, 0, 0, 0, 0, eAskKYCStatusQuietly},
     };
     for (const auto& each : cases) {
         const WalletBalanceInfo wallet{
@@ -141,6 +141,23 @@ TEST_F(Withdrawal, AnIdentityAnswerThatExpiredOrWasLostPaysOnlyOnceAsked) {
     TapAndRest("NoNetworkSDKUI/retry");
     EXPECT_EQ(Outcome(), "Withdrawal initiated");
     EXPECT_EQ(Paid(), 100);
+}
+
+TEST_F(Withdrawal, AnUnverifiedAnswerStopsOnlyAnAmountThatNeedsVerifying) {
+    ChangeAccount("kyc_status = 1");
+    server.Inject(Fault::Status(500), {.message = kIdentity});
+    Withdraw(100);
+    EXPECT_EQ(Top(), eWithdrawCashUI) << "a refused answer tells nothing";
+
+    server.Query("UPDATE accounts SET kyc_status = 0");  // withdrawn since the wallet was read
+    const std::size_t asked = server.Received(kIdentity).size();
+    Withdraw(10);
+    EXPECT_EQ(server.Received(kIdentity).size(), asked + 1) << "asked once for a double tap";
+    EXPECT_FALSE(IsShown("WithdrawCashUI/loading"));
+    EXPECT_EQ(Top(), eWithdrawCashUI);
+    Withdraw(11);
+    EXPECT_EQ(TextOf("SimpleDialogUI/header"), "Verify your identity");
+    EXPECT_EQ(Paid(), 0);
 }
 
 TEST_F(Withdrawal, RetryingALostReplyPaysOnce) {
