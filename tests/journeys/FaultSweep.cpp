@@ -29,12 +29,12 @@ struct FaultKind {
 };
 
 const FaultKind kKinds[] = {
-    {"Status", Fault::Status(500)},  // the server says that it could not do it
-    {"Http", Fault::Http(500)},
-    {"Delay", Fault::Delay(std::chrono::milliseconds(300))},
-    {"Drop", Fault::Drop()},
-    {"DropAfterEffect", Fault::DropAfterEffect()},
-    {"Garbage", Fault::Garbage()},
+    {"Status", Fault::Status(500)},                           // the server does nothing and says so in its answer
+    {"Http", Fault::Http(500)},                               // it does nothing and answers with an HTTP error
+    {"Delay", Fault::Delay(std::chrono::milliseconds(300))},  // it does it, and answers late
+    {"Drop", Fault::Drop()},                                  // the connection breaks before it does it
+    {"DropAfterEffect", Fault::DropAfterEffect()},            // or after
+    {"Garbage", Fault::Garbage()},                            // it does it, and the answer cannot be read
 };
 
 /// The requests of the flow are shared out among this many tests of each kind, which run side by side.
@@ -52,7 +52,7 @@ constexpr double kPrize = 45;
 struct Outcome {
     sandbox::Wallet wallet;
     std::vector<int> requests;  // the messages that the server received, in order
-    std::string stuck;         // where the player could not go on; empty when the flow was done
+    std::string stuck;          // where the player could not go on; empty when the flow was done
 };
 
 /// A new player signs in, adds cash, enters a cash tournament, races and is paid, while the server fails one of
@@ -73,8 +73,10 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(DataPath())) std::filesystem::remove_all(entry);
         server.ClearFaults();
         server.ClearReceived();
-        const std::string cup = server.AddTournament(json::Parse(R"({"name": "Sweep Cup", "residents": 2,
-            "entry_type": 4, "entry": 20, "bonus_cash": 5, "reward": [{"min": 1, "max": 3, "type": 4, "count": 45}]})"));
+        const std::string cup = server.AddTournament(json::Parse(fmt::format(
+            R"({{"name": "Sweep Cup", "residents": 2, "entry_type": 4, "entry": {}, "bonus_cash": {},
+                "reward": [{{"min": 1, "max": 3, "type": 4, "count": {}}}]}})",
+            kFee, kBonusTowardsTheFee, kPrize)));
         const std::string phone = fmt::format("98{:08}", ++mRuns);
         if (fault) server.Inject(*fault, {.skip = request - 1});
         Launch();
@@ -96,7 +98,8 @@ private:
     std::string Play(const std::string& phone, const std::string& cup) {
         if (!AwaitScene("UI")) return "the game's menu";
         RunFor(1.5);
-        if (!Step("the platform", [&] { return TryTap("KSHomeDialog/contest"); }, [] { return Top() != eNone; }))
+        if (!Step(
+                "the platform", [&] { return TryTap("KSHomeDialog/contest"); }, [] { return Top() != eNone; }))
             return Where("opening the platform");
         if (!SignIn(phone)) return Where("signing in");
         if (!CashIn()) return Where("adding cash");
@@ -110,85 +113,102 @@ private:
 
     bool SignIn(const std::string& phone) {
         const auto hasCode = [&] { return IsShown("RegistrationLoginScreen/code") || platform::Host().IsLoggedIn(); };
-        const bool asked = Step("number", [&] {
-            if (!IsShown("RegistrationLoginScreen/number")) return false;
-            Type("RegistrationLoginScreen/number", phone);
-            if (!Find<ui::Toggle>("RegistrationLoginScreen/terms").IsOn()) Tap("RegistrationLoginScreen/terms");
-            Tap("RegistrationLoginScreen/submit");
-            TryTap("agreement/agree");
-            return true;
-        }, hasCode);
+        const bool asked = Step(
+            "number",
+            [&] {
+                if (!IsShown("RegistrationLoginScreen/number")) return false;
+                Type("RegistrationLoginScreen/number", phone);
+                if (!Find<ui::Toggle>("RegistrationLoginScreen/terms").IsOn()) Tap("RegistrationLoginScreen/terms");
+                Tap("RegistrationLoginScreen/submit");
+                TryTap("agreement/agree");
+                return true;
+            },
+            hasCode);
         if (!asked) return false;
-        const bool verified = Step("code", [&] {
-            if (platform::Host().IsLoggedIn()) return true;
-            if (!IsShown("RegistrationLoginScreen/code")) return false;
-            Type("RegistrationLoginScreen/code", std::to_string(server.LastCode("91" + phone)));
-            return TryTap("RegistrationLoginScreen/verify");
-        }, [] { return platform::Host().IsLoggedIn(); });
+        const bool verified = Step(
+            "code",
+            [&] {
+                if (platform::Host().IsLoggedIn()) return true;
+                if (!IsShown("RegistrationLoginScreen/code")) return false;
+                Type("RegistrationLoginScreen/code", std::to_string(server.LastCode("91" + phone)));
+                return TryTap("RegistrationLoginScreen/verify");
+            },
+            [] { return platform::Host().IsLoggedIn(); });
         if (!verified) return false;
-        return Step("welcome", [&] { return TryTap("RegistrationLoginScreen/proceed"); },
-                    [&] { return TryDismissPopUpsOver(eMainMenu); });
+        return Step(
+            "welcome", [&] { return TryTap("RegistrationLoginScreen/proceed"); },
+            [&] { return TryDismissPopUpsOver(eMainMenu); });
     }
 
     /// Pays once at the checkout; what the gateway took must then be credited, however the screen learnt of it.
     bool CashIn() {
         bool hasPaid = false;
-        const bool done = Step("cash", [&] {
-            if (!TryDismissPopUpsOver(eMainMenu)) return false;
-            Tap("nav/wallet");
-            Rest();
-            if (!TryTap("MainMenuWallet/addCash")) return false;
-            Rest();
-            if (Shows("Allow")) TapText("Allow");
-            Recover();
-            if (!TryTap("AddCashUI/paytm")) return false;
-            Rest();
-            Recover();
-            if (!TryTap("CheckoutPage/pay")) return false;
-            hasPaid = true;
-            Rest();
-            return true;
-        }, [&] { return hasPaid; });
+        const bool done = Step(
+            "cash",
+            [&] {
+                if (!TryDismissPopUpsOver(eMainMenu)) return false;
+                Tap("nav/wallet");
+                Rest();
+                if (!TryTap("MainMenuWallet/addCash")) return false;
+                Rest();
+                if (Shows("Allow")) TapText("Allow");
+                Recover();
+                if (!TryTap("AddCashUI/paytm")) return false;
+                Rest();
+                Recover();
+                if (!TryTap("CheckoutPage/pay")) return false;
+                hasPaid = true;
+                Rest();
+                return true;
+            },
+            [&] { return hasPaid; });
         if (!done) return false;
         Recover();
         // The status screen, or whatever covers it, leads back home; the main menu verifies what is pending.
-        return Step("home", [&] { return TryTap("PaymentStatusUI/home") || (Back(), true); },
-                    [&] { return Top() == eMainMenu || TryDismissPopUpsOver(eMainMenu); });
+        return Step(
+            "home", [&] { return TryTap("PaymentStatusUI/home") || (Back(), true); },
+            [&] { return Top() == eMainMenu || TryDismissPopUpsOver(eMainMenu); });
     }
 
     bool Enter(const std::string& cup) {
-        return Step("entry", [&] {
-            if (!TryDismissPopUpsOver(eMainMenu)) return false;
-            Tap("nav/home");
-            Rest();
-            // A list that did not come says that nothing is open, until the platform is opened again.
-            if (!TryTapRowOf(cup) && !(Reopen() && TryTapRowOf(cup))) return false;
-            Rest();
-            Recover();
-            if (!TryTap("TournamentDetailsUI/register")) return false;
-            Rest();
-            Recover();
-            if (!TryTap("EntryPanel/pay")) return false;
-            Settle();
-            return true;
-        }, [] { return !platform::Host().IsSDKUIVisible(); });
+        return Step(
+            "entry",
+            [&] {
+                if (!TryDismissPopUpsOver(eMainMenu)) return false;
+                Tap("nav/home");
+                Rest();
+                // A list that did not come says that nothing is open, until the platform is opened again.
+                if (!TryTapRowOf(cup) && !(Reopen() && TryTapRowOf(cup))) return false;
+                Rest();
+                Recover();
+                if (!TryTap("TournamentDetailsUI/register")) return false;
+                Rest();
+                Recover();
+                if (!TryTap("EntryPanel/pay")) return false;
+                Settle();
+                return true;
+            },
+            [] { return !platform::Host().IsSDKUIVisible(); });
     }
 
     /// Back in the game until the tournament has ended, then once more in the platform, where the prize shows.
     bool LeaveAndCollect() {
-        const bool left = Step("leave", [&] {
-            if (!TryTap("TournamentResultUI/close")) Back();
-            Rest();
-            if (TryDismissPopUpsOver(eMainMenu)) Back();
-            return true;
-        }, [] { return !platform::Host().IsSDKUIVisible(); });
+        const bool left = Step(
+            "leave",
+            [&] {
+                if (!TryTap("TournamentResultUI/close")) Back();
+                Rest();
+                if (TryDismissPopUpsOver(eMainMenu)) Back();
+                return true;
+            },
+            [] { return !platform::Host().IsSDKUIVisible(); });
         if (!left || !AwaitScene("UI")) return false;
         RunFor(1.5);
         GoToBackground();
         server.Advance(3600);
         ReturnToForeground();
-        return Step("collect", [&] { return TryTap("KSHomeDialog/contest"); },
-                    [&] { return TryDismissPopUpsOver(eMainMenu); });
+        return Step(
+            "collect", [&] { return TryTap("KSHomeDialog/contest"); }, [&] { return TryDismissPopUpsOver(eMainMenu); });
     }
 
     /// Leaves the platform for the game's menu and comes back.
@@ -223,7 +243,7 @@ private:
     /// Retries where the app offers it.
     void Recover() {
         for (int answers = 0; answers < kTries; ++answers) {
-            const char* retry = Top() == eNoNetworkDialog       ? "NoNetworkSDKUI/retry"
+            const char* retry = Top() == eNoNetworkDialog        ? "NoNetworkSDKUI/retry"
                                 : Top() == eSessionExpiredDialog ? "SessionExpiredSDKUI/refresh"
                                 : Top() == eServerMaintenance    ? "ServerUnderMaintanceUI/retry"
                                                                  : nullptr;
@@ -289,8 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultSweep,
                          testing::Combine(testing::Range(0, static_cast<int>(std::size(kKinds))),
                                           testing::Range(0, kSlices)),
                          [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return fmt::format("{}{}", kKinds[std::get<0>(info.param)].name,
-                                                std::get<1>(info.param));
+                             return fmt::format("{}{}", kKinds[std::get<0>(info.param)].name, std::get<1>(info.param));
                          });
 
 }  // namespace

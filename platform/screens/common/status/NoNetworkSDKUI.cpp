@@ -28,7 +28,7 @@ void NoNetworkSDKUI::OnInitialize(UserinterfaceType, const Payload&) {
     mOfflineEmblem->SetVisible(!isUntrusted);
     mHeader->SetText(GetLocalizedString(isUntrusted ? "untrusted_server_header" : "no_netwrk_header"));
     const std::string specific = fmt::format("network_error_{}", network.HttpErrorCode());
-    mDescription->SetText(GetLocalizedString(isUntrusted                   ? "untrusted_server_desc"
+    mDescription->SetText(GetLocalizedString(isUntrusted                    ? "untrusted_server_desc"
                                              : HasLocalizedString(specific) ? specific
                                                                             : "no_netwrk_desc"));
     mLoadingPanel->Hide();

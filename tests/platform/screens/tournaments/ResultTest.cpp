@@ -267,9 +267,10 @@ TEST_F(LeaderboardTest, AFirstCashTournamentListsItsOpenPlacesWithoutAskingForTh
 
 TEST_F(LeaderboardTest, ANameCannotTurnTheDirectionOfWhatItReads) {
     const std::string cup = Add(R"({"residents": 1})");
-    server.Query(fmt::format(
-        "UPDATE accounts SET name = '\u202Elive\x1B' WHERE id IN (SELECT account FROM standings WHERE tournament = '{}')",
-        cup));
+    server.Query(
+        fmt::format("UPDATE accounts SET name = '\u202Elive\x1B' WHERE id IN (SELECT account FROM standings WHERE "
+                    "tournament = '{}')",
+                    cup));
     Show(eFullLeaderboardUI, TournamentGlobalLeaderboardUIData{.mTournamentDetail = Details(cup)});
     EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[0]/name"), "live");
 }
