@@ -52,6 +52,7 @@ constexpr double kPrize = 45;
 struct Outcome {
     sandbox::Wallet wallet;
     std::vector<int> requests;  // the messages that the server received, in order
+    std::string shownCash;      // on the platform's bar at the end
     std::string stuck;          // where the player could not go on; empty when the flow was done
 };
 
@@ -88,6 +89,8 @@ protected:
             outcome.stuck = Where(error.what());
         }
         outcome.wallet = server.WalletOf(server.AccountOf("91" + phone));
+        if (outcome.stuck.empty() && IsShown("MirvoSdkHud/cash/count"))
+            outcome.shownCash = TextOf("MirvoSdkHud/cash/count");
         for (const sandbox::ReceivedRequest& each : server.Received()) outcome.requests.push_back(each.messageType);
         mTrail.clear();
         return outcome;
@@ -287,19 +290,25 @@ TEST_P(FaultSweep, EndsWithTheBalancesOfACleanRun) {
     ASSERT_EQ(clean.stuck, "");
     ASSERT_EQ(clean.wallet.deposit, kCashIn - (kFee - kBonusTowardsTheFee));
     ASSERT_EQ(clean.wallet.winnings, kPrize);
+    ASSERT_NE(clean.shownCash, "");
 
     const std::vector<int> requests = RequestsToSpoil(Slice(), clean.requests.size());
     for (const int request : requests) {
         const Outcome spoiled = Run(Kind().fault, request);
         const std::string which = fmt::format("{} at request {} of {} (message {})", Kind().name, request,
                                               clean.requests.size(), clean.requests[request - 1]);
+        // A refusal is the server's last word. The result screen shows an empty row for a score that the server
+        // would not take, and does not send it again, so the race wins nothing; a refused refresh leaves the bar at
+        // the balance that was known before.
+        const bool isRefusal = Kind().fault.replyData.has_value();
         sandbox::Wallet expected = clean.wallet;
-        // The result screen takes a refused score as the server's last word: it shows the empty row and does not send
-        // the score again, so the race wins nothing.
-        if (Kind().fault.replyData && clean.requests[request - 1] == static_cast<int>(Message::eSetLeaderboardNew))
+        if (isRefusal && clean.requests[request - 1] == static_cast<int>(Message::eSetLeaderboardNew))
             expected.winnings -= kPrize;
         EXPECT_EQ(spoiled.stuck, "") << which;
         EXPECT_EQ(spoiled.wallet, expected) << which << "\n" << spoiled.stuck;
+        if (!isRefusal && spoiled.stuck.empty()) {
+            EXPECT_EQ(spoiled.shownCash, clean.shownCash) << which;
+        }
     }
     log::Info("Sweep of {} {}: {} runs of a flow of {} requests", Kind().name, Slice(), requests.size(),
               clean.requests.size());
