@@ -11,19 +11,51 @@
 namespace wb::native {
 namespace {
 
+constexpr std::size_t kDigits = 32;
+
+bool IsId(std::string_view text) {
+    return text.size() == kDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// The id picks the key of every enciphered file of the platform, so one damaged file must not change it. A second
+// copy carries a check of itself: it settles which of the two is right when they differ, and replaces a lost id.
+constexpr std::string_view kFileName = "device-id";
+constexpr std::string_view kCopyName = "device-id.copy";
+
+std::string CopyText(std::string_view id) {
+    return fmt::format("{} {}", id, codec::Sha256Hex(id));
+}
+
+/// The id in the copy, when the copy is whole.
+std::optional<std::string> CheckedCopy() {
+    const auto copy = storage::Exists(kCopyName) ? storage::Read(kCopyName) : std::nullopt;
+    if (!copy) return std::nullopt;
+    const std::string id = copy->substr(0, kDigits);
+    if (IsId(id) && *copy == CopyText(id)) return id;
+    storage::KeepAside(kCopyName);
+    return std::nullopt;
+}
+
 std::string UniqueId() {
-    constexpr std::string_view kFileName = "device-id";
-    constexpr std::size_t kDigits = 32;
     // An id that cannot be kept must at least stay the same from call to call.
     const std::string unknown(kDigits, '0');
     if (storage::DataPath().empty()) return unknown;
-    if (storage::Exists(kFileName)) {
-        const auto stored = storage::Read(kFileName);
-        if (stored && stored->size() == kDigits) return *stored;
-        if (!stored || !storage::KeepAside(kFileName)) return unknown;
+    const bool isStored = storage::Exists(kFileName);
+    const auto stored = isStored ? storage::Read(kFileName) : std::nullopt;
+    const auto copy = CheckedCopy();
+    if (stored && IsId(*stored) && (!copy || *copy == *stored)) {
+        if (!copy) storage::Write(kCopyName, CopyText(*stored));
+        return *stored;
+    }
+    if (isStored && !storage::KeepAside(kFileName)) return copy.value_or(unknown);
+    if (copy) {
+        storage::Write(kFileName, *copy);
+        return *copy;
     }
     const std::string id = codec::HexEncode(codec::RandomBytes(kDigits / 2));
-    return storage::Write(kFileName, id) ? id : unknown;
+    if (!storage::Write(kCopyName, CopyText(id))) return unknown;
+    storage::Write(kFileName, id);
+    return id;
 }
 
 }  // namespace

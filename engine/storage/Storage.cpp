@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,19 @@ bool Failed(std::string_view action, const fs::path& path) {
     return false;
 }
 
+fs::path Locate(std::string_view name) {
+    fs::path path = Inside(DataPath(), name);
+    if (path.empty()) log::Warning("\"{}\" is not a name inside an open data folder", name);
+    return path;
+}
+
+}  // namespace
+
+bool PathExists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
 bool MakeFolders(const fs::path& path) {
     std::error_code error;
     if (path.empty() || fs::is_directory(path, error)) return true;
@@ -75,18 +89,22 @@ bool Rename(const fs::path& from, const fs::path& to) {
     return InjectedFailure::AllowStep() && rename(from.c_str(), to.c_str()) == 0;
 }
 
-fs::path Locate(std::string_view name) {
-    fs::path path = Inside(DataPath(), name);
-    if (path.empty()) log::Warning("\"{}\" is not a name inside an open data folder", name);
-    return path;
+bool RemoveFile(const fs::path& path) {
+    return InjectedFailure::AllowStep() && (unlink(path.c_str()) == 0 || errno == ENOENT);
 }
 
-bool PathExists(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(path, error);
+fs::path TemporaryFor(const fs::path& path, int processId) {
+    return fmt::format("{}.{}.tmp", path.string(), processId);
 }
 
-}  // namespace
+bool WriteFlushed(const fs::path& path, std::string_view bytes) {
+    const File file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    return file.Write(bytes) && file.Flush();
+}
+
+void FlushFolder(const fs::path& path) {
+    File(path, O_RDONLY | O_DIRECTORY).Flush();
+}
 
 fs::path Inside(const fs::path& root, std::string_view name) {
     const fs::path relative(name);
@@ -99,16 +117,15 @@ fs::path Inside(const fs::path& root, std::string_view name) {
 
 bool WriteAtomically(const fs::path& path, std::string_view bytes) {
     // The process id keeps two copies of the game from writing into one temporary file.
-    const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+    const fs::path temporary = TemporaryFor(path, getpid());
     if (!MakeFolders(path.parent_path())) return Failed("create the folder of", path);
-    if (const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        !file.Write(bytes) || !file.Flush() || !Rename(temporary, path)) {
+    if (!WriteFlushed(temporary, bytes) || !Rename(temporary, path)) {
         Failed("write", path);
-        if (InjectedFailure::AllowStep()) unlink(temporary.c_str());
+        RemoveFile(temporary);
         return false;
     }
     // The new content is in place either way; this only makes the rename outlast a power cut.
-    File(path.parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+    FlushFolder(path.parent_path());
     return true;
 }
 
@@ -118,6 +135,8 @@ DataFolder::DataFolder(const fs::path& path) : mState(std::make_unique<State>())
         throw std::system_error(errno, std::generic_category(), "Cannot create the data folder " + path.string());
     }
     sOpenFolders.push_back(mState.get());
+    FinishChangesOfEndedRuns(*mState);
+    RemoveTemporariesOfEndedRuns(*mState);
     LoadPreferences(*mState);
 }
 
@@ -158,7 +177,11 @@ std::optional<std::string> Read(std::string_view name) {
 
 bool Write(std::string_view name, std::string_view bytes) {
     const fs::path path = Locate(name);
-    return path.has_filename() && WriteAtomically(path, bytes);
+    if (!path.has_filename()) return false;
+    DataFolder::State& folder = *OpenFolder();
+    if (folder.change) return Stage(folder, path, bytes);
+    // A change that is still to be finished would otherwise bring back its older content at the next start.
+    return FinishOwnChange(folder) && WriteAtomically(path, bytes);
 }
 
 bool Append(std::string_view name, std::string_view bytes) {
@@ -207,6 +230,10 @@ InjectedFailure::InjectedFailure(int nth, bool andAllLater) : mStepsLeft(nth), m
     sInjectedFailure = this;
 }
 
+InjectedFailure::InjectedFailure(int nth, Kill) : InjectedFailure(nth) {
+    mKills = true;
+}
+
 InjectedFailure::~InjectedFailure() {
     sInjectedFailure = nullptr;
 }
@@ -214,6 +241,7 @@ InjectedFailure::~InjectedFailure() {
 bool InjectedFailure::AllowStep() {
     if (!sInjectedFailure) return true;
     const int stepsLeft = --sInjectedFailure->mStepsLeft;
+    if (stepsLeft == 0 && sInjectedFailure->mKills) kill(getpid(), SIGKILL);
     if (stepsLeft > 0 || (stepsLeft < 0 && !sInjectedFailure->mAndAllLater)) return true;
     errno = ENOSPC;
     return false;

@@ -47,6 +47,20 @@ std::vector<std::string> List(std::string_view folder);
 /// Renames a damaged file to "<name>.damaged" (numbered when that exists), so that the next save does not destroy it.
 bool KeepAside(std::string_view name);
 
+/// Gathers the writes made through `Write` while it lives, so that they take effect as one: after a kill at any point,
+/// the next start finds all of those files old or all of them new. Inside it a write only reports that it was taken.
+/// What is not committed is dropped. One at a time.
+class Change {
+public:
+    Change();
+    ~Change();
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+    /// False when the files still hold their old content.
+    bool Commit();
+};
+
 /// Reads a file by its full path, wherever it lies.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
@@ -55,6 +69,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 class InjectedFailure {
 public:
     explicit InjectedFailure(int nth, bool andAllLater = false);
+    /// Instead of taking the nth step the process kills itself with SIGKILL.
+    struct Kill {};
+    InjectedFailure(int nth, Kill);
     ~InjectedFailure();
     InjectedFailure(const InjectedFailure&) = delete;
     InjectedFailure& operator=(const InjectedFailure&) = delete;
@@ -66,6 +83,7 @@ public:
 private:
     int mStepsLeft;
     bool mAndAllLater;
+    bool mKills = false;
 };
 
 }  // namespace wb::storage

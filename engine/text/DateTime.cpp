@@ -49,12 +49,16 @@ Token TakeToken(std::string_view& picture) {
     return {text::Contains("dMyHhmsft", run.substr(0, 1)) ? first : '\0', run};
 }
 
-std::string WriteToken(Token token, DateTime time) {
+std::string WriteToken(Token token, DateTime time, const MonthNames* months = nullptr) {
     const auto padded = [&](int number) { return fmt::format("{:0{}}", number, token.Width()); };
     const bool named = token.Width() >= 3;
     switch (token.letter) {
         case 'd': return named ? std::string(token.Spell(kWeekdays[time.DayOfWeek()])) : padded(time.Day());
-        case 'M': return named ? std::string(token.Spell(kMonths[time.Month() - 1])) : padded(time.Month());
+        case 'M':
+            if (!named) return padded(time.Month());
+            if (months)
+                return token.Width() == 3 ? months->abbreviated[time.Month() - 1] : months->full[time.Month() - 1];
+            return std::string(token.Spell(kMonths[time.Month() - 1]));
         case 'y': return padded(named ? time.Year() : time.Year() % 100);
         case 'H': return padded(time.Hour());
         case 'h': return padded((time.Hour() + 11) % 12 + 1);
@@ -200,6 +204,13 @@ std::string DateTime::ToString(std::string_view picture) const {
     if (picture.empty()) picture = kDefaultPicture;
     std::string text;
     while (!picture.empty()) text += WriteToken(TakeToken(picture), *this);
+    return text;
+}
+
+std::string DateTime::ToString(std::string_view picture, const MonthNames& months) const {
+    if (picture.empty()) picture = kDefaultPicture;
+    std::string text;
+    while (!picture.empty()) text += WriteToken(TakeToken(picture), *this, &months);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -43,6 +44,12 @@ private:
     std::int64_t mMilliseconds = 0;
 };
 
+/// The names that MMMM and MMM spell, January first.
+struct MonthNames {
+    std::array<std::string, 12> full;
+    std::array<std::string, 12> abbreviated;
+};
+
 /// What a calendar and a clock show, without a time zone: UTC or local, as its maker says. It stays within the years
 /// 1 to 9999, and starts as the first moment of year 1.
 class DateTime {
@@ -79,6 +86,8 @@ public:
     /// The picture spells d dd ddd dddd, M MM MMM MMMM, yy yyy yyyy, H HH h hh, m mm, s ss, fff and tt, with English
     /// names; anything else, and text in single quotes, is literal. The default is "MM/dd/yyyy HH:mm:ss".
     std::string ToString(std::string_view picture = {}) const;
+    /// The same with the month names of another language.
+    std::string ToString(std::string_view picture, const MonthNames& months) const;
 
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }

@@ -43,6 +43,8 @@ public:
     static constexpr int m_loginBonus = 750;  // coins
 
     virtual bool isSessionValid() const { return false; }
+    /// True where a social network stands behind it. Without one nothing that waits for an answer should wait.
+    virtual bool AnswersRequests() const { return false; }
     const std::optional<FacebookUser>& loggedInUser() const { return m_loggedInUser; }
     const std::optional<FacebookUser>& getCurrentUser() const { return m_loggedInUser; }
     bool m_IsLoggedIn() const { return m_isLoggedIn; }

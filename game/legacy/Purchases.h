@@ -23,6 +23,8 @@ public:
     /// While this is false, packs are sold on the phone bill only.
     static bool& AllowStorePurchase();
 
+    /// True where a store stands behind it. Without one a purchase is never answered, so nobody should wait for it.
+    virtual bool AnswersPurchases() const { return false; }
     virtual void purchaseProduct(const std::string& /*productID*/, bool /*purchasedAlready*/, eProductType,
                                  Completion) {}
     void ShowPurchaseSuccesfullAlert() {}

@@ -126,6 +126,10 @@ std::string Server::CreateAccount(const NewAccount& account) {
     return id;
 }
 
+std::string Server::TokenFor(std::string_view accountId) {
+    return accounts::OpenSession(*mParts->site.Enter(), accountId, accounts::kSessionSeconds);
+}
+
 std::string Server::AccountOf(std::string_view phone) const {
     return accounts::WithPhone(*mParts->site.Enter(), phone);
 }

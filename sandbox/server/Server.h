@@ -113,8 +113,10 @@ public:
     void SetTime(std::int64_t unixSeconds);
     void Advance(std::int64_t seconds);
 
-    /// Returns the new account's id, with which a client is signed in after a token refresh.
+    /// Returns the new account's id.
     std::string CreateAccount(const NewAccount& account = {});
+    /// A new token of the account, as a sign-in gives it.
+    std::string TokenFor(std::string_view accountId);
     /// The account of a phone number; empty when there is none.
     std::string AccountOf(std::string_view phone) const;
     /// The one-time code last sent to a number; 0 when there is none.

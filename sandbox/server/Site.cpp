@@ -26,6 +26,27 @@ namespace {
 
 constexpr std::string_view kPicturesPath = "/pictures/";
 constexpr std::size_t kRequestsKept = 1000;
+// The members of a reply that hold the server's own texts, never a player's.
+constexpr std::string_view kTranslatedKeys[] = {"category", "desc", "label", "msg", "title"};
+
+/// Puts the server's own texts into the asker's language wherever the world has them in it.
+void Translate(json::Value& value, const json::Value& texts) {
+    if (value.IsArray()) {
+        for (json::Value& item : value.EditItems()) Translate(item, texts);
+        return;
+    }
+    if (!value.IsObject()) return;
+    std::vector<std::string> keys;
+    for (const json::Member& member : value.Members()) keys.push_back(member.first);
+    for (const std::string& key : keys) {
+        json::Value& member = *value.Find(key);
+        const json::Value* text =
+            member.IsString() && std::ranges::find(kTranslatedKeys, key) != std::end(kTranslatedKeys)
+                ? texts.Find(member.AsString())
+                : nullptr;
+        text ? void(member = *text) : Translate(member, texts);
+    }
+}
 
 HttpResponse Text(int status, std::string text) {
     return {.status = status, .contentType = "text/plain", .body = std::move(text) + "\n"};
@@ -123,6 +144,8 @@ std::string Site::Answer(int message, const Envelope::Contents& contents, const 
     if (fault.takesEffect) {
         data =
             mBackOn ? WithStatus(Status::Maintenance) : mRouter.Handle(*world, message, contents.body, contents.token);
+        if (const json::Value* texts = world->content["translations"].Find(contents.common["lan"].ToText()))
+            Translate(data, *texts);
     }
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
     return json::Write(json::Value::Object({{"message_type", message},

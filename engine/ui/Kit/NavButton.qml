@@ -7,7 +7,8 @@ Pressable {
 
     property alias glyph: icon.name
     default property alias content: pill.data
-    readonly property color tone: selected ? Theme.primary : hovered ? Theme.text : Theme.muted
+    // Hovering only lifts the grey a little: a pointer left resting on a tab must not make it look current.
+    readonly property color tone: selected ? Theme.primary : hovered ? Qt.lighter(Theme.muted, 1.15) : Theme.muted
 
     Layout.fillWidth: true
     Layout.fillHeight: true

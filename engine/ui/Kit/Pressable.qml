@@ -11,6 +11,8 @@ T.AbstractButton {
     property bool selected: false
     // A key that presses it, such as Qt.Key_Space.
     property int hotkey: 0
+    // More keys that press it, where the player's hands may already be on them.
+    property var hotkeys: []
     property bool feedback: true
     property real radius: Theme.controlRadius
     property string widgetKind: checkable ? "toggle" : "button"

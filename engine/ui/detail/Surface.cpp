@@ -2,6 +2,7 @@
 
 #include <QAnimationDriver>
 #include <QIcon>
+#include <QJSValue>
 #include <QKeyEvent>
 #include <QQuickGraphicsConfiguration>
 
@@ -39,6 +40,14 @@ private:
 };
 
 namespace {
+
+// The keys of a button's list "hotkeys", as QML hands it over.
+bool HasHotkey(const QQuickItem& item, int key) {
+    QVariant keys = item.property("hotkeys");
+    if (keys.canConvert<QJSValue>()) keys = keys.value<QJSValue>().toVariant();
+    const QVariantList list = keys.toList();
+    return std::ranges::any_of(list, [key](const QVariant& each) { return each.toInt() == key; });
+}
 
 constexpr QSize kSmallestWindow{320, 240};
 constexpr QSize kIconPixels{128, 128};
@@ -248,8 +257,8 @@ bool Surface::PressHotkey(int key, bool down) {
     QPointer<QQuickItem> button;
     if (down) {
         button = FrontMost(*mCanvases, std::nullopt, [&](const QQuickItem& item) {
-            return key != 0 && item.inherits("QQuickAbstractButton") && item.property("hotkey").toInt() == key &&
-                   CanBeTapped(item);
+            return key != 0 && item.inherits("QQuickAbstractButton") &&
+                   (item.property("hotkey").toInt() == key || HasHotkey(item, key)) && CanBeTapped(item);
         });
         if (button) mHeldHotkeys[key] = button;
     } else if (const auto held = mHeldHotkeys.extract(key)) {

@@ -12,6 +12,9 @@ using enum eChallengeMode;
 
 constexpr float kRowHeight = 135;
 constexpr int kRowsInView = 3;
+constexpr char kGiveUpCall[] = "GiveUpOnFacebook";
+// A social network that has not answered by then is taken to be gone.
+constexpr float kAnswerSeconds = 30;
 
 ChallengeFriendManager& Manager() {
     return ChallengeFriendManager::SharedInstance();
@@ -108,6 +111,8 @@ void FacebookFriendChallenge::RegisterButtons(ui::View& view) {
     m_totals = view.Attach<ChallangeModeProfile>("totals");
     m_historyPageRef = view.Attach<FacebookHistoryAlert>("historyAlert");
     m_facebookLogInAlertGO = view.Item("loginNotice");
+    m_unreachableNotice = view.Item("unreachable");
+    view.Button("unreachable/ok").OnClick(this, &FacebookFriendChallenge::RequestPageOnBackButton);
     view.Button("loginNotice/login").OnClick(this, &FacebookFriendChallenge::GetChallengeData);
     view.Button("loginNotice/leave").OnClick(this, &FacebookFriendChallenge::RequestPageOnBackButton);
 }
@@ -115,6 +120,8 @@ void FacebookFriendChallenge::RegisterButtons(ui::View& view) {
 void FacebookFriendChallenge::OnEnter() {
     m_noChallangesRecived->Hide();
     m_facebookLogInAlertGO->Hide();
+    m_unreachableNotice->Hide();
+    CancelCall(kGiveUpCall);
     m_historyPageRef->BackToChallangePage();
     ClearAllPanels();
     UIPageBase::OnEnter();
@@ -137,7 +144,20 @@ void FacebookFriendChallenge::Load() {
 
 void FacebookFriendChallenge::GetChallengeData() {
     m_facebookLogInAlertGO->Hide();
+    if (!FacebookInterface::SharedInstance().AnswersRequests())
+        return GiveUpWaiting("This version of the game cannot reach Facebook, so there are no friends to challenge.");
     Manager().GetChallangeData(true);
+    CallLater(kGiveUpCall, kAnswerSeconds, [this] {
+        if (m_sendingList.loading->IsVisible() || m_acceptingList.loading->IsVisible())
+            GiveUpWaiting("Facebook did not answer. Try again later.");
+    });
+}
+
+void FacebookFriendChallenge::GiveUpWaiting(const std::string& text) {
+    m_sendingList.loading->Hide();
+    m_acceptingList.loading->Hide();
+    GetView().Label("unreachable/text").SetText(text);
+    m_unreachableNotice->Show();
 }
 
 void FacebookFriendChallenge::OnChallangeFriendDataFetch() {

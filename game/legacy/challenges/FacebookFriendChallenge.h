@@ -64,6 +64,8 @@ private:
     void OnChallangeFriendDataFetch();
     void OnReceiveAcceptRequestDataFetch();
     void OnFBLoginFailed();
+    /// Stops the loading looks of a fetch that nothing will answer, and says so.
+    void GiveUpWaiting(const std::string& text);
     void UpdateSendingListView();
     void UpdateAcceptingListView();
     void ClearAllPanels();
@@ -72,6 +74,7 @@ private:
     List m_acceptingList;
     Handle<ui::Widget> m_noChallangesRecived;
     Handle<ui::Widget> m_facebookLogInAlertGO;
+    Handle<ui::Widget> m_unreachableNotice;
     Handle<FacebookHistoryAlert> m_historyPageRef;
     Handle<ChallangeModeProfile> m_totals;
 };

@@ -46,6 +46,15 @@ MenuPage {
             PrimaryButton { objectName: "ok"; text: "OK" }
         },
         Popup {
+            objectName: "unreachable"
+            visible: false
+
+            Icon { name: "cloud_off"; size: 72; color: Theme.muted; Layout.alignment: Qt.AlignHCenter }
+            Title { text: "No friends to show"; centered: true }
+            Body { objectName: "text"; centered: true; color: Theme.muted }
+            PrimaryButton { objectName: "ok"; text: "OK" }
+        },
+        Popup {
             objectName: "loginNotice"
             visible: false
 

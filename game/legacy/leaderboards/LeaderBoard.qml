@@ -49,7 +49,7 @@ MenuPage {
                 Spacer {}
                 Icon { name: "people"; size: 72; color: Theme.accent; Layout.alignment: Qt.AlignHCenter }
                 Title { text: "Who rides fastest?"; centered: true }
-                Body { text: "Log in to compare your best score with your friends'."; centered: true; color: Theme.muted }
+                Body { objectName: "hint"; text: "Log in to compare your best score with your friends'."; centered: true; color: Theme.muted }
                 PrimaryButton { objectName: "login"; text: "Log in with Facebook"; Layout.fillWidth: false; Layout.alignment: Qt.AlignHCenter }
                 Spacer {}
             }

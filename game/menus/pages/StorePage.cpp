@@ -16,6 +16,9 @@ namespace {
 constexpr char kProductPrefix[] = "com.velquin.zorvanewakeblitz.";
 constexpr char kCoinPack[] = "coinpack";
 constexpr char kSocialPack[] = "coinFbPack";
+constexpr char kGiveUpCall[] = "GiveUpOnTheStore";
+// A store that has not answered by then is taken to be gone; an answer that comes later still counts.
+constexpr float kStoreAnswerSeconds = 60;
 
 void Credit(const std::string& pack) {
     ControlSystem& game = ControlSystem::SharedInstance();
@@ -47,7 +50,9 @@ void StorePage::RegisterButtons(ui::View& view) {
     m_steps = view.Attach<ScrollStepper>("steps");
     m_activitySpinner = view.Item("spinner");
     m_unsupportedMPDLG = view.Item("unsupported");
+    m_notice = view.Item("notice");
     view.Button("unsupported/ok").OnClick(this, &StorePage::OnBackButtonClick);
+    view.Button("notice/ok").OnClick(this, &StorePage::CloseNotice);
     view.Button("mobile").OnClick(this, &StorePage::OnClickButtonMobile);
     view.Button(kSocialPack).OnClick(this, [this] { OnClickCoinPacks(kSocialPack); });
     BindPacks(view, Goods::Coins);
@@ -77,12 +82,26 @@ void StorePage::OnEnter() {
     SetPurchaseState(PurchaseState::Default);
     UIPageBase::OnEnter();
     m_unsupportedMPDLG->Hide();
+    m_notice->Hide();
     m_steps->Follow(m_panelGems->IsVisible() ? *m_panelGems : *m_panelCoin);
 }
 
 void StorePage::SetPurchaseState(PurchaseState state) {
     m_currentPurchaseState = state;
     m_activitySpinner->SetVisible(state == PurchaseState::Initiated);
+    if (state == PurchaseState::Default) CancelCall(kGiveUpCall);
+}
+
+void StorePage::GiveUpWaiting(const std::string& title, const std::string& text) {
+    SetPurchaseState(PurchaseState::Default);
+    GetView().Label("notice/title").SetText(title);
+    GetView().Label("notice/text").SetText(text);
+    m_notice->Show();
+}
+
+void StorePage::CloseNotice() {
+    PlayClick();
+    m_notice->Hide();
 }
 
 void StorePage::OnClickCoinPacks(const std::string& pack) {
@@ -94,14 +113,25 @@ void StorePage::Buy(const std::string& pack) {
     if (m_currentPurchaseState != PurchaseState::Default) return;  // a second tap came while the network was probed
     SetPurchaseState(PurchaseState::Initiated);
     PlayClick();
-    if (pack == kSocialPack) return;
+    // Nothing is started for the social pack, so nothing would ever end its wait.
+    if (pack == kSocialPack)
+        return GiveUpWaiting("Not available", "This bonus cannot be claimed in this version of the game.");
+
+    InappPurchaseInterface& store = InappPurchaseInterface::SharedInstance();
     // The pack is paid for, so it is credited even if the page is gone by then.
-    InappPurchaseInterface::SharedInstance().purchaseProduct(
-        kProductPrefix + pack, false, eProductType::Consumable,
-        [page = Handle<StorePage>(this), pack](ePurchaseState state, const std::string&) {
-            if (state == ePurchaseState::Successfull) Credit(pack);
-            if (page) page->SetPurchaseState(PurchaseState::Default);
-        });
+    store.purchaseProduct(kProductPrefix + pack, false, eProductType::Consumable,
+                          [page = Handle<StorePage>(this), pack](ePurchaseState state, const std::string&) {
+                              if (state == ePurchaseState::Successfull) Credit(pack);
+                              if (page) page->SetPurchaseState(PurchaseState::Default);
+                          });
+    if (m_currentPurchaseState != PurchaseState::Initiated) return;  // answered at once
+    if (!store.AnswersPurchases())
+        return GiveUpWaiting("Store closed",
+                             "Packs cannot be bought in this version of the game. Nothing was charged.");
+    CallLater(kGiveUpCall, kStoreAnswerSeconds, [this] {
+        GiveUpWaiting("No answer from the store",
+                      "The store did not answer. If you were charged, the pack is added as soon as it does.");
+    });
 }
 
 void StorePage::OnClickButtonMobile() {
@@ -117,6 +147,7 @@ void StorePage::OnClickButtonMobile() {
 
 // It works while a purchase waits too, because the answer may never come.
 void StorePage::OnBackButtonClick() {
+    if (m_notice->IsVisible()) return CloseNotice();
     if (!m_unsupportedMPDLG->IsVisible()) return GoTo(MS_MAIN_MENU);
     PlayClick();
     m_unsupportedMPDLG->Hide();

@@ -33,12 +33,16 @@ private:
     void Buy(const std::string& pack);
     void OnClickButtonMobile();
     void SetPurchaseState(PurchaseState state);
+    /// Ends a wait that no answer will end, and says why.
+    void GiveUpWaiting(const std::string& title, const std::string& text);
+    void CloseNotice();
 
     Handle<ui::ScrollView> m_panelCoin;
     Handle<ui::ScrollView> m_panelGems;
     Handle<ScrollStepper> m_steps;
     Handle<ui::Widget> m_activitySpinner;
     Handle<ui::Widget> m_unsupportedMPDLG;
+    Handle<ui::Widget> m_notice;
     PurchaseState m_currentPurchaseState = PurchaseState::Default;
 };
 

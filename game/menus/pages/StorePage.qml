@@ -103,6 +103,14 @@ MenuPage {
             Label { text: "Waiting for the store…"; centered: true }
         },
         Popup {
+            objectName: "notice"
+            visible: false
+
+            Title { objectName: "title"; centered: true }
+            Body { objectName: "text"; centered: true }
+            PrimaryButton { objectName: "ok"; text: "OK" }
+        },
+        Popup {
             objectName: "unsupported"
             visible: false
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
 #include "engine/text/Format.h"
 #include "game/legacy/ChallengeFriendManager.h"
 #include "game/race/Tags.h"
@@ -97,9 +98,11 @@ bool ControlSystem::Serialize() {
     const std::initializer_list<CS_ComponentBaseClass*> handlers{m_upgradeHandler, m_powerupHandler,    m_healthHandler,
                                                                  m_scoreHandler,   m_objectivesHandler, m_storeHandler,
                                                                  m_addonHandler,   m_checkPointHandler};
-    bool allWritten = true;
-    for (CS_ComponentBaseClass* handler : handlers) allWritten = handler && handler->Serialize() && allWritten;
-    return allWritten;
+    // One change, so that a kill between two files cannot leave coins spent on an item that is not owned.
+    storage::Change save;
+    bool allTaken = true;
+    for (CS_ComponentBaseClass* handler : handlers) allTaken = handler && handler->Serialize() && allTaken;
+    return save.Commit() && allTaken;
 }
 
 void ControlSystem::SetJetskiIndex(int index) {

@@ -46,15 +46,20 @@ void EntryPanel::Show(const EntryFee& inFee) {
     mCurrency = isFree ? VirtualCurrency::eRallToken : inFee.mCurrency;
     mExtraAmount = isShortOfCash ? payment.mMissing : -1;
 
-    ShowLine("balance", true, isFree ? "cur_balance" : "your_balance", Figure(payment.mBalance));
-    ShowLine("fee", isFree || inFee.IsCash(), "entry_fee", isFree ? GetLocalizedString("free") : Figure(inFee.mAmount));
+    // The free panel's balance and the bonus share are always plain.
+    const Form usual = UsualForm();
+    const Form balanceForm = isFree ? Form::ePlain : usual;
+    const Form payingForm = PayingForm(inFee);
+    ShowLine("balance", true, isFree ? "cur_balance" : "your_balance", Figure(payment.mBalance, balanceForm));
+    ShowLine("fee", isFree || inFee.IsCash(), "entry_fee",
+             isFree ? GetLocalizedString("free") : Figure(inFee.mAmount, usual));
     GetView().Item("fee/icon").SetVisible(!isFree);
-    ShowLine("fromBonus", usesBonus, "from_bonus", Figure(payment.mFromBonus));
-    ShowLine("fromDeposits", usesBonus, "from_deposits", Figure(payment.mFromDeposits));
+    ShowLine("fromBonus", usesBonus, "from_bonus", Figure(payment.mFromBonus, Form::ePlain));
+    ShowLine("fromDeposits", usesBonus, "from_deposits", Figure(payment.mFromDeposits, usual));
     ShowLine("paying", !isFree, isShortOfCash ? "you_can_pay" : "you_are_paying",
-             Figure(isShortOfCash ? payment.mPayable : inFee.mAmount));
+             Figure(isShortOfCash ? payment.mPayable : inFee.mAmount, payingForm));
     ShowLine("remaining", !isFree, isShort ? "extra_required" : "rem_balance",
-             Figure(isShort ? payment.mMissing : payment.mBalance - inFee.mAmount));
+             isShort ? Figure(payment.mMissing, payingForm) : Figure(payment.mBalance - inFee.mAmount, usual));
     RootWidget().Set("isShort", isShort);
     ShowButton(inFee, payment);
     RootWidget().Show();
@@ -64,8 +69,9 @@ void EntryPanel::ShowButton(const EntryFee& inFee, const EntryPayment& inPayment
     const ui::View view = GetView();
     view.Item("free").SetVisible(inFee.IsFree());
     view.Item("earnTokens").SetVisible(inPayment.IsShort() && !inFee.IsCash());
-    ShowLine("pay", !inFee.IsFree() && !inPayment.IsShort(), "pay", Figure(inFee.mAmount));
-    ShowLine("addAndPay", inPayment.IsShort() && inFee.IsCash(), "add_and_pay", Figure(inPayment.mMissing));
+    const Form form = PayingForm(inFee);
+    ShowLine("pay", !inFee.IsFree() && !inPayment.IsShort(), "pay", Figure(inFee.mAmount, form));
+    ShowLine("addAndPay", inPayment.IsShort() && inFee.IsCash(), "add_and_pay", Figure(inPayment.mMissing, form));
 }
 
 void EntryPanel::ShowLine(const char* inName, bool inShown, std::string_view inCaptionKey, const std::string& inValue) {
@@ -76,8 +82,18 @@ void EntryPanel::ShowLine(const char* inName, bool inShown, std::string_view inC
     line.Image("icon").SetPicture(Host().MirvoUISettings().GetSprite(mCurrency));
 }
 
-std::string EntryPanel::Figure(double inValue) const {
-    return mFigures == Figures::eGrouped ? FormatAmount(inValue) : text::ToString(text::Round(inValue, 2));
+EntryPanel::Form EntryPanel::PayingForm(const EntryFee& inFee) const {
+    const bool isCashWithoutBonus = inFee.IsCash() && inFee.mBonusCashLimit == 0;
+    return mFigures == Figures::ePlain && isCashWithoutBonus ? Form::eGeneral : UsualForm();
+}
+
+std::string EntryPanel::Figure(double inValue, Form inForm) {
+    switch (inForm) {
+        case Form::eGrouped: return FormatAmount(inValue);
+        case Form::ePlain: return text::ToString(text::Round(inValue, 2));
+        case Form::eGeneral: break;
+    }
+    return text::ToString(inValue);
 }
 
 void EntryPanel::SetPrizeLine(const std::string& inText) {

@@ -58,7 +58,11 @@ private:
     void Bind(ui::View& view) override;
     void ShowButton(const EntryFee& inFee, const EntryPayment& inPayment);
     void ShowLine(const char* inName, bool inShown, std::string_view inCaptionKey, const std::string& inValue);
-    std::string Figure(double inValue) const;
+    enum class Form { eGrouped, ePlain, eGeneral };
+    /// The panel's own form; what a cash panel without bonus pays, which a challenge writes unrounded.
+    Form UsualForm() const { return mFigures == Figures::eGrouped ? Form::eGrouped : Form::ePlain; }
+    Form PayingForm(const EntryFee& inFee) const;
+    static std::string Figure(double inValue, Form inForm);
     void OnClickAddMoreCash();
     void OnClickEarnMoreTokens();
 

@@ -42,10 +42,10 @@ TabPane {
                 objectName: "tournamentsPage"
                 spacing: Theme.s
 
+                Caption { objectName: "poweredBy"; key: "powered_by"; visible: false; centered: true }
+                PromoBanner { objectName: "promo" }
                 VBox { objectName: "tournaments" }
                 EmptyState { objectName: "noTournaments"; glyph: "flag"; implicitHeight: 640; Layout.fillHeight: false }
-                PromoBanner { objectName: "promo" }
-                Caption { objectName: "poweredBy"; key: "powered_by"; visible: false; centered: true; bottomPadding: Theme.m }
             }
             Slot {
                 objectName: "challengesPage"

@@ -66,6 +66,14 @@ std::vector<WonReward> RewardsOfRank(const TournamentBasicDetails& inTournament,
     return rewards;
 }
 
+PrizesOfRank PrizesOf(const TournamentBasicDetails& inTournament, std::int64_t inRank) {
+    PrizesOfRank prizes{RewardOf(inTournament.WonTypeAmount(inRank)),
+                        RewardOf(inTournament.SpecialRewardWonTypeAmount(inRank))};
+    if (IsPooled(inTournament))
+        prizes.mPooledCash = SDK().Tournaments().GetPooledTournamentPrizePoolForIndivisual(inTournament, inRank);
+    return prizes;
+}
+
 std::string PrizePoolText(const TournamentBasicDetails& inTournament) {
     if (!IsPooled(inTournament)) return inTournament.PrizePool();
     return SDK().Tournaments().GetPooledTournamentPrizePool(inTournament, AsInt(inTournament.TotalParticipatesCount()));

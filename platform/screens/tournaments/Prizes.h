@@ -31,6 +31,14 @@ std::vector<WonReward> WorthShowing(std::vector<WonReward> inRewards);
 /// What a rank wins as things stand: its prize of the reward table or of the pool, then its special prize.
 std::vector<WonReward> RewardsOfRank(const TournamentBasicDetails& inTournament, std::int64_t inRank);
 
+/// The three things a rank can win before the results are out; the pool's share is 0 unless the tournament is pooled.
+struct PrizesOfRank {
+    WonReward mNormal;
+    WonReward mSpecial;
+    int mPooledCash = 0;
+};
+PrizesOfRank PrizesOf(const TournamentBasicDetails& inTournament, std::int64_t inRank);
+
 /// With every place taken.
 std::string PrizePoolText(const TournamentBasicDetails& inTournament);
 

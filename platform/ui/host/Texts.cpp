@@ -48,6 +48,18 @@ bool HasLocalizedString(std::string_view inKey) {
     return SDK().Config().CurrentLocalizationData().Has(inKey);
 }
 
+std::string FormatDate(DateTime inTime, std::string_view inPicture) {
+    // Both lists, twelve names each, or the English names stay.
+    MonthNames months;
+    for (const auto& [key, names] : {std::pair{"months", &months.full}, {"months_short", &months.abbreviated}}) {
+        const std::vector<std::string> list =
+            HasLocalizedString(key) ? text::Split(GetLocalizedString(key), ',') : std::vector<std::string>();
+        if (list.size() != names->size()) return inTime.ToString(inPicture);
+        std::ranges::copy(list, names->begin());
+    }
+    return inTime.ToString(inPicture, months);
+}
+
 std::string GetCustomFormatTime(TimeSpan inSpan, bool isShowOnlyTwoItms) {
     const std::string days = Counted(inSpan.Days(), "day");
     const std::string hours = Counted(inSpan.Hours(), "hr");

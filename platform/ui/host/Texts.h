@@ -26,6 +26,9 @@ std::string FormatLocalized(std::string_view inKey, const Arguments&... inArgume
     return text::Format(GetLocalizedString(inKey), inArguments...);
 }
 
+/// A date or time by a picture of `DateTime::ToString`, with the current language's month names: "29Dec", "29दिस".
+std::string FormatDate(DateTime inTime, std::string_view inPicture);
+
 /// "2 days 5 hrs", "5 mins 0 secs", "42 Secs"; or, without the flag, every unit from the first one down.
 std::string GetCustomFormatTime(TimeSpan inSpan, bool isShowOnlyTwoItms = true);
 

@@ -33,13 +33,13 @@ struct WithdrawCashData {
 struct PaymentStatusData {
     CashInResult mData;
     std::string mAmount;
-    UserinterfaceType mSourceUI{};  // the screen from which the add-cash screen was opened
-    std::vector<WonReward> mExclusiveItems;
+    UserinterfaceType mSourceUI{};                          // the screen from which the add-cash screen was opened
+    std::optional<std::vector<WonReward>> mExclusiveItems;  // the boosters of the exclusive pack paid for, if one was
 
     const CashInResult& PaymentStatusDetails() const { return mData; }
     const std::string& Amount() const { return mAmount; }
     UserinterfaceType SourceUI() const { return mSourceUI; }
-    const std::vector<WonReward>& ExclusiveItems() const { return mExclusiveItems; }
+    const std::optional<std::vector<WonReward>>& ExclusiveItems() const { return mExclusiveItems; }
 };
 
 /// The payout that the withdrawal status screen follows.

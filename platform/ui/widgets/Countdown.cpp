@@ -29,7 +29,7 @@ private:
 void Countdown::Start(Component& inOwner, TimeSpan inRemaining, Tick inTick, std::function<void()> inDone) {
     if (!mDriver) mDriver = inOwner.Owner().Add<Driver>(*this);
     mRemaining = std::max(inRemaining, TimeSpan());
-    mElapsed = 0;
+    if (!mTrails) mElapsed = 0;
     mTick = inTick;
     mDone = std::move(inDone);
     inTick(mRemaining);
@@ -50,9 +50,10 @@ void Countdown::Advance() {
     mElapsed += Time::UnscaledDelta();
     if (const double seconds = std::floor(mElapsed + 1e-4); seconds >= 1) {
         mElapsed -= seconds;
+        const TimeSpan held = mRemaining;
         mRemaining = std::max(mRemaining - TimeSpan::FromSeconds(seconds), TimeSpan());
         // A copy, because the callback may stop or restart the countdown.
-        Tick{mTick}(mRemaining);
+        Tick{mTick}(mTrails ? held : mRemaining);
     }
     if (!IsRunning() || mRemaining > TimeSpan()) return;
     const auto done = std::move(mDone);

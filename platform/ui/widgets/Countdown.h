@@ -18,11 +18,20 @@ class Countdown : public Tracked {
 public:
     using Tick = std::function<void(TimeSpan inRemaining)>;
 
+    /// At each step a trailing countdown shows the time that it held before the step, so it runs one step behind,
+    /// and it keeps the fraction of a second from one start to the next. `mFirstElapsed` is the time it has counted
+    /// before its first start.
+    struct Trailing {
+        double mFirstElapsed = 0;
+    };
+
     Countdown() = default;
+    explicit Countdown(Trailing inTrailing) : mTrails(true), mElapsed(inTrailing.mFirstElapsed) {}
     Countdown(const Countdown&) = delete;
     Countdown& operator=(const Countdown&) = delete;
 
     /// `inTick` is called at once and then every second; `inDone` once, in a later frame, when no second is left.
+    /// A trailing countdown is done at the step that takes its last second, after showing that second.
     void Start(Component& inOwner, TimeSpan inRemaining, Tick inTick, std::function<void()> inDone = {});
 
     /// Writes the remaining time into the label, as "5 mins 3 secs".
@@ -40,6 +49,7 @@ private:
     Tick mTick;
     std::function<void()> mDone;
     TimeSpan mRemaining;
+    bool mTrails = false;
     double mElapsed = 0;  // seconds since the last step
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/codec/Codec.h"
 #include "engine/log/Log.h"
+#include "sandbox/server/core/PrivateFiles.h"
 
 namespace wb::sandbox {
 namespace {
@@ -78,7 +79,14 @@ Database::Database(const std::filesystem::path& file, std::string_view schema) {
 }
 
 void Database::Open(const std::filesystem::path& file, std::string_view schema) {
-    if (!file.empty()) std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    if (!file.empty()) {
+        // SQLite gives its journal files the mode of the database.
+        files::MakePrivateFolder(std::filesystem::absolute(file).parent_path());
+        files::MakePrivateFile(file);
+        for (const char* journal : {"-wal", "-shm"}) {
+            if (std::filesystem::exists(file.string() + journal)) files::MakePrivateFile(file.string() + journal);
+        }
+    }
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
     mConnection.reset(connection, sqlite3_close_v2);

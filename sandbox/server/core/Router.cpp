@@ -1,8 +1,11 @@
 #include "sandbox/server/core/Router.h"
 
+#include "sandbox/server/world/Accounts.h"
+
 namespace wb::sandbox {
 
-json::Value Router::Handle(World& world, int message, const json::Value& body, const std::string& token) const {
+json::Value Router::Handle(World& world, int message, const json::Value& body, const std::string& bearer) const {
+    const std::string token = accounts::SessionKey(bearer);
     const json::Value session = world.db.Row("SELECT account, expires FROM tokens WHERE token = ?", {token});
     const std::string& account = session["account"].AsString();
     const bool expired = session["expires"].AsInt() <= world.now;

@@ -15,8 +15,8 @@ struct Call {
     World& world;
     Database& db;
     const json::Value& body;
-    std::string me;  // the token's account; empty before sign-in
-    std::string token;
+    std::string me;     // the token's account; empty before sign-in
+    std::string token;  // the SessionKey of the token that came with the request
 };
 
 /// Knows the handler of every message, and who may send it.
@@ -29,8 +29,8 @@ public:
     void Add(int message, Handler handler) { mRoutes[message] = {handler, false}; }
     void AddPublic(int message, Handler handler) { mRoutes[message] = {handler, true}; }
 
-    /// Checks the token and the account that the body names, then handles the message.
-    json::Value Handle(World& world, int message, const json::Value& body, const std::string& token) const;
+    /// Checks the bearer's token and the account that the body names, then handles the message.
+    json::Value Handle(World& world, int message, const json::Value& body, const std::string& bearer) const;
     /// Handles a message, in a transaction of its own, for an account that is taken on trust.
     json::Value HandleAs(Call call, int message) const;
 

@@ -22,8 +22,12 @@ CREATE TABLE accounts (
     ban INT DEFAULT 0, ban_at TEXT DEFAULT '0', t_fill INT DEFAULT 0,
     push_token TEXT, seen INT DEFAULT 0, always_online BOOLEAN DEFAULT 0,
     saved JSON TEXT DEFAULT '{}', saved_at INT DEFAULT 0);
+-- A token is kept as its SHA-256, so that the file lends nobody a session.
 CREATE TABLE tokens (token TEXT PRIMARY KEY, expires INT, account TEXT, signed_up BOOLEAN DEFAULT 0);
-CREATE TABLE codes (phone TEXT PRIMARY KEY, code INT, expires INT, failures INT DEFAULT 0, device TEXT, used_by TEXT);
+-- The wrong guesses belong to the number: a new code does not reset them.
+CREATE TABLE codes (
+    phone TEXT PRIMARY KEY, code INT, expires INT, failures INT DEFAULT 0, failed_since INT DEFAULT 0,
+    device TEXT, used_by TEXT);
 CREATE TABLE phone_messages (id INTEGER PRIMARY KEY, device TEXT, title TEXT, text TEXT, extra_data TEXT);
 
 CREATE TABLE ledger (

@@ -1,11 +1,16 @@
 #include "sandbox/server/http/HttpServer.h"
 
 #include <atomic>
-#include <future>
-#include <list>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -21,6 +26,16 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kLargestBody = 16 * 1024 * 1024;
 constexpr char kTlsHandshakeByte = 0x16;
 
+// Enough for a screen full of pictures and a few replies held by tests; the other connections wait their turn.
+constexpr std::size_t kServingThreads = 32;
+// How long a connection may idle before its first or next request.
+constexpr time_t kKeepAliveSeconds = 20;
+constexpr std::size_t kRequestsPerConnection = 10000;
+// How long a request may take to arrive once it has begun, and a reply to leave.
+constexpr timeval kTransferTimeout{.tv_sec = 60, .tv_usec = 0};
+// How often an idle connection looks whether others are waiting for its thread.
+constexpr int kIdleSliceMilliseconds = 100;
+
 /// One client's socket. The reply is gathered and sent whole, so that it can still be dropped.
 class Connection : public httplib::Stream {
 public:
@@ -33,6 +48,20 @@ public:
         if (first != kTlsHandshakeByte) return true;
         mTls.reset(SSL_new(context));
         return mTls && SSL_set_fd(mTls.get(), mSocket) == 1 && SSL_accept(mTls.get()) == 1;
+    }
+
+    /// Waits for the bytes of a request, for at most `patience`, and less once `othersWaiting` says that other
+    /// connections wait for this thread. False when none came.
+    bool AwaitRequest(std::chrono::seconds patience, const std::atomic<int>& othersWaiting) const {
+        if (!mUnread.empty() || (mTls && SSL_pending(mTls.get()) > 0)) return true;
+        const auto giveUp = std::chrono::steady_clock::now() + patience;
+        while (true) {
+            pollfd socket{.fd = mSocket, .events = POLLIN, .revents = 0};
+            const int ready = poll(&socket, 1, kIdleSliceMilliseconds);
+            if (ready > 0) return true;  // bytes or the end of the connection, which the next read tells apart
+            if (ready < 0 && errno != EINTR) return false;
+            if (othersWaiting > 0 || std::chrono::steady_clock::now() >= giveUp) return false;
+        }
     }
 
     bool IsSecure() const { return mTls != nullptr; }
@@ -92,19 +121,54 @@ private:
 /// The library's handlers are not told which connection they serve.
 thread_local Connection* tConnection = nullptr;
 
-class ThreadPerConnection : public httplib::TaskQueue {
+/// A fixed number of threads that serve the accepted connections in turn, and count those that wait.
+class ServingThreads : public httplib::TaskQueue {
 public:
-    void enqueue(std::function<void()> serve) override {
-        mThreads.remove_if([](const std::future<void>& thread) {
-            return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        mThreads.push_back(std::async(std::launch::async, std::move(serve)));
+    ServingThreads(std::size_t count, std::atomic<int>& waiting) : mWaiting(waiting) {
+        for (std::size_t i = 0; i < count; ++i) mThreads.emplace_back([this] { Work(); });
     }
 
-    void shutdown() override { mThreads.clear(); }
+    void enqueue(std::function<void()> serve) override {
+        {
+            const std::scoped_lock lock(mMutex);
+            mJobs.push_back(std::move(serve));
+            mWaiting = static_cast<int>(mJobs.size());
+        }
+        mWakeUp.notify_one();
+    }
+
+    /// Serves what is still waiting, then ends the threads.
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(mMutex);
+            mStopping = true;
+        }
+        mWakeUp.notify_all();
+        for (std::thread& thread : mThreads) thread.join();
+    }
 
 private:
-    std::list<std::future<void>> mThreads;
+    void Work() {
+        while (true) {
+            std::function<void()> serve;
+            {
+                std::unique_lock lock(mMutex);
+                mWakeUp.wait(lock, [this] { return !mJobs.empty() || mStopping; });
+                if (mJobs.empty()) return;
+                serve = std::move(mJobs.front());
+                mJobs.pop_front();
+                mWaiting = static_cast<int>(mJobs.size());
+            }
+            serve();
+        }
+    }
+
+    std::atomic<int>& mWaiting;
+    std::mutex mMutex;
+    std::condition_variable mWakeUp;
+    std::deque<std::function<void()>> mJobs;
+    bool mStopping = false;
+    std::vector<std::thread> mThreads;
 };
 
 HttpRequest Translate(const httplib::Request& from) {
@@ -154,10 +218,11 @@ void Respond(const HttpHandler& handler, const HttpRequest& request, httplib::Re
 class HttpServer::Listener : public httplib::Server {
 public:
     explicit Listener(const TlsIdentity& identity) : mIdentity(identity) {
-        new_task_queue = [] { return new ThreadPerConnection; };
+        new_task_queue = [this] { return new ServingThreads(kServingThreads, mWaiting); };
         set_tcp_nodelay(true);
         set_payload_max_length(kLargestBody);
-        set_read_timeout(std::chrono::hours(1));
+        set_keep_alive_timeout(kKeepAliveSeconds);
+        set_keep_alive_max_count(kRequestsPerConnection);
         // The default would let two sandboxes share a port.
         set_socket_options([](socket_t socket) {
             const int yes = 1;
@@ -197,17 +262,23 @@ private:
     }
 
     void Serve(int socket) {
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &kTransferTimeout, sizeof kTransferTimeout);
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &kTransferTimeout, sizeof kTransferTimeout);
         Connection connection(socket);
-        if (!connection.Open(mIdentity.Context())) return;
+        const std::chrono::seconds patience(keep_alive_timeout_sec_);
+        if (!connection.AwaitRequest(patience, mWaiting) || !connection.Open(mIdentity.Context())) return;
         tConnection = &connection;
         bool closed = false;
-        while (!closed && process_request(connection, false, closed, nullptr) && connection.Flush()) {
+        for (std::size_t served = 1; !closed && connection.AwaitRequest(patience, mWaiting); ++served) {
+            const bool isLast = served >= keep_alive_max_count_;
+            if (!process_request(connection, isLast, closed, nullptr) || !connection.Flush()) break;
         }
         tConnection = nullptr;
     }
 
     const TlsIdentity& mIdentity;
     std::atomic<int> mConnectionCount = 0;
+    std::atomic<int> mWaiting = 0;  // accepted connections that no thread serves yet
     std::mutex mMutex;
     std::set<int> mSockets;
     bool mClosing = false;

@@ -9,7 +9,8 @@ namespace wb::sandbox {
 
 class TlsIdentity;
 
-/// HTTP on one loopback port, with or without TLS as each client chooses. Every connection has a thread.
+/// HTTP on one loopback port, with or without TLS as each client chooses. A few threads serve the connections in turn;
+/// one that idles gives way to those that wait, and is closed in any case after a while.
 class HttpServer {
 public:
     /// Takes the port (0: any free one) or throws std::runtime_error. `identity` must outlive the server.

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+
+#include "engine/log/Log.h"
+#include "sandbox/server/core/PrivateFiles.h"
 
 namespace wb::sandbox {
 namespace {
@@ -21,16 +25,18 @@ using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+/// Null when the file holds no private key.
 Key ReadKey(const std::filesystem::path& path) {
     const File file(std::fopen(path.c_str(), "r"), std::fclose);
-    Key key(file ? PEM_read_PrivateKey(file.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
-    if (!key) throw std::runtime_error(fmt::format("The sandbox's key {} cannot be read", path.string()));
-    return key;
+    if (!file) throw std::runtime_error(fmt::format("The sandbox's key {} cannot be opened", path.string()));
+    return {PEM_read_PrivateKey(file.get(), nullptr, nullptr, nullptr), EVP_PKEY_free};
 }
 
 /// mkstemp makes the file private, and the rename lets several first starts race.
 void WriteKey(const std::filesystem::path& path, const EVP_PKEY& key) {
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    if (const auto folder = std::filesystem::absolute(path).parent_path(); !std::filesystem::exists(folder)) {
+        files::MakePrivateFolder(folder);
+    }
     std::string temporary = path.string() + ".XXXXXX";
     const File file(fdopen(mkstemp(temporary.data()), "w"), std::fclose);
     if (!file || !PEM_write_PrivateKey(file.get(), &key, nullptr, nullptr, 0, nullptr, nullptr) ||
@@ -40,8 +46,18 @@ void WriteKey(const std::filesystem::path& path, const EVP_PKEY& key) {
     std::filesystem::rename(temporary, path);
 }
 
+/// A damaged key is kept beside the new one, as a damaged world is. Games pin the key that they are handed at every
+/// start, so a new one costs nothing but the pin of a running game.
 Key ReadOrMakeKey(const std::filesystem::path& path) {
-    if (std::filesystem::exists(path)) return ReadKey(path);
+    if (std::filesystem::exists(path)) {
+        files::MakePrivateFile(path);
+        if (Key key = ReadKey(path)) return key;
+        ERR_clear_error();
+        const std::filesystem::path aside = path.string() + ".old";
+        log::Warning("Sandbox: the TLS key {} is damaged; making a new one and keeping the old one as {}",
+                     path.string(), aside.string());
+        std::filesystem::rename(path, aside);
+    }
     Key key(EVP_RSA_gen(kKeyBits), EVP_PKEY_free);
     if (!key) throw std::runtime_error("No TLS key could be made for the sandbox");
     if (!path.empty()) WriteKey(path, *key);

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "engine/codec/Codec.h"
 #include "engine/text/Text.h"
 #include "sandbox/server/core/Router.h"
 #include "sandbox/server/messages/Messages.h"
@@ -12,18 +11,16 @@ namespace {
 
 using json::Value;
 
-constexpr std::int64_t kTokenMinutes = 12 * 60;
 constexpr std::int64_t kCodeSeconds = 5 * kMinute;
+// Wrong guesses that a number is allowed within the window, however many codes it is sent.
 constexpr int kCodeAttempts = 5;
+constexpr std::int64_t kGuessWindowSeconds = kHour;
 constexpr std::size_t kPhoneDigits = 12;
 
 Value IssueToken(Call& call, const Value& account) {
-    const std::string token = codec::HexEncode(codec::RandomBytes(24));
-    call.db.Run("DELETE FROM tokens WHERE expires < ?", {call.world.now - 7 * kDay});
-    call.db.Run("INSERT INTO tokens (token, expires, account) VALUES (?, ?, ?)",
-                {token, call.world.now + kTokenMinutes * kMinute, account});
+    const std::string token = accounts::OpenSession(call.world, account, accounts::kSessionSeconds);
     return Value::Object({{"token", token},
-                          {"tkn_exp", kTokenMinutes},
+                          {"tkn_exp", accounts::kSessionSeconds / kMinute},
                           {"enable_cashin", call.world.settings["enable_cash_in"].AsBool()},
                           {"server_time", call.world.now}});
 }
@@ -33,9 +30,13 @@ Value SendCode(Call& call) {
     const std::string phone = call.Text("user_id");
     Require(text::IsDigits(phone) && phone.size() == kPhoneDigits, Status::Refused);
     const int code = call.world.Draw(1000, 9999);
+    call.db.Run("DELETE FROM codes WHERE expires <= ?1 AND failed_since <= ?1 - ?2",
+                {call.world.now, kGuessWindowSeconds});
     const std::string device = call.db.Text(R"(
-        REPLACE INTO codes (phone, code, expires, device)
-        VALUES (?1, ?2, ?3, COALESCE(NULLIF(?4, ''), (SELECT device FROM codes WHERE phone = ?1), ?1))
+        INSERT INTO codes (phone, code, expires, device) VALUES (?1, ?2, ?3, COALESCE(NULLIF(?4, ''), ?1))
+        ON CONFLICT (phone) DO UPDATE
+            SET code = excluded.code, expires = excluded.expires, used_by = NULL,
+                device = COALESCE(NULLIF(?4, ''), device)
         RETURNING device)",
                                             {phone, code, call.world.now + kCodeSeconds, call.Text("secure_id")});
     call.world.SendSms(device, fmt::format("{} is your Wake Blitz code. Do not share it with anyone.", code));
@@ -64,26 +65,32 @@ Value VerifyCode(Call& call) {
     const Value sent =
         call.db.Row("SELECT * FROM codes WHERE phone = ?1 AND IFNULL(used_by, ?2) = ?2", {phone, call.token});
     Require(!sent.IsNull(), Status::WrongCode);
-    Require(sent["expires"].AsInt() > call.world.now && sent["failures"].AsInt() < kCodeAttempts, Status::CodeExpired);
+    const bool isWindowOpen = sent["failed_since"].AsInt() + kGuessWindowSeconds > call.world.now;
+    const bool isLocked = isWindowOpen && sent["failures"].AsInt() >= kCodeAttempts;
+    Require(sent["expires"].AsInt() > call.world.now && !isLocked, Status::CodeExpired);
     if (sent["code"] != call.body["otp"]) {
-        call.db.Run("UPDATE codes SET failures = failures + 1 WHERE phone = ?", {phone});
+        call.db.Run(isWindowOpen ? "UPDATE codes SET failures = failures + 1 WHERE phone = ?1"
+                                 : "UPDATE codes SET failures = 1, failed_since = ?2 WHERE phone = ?1",
+                    {phone, call.world.now});
         return WithStatus(Status::WrongCode);
     }
 
     std::string account = accounts::WithPhone(call.world, phone);
     if (account.empty()) account = SignUp(call, phone);
-    call.db.Run("UPDATE codes SET used_by = ? WHERE phone = ?", {call.token, phone});
+    call.db.Run("UPDATE codes SET used_by = ?, failures = 0 WHERE phone = ?", {call.token, phone});
     call.db.Run("UPDATE tokens SET account = ? WHERE token = ?", {account, call.token});
     return call.db.Row(R"(SELECT id AS account_id, name, signed_up AS new_user, signed_up AS first_play
                           FROM tokens JOIN accounts ON id = account WHERE token = ?)",
                        {call.token});
 }
 
+/// The app secret ships with every copy of the game and account ids are public, so a refresh also needs a token that
+/// was given to the account, expired or not: the one that the client sends with every request. Without one the
+/// account counts as unknown, which signs the client out rather than asking it to refresh again.
 Value RefreshToken(Call& call) {
     Require(call.Text("app_secret") == call.world.appSecret, Status::Refused);
-    const std::string account = call.Text("account_id");
-    Require(!accounts::KindOf(call.world, account).empty(), Status::InvalidAccount);
-    return IssueToken(call, account);
+    Require(accounts::HoldsSession(call.world, call.token, call.Text("account_id")), Status::InvalidAccount);
+    return IssueToken(call, call.Text("account_id"));
 }
 
 /// Public, because a client that has forgotten its account cannot renew an expired token.

@@ -9,12 +9,14 @@
 #include "sandbox/engagement/EngagementServer.h"
 #include "sandbox/rooms/RoomServer.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/core/PrivateFiles.h"
 
 namespace {
 
 using namespace wb;
 
 void WriteFile(const std::filesystem::path& path, const json::Value& value) {
+    sandbox::files::MakePrivateFile(path);
     std::ofstream file(path);
     file << json::Write(value, {.indent = 4}) << std::endl;
     if (!file) throw std::runtime_error(path.string() + " cannot be written");

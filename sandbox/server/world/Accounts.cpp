@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/codec/Codec.h"
+
 #include "sandbox/server/world/Ledger.h"
 
 namespace wb::sandbox::accounts {
 namespace {
 
 constexpr std::int64_t kOnlineSeconds = kMinute;
+// How long after its end a token may still renew the session.
+constexpr std::int64_t kRenewalSeconds = 30 * kDay;
+constexpr std::size_t kTokenBytes = 24;
 
 json::Value Statistics(World& world, std::string_view account) {
     return world.db.Row(R"(
@@ -78,6 +83,23 @@ json::Value PublicProfile(World& world, std::string_view account) {
 std::string LastSeen(World& world, std::string_view account) {
     return fmt::to_string(world.db.Int("SELECT IIF(always_online OR seen > ?, ?, seen) FROM accounts WHERE id = ?",
                                        {world.now - kOnlineSeconds, world.now, account}));
+}
+
+std::string OpenSession(World& world, const json::Value& account, std::int64_t seconds) {
+    const std::string token = codec::HexEncode(codec::RandomBytes(kTokenBytes));
+    world.db.Run("DELETE FROM tokens WHERE expires < ?", {world.now - kRenewalSeconds});
+    world.db.Run("INSERT INTO tokens (token, expires, account) VALUES (?, ?, ?)",
+                 {SessionKey(token), world.now + seconds, account});
+    return token;
+}
+
+std::string SessionKey(std::string_view token) {
+    return codec::Sha256Hex(token);
+}
+
+bool HoldsSession(World& world, std::string_view token, std::string_view account) {
+    return !account.empty() && world.db.Exists("SELECT 1 FROM tokens WHERE token = ? AND account = ? AND expires >= ?",
+                                               {token, account, world.now - kRenewalSeconds});
 }
 
 void Review(World& world) {

@@ -7,6 +7,8 @@
 
 namespace wb::sandbox::accounts {
 
+inline constexpr std::int64_t kSessionSeconds = 12 * kHour;
+
 enum class Identity {
     NotSubmitted = 0,
     InReview = 1,
@@ -47,6 +49,14 @@ json::Value PublicProfile(World& world, std::string_view account);
 
 /// The last activity as decimal text. Whoever was active a moment ago is reported as active now.
 std::string LastSeen(World& world, std::string_view account);
+
+/// Gives out a token for the account (null: nobody yet) that lasts that long, and forgets those that can no longer be
+/// renewed. Only its digest is kept.
+std::string OpenSession(World& world, const json::Value& account, std::int64_t seconds);
+/// What the world keeps of a token, and looks it up by.
+std::string SessionKey(std::string_view token);
+/// Whether the token was given to the account and, if it has expired, may still renew it. `token` is a SessionKey.
+bool HoldsSession(World& world, std::string_view token, std::string_view account);
 
 /// Ends the identity checks and the temporary bans whose time has come.
 void Review(World& world);

@@ -1,10 +1,13 @@
 #include "engine/storage/Storage.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/files/ChildProcess.h"
 #include "tests/support/files/TemporaryFolder.h"
 
 namespace wb::storage {
@@ -18,7 +21,25 @@ using testing::ThrowsMessage;
 
 class Storage : public testing::Test {
 protected:
-    void Restart() { mFolder.emplace(mPath); }
+    void Restart() {
+        mFolder.reset();
+        mFolder.emplace(mPath);
+    }
+
+    /// Every file under the data folder, by its name inside it.
+    std::vector<std::string> AllFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(mPath)) {
+            if (!entry.is_directory()) names.push_back(fs::relative(entry.path(), mPath).generic_string());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    void Leave(const std::string& name, std::string_view bytes = "left") const {
+        fs::create_directories((mPath / name).parent_path());
+        std::ofstream(mPath / name) << bytes;
+    }
 
     test::TemporaryFolder mTemporary;
     const fs::path mPath = mTemporary.Path() / "data";
@@ -60,6 +81,94 @@ TEST_F(Storage, AWriteThatFailsOrIsKilledAtAnyStepLeavesTheOldOrTheNew) {
             EXPECT_THAT(List(""), ElementsAre("save.txt"));
             if (!failure.Happened()) break;
         }
+    }
+}
+
+TEST_F(Storage, AChangeKilledAtAnyStepIsFoundAllOldOrAllNewAtTheNextStart) {
+    const std::vector<std::string> names{"a.txt", "pz/b.vq", "pz/cache/c.vq"};
+    const std::string fresh(100'000, 'n');
+    int steps = 1;
+    for (;; ++steps) {
+        for (const std::string& name : names) ASSERT_TRUE(Write(name, "old"));
+        const bool killed = test::KilledInChild([&] {
+            Change change;
+            for (const std::string& name : names) Write(name, fresh);
+            const InjectedFailure kill(steps, InjectedFailure::Kill{});
+            change.Commit();
+        });
+        Restart();
+        const std::string first = Read(names[0]).value_or("");
+        for (const std::string& name : names) EXPECT_EQ(Read(name), first) << name << ", killed at step " << steps;
+        EXPECT_TRUE(first == "old" || first == fresh);
+        EXPECT_EQ(AllFiles(), names) << "killed at step " << steps;
+        if (!killed) break;
+    }
+    EXPECT_GT(steps, 3 * 4);
+}
+
+TEST_F(Storage, AChangeThatFailsAtAnyStepIsMadeWholeOrNotAtAll) {
+    for (const bool andAllLater : {false, true}) {
+        for (int step = 1;; ++step) {
+            ASSERT_TRUE(Write("a.txt", "old") && Write("pz/b.vq", "old"));
+            bool made = false;
+            bool failed = false;
+            {
+                const InjectedFailure failure(step, andAllLater);
+                Change change;
+                Write("a.txt", "new");
+                Write("pz/b.vq", "new");
+                made = change.Commit();
+                // A change that got as far as its journal is finished by the next write, or else by the next start.
+                Write("other.txt", "x");
+                failed = failure.Happened();
+            }
+            if (!failed) break;
+            if (andAllLater) Restart();
+            EXPECT_EQ(Read("a.txt"), Read("pz/b.vq")) << step;
+            EXPECT_TRUE(!made || Read("a.txt") == "new") << step;
+            Remove("other.txt");
+            EXPECT_THAT(AllFiles(), ElementsAre("a.txt", "pz/b.vq")) << step;
+        }
+    }
+}
+
+TEST_F(Storage, OnlyWhatEndedRunsLeftIsTidiedAtStart) {
+    const auto spawn = [](bool waits) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (waits) pause();
+            _exit(0);
+        }
+        if (!waits) waitpid(child, nullptr, 0);
+        return child;
+    };
+    const pid_t ended = spawn(false);
+    const pid_t running = spawn(true);
+    const pid_t reused = spawn(true);  // stands for a process that was given the number of one that ended
+    const auto left = [](std::string_view name, pid_t process) { return fmt::format("{}.{}.tmp", name, process); };
+    const auto journal = [](pid_t process) { return fmt::format("change.{}.journal", process); };
+
+    Leave(left("a.txt", ended));
+    Leave(left("pz/cache/b.vq", ended));
+    Leave(left("a.txt", getpid()));  // from a data folder this process opened and dropped before
+    Leave(left("c.txt", running));
+    Leave("notes.tmp");
+    Leave("d.txt.x1.tmp");
+    // A change that a running copy of the game is making, and one left by the ended process.
+    ASSERT_TRUE(Write("e.txt", "old") && Write("f.txt", "old"));
+    Leave(left("e.txt", running), "new");
+    Leave(journal(running), R"({"files": ["e.txt"]})");
+    Leave(left("f.txt", reused), "new");
+    Leave(journal(reused), R"({"process": "an earlier boot 1", "files": ["f.txt", "../outside.txt"]})");
+    Restart();
+
+    EXPECT_THAT(AllFiles(), ElementsAre(left("c.txt", running), journal(running), "d.txt.x1.tmp", "e.txt",
+                                        left("e.txt", running), "f.txt", "notes.tmp"));
+    EXPECT_EQ(Read("e.txt"), "old");
+    EXPECT_EQ(Read("f.txt"), "new");
+    for (const pid_t child : {running, reused}) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
     }
 }
 

@@ -9,9 +9,9 @@ namespace wb::fuzz {
 namespace {
 
 constexpr std::array kTargets{
-    Target{"json", Json},   Target{"codec", Codec},       Target{"reply", Reply},
-    Target{"local", Local}, Target{"answers", Answers},   Target{"save", Save},
-    Target{"text", Text},   Target{"richtext", RichText}, Target{"rooms", Rooms},
+    Target{"json", Json},       Target{"codec", Codec},     Target{"reply", Reply}, Target{"local", Local},
+    Target{"answers", Answers}, Target{"save", Save},       Target{"text", Text},   Target{"richtext", RichText},
+    Target{"rooms", Rooms},     Target{"sandbox", Sandbox},
 };
 
 }  // namespace

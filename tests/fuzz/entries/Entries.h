@@ -28,5 +28,6 @@ void Save(std::string_view bytes);
 void RichText(std::string_view bytes);
 void Text(std::string_view bytes);
 void Rooms(std::string_view bytes);
+void Sandbox(std::string_view bytes);
 
 }  // namespace wb::fuzz

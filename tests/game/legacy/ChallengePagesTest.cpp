@@ -22,8 +22,16 @@ TEST_F(ChallengePages, EveryPageCanBeLeftWithoutASocialNetwork) {
     Follow("loginNotice/leave");
     EXPECT_EQ(Page(), MS_MAIN_MENU);
     OpenChallenges();
+    Tap("loginNotice/login");
+    EXPECT_TRUE(IsShown("unreachable"));
+    EXPECT_FALSE(IsShown("send/loading"));
+    EXPECT_FALSE(IsShown("accept/loading"));
+    Follow("unreachable/ok");
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
+    OpenChallenges();
+    EXPECT_FALSE(IsShown("unreachable"));
     Follow("loginNotice/login");
-    Follow("BackButton");
+    GoBack();
     EXPECT_EQ(Page(), MS_MAIN_MENU);
 
     for (const eMenuStates page :
@@ -36,6 +44,22 @@ TEST_F(ChallengePages, EveryPageCanBeLeftWithoutASocialNetwork) {
         if (Page() != MS_MAIN_MENU) GoBack();
         ASSERT_EQ(Page(), MS_MAIN_MENU) << NameOf(page);
     }
+}
+
+TEST_F(ChallengePages, ASocialNetworkThatNeverAnswersTheLoginIsGivenUpOn) {
+    struct SilentFacebook : FacebookInterface {
+        bool AnswersRequests() const override { return true; }
+    };
+    Spawn<SilentFacebook>().Owner().KeepAcrossScenes();
+    OpenChallenges();
+    Tap("loginNotice/login");
+    RunFor(20);
+    EXPECT_TRUE(IsShown("send/loading"));
+    RunFor(15);
+    EXPECT_FALSE(IsShown("send/loading"));
+    EXPECT_EQ(TextOf("unreachable/text"), "Facebook did not answer. Try again later.");
+    GoBack();
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
 }
 
 TEST_F(ChallengePages, ARaceBecomesAChallengeOnTheServer) {

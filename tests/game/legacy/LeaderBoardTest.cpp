@@ -1,4 +1,5 @@
 #include "engine/codec/Codec.h"
+#include "game/shell/state/CS_ScoreHandler.h"
 #include "tests/game/legacy/LegacyPagesTest.h"
 
 namespace wb::game {
@@ -23,7 +24,9 @@ protected:
 TEST_F(LeaderBoards, DailyAndGlobalShowTheSandboxsRows) {
     Follow("UIMainMenu/leaderboard");
     EXPECT_TRUE(IsShown("fbHelper"));
-    Tap("login");  // which is never answered
+    Tap("login");  // which is never answered, as the page then says
+    EXPECT_EQ(TextOf("fbHelper/hint"), "This version of the game cannot reach Facebook.");
+    EXPECT_FALSE(IsShown("login"));
 
     std::vector<int> bestScores;
     for (const char* tab : {"daily", "global"}) {
@@ -36,6 +39,21 @@ TEST_F(LeaderBoards, DailyAndGlobalShowTheSandboxsRows) {
         EXPECT_EQ(TextOf("myScore/name"), "Guest");
     }
     EXPECT_LT(bestScores[0], bestScores[1]);
+}
+
+// Without the social network no score is posted, so the server takes the player for a guest without one.
+TEST_F(LeaderBoards, TheOwnRowShowsTheBestRunThatTheServerNeverHeardOf) {
+    Object::FindComponent<CS_ScoreHandler>(Search::All)->CumulativeScore().MaxScoreInSingleRun = 40000;
+    Open(MS_LEADERBOARDFRIEND);
+    Follow("global");
+    EXPECT_EQ(TextOf("myScore/name"), "Guest");
+    EXPECT_EQ(TextOf("myScore/score"), "40000");
+    int higher = 0;
+    for (int row = 0; row < RowCount(); ++row)
+        higher += std::stoi(TextOf(fmt::format("m_userRankView{}/score", row))) > 40000;
+    EXPECT_GT(higher, 0);
+    EXPECT_LT(higher, RowCount());
+    EXPECT_EQ(TextOf("myScore/rank"), std::to_string(higher + 1));
 }
 
 TEST_F(LeaderBoards, APostedScoreAndTheFriendsAreListed) {

@@ -13,6 +13,7 @@ struct AnsweringFacebook : game::FacebookInterface {
     AnsweringFacebook() { m_loggedInUser.emplace("me", "Me", 0); }
 
     bool isSessionValid() const override { return true; }
+    bool AnswersRequests() const override { return true; }
     void getMyDetails(Completion completion) override { completion({}); }
     void submitMyScore(std::int64_t, Completion completion) override { completion({}); }
     void getFriendsScore(Completion completion) override { completion(FriendLists{{"allFriends", friends}}); }

@@ -3,6 +3,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "tests/game/shell/GameStateTest.h"
+#include "tests/support/files/ChildProcess.h"
 
 namespace wb::game {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(SaveFiles, PaidPacksSurviveAKilledProcess) {
     EXPECT_EQ(Game().GetTotalGemsInLifetime(), gems + Game().GetGemsPacksList()[0]["gems"].AsInt());
 }
 
-TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNew) {
+TEST_F(SaveFiles, WhicheverStepOfASaveFailsTheFilesAreAllOldOrAllNew) {
     Game().Serialize();
     const auto before = AllStored();
     MakeProgress();
@@ -102,9 +103,10 @@ TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNew) {
             StartAfresh();
             Game().Serialize();
             MakeProgress();
+            bool saved = false;
             {
                 const storage::InjectedFailure failure(nth, andAllLater);
-                Game().Serialize();
+                saved = Game().Serialize();
                 if (!failure.Happened()) {
                     EXPECT_GT(nth, std::ssize(kSavedFiles));
                     break;
@@ -114,13 +116,76 @@ TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNew) {
             Launch();
             Game();
 
-            std::size_t oldFiles = 0;
-            for (const auto& [file, table] : AllStored()) {
-                EXPECT_THAT(table, testing::AnyOf(before.at(file), after.at(file))) << file << ", step " << nth;
-                oldFiles += table == before.at(file);
-            }
-            EXPECT_LE(oldFiles, andAllLater ? kSavedFiles.size() : 1) << "step " << nth;
+            const auto stored = AllStored();
+            EXPECT_TRUE(stored == after || (stored == before && !saved))
+                << "step " << nth << (andAllLater ? " and all later" : "") << " failed";
         }
+    }
+    EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST_F(SaveFiles, KilledBySignalAtAnyStepOfASaveTheGameComesBackWhole) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;  // made in memory
+        std::function<void()> save;    // in the process that is killed
+    };
+    const auto serialize = [] { Game().Serialize(); };
+    std::vector<Case> cases{{"progress in every file", [&] { MakeProgress(); }, serialize}};
+    if (test::KillTestInFull()) {
+        const auto withCoins = [](std::function<void()> purchase) {
+            return [purchase] {
+                Game().SetTotalCoins(10'000);
+                purchase();
+            };
+        };
+        cases.push_back(
+            {"a jet ski bought", withCoins([] { Game().BuyStoreItem(eStoreItemType::JetSkis, 2); }), serialize});
+        cases.push_back({"an add-on bought", withCoins([] { Game().BuyAddon("CoinMagnet", false); }), serialize});
+        cases.push_back({"an upgrade bought", withCoins([] { Game().UpgradeTopSpeed(1); }), serialize});
+        cases.push_back({"a coin pack paid", [] {}, [] { Game().UpdateWhenCoinPackIsPurchased("coinpack2"); }});
+        cases.push_back({"a gem pack paid", [] {}, [] { Game().UpdateWhenGemsPackIsPurchased("gempack1"); }});
+    }
+    const auto leftOver = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataPath())) {
+            const std::string name = entry.path().filename();
+            if (name.ends_with(".tmp") || name.ends_with(".journal")) names.push_back(name);
+        }
+        return names;
+    };
+
+    for (const Case& each : cases) {
+        StartAfresh();
+        Game().Serialize();
+        const auto before = AllStored();
+        each.change();
+        each.save();
+        const auto after = AllStored();
+        ASSERT_NE(before, after) << each.name;
+
+        int steps = 1;
+        for (;; ++steps) {
+            StartAfresh();
+            Game().Serialize();
+            each.change();
+            const bool killed = test::KilledInChild([&] {
+                const storage::InjectedFailure kill(steps, storage::InjectedFailure::Kill{});
+                each.save();
+            });
+            Kill();
+            Launch();
+            Game();
+            const auto stored = AllStored();
+            EXPECT_TRUE(stored == before || stored == after) << each.name << ", killed at step " << steps;
+            EXPECT_THAT(leftOver(), testing::IsEmpty()) << each.name << ", killed at step " << steps;
+            if (!killed) {
+                EXPECT_EQ(stored, after) << each.name;
+                break;
+            }
+        }
+        RecordProperty(each.name, steps - 1);
+        EXPECT_GT(steps, 2 * std::ssize(kSavedFiles)) << each.name;
     }
     EXPECT_FALSE(Logged("damaged"));
 }

@@ -41,6 +41,14 @@ TEST_F(Texts, TheShownLanguageChangesAtOnceAndIsKept) {
     EXPECT_EQ(SDK().CurrentLanguage(), "hi");
 }
 
+TEST_F(Texts, DatesNameTheirMonthsInTheShownLanguage) {
+    const DateTime day = DateTime::FromCivil(2026, 12, 29, 4, 16, 0).value();
+    EXPECT_EQ(FormatDate(day, "ddMMM HH:mm"), "29Dec 04:16");
+    Host().ChangeCurrentLanguage("hi");
+    EXPECT_EQ(FormatDate(day, "ddMMM HH:mm"), "29दिस 04:16");
+    EXPECT_EQ(FormatDate(day.AddDays(3), "dd MMMM yyyy"), "01 जनवरी 2027");
+}
+
 TEST_F(Texts, ACountdownTicksEverySecondEndsOnceAndStopsWithItsOwner) {
     Component& owner = Spawn<Component>();
     Countdown countdown;
@@ -59,6 +67,20 @@ TEST_F(Texts, ACountdownTicksEverySecondEndsOnceAndStopsWithItsOwner) {
     RunFor(5);
     EXPECT_THAT(ticks, testing::ElementsAre(2, 1, 0, 2));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Texts, ATrailingCountdownShowsWhatItHeldBeforeEachStepAndKeepsItsFraction) {
+    Component& owner = Spawn<Component>();
+    Countdown countdown{Countdown::Trailing{.mFirstElapsed = 1}};
+    std::vector<double> ticks;
+    int ends = 0;
+    countdown.Start(
+        owner, TimeSpan::FromSeconds(3), [&](TimeSpan left) { ticks.push_back(left.TotalSeconds()); }, [&] { ++ends; });
+    RunFor(0.5);
+    EXPECT_THAT(ticks, testing::ElementsAre(3, 3)) << "at once, and on the first frame";
+    RunFor(2);
+    EXPECT_THAT(ticks, testing::ElementsAre(3, 3, 2, 1));
+    EXPECT_EQ(ends, 1) << "at the step that takes the last second";
 }
 
 }  // namespace

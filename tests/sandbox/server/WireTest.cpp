@@ -1,4 +1,13 @@
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/codec/Codec.h"
 #include "engine/storage/Settings.h"
@@ -80,7 +89,7 @@ TEST_F(Wire, ACodeFromTheSmsSignsInOneToken) {
     EXPECT_EQ(Verify(code), account) << "the repeat of a request whose reply was lost";
     EXPECT_GT(Send(115)["details"]["cash_b"].AsDouble(), 0);
 
-    Refresh(Player());
+    token = server.TokenFor(Player());
     EXPECT_EQ(Verify(code)["status"].AsInt(), 212);
     EXPECT_EQ(server.ConnectionCount(), 2);
 }
@@ -94,18 +103,50 @@ TEST_F(Wire, ACodeRunsOutOfTimeAndOfAttempts) {
     EXPECT_EQ(Verify(server.LastCode(kPhone))["status"].AsInt(), 213);
 }
 
+TEST_F(Wire, NewCodesDoNotBuyMoreGuesses) {
+    Send(100, {{"user_id", kPhone}});
+    for (int resend = 0; resend < 4; ++resend) {
+        for (int guess = 0; guess < 5; ++guess) Verify(guess);
+        Send(106, {{"user_id", kPhone}});
+    }
+    EXPECT_EQ(Verify(server.LastCode(kPhone))["status"].AsInt(), 213) << "twenty guesses across four codes";
+
+    server.Advance(3600);
+    Send(106, {{"user_id", kPhone}});
+    for (int guess = 0; guess < 4; ++guess) Verify(guess);
+    EXPECT_TRUE(Verify(server.LastCode(kPhone)).Contains("account_id")) << "a new hour, five guesses";
+}
+
 TEST_F(Wire, ATokenServesOneAccountUntilItExpiresOrLogsOut) {
     const auto player = Player();
-    EXPECT_EQ(Refresh("nobody")["status"].AsInt(), 403);
+    token = server.TokenFor(player);
     EXPECT_FALSE(Refresh(player, "wrong secret").Contains("token"));
     const std::int64_t minutes = Refresh(player)["tkn_exp"].AsInt();
     EXPECT_EQ(Send(142, {{"account_id", player}})["status"].AsInt(), 200);
     EXPECT_EQ(Send(115, {{"account_id", Player()}})["status"].AsInt(), 403);
     server.Advance(minutes * 60);
     EXPECT_EQ(Send(142)["status"].AsInt(), 401);
-    Refresh(player);
+    EXPECT_EQ(Refresh(player)["tkn_exp"].AsInt(), minutes) << "an expired token renews its own session";
+    const std::string loggedOut = token;
     Send(105);
     EXPECT_EQ(Send(142)["status"].AsInt(), 402);
+    token = loggedOut;
+    EXPECT_EQ(Refresh(player)["status"].AsInt(), 403);
+}
+
+TEST_F(Wire, OnlyASessionOfTheAccountRefreshesIt) {
+    const auto victim = Player(), attacker = Player();
+    const std::string victimsToken = server.TokenFor(victim);
+    EXPECT_EQ(Refresh(victim)["status"].AsInt(), 403) << "the app secret and a public id";
+    token = server.TokenFor(attacker);
+    EXPECT_EQ(Refresh(victim)["status"].AsInt(), 403) << "a session of another account";
+    EXPECT_EQ(Refresh("nobody")["status"].AsInt(), 403);
+    EXPECT_TRUE(Refresh(attacker).Contains("token"));
+    EXPECT_EQ(server.Query("SELECT 1 FROM tokens WHERE account = '" + victim + "'").Size(), 1u);
+
+    token = victimsToken;
+    server.Advance(31 * 86400);
+    EXPECT_EQ(Refresh(victim)["status"].AsInt(), 403) << "a month after its end, a token renews nothing";
 }
 
 TEST_F(Wire, AWrongEnvelopeIsRefused) {
@@ -120,7 +161,7 @@ TEST_F(Wire, AWrongEnvelopeIsRefused) {
 
 TEST_F(Wire, PicturesAreServedDrawnOrAsUploaded) {
     const auto player = Player();
-    Refresh(player);
+    token = server.TokenFor(player);
     const std::string photo = codec::RandomBytes(100'000);
     Post(tls, 121, EnvelopeOf({}),
          {{"extra_data", EnvelopeOf(Value::Object({{"photo", codec::Base64Encode(photo)}}))}});
@@ -135,7 +176,7 @@ TEST_F(Wire, PicturesAreServedDrawnOrAsUploaded) {
 
 TEST_F(Wire, AFaultStrikesItsRequestBeforeOrAfterTheEffect) {
     const auto player = Player({.winnings = 100});
-    Refresh(player);
+    token = server.TokenFor(player);
     server.Inject(Fault::Drop(), {.message = 133, .skip = 1});
     server.Inject(Fault::DropAfterEffect(), {.message = 133, .skip = 2});
     for (const auto& [order, answered, left] :
@@ -144,6 +185,29 @@ TEST_F(Wire, AFaultStrikesItsRequestBeforeOrAfterTheEffect) {
         EXPECT_EQ(server.WalletOf(player).winnings, left) << order;
     }
     EXPECT_EQ(server.Received(133).size(), 4u);
+}
+
+std::size_t ThreadCount() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks)));
+}
+
+TEST_F(Wire, IdleConnectionsHoldNoThreadsFromOthers) {
+    const std::size_t threads = ThreadCount();
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(server.PlainUrl().substr(17)))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    std::vector<int> idle(200);
+    for (int& socket : idle) {
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(ThreadCount(), threads + 50);
+
+    tls.set_read_timeout(std::chrono::seconds(10));
+    token = server.TokenFor(Player());
+    EXPECT_EQ(Send(142)["status"].AsInt(), 200) << "served while two hundred connections idle";
+    for (const int socket : idle) close(socket);
 }
 
 }  // namespace

@@ -120,6 +120,10 @@ std::string ScreenDriver::TextOf(std::string_view path) {
     return sight::TextOf(FindShown(path).Node().Item());
 }
 
+std::string ScreenDriver::PropertyOf(std::string_view path, const char* name) {
+    return FindShown(path).Node().Item().property(name).toString().toStdString();
+}
+
 std::string ScreenDriver::VisibleText(std::string_view path) {
     std::string lines;
     for (const QQuickItem* item : sight::Texts(path.empty() ? LaidOutCanvases() : FindShown(path).Node().Item())) {

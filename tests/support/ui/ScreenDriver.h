@@ -38,6 +38,9 @@ public:
     /// Of a shown label, button or field; a rich text without its tags.
     std::string TextOf(std::string_view path);
 
+    /// A property that the view declares for its looks, such as "darkHeader": "true".
+    std::string PropertyOf(std::string_view path, const char* name);
+
     /// Every text in sight, or every one within a path, a line each.
     std::string VisibleText(std::string_view path = {});
     bool Shows(std::string_view text) { return VisibleText().find(text) != std::string::npos; }

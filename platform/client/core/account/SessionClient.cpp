@@ -1,6 +1,11 @@
 #include "platform/client/core/account/SessionClient.h"
 
+#include <fmt/format.h>
+
+#include "engine/codec/Codec.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
+#include "engine/text/Text.h"
 #include "platform/client/core/storage/LocalFileStore.h"
 
 namespace wb::platform {
@@ -8,14 +13,40 @@ namespace {
 
 constexpr std::string_view kAccountFile = "user";
 constexpr std::string_view kLegacyAccountPreference = "vqgAccountId";
+constexpr std::size_t kServerIdLength = 32;
+constexpr std::size_t kOtherServersKept = 4;
 
+/// The account of the server that the game talks to, and those of others that it talked to before. A file of an older
+/// build names no server, and counts as this one's.
 struct AccountInfo {
     std::string mAccountId;
+    std::string mToken;
+    std::string mServer;
+    std::vector<ServerCredentials> mElsewhere;
 
-    void Fields(json::Visitor& field) { field.Always("account_id", mAccountId); }
+    void Fields(json::Visitor& field) {
+        field.Always("account_id", mAccountId);
+        field("token", mToken);
+        field("server", mServer);
+        field("elsewhere", mElsewhere);
+    }
 };
 
+/// "https://host" of an address, without the port: the sandbox that the game starts takes any free port, and is known
+/// by its key.
+std::string_view HostOf(std::string_view address) {
+    const std::size_t scheme = address.find("://");
+    const std::size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+    return address.substr(0, address.find_first_of(":/?#", start));
+}
+
 }  // namespace
+
+std::string SessionClient::ServerId() const {
+    const std::string key = text::ToUpper(storage::settings::Text("platform.pinnedKey"));
+    return codec::Sha256Hex(fmt::format("{}\n{}", HostOf(mManager.Setup().mServerAddress), key))
+        .substr(0, kServerIdLength);
+}
 
 SessionClient::SessionClient(VelquinRallSDKManager& inManager) : ClientFamily(inManager) {
     On(ClientStep::eInitialize).Add(this, &SessionClient::LoadCredentials);
@@ -27,11 +58,28 @@ SessionClient::SessionClient(VelquinRallSDKManager& inManager) : ClientFamily(in
 
 void SessionClient::LoadCredentials() {
     const LocalFileStore& files = mManager.Files();
+    mSessionToken.reset();
+    mOtherServers.clear();
     if (storage::prefs::Has(kLegacyAccountPreference)) {
         mAccountId = files.ClientSecurity().Decrypt(storage::prefs::GetString(kLegacyAccountPreference)).value_or("");
         if (SaveAccountData()) storage::prefs::Remove(kLegacyAccountPreference);
-    } else {
-        mAccountId = files.Load<AccountInfo>(kAccountFile).mAccountId;
+        return;
+    }
+
+    // Credentials go only to the server that issued them: another one would be handed this one's token, and would
+    // sign the player in to whatever account it has under that id.
+    const AccountInfo info = files.Load<AccountInfo>(kAccountFile);
+    const std::string server = ServerId();
+    std::vector<ServerCredentials> all{{info.mServer.empty() ? server : info.mServer, info.mAccountId, info.mToken}};
+    all.insert(all.end(), info.mElsewhere.begin(), info.mElsewhere.end());
+    mAccountId.clear();
+    for (ServerCredentials& each : all) {
+        if (each.mServer == server && mAccountId.empty() && !each.mAccountId.empty()) {
+            mAccountId = each.mAccountId;
+            if (!each.mToken.empty()) mSessionToken = each.mToken;
+        } else if (each.mServer != server && !each.mAccountId.empty() && mOtherServers.size() < kOtherServersKept) {
+            mOtherServers.push_back(std::move(each));
+        }
     }
 }
 
@@ -40,7 +88,10 @@ void SessionClient::SaveCredentials() {
 }
 
 bool SessionClient::SaveAccountData() {
-    return mManager.Files().SaveFile(kAccountFile, AccountInfo{mAccountId});
+    AccountInfo info{.mAccountId = mAccountId, .mServer = ServerId()};
+    if (!mAccountId.empty()) info.mToken = GetToken();
+    info.mElsewhere = mOtherServers;
+    return mManager.Files().SaveFile(kAccountFile, info);
 }
 
 void SessionClient::TakeToken(const ClientRequest& inRequest) {
@@ -48,8 +99,11 @@ void SessionClient::TakeToken(const ClientRequest& inRequest) {
     if (!reply) return;
     if (inRequest.StatusCode() == ServerStatusCode::eInvalidAccountId) return Logout();
     if (reply->Token().empty()) return;  // a refusal; "Bearer " with nothing behind it would spoil every later request
+    const bool isNew = mSessionToken != reply->Token();
     mSessionToken = reply->Token();
     mCashInEnabled = reply->CashInEnabled();
+    // The next start renews the session with it.
+    if (isNew && IsLoggedIn()) SaveAccountData();
 }
 
 void SessionClient::AnnounceToken(const ClientRequest& inRequest) {

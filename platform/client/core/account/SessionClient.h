@@ -2,14 +2,30 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/client/core/ClientFamily.h"
 #include "platform/client/core/account/LoginRecords.h"
 
 namespace wb::platform {
 
+/// The account at one server, and its last token, which renews the session.
+struct ServerCredentials {
+    std::string mServer;
+    std::string mAccountId;
+    std::string mToken;
+
+    void Fields(json::Visitor& field) {
+        field("server", mServer);
+        field("account_id", mAccountId);
+        field("token", mToken);
+    }
+};
+
 /// Who is signed in, and the token that proves it. The account id outlasts the run; the token is fetched anew at every
-/// start and every return to the foreground.
+/// start and every return to the foreground, with the last one as the proof that asks for it. Both are kept for the
+/// server that issued them: started against another one, the client is signed out there, and finds its account again
+/// when it comes back.
 class SessionClient : public ClientFamily {
 public:
     explicit SessionClient(VelquinRallSDKManager& inManager);
@@ -37,6 +53,8 @@ public:
 private:
     void LoadCredentials();
     bool SaveAccountData();
+    /// Names the server by its host and the key that it is pinned to.
+    std::string ServerId() const;
     void TakeToken(const ClientRequest& inRequest);
     void AnnounceToken(const ClientRequest& inRequest);
     void TakeAccountId(const IAccountId& inReply);
@@ -45,6 +63,7 @@ private:
     std::optional<std::string> mSessionToken;
     bool mCashInEnabled = false;
     bool mVerificationSucessful = false;
+    std::vector<ServerCredentials> mOtherServers;  // the accounts at other servers, kept in the account file
 };
 
 }  // namespace wb::platform

@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kLanguagePreference = "sdk_language";
 constexpr std::string_view kFingerPrintFile = "fngprt";
 constexpr std::string_view kUserPreferenceFile = "usrpref";
+constexpr std::string_view kPendingPaymentsFile = "pndpay";
 
 bool IsSupportedLanguage(std::string_view inLanguage) {
     return inLanguage == "en" || inLanguage == "hi";
@@ -95,7 +96,13 @@ void ConfigClient::LoadAllConfigFiles() {
     mFingerPrint = mManager.Files().LoadVersionSpecific<ConfigCheckSum>(kFingerPrintFile);
     ForEachConfig([this](const Slot& slot, auto& config) { LoadConfig(slot, config); });
     mUserPreference = mManager.Files().Load<UserPreference>(kUserPreferenceFile);
-    mUserPreference.OnPendingPaymentsChanged.Add(this, &ConfigClient::SaveUserPreference);
+    // Older builds kept the payments in the preferences: they move to their own file, which is written first.
+    const bool moves = !mUserPreference.Payments().IsEmpty();
+    PendingPayments payments = mManager.Files().Load<PendingPayments>(kPendingPaymentsFile);
+    payments.TakeIn(mUserPreference.Payments());
+    mUserPreference.EditPayments() = std::move(payments);
+    if (moves && SavePendingPayments()) SaveUserPreference();
+    mUserPreference.OnPendingPaymentsChanged.Add(this, &ConfigClient::SavePendingPayments);
 }
 
 void ConfigClient::SaveAllConfigFiles() {
@@ -108,7 +115,12 @@ void ConfigClient::SaveAllConfigFiles() {
 }
 
 void ConfigClient::SaveUserPreference() {
+    SavePendingPayments();
     mManager.Files().SaveFile(kUserPreferenceFile, mUserPreference);
+}
+
+bool ConfigClient::SavePendingPayments() {
+    return mManager.Files().SaveFile(kPendingPaymentsFile, mUserPreference.Payments());
 }
 
 void ConfigClient::UpdateSettings() {

@@ -54,6 +54,7 @@ private:
     void LoadConfig(const Slot& inSlot, T& outConfig);
     void SaveAllConfigFiles();
     void SaveUserPreference();
+    bool SavePendingPayments();
     void UpdateSettingsResponse(RequestStatus inStatus, const SeverConfigSettingsInfo* inReply);
 
     SDKSettings mSDKSettings;

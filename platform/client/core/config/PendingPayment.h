@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/client/core/request/ServerBasicData.h"
 
@@ -89,6 +90,26 @@ struct UnsettledPayout {
         field("amount", mAmount);
         field("accepted", mIsAccepted);
     }
+};
+
+/// The money that is owed one way or the other and still to be settled with the server. It has a file of its own,
+/// apart from the preferences that change all the time, so that losing those never loses it.
+struct PendingPayments {
+    std::vector<PendingPaytmRequest> mPendingPaytmRequests;
+    std::vector<PendingRazorPayRequest> mPendingRazorPayRequests;
+    std::vector<UnsettledPayout> mUnsettledPayouts;
+
+    void Fields(json::Visitor& field) {
+        field("pending_paytm_requests", mPendingPaytmRequests);
+        field("pending_razorpay_requests", mPendingRazorPayRequests);
+        field("unsettled_payouts", mUnsettledPayouts);
+    }
+
+    bool IsEmpty() const {
+        return mPendingPaytmRequests.empty() && mPendingRazorPayRequests.empty() && mUnsettledPayouts.empty();
+    }
+    /// Adds what `inOther` holds and this does not.
+    void TakeIn(const PendingPayments& inOther);
 };
 
 }  // namespace wb::platform

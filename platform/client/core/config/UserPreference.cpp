@@ -38,6 +38,16 @@ bool RemovePayment(std::vector<Payment>& inPending, const Payment& inPayment) {
 
 }  // namespace
 
+void PendingPayments::TakeIn(const PendingPayments& inOther) {
+    for (const auto& each : inOther.mPendingPaytmRequests) AddPayment(mPendingPaytmRequests, each);
+    for (const auto& each : inOther.mPendingRazorPayRequests) AddPayment(mPendingRazorPayRequests, each);
+    for (const auto& each : inOther.mUnsettledPayouts) {
+        if (std::ranges::count(mUnsettledPayouts, each.mOrderId, &UnsettledPayout::mOrderId) == 0) {
+            mUnsettledPayouts.push_back(each);
+        }
+    }
+}
+
 void UserPreference::Fields(json::Visitor& field) {
     field("configs", mTokenThreshold);
     field("chat_time", mChatTime);
@@ -54,9 +64,7 @@ void UserPreference::Fields(json::Visitor& field) {
     field("promo_pre", mPromoBannerDisplayPreference);
     field("last_chat", mLastSeenChat);
     field("rpt_msg", mReportedMessages);
-    field("pending_paytm_requests", mPendingPaytmRequests);
-    field("pending_razorpay_requests", mPendingRazorPayRequests);
-    field("unsettled_payouts", mUnsettledPayouts);
+    if (field.IsReading()) mPayments.Fields(field);
     field("con_tmp", mContactsUpdateTimeInTicks);
     field("inv_tmp", mInviteUpdateTimeInTicks);
     field("mg_trnt_played", mIsMegaTrntPlayed);
@@ -87,34 +95,34 @@ bool UserPreference::IsMessageReported(const std::string& inMessageId, const std
 }
 
 void UserPreference::AddToPendingPaytmRequest(const PendingPaytmRequest& inRequest) {
-    if (AddPayment(mPendingPaytmRequests, inRequest)) OnPendingPaymentsChanged.Raise();
+    if (AddPayment(mPayments.mPendingPaytmRequests, inRequest)) OnPendingPaymentsChanged.Raise();
 }
 
 void UserPreference::AddToPendingRazorPayRequest(const PendingRazorPayRequest& inRequest) {
-    if (AddPayment(mPendingRazorPayRequests, inRequest)) OnPendingPaymentsChanged.Raise();
+    if (AddPayment(mPayments.mPendingRazorPayRequests, inRequest)) OnPendingPaymentsChanged.Raise();
 }
 
 void UserPreference::RemoveFromPendingPaytmRequest(const PendingPaytmRequest& inRequest) {
-    if (RemovePayment(mPendingPaytmRequests, inRequest)) OnPendingPaymentsChanged.Raise();
+    if (RemovePayment(mPayments.mPendingPaytmRequests, inRequest)) OnPendingPaymentsChanged.Raise();
 }
 
 void UserPreference::RemoveFromPendingRazorPayRequest(const PendingRazorPayRequest& inRequest) {
-    if (RemovePayment(mPendingRazorPayRequests, inRequest)) OnPendingPaymentsChanged.Raise();
+    if (RemovePayment(mPayments.mPendingRazorPayRequests, inRequest)) OnPendingPaymentsChanged.Raise();
 }
 
 void UserPreference::AddUnsettledPayout(UnsettledPayout inPayout) {
-    mUnsettledPayouts.push_back(std::move(inPayout));
+    mPayments.mUnsettledPayouts.push_back(std::move(inPayout));
     OnPendingPaymentsChanged.Raise();
 }
 
 void UserPreference::RemoveUnsettledPayout(const std::string& inOrderId) {
     const auto isIt = [&](const UnsettledPayout& each) { return each.mOrderId == inOrderId; };
-    if (std::erase_if(mUnsettledPayouts, isIt) > 0) OnPendingPaymentsChanged.Raise();
+    if (std::erase_if(mPayments.mUnsettledPayouts, isIt) > 0) OnPendingPaymentsChanged.Raise();
 }
 
 void UserPreference::AcceptUnsettledPayout(const std::string& inOrderId) {
-    const auto found = std::ranges::find(mUnsettledPayouts, inOrderId, &UnsettledPayout::mOrderId);
-    if (found == mUnsettledPayouts.end() || found->mIsAccepted) return;
+    const auto found = std::ranges::find(mPayments.mUnsettledPayouts, inOrderId, &UnsettledPayout::mOrderId);
+    if (found == mPayments.mUnsettledPayouts.end() || found->mIsAccepted) return;
     found->mIsAccepted = true;
     OnPendingPaymentsChanged.Raise();
 }

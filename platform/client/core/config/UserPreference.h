@@ -93,18 +93,23 @@ public:
     void ReportMessage(const std::string& inMessageId, const std::string& inRoomId);
     bool IsMessageReported(const std::string& inMessageId, const std::string& inRoomId) const;
 
-    const std::vector<PendingPaytmRequest>& PendingPayTMRequests() const { return mPendingPaytmRequests; }
-    const std::vector<PendingRazorPayRequest>& PendingRazorPayRequests() const { return mPendingRazorPayRequests; }
+    const std::vector<PendingPaytmRequest>& PendingPayTMRequests() const { return mPayments.mPendingPaytmRequests; }
+    const std::vector<PendingRazorPayRequest>& PendingRazorPayRequests() const {
+        return mPayments.mPendingRazorPayRequests;
+    }
     /// A payment is stored once, however often it is added.
     void AddToPendingPaytmRequest(const PendingPaytmRequest& inRequest);
     void AddToPendingRazorPayRequest(const PendingRazorPayRequest& inRequest);
     void RemoveFromPendingPaytmRequest(const PendingPaytmRequest& inRequest);
     void RemoveFromPendingRazorPayRequest(const PendingRazorPayRequest& inRequest);
-    const std::vector<UnsettledPayout>& UnsettledPayouts() const { return mUnsettledPayouts; }
+    const std::vector<UnsettledPayout>& UnsettledPayouts() const { return mPayments.mUnsettledPayouts; }
     void AddUnsettledPayout(UnsettledPayout inPayout);
     void RemoveUnsettledPayout(const std::string& inOrderId);
     void AcceptUnsettledPayout(const std::string& inOrderId);
     Event<> OnPendingPaymentsChanged;
+    /// They are kept in a file of their own; this record's file only brings in what older builds kept in it.
+    const PendingPayments& Payments() const { return mPayments; }
+    PendingPayments& EditPayments() { return mPayments; }
 
     const ContactList& Contacts() const { return mContactsList; }
     const ContactList& Invites() const { return mInviteList; }
@@ -169,9 +174,7 @@ private:
     std::vector<UIDisplayPreference> mPromoBannerDisplayPreference;
     std::vector<LastSeenChat> mLastSeenChat;
     std::vector<ReportedMessageConfig> mReportedMessages;
-    std::vector<PendingPaytmRequest> mPendingPaytmRequests;
-    std::vector<PendingRazorPayRequest> mPendingRazorPayRequests;
-    std::vector<UnsettledPayout> mUnsettledPayouts;
+    PendingPayments mPayments;
     std::int64_t mContactsUpdateTimeInTicks = 0;
     std::int64_t mInviteUpdateTimeInTicks = 0;
     bool mIsMegaTrntPlayed = false;

@@ -28,11 +28,6 @@ void BattleZoneTimerUI::Bind(ui::View& view) {
     mGameImage.Bind(view.Image("gameIcon"));
     mFillImage = view.Bar("fill");
     mChallengeTimerText = view.Label("seconds");
-    mGiveUp = view.Item("giveUp");
-    view.Button("giveUp").OnClick(this, [this] {
-        PlayTap();
-        ShowCancelPanel(true);
-    });
 }
 
 void BattleZoneTimerUI::UseOverlays(ui::Widget& inOverlays) {
@@ -86,7 +81,6 @@ void BattleZoneTimerUI::OnFrame() {
     // A request that waits for the network or the session must not lock the player in.
     if (mHoldsChat && !mCanStartTimer && !IsAskingForMatch()) ReleaseChat();
     if (mCanStartTimer) CountDown();
-    mGiveUp->SetInteractable(mCanStartTimer && CanClose());
     if (mIAmReady && Host().SynchronousPhotonChallenge().IsOpponentReady()) OpenMatch(true, mPatternId);
 }
 

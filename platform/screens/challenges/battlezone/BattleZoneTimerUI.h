@@ -95,7 +95,7 @@ private:
     RemotePicture mGameImage;
     Handle<ui::Bar> mFillImage;
     Handle<ui::Label> mChallengeTimerText, mCancelChallengeTimerText;
-    Handle<ui::Widget> mGiveUp, mPanelCancelChallenge, mLoadingPanel;
+    Handle<ui::Widget> mPanelCancelChallenge, mLoadingPanel;
 };
 
 }  // namespace wb::platform

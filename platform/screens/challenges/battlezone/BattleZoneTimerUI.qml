@@ -20,10 +20,5 @@ Card {
         }
         Display { objectName: "seconds"; centered: true; Layout.preferredWidth: 150 }
     }
-    HBox {
-        spacing: Theme.m
-
-        ProgressBar { objectName: "fill"; color: Theme.gold }
-        Button { objectName: "giveUp"; key: "bz_entry_cancel"; compact: true }
-    }
+    ProgressBar { objectName: "fill"; color: Theme.gold; Layout.fillWidth: true }
 }

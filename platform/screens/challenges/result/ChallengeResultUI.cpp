@@ -201,25 +201,61 @@ void ChallengeResultUI::ShowPlayers() {
     mNameText->SetText({});
     mStatusText->SetText({});
     mScoreSubmittedPanel->Hide();
-    DecideBG();
+    RootWidget().Set("greyBackground", false);
 
+    // The first reply colours the background before the sword comes in, later ones after their outcome.
     if (animatedOnce) {
         ui::KillTweens(*mSword);
         mSword->SetScale(1);
-        return ShowOutcome();
+        ShowOutcome();
+        return DecideBG();
     }
+    DecideBG();
     ui::Scale(*mSword, 1, kPicScaleInTime)
         .After(kPicScaleInTime)
         .OnComplete(WhileShown(&ChallengeResultUI::ShowOutcome));
 }
 
 void ChallengeResultUI::DecideBG() {
-    const bool isBeaten = mOutcome == eLost || mOutcome == eOwnAbort || mOutcome == eBothAborted;
-    RootWidget().Set("darkHeader", isBeaten);
-    RootWidget().Set("greyBackground", isBeaten || mOutcome == eAloneNotRefunded);
+    using enum PlayerChallengeStatus;
+    std::optional<bool> isGrey;
+    const PlayerChallengeStatus own = mOwnRow->ChallengeStatus();
+    if (mOpponentRow) {
+        const PlayerChallengeStatus theirs = mOpponentRow->ChallengeStatus();
+        if (own == eQuit) {
+            isGrey = true;
+        } else if (own == eCompleted && theirs == eCompleted) {
+            // The race's own score, as the player saw it, against the opponent's.
+            isGrey = mChallengeUIData->Score() < mOpponentRow->Score();
+        } else if (own == eCompleted) {
+            isGrey = false;
+        }
+    } else if (mOutcome == eAloneNotRefunded) {
+        isGrey = true;
+    }
+    if (isGrey) RootWidget().Set("greyBackground", *isGrey);
+}
+
+/// The header and background of an outcome; a player still racing, or alone, leaves them as they are.
+void ChallengeResultUI::ColourOutcome() {
+    std::optional<bool> isDark;
+    switch (mOutcome) {
+        case eWon:
+        case eTied:
+        case eWaiting: isDark = false; break;
+        case eLost:
+        case eOwnAbort:
+        case eBothAborted: isDark = true; break;
+        case eAloneNotRefunded: RootWidget().Set("greyBackground", true); break;
+        default: break;
+    }
+    if (!isDark) return;
+    RootWidget().Set("darkHeader", *isDark);
+    RootWidget().Set("greyBackground", *isDark);
 }
 
 void ChallengeResultUI::ShowOutcome() {
+    ColourOutcome();
     ShowSparks(GetView(), mOutcome == eWon);
     if (mOutcome == eWaiting || mOutcome == eOwnAbort) mCanUpdate = true;
     switch (mOutcome) {

@@ -45,6 +45,7 @@ private:
     void FillCards();
     void ShowPlayers();
     void DecideBG();
+    void ColourOutcome();
     void ShowOutcome();
     void ShowVerdict(PrizeFlight::Winner inWinner, std::string_view inStatusKey);
     void ShowNotice(std::string_view inKeyStem);

@@ -83,9 +83,10 @@ void ChallengeHistoryScrollItem::GameDetailUpdate(const BasicGameDetails& inGame
 }
 
 void ChallengeHistoryScrollItem::ShowDateAndPrize(const ChallengeDetails& inTerms, const Player* inOwn) {
-    GetView().Label("date").SetText(text::Format(
-        "{0}     {1}:  <sprite={2}>{3}", DateOf(inOwn).ToString("dd MMM yyyy"), GetLocalizedString("chlng_prize_pool"),
-        inTerms.RewardType() == VirtualCurrency::eRallToken ? 1 : 0, PlainAmount(inTerms.RewardCount())));
+    GetView().Label("date").SetText(
+        text::Format("{0}     {1}:  <sprite={2}>{3}", FormatDate(DateOf(inOwn), "dd MMM yyyy"),
+                     GetLocalizedString("chlng_prize_pool"),
+                     inTerms.RewardType() == VirtualCurrency::eRallToken ? 1 : 0, PlainAmount(inTerms.RewardCount())));
 }
 
 void ChallengeHistoryScrollItem::ShowOutcome(const ChallengeHistoryCustomDetails& inDetails, const Player* inOwn,

@@ -94,7 +94,7 @@ void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
     const std::int64_t stagesEarned = AddStages(inProfile.YoutuberCash());
     mCode->SetText(inProfile.YoutuberRefCode());
     view.Label("endsIn").SetText(GetLocalizedString("u_ends_in") + ": " +
-                                 inProfile.YoutubeProgramEndDate().ToString("dd MMM yy"));
+                                 FormatDate(inProfile.YoutubeProgramEndDate(), "dd MMM yy"));
     view.Label("total/referrals").SetText(std::to_string(inProfile.YoutuberReferralCount()));
     view.Label("total/cash").SetText("₹" + std::to_string(earned + stagesEarned));
     mWithDrawButton->SetInteractable(earned > 0);

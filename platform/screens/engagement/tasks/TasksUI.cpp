@@ -48,7 +48,6 @@ WB_REGISTER_COMPONENT(TasksUI);
 
 void TasksUI::Bind(ui::View& view) {
     view.Button("back").OnClick(this, &TasksUI::OnBackButtonPressed);
-    view.Button("refer").OnClick(this, &TasksUI::OnClickRefer);
     view.Button("video").OnClick(this, [] { PlayTap(); });
     mAdBanner = view.Attach<PromoBanner>("promo", UIType(), MainMenuPanel::eNone, "rl_banner_url_quest");
     mCashBalanceText = view.Label("balance");
@@ -180,6 +179,7 @@ void TasksUI::ShowCells() {
     mCollapseExpandButton->SetSelected(mExpanded);
 }
 
+/// Its panel never shows: the banner takes that place.
 void TasksUI::OnClickRefer() {
     PlayTap();
     Host().DisplayUI(UserinterfaceType::eReferAndEarnUI);

@@ -3,7 +3,6 @@ import "../../common"
 
 Page {
     key: "tasks_header"
-    actions: Button { objectName: "refer"; key: "refer_earn_header"; glyph: "group_add"; compact: true }
     footer: PromoBanner { objectName: "promo" }
 
     RichLabel { objectName: "balance"; centered: true }

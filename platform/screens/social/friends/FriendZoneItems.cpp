@@ -24,7 +24,7 @@ void FriendZoneSubItem::Initialize(const DiscoveredFriendsDetail& inPlayer, Disc
     view.Root().Set("winner", isTop);
     view.Label("detail").SetVisible(!isFrequent);
     view.Label("detail").SetText(isTop ? FormatLocalized("t_cash_won", inPlayer.TotalCashWon())
-                                       : PlaceText(inPlayer.City(), inPlayer.State()));
+                                       : (inPlayer.City().empty() ? "" : inPlayer.City() + ", ") + inPlayer.State());
     view.Item("played").SetVisible(isFrequent);
     view.Label("playedCount").SetText(std::to_string(inPlayer.TournamentsPlayed()));
 }

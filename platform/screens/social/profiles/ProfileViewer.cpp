@@ -24,13 +24,21 @@ void ProfileViewer::Reset() {
 
 void ProfileViewer::OnInitialize(UserinterfaceType, const Payload& inData) {
     const auto photo = inData.Or<ProfilePhotoData>();
-    mIsLoadingImageCompleted = photo.Hash().empty();
-    mImage->SetVisible(mIsLoadingImageCompleted);
-    if (!mIsLoadingImageCompleted) mProfilePic.Load(photo.URL(), photo.Hash(), RemotePicture::Cache::eKept);
+    if (photo.Hash().empty()) {
+        mIsLoadingImageCompleted = true;
+        mImage->Show();
+    } else {
+        mImage->Hide();
+        mProfilePic.Load(photo.URL(), photo.Hash(), RemotePicture::Cache::eKept);
+    }
 }
 
+/// Once an opening had no picture to wait for, every later one zooms in at once and shows the picture area, the
+/// default picture until the download ends.
 void ProfileViewer::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
     if (!mIsLoadingImageCompleted) return inDisplayCompleteCallback();
+    mImage->Show();
+    GetView().Item("loading").Hide();
     mImage->SetScale(0.2f);
     ui::Scale(*mImage, 1, 0.5f).With(tween::Ease::OutBack).OnComplete(std::move(inDisplayCompleteCallback));
 }

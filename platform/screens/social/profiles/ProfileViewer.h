@@ -20,7 +20,7 @@ private:
 
     RemotePicture mProfilePic;
     Handle<ui::Image> mImage;
-    bool mIsLoadingImageCompleted = false;  // there is nothing to wait for
+    bool mIsLoadingImageCompleted = false;  // an opening had nothing to wait for; it stays set
 };
 
 }  // namespace wb::platform

@@ -32,7 +32,7 @@ private:
 
     std::optional<TournamentBasicDetails> mTournament;
     ui::Rows<PrizeBreakupItem> mPrizeCells;
-    Countdown mCountdown;
+    Countdown mCountdown{Countdown::Trailing{}};
     RemotePicture mGameIcon;
     Handle<ui::Widget> mLoadingPanel, mSparks;
     Handle<ui::Button> mPlayButton;

@@ -41,7 +41,7 @@ private:
 
     DataHolder mReceivedData;
     std::optional<TournamentBasicDetails> mCurTournament;
-    Countdown mCountdown;
+    Countdown mCountdown{Countdown::Trailing{}};
     RemotePicture mGameIcon;
     Handle<TournamentTabs> mTabs;
     Handle<TicketShortageUI> mTicketShortageUI;

@@ -78,7 +78,7 @@ Page {
                 }
             }
             HBox {
-                PrizePool { objectName: "pool"; size: 84; namedSize: 49; captionColor: page.captionColor }
+                PrizePool { objectName: "pool"; size: 49; namedSize: 35; iconSize: 84; captionColor: page.captionColor }
                 Timeline { objectName: "timeline"; captionColor: page.captionColor }
             }
             Divider { color: Theme.faded(page.captionColor, 0.25) }

@@ -65,7 +65,7 @@ void ShowPrizePool(const ui::View& inView, const TournamentBasicDetails& inTourn
     const std::string specialName = isSpecialOnly ? std::string() : CurrencyName(special);
     ShowOrHide(inView.Label("special"), specialName.empty() ? specialName : specialName + " +");
     inView.Root().Set("cash", currency == eCash);
-    inView.Root().Set("named", isSpecialOnly || currency == eRealWorldGoodie);
+    inView.Root().Set("named", isSpecialOnly);
 }
 
 void ShowTimeline(const ui::View& inView, const TournamentBasicDetails& inTournament) {
@@ -76,8 +76,8 @@ void ShowTimeline(const ui::View& inView, const TournamentBasicDetails& inTourna
 
     inView.Label("fromTime").SetText(start.ToString("HH:mm"));
     inView.Label("toTime").SetText(end.ToString("HH:mm"));
-    inView.Label("fromDate").SetText(start.ToString("ddMMM"));
-    inView.Label("toDate").SetText(end.ToString("ddMMM"));
+    inView.Label("fromDate").SetText(FormatDate(start, "ddMMM"));
+    inView.Label("toDate").SetText(FormatDate(end, "ddMMM"));
     inView.Item("duration").SetVisible(isToday);
     inView.Item("dates").SetVisible(!isToday);
 }

@@ -12,6 +12,7 @@ VBox {
     property color captionColor: Theme.muted
     property int size: 59
     property int namedSize: 40
+    property int iconSize: size
 
     spacing: 0
 
@@ -20,7 +21,7 @@ VBox {
     HBox {
         spacing: Theme.xs / 2
 
-        Picture { objectName: "icon"; size: pool.size; color: pool.cash ? pool.cashColor : "white" }
+        Picture { objectName: "icon"; size: pool.iconSize; color: pool.cash ? pool.cashColor : "white" }
         Label {
             objectName: "amount"
             size: pool.named ? pool.namedSize : pool.size

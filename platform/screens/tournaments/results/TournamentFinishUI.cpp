@@ -108,7 +108,9 @@ void TournamentFinishUI::ShowOutcome() {
     view.Label("rank").SetText(text::Format("#{0}", record.Rank()));
     view.Label("score").SetText(std::to_string(record.Score()));
     view.Label("status").SetText(GetLocalizedString(hasWon ? "congratulations" : "hard_luck"));
-    ShowOrHide(view.Label("tickets"), TicketRewardText(record, "tickets_earned"));
+    const std::string tickets = TicketRewardText(record, "tickets_earned");
+    ShowOrHide(view.Label("tickets"), tickets);
+    view.Item("miniMe").SetScale(tickets.empty() ? 1.25f : 1.15f);
     view.Item("noReward").SetVisible(!hasWon);
     view.Item("rewardPanels").SetVisible(hasWon);
     view.Template("rewardPanel")

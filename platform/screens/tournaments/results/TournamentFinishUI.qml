@@ -26,6 +26,7 @@ Page {
         Picture { objectName: "rays"; name: "rays"; size: 620; color: Theme.gold; anchors.centerIn: parent; visible: false }
         Sparks { objectName: "sparks"; anchors.fill: parent; size: 60 }
         Portrait {
+            objectName: "miniMe"
             size: 220
             ring: page.hasWon ? Theme.gold : Theme.line
             feedback: false

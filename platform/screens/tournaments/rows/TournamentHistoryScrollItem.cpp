@@ -20,6 +20,54 @@ std::string RewardNote(const WonReward& inReward) {
     return tier.empty() ? VoucherName(inReward.RewardType()) : "(" + tier + ")";
 }
 
+/// What a finished row shows in its two slots; no notice where rewards remain that it does not show.
+struct FinishedRewards {
+    std::vector<WonReward> mShown;
+    bool mShowsNotice = false;
+};
+
+/// Only the first reward of no kind is dropped. The second slot shows only beside the first, so a first reward
+/// that is not worth showing hides the row's rewards and its notice alike.
+FinishedRewards WonRewardsShown(std::vector<WonReward> inRewards) {
+    const auto none = std::ranges::find(inRewards, VirtualCurrency::eNone, &WonReward::mRewardType);
+    if (none != inRewards.end()) inRewards.erase(none);
+    if (inRewards.empty()) return {{}, true};
+    FinishedRewards result;
+    if (!IsWorthShowing(inRewards[0])) return result;
+    result.mShown.push_back(inRewards[0]);
+    if (inRewards.size() > 1 && IsWorthShowing(inRewards[1])) result.mShown.push_back(inRewards[1]);
+    return result;
+}
+
+/// Until the results are out, the present rank stands in for them: its prize, its special prize, and in a pooled
+/// tournament its share of the pool, which takes the second slot.
+FinishedRewards RankRewardsShown(const TournamentHistoryDetail& inRecord) {
+    const PrizesOfRank prizes = PrizesOf(TournamentBasicDetails(inRecord), inRecord.Rank());
+    const auto kind = [](const WonReward& reward) { return reward.RewardType(); };
+    FinishedRewards result;
+    const VirtualCurrency normal = kind(prizes.mNormal);
+    if (normal == VirtualCurrency::eRealWorldGoodie ||
+        (normal != VirtualCurrency::eNone && prizes.mNormal.Amount() > 0))
+        result.mShown.push_back(prizes.mNormal);
+    const VirtualCurrency special = kind(prizes.mSpecial);
+    if ((special != VirtualCurrency::eNone && prizes.mSpecial.Amount() > 0) || special == VirtualCurrency::eCoupons ||
+        special == VirtualCurrency::eRealWorldGoodie) {
+        WonReward shown = prizes.mSpecial;
+        shown.mTier = 0;  // a special coupon is named without its tier
+        result.mShown.push_back(shown);
+    }
+    if (prizes.mPooledCash > 0) {
+        const WonReward share{VirtualCurrency::eCash, static_cast<double>(prizes.mPooledCash)};
+        if (result.mShown.size() == kRewardSlots) {
+            result.mShown.back() = share;
+        } else {
+            result.mShown.push_back(share);
+        }
+    }
+    result.mShowsNotice = result.mShown.empty();
+    return result;
+}
+
 }  // namespace
 
 void TournamentHistoryScrollItem::Bind(ui::View& view) {
@@ -56,9 +104,9 @@ void TournamentHistoryScrollItem::Fill() {
 
     const ui::View view = GetView();
     view.Label("name").SetText(record.Name());
-    view.Label("rank").SetText(record.Rank() > 0 ? text::Format("# {0}", record.Rank()) : "# -");
-    view.Label("dates").SetText(
-        text::Format("{0:ddMMM HH:mm}  <sprite=0>  {1:ddMMM HH:mm}", record.StartDate(), record.EndDate()));
+    view.Label("rank").SetText(text::Format("# {0}", record.Rank()));
+    view.Label("dates").SetText(FormatDate(record.StartDate(), "ddMMM HH:mm") + "  <sprite=0>  " +
+                                FormatDate(record.EndDate(), "ddMMM HH:mm"));
     ShowEntryFee();
     ShowPrizePool(view.Part("pool"), record);
     view.Root().Set("finished", isFinished);
@@ -97,18 +145,17 @@ void TournamentHistoryScrollItem::ShowFinished() {
     view.Label("timerCaption").SetText(GetLocalizedString("status"));
     mTimerText->SetText(GetLocalizedString(record.IsRefunded() ? "trn_refund" : "trn_end"));
 
-    std::vector<WonReward> rewards;
+    FinishedRewards rewards{{}, true};
     std::string_view notice = record.EntryCount() != 0 ? "trn_cancel_refund" : "trn_cancel_free";
     if (!record.IsRefunded()) {
-        // Until the results are out, the present rank stands in for them.
-        rewards = WorthShowing(record.IsRewarded() ? record.WonRewards() : RewardsOfRank(record, record.Rank()));
+        rewards = record.IsRewarded() ? WonRewardsShown(record.WonRewards()) : RankRewardsShown(record);
         notice = "trn_no_reward";
     }
-    view.Root().Set("hasWon", !rewards.empty());
-    view.Item("won").SetVisible(!rewards.empty());
-    ShowOrHide(view.Label("notice"), rewards.empty() ? GetLocalizedString(notice) : "");
-    if (rewards.size() > kRewardSlots) rewards.resize(kRewardSlots);
-    ShowWonRewards(rewards);
+    view.Root().Set("hasWon", !rewards.mShowsNotice);
+    view.Item("won").SetVisible(!rewards.mShowsNotice);
+    view.Item("won/rewards").SetVisible(!rewards.mShown.empty());
+    ShowOrHide(view.Label("notice"), rewards.mShowsNotice ? GetLocalizedString(notice) : "");
+    ShowWonRewards(rewards.mShown);
 }
 
 void TournamentHistoryScrollItem::ShowWonRewards(const std::vector<WonReward>& inRewards) {

@@ -46,6 +46,17 @@ const CashPackItem* FindCell(const ui::Rows<CashPackItem>& inRow, int inAmount) 
     return nullptr;
 }
 
+/// Where the row is scrolled for one of its cells: its place among them, from 0 at the first to 1 at the last.
+float RowPosition(const ui::Rows<CashPackItem>& inRow, const CashPackItem& inCell) {
+    float index = 0;
+    for (const CashPackItem* cell : inRow) {
+        if (cell == &inCell) break;
+        ++index;
+    }
+    const auto last = static_cast<float>(inRow.Count() - 1);
+    return last > 0 ? index / last : 0;
+}
+
 std::string BonusText(const std::optional<BoosterPack>& inPack) {
     if (!inPack || inPack->Boosters().empty()) return {};
     std::string line = GetLocalizedString("bonus_rewards") + ":";
@@ -164,11 +175,11 @@ void AddCashUI::OnAmountValueChanged(const std::string& inText) {
     if (amount < 1) return Select(nullptr, {});
 
     if (const CashPackItem* cell = FindCell(mBoosterPackItems, amount)) {
-        mExclusivePackScroll->Reveal(cell->RootWidget());
+        mExclusivePackScroll->SetHorizontalPosition(RowPosition(mBoosterPackItems, *cell));
         return Select(cell, cell->ExclusivePack());
     }
     if (const CashPackItem* cell = FindCell(mCashPackItems, amount)) {
-        mCashPackScroll->Reveal(cell->RootWidget());
+        mCashPackScroll->SetHorizontalPosition(RowPosition(mCashPackItems, *cell));
         return Select(cell, {});
     }
     std::optional<BoosterPack> dearestBelow;
@@ -187,9 +198,9 @@ void AddCashUI::Select(const CashPackItem* inCell, std::optional<BoosterPack> in
     mBonusRewardText->SetVisible(!bonus.empty() && !Settings().DisableAddCashInput());
 }
 
+/// The other gateway's button stays live and answers an empty amount with the minimum.
 void AddCashUI::SetPayButtonInteractability(bool inEnabled) {
     mButtonPay->SetInteractable(inEnabled);
-    mButtonRazorpay->SetInteractable(inEnabled);
 }
 
 void AddCashUI::OnClickPay() {
@@ -224,9 +235,10 @@ void AddCashUI::OnPaymentResult(const Deposit& inDeposit, const CashInResult& in
                       profile.YoutuberRefCode());
     // The player may have gone back to the game meanwhile, and a race is not to be interrupted.
     if (Host().IsSDKUIVisible() && Host().IsLoggedIn()) {
-        Host().DisplayUI(UserinterfaceType::ePaymentStatusUI,
-                         PaymentStatusData{inResult, std::to_string(inDeposit.mAmount), inDeposit.mSourceUI,
-                                           inDeposit.mPack.value_or(BoosterPack()).Boosters()});
+        Host().DisplayUI(
+            UserinterfaceType::ePaymentStatusUI,
+            PaymentStatusData{inResult, std::to_string(inDeposit.mAmount), inDeposit.mSourceUI,
+                              inDeposit.mPack ? std::optional(inDeposit.mPack->Boosters()) : std::nullopt});
     }
     if (inResult.CashInStatus() == CashInTransactionStatus::eTransactionSuccess)
         OrvistanCampaignConvertedEvent(inDeposit.mPack.has_value());

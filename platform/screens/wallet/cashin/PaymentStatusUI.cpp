@@ -48,19 +48,21 @@ void PaymentStatusUI::ShowOutcome(Outcome inOutcome, std::string_view inHeaderKe
 
     const std::string& id = mPaymentStatusData.PaymentStatusDetails().TransactionId();
     view.Label("details").SetText(id.empty() ? "" : GetLocalizedString("tnxn_id") + ": " + id);
-    ShowRewards(isPaid ? mPaymentStatusData.ExclusiveItems() : std::vector<WonReward>());
+    ShowRewards(isPaid ? mPaymentStatusData.ExclusiveItems() : std::nullopt);
     view.Item("addMore").SetVisible(isPaid);
     view.Item("unpaid").SetVisible(!isPaid);
 }
 
-void PaymentStatusUI::ShowRewards(const std::vector<WonReward>& inRewards) {
+/// An exclusive pack shows its bonus panel even when it has no boosters to put in it.
+void PaymentStatusUI::ShowRewards(const std::optional<std::vector<WonReward>>& inRewards) {
     const ui::View view = GetView();
-    view.Item("bonus").SetVisible(!inRewards.empty());
+    view.Item("bonus").SetVisible(inRewards.has_value());
+    const std::vector<WonReward> rewards = inRewards.value_or(std::vector<WonReward>());
     const auto fill = [&](ui::View& cell, int index) {
-        cell.Image("picture").SetPicture(Host().MirvoUISettings().GetRewardSprite(inRewards[index].RewardType()));
-        cell.Label("count").SetText(text::ToString(inRewards[index].Amount()));
+        cell.Image("picture").SetPicture(Host().MirvoUISettings().GetRewardSprite(rewards[index].RewardType()));
+        cell.Label("count").SetText(text::ToString(rewards[index].Amount()));
     };
-    view.Template("RewardItem").Fill(view.Item("rewards"), static_cast<int>(inRewards.size()), fill);
+    view.Template("RewardItem").Fill(view.Item("rewards"), static_cast<int>(rewards.size()), fill);
 }
 
 void PaymentStatusUI::UpdateBalance(const WalletBalanceInfo& inWallet) {

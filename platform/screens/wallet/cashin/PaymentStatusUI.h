@@ -18,7 +18,7 @@ private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void ShowOutcome(Outcome inOutcome, std::string_view inHeaderKey, std::string_view inStatusKey,
                      std::string_view inDescriptionKey);
-    void ShowRewards(const std::vector<WonReward>& inRewards);
+    void ShowRewards(const std::optional<std::vector<WonReward>>& inRewards);
     void UpdateBalance(const WalletBalanceInfo& inWallet);
     void OnClickBackHome();
     void OnClickContactUs();

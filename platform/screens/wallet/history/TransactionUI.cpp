@@ -35,6 +35,10 @@ void TransactionUI::Bind(ui::View& view) {
 }
 
 void TransactionUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    const ui::View view = GetView();
+    view.Label("cash/caption").SetText(GetLocalizedString("cash_balance") + " :");
+    view.Label("tokens/caption").SetText(GetLocalizedString("token_balance") + " :");
+    view.Label("tickets/caption").SetText(GetLocalizedString("ticket_balance") + " :");
     Follow(Host().OnBalanceUpdate, &TransactionUI::UpdateBalance);
     UpdateBalance(Host().UserWalletInfo());
 

@@ -3,13 +3,12 @@ import Kit
 Page {
     component Balance: VBox {
         property alias currency: amount.currency
-        property alias key: caption.key
 
         spacing: Theme.xs
         Layout.preferredWidth: 1
 
         Amount { id: amount; objectName: "count"; Layout.alignment: Qt.AlignCenter }
-        Caption { id: caption; centered: true }
+        Caption { objectName: "caption"; centered: true }
     }
 
     key: "trns_history_header"
@@ -21,9 +20,9 @@ Page {
         bottomPadding: Theme.m
 
         HBox {
-            Balance { objectName: "cash"; currency: "cash"; key: "cash_balance" }
-            Balance { objectName: "tokens"; currency: "token"; key: "token_balance" }
-            Balance { objectName: "tickets"; currency: "ticket"; key: "ticket_balance" }
+            Balance { objectName: "cash"; currency: "cash" }
+            Balance { objectName: "tokens"; currency: "token" }
+            Balance { objectName: "tickets"; currency: "ticket" }
         }
     }
     DropDown { objectName: "tabs" }

@@ -64,6 +64,7 @@ void KYCSubmissionUI::OnHide() {
 }
 
 void KYCSubmissionUI::ShowFreshForm() {
+    PlayTap();  // the form's photo is removed, as by its button
     mLoadingPanel->Hide();
     mScrollView->ScrollToTop();
     mDocTypeDropDown->SetOptions({GetLocalizedString("kyc_adhaar"), GetLocalizedString("kyc_voter")});
@@ -78,6 +79,7 @@ void KYCSubmissionUI::ShowFreshForm() {
 }
 
 void KYCSubmissionUI::OnClickDropdownOptionDocType(int inIndex) {
+    if (inIndex >= 0) PlayTap();  // a new kind removes the photo, as its button does
     const bool isChosen = inIndex >= 0 && inIndex < std::ssize(kOfferedKinds);
     mCurrentDocType = isChosen ? kOfferedKinds[inIndex] : KYCDocument::eNone;
     mShowsNumberError = false;
@@ -157,7 +159,9 @@ void KYCSubmissionUI::OnClickSubmit() {
             mNumberInput->SetText(GetLocalizedString(RulesOf(mCurrentDocType).mErrorKey));
         }
         Mark(*faulty, true);
-        return mScrollView->Reveal(*faulty);
+        // The fields stand at the top of the form; a missing photo or the age check scroll nowhere.
+        if (faulty != &*mPhotoUpload && faulty != &*mAgeToggle) mScrollView->ScrollToTop();
+        return;
     }
     Events().OnTapKycSubmit();
     mLoadingPanel->Show();

@@ -8,6 +8,7 @@ namespace {
 using Shopping = test::MenuTest;
 
 struct AnsweringStore : InappPurchaseInterface {
+    bool AnswersPurchases() const override { return true; }
     void purchaseProduct(const std::string& productID, bool, eProductType, Completion completion) override {
         asked.push_back(productID);
         answer = std::move(completion);
@@ -61,14 +62,42 @@ TEST_F(Shopping, APowerUpAtItsTopLevelTakesNothing) {
     EXPECT_FALSE(IsShown("PowerUps/NearMiss/CostDetail"));
 }
 
-TEST_F(Shopping, APurchaseThatIsNeverAnsweredCreditsNothingAndCanBeLeft) {
+TEST_F(Shopping, WithoutAStoreAPackSaysSoAtOnceAndTheStoreStaysUsable) {
     const int coins = Game().GetTotalCoinsInLifetime();
     Follow("coinStore");
-    Follow("coinpack1");
-    EXPECT_TRUE(IsShown("StorePage/spinner"));
-    Follow("BackButton");
+    for (const auto& [pack, title] : {std::pair{"coinpack1", "Store closed"}, {"coinFbPack", "Not available"}}) {
+        Follow(pack);  // after the network check
+        EXPECT_FALSE(IsShown("StorePage/spinner")) << pack;
+        EXPECT_EQ(TextOf("StorePage/notice/title"), title);
+        Tap("StorePage/notice/ok");
+        EXPECT_FALSE(IsShown("StorePage/notice")) << pack;
+    }
+
+    Follow("coinpack2");
+    EXPECT_EQ(TextOf("StorePage/notice/title"), "Store closed");
+    GoBack();  // the back key closes the notice first
+    EXPECT_EQ(Page(), MS_STORE_PAGE);
+    GoBack();
     EXPECT_EQ(Page(), MS_MAIN_MENU);
     EXPECT_EQ(Game().GetTotalCoinsInLifetime(), coins);
+}
+
+TEST_F(Shopping, AStoreThatFallsSilentIsGivenUpOnButItsLateAnswerStillCredits) {
+    auto& store = Spawn<AnsweringStore>();
+    const int gems = Game().GetTotalGemsInLifetime();
+    Follow("gemsStore");
+    Follow("gempack1");
+    RunFor(30);
+    EXPECT_TRUE(IsShown("StorePage/spinner"));
+    EXPECT_FALSE(IsShown("StorePage/notice"));
+    RunFor(31);
+    EXPECT_FALSE(IsShown("StorePage/spinner"));
+    EXPECT_EQ(TextOf("StorePage/notice/title"), "No answer from the store");
+    Tap("StorePage/notice/ok");
+
+    store.answer(ePurchaseState::Successfull, "");
+    EXPECT_EQ(TextOf("TopBar/gems"), std::to_string(gems + 5));
+    EXPECT_FALSE(IsShown("StorePage/notice"));
 }
 
 TEST_F(Shopping, ADoubleTapBuysOnePackWhichIsCreditedEvenAfterTheMenuIsGone) {

@@ -63,12 +63,17 @@ TEST_F(Hud, ANewPlayerSeesEachTutorialOnce) {
     storage::prefs::Remove("cIsCollectItemsScreenShown");
     storage::prefs::Remove("cIsAvoidItemsScreenShown");
     Race().ResetGame();
-    for (const std::string lesson : {"collectTutorial", "avoidTutorial"}) {
+    // The keys that the player is already on close a lesson too, and do nothing else.
+    for (const auto& [lesson, key] :
+         {std::pair{"collectTutorial", input::Key::Space}, {"avoidTutorial", input::Key::Right}}) {
         ASSERT_TRUE(Await(lesson));
         EXPECT_TRUE(Race().IsGamePaused());
         Back();
         EXPECT_FALSE(IsShown("pauseMenu"));
-        Tap(lesson + "/ok");
+        Key(key);
+        EXPECT_FALSE(IsShown(lesson)) << lesson;
+        EXPECT_FALSE(Race().IsGamePaused()) << lesson;
+        EXPECT_FALSE(State().IsNitroActive()) << lesson;
     }
     Race().ResetGame();
     EXPECT_FALSE(RunUntil([] { return Race().IsGamePaused(); }, 9));

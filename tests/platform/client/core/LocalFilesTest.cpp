@@ -24,13 +24,40 @@ TEST_F(LocalFiles, TheCipherIsTheOneThatTheServerSpeaks) {
     EXPECT_EQ(cipher.Decrypt("not Base64!"), std::nullopt);
 }
 
+/// As on another device: the id and its copy are both another.
+void MoveToDevice(const std::string& id) {
+    storage::Write("device-id", id);
+    storage::Remove("device-id.copy");
+}
+
 TEST_F(LocalFiles, AreLockedToTheEndOfTheDeviceId) {
-    storage::Write("device-id", std::string(32, 'a'));
+    MoveToDevice(std::string(32, 'a'));
     const std::string secret = Cryptograph::EncryptData("the account").value();
-    storage::Write("device-id", std::string(28, 'b') + "aaaa");
+    MoveToDevice(std::string(28, 'b') + "aaaa");
     EXPECT_EQ(Cryptograph::DecryptData(secret), "the account");
-    storage::Write("device-id", std::string(31, 'a') + "b");
+    MoveToDevice(std::string(31, 'a') + "b");
     EXPECT_EQ(Cryptograph::DecryptData(secret), std::nullopt);
+}
+
+TEST_F(LocalFiles, ADamagedDeviceIdChangesNoKey) {
+    const std::string secret = Cryptograph::EncryptData("the account").value();
+    const std::string id = storage::Read("device-id").value();
+    for (const std::string& damaged :
+         {std::string(32, 'f'), std::string(32, '\xff'), id.substr(0, 16), std::string()}) {
+        storage::Write("device-id", damaged);
+        EXPECT_EQ(Cryptograph::DecryptData(secret), "the account");
+        EXPECT_EQ(storage::Read("device-id"), id);
+        EXPECT_EQ(storage::Read("device-id.damaged"), damaged);
+        storage::Remove("device-id.damaged");
+    }
+    storage::Remove("device-id");
+    EXPECT_EQ(Cryptograph::DecryptData(secret), "the account");
+
+    // A damaged copy is made again from the id.
+    const std::string copy = storage::Read("device-id.copy").value();
+    storage::Write("device-id.copy", copy.substr(0, copy.size() - 1) + "0");
+    EXPECT_EQ(Cryptograph::DecryptData(secret), "the account");
+    EXPECT_EQ(storage::Read("device-id.copy"), copy);
 }
 
 TEST_F(LocalFiles, AFailedSaveLeavesTheOldOrTheNewRecord) {

@@ -162,6 +162,40 @@ TEST_F(Session, AnAccountThatTheServerDoesNotKnowIsSignedOut) {
     EXPECT_TRUE(Queue().IsEmpty());
 }
 
+TEST_F(Session, AnotherServerGetsNeitherTheAccountNorItsToken) {
+    const std::string id = SignIn({.name = "Asha"});
+    const std::string token = Manager().Session().GetToken();
+    sandbox::Server other({.time = server.Now(), .seed = 1});
+    ASSERT_EQ(other.CreateAccount({.name = "Stranger"}), id) << "the other server has its own account of that id";
+    const auto connectTo = [&](const sandbox::Server& to) {
+        settings.Apply(to.SettingsForGames());
+        setup.mServerAddress = to.ApiUrl();
+        Restart();
+        Settle();
+    };
+
+    connectTo(other);
+    EXPECT_FALSE(Manager().IsLoggedIn());
+    EXPECT_THAT(other.Received(Kind::eRefreshToken), testing::IsEmpty());
+    for (const sandbox::ReceivedRequest& request : other.Received()) {
+        EXPECT_THAT(request.http.Header("Authorization"), testing::Not(testing::HasSubstr(token)));
+    }
+
+    Manager().Login().RegisterOrLoginWithMobileNo("", "919811111111", {});
+    Settle();
+    Manager().Login().VerifyOTP(other.LastCode("919811111111"), "919811111111", "India", {});
+    Settle();
+    const std::string there = Manager().AccountId();
+    ASSERT_EQ(there, other.AccountOf("919811111111"));
+
+    connectTo(server);
+    EXPECT_EQ(Manager().AccountId(), id) << "the first server's account is still there";
+    EXPECT_EQ(Manager().Profile().PlayerProfileDetails()->Name(), "Asha");
+    connectTo(other);
+    EXPECT_EQ(Manager().AccountId(), there);
+    EXPECT_TRUE(Manager().Session().HasToken());
+}
+
 TEST_F(Session, TheClockFollowsTheServerAndNotTheDevice) {
     EXPECT_EQ(Manager().CurrentTime(), DateTime());
     server.Advance(86'400);

@@ -43,6 +43,10 @@ TEST_F(Tasks, AQuestIsDoneInTheProfileAndPaysOnce) {
     EXPECT_FALSE(IsShown("TaskScrollItem[2]/claim"));
 }
 
+TEST_F(Tasks, OffersNoWayToReferAndEarn) {
+    EXPECT_EQ(Count("TasksUI/refer"), 0) << "the banner stands where refer-and-earn was";
+}
+
 TEST_F(Tasks, FreeTokensComeBackAfterTheirPeriod) {
     for (const int total : {15, 30}) {
         TapAndRest("claimTokens");

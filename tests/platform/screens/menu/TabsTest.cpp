@@ -55,8 +55,20 @@ TEST_F(Tabs, HomeOrdersTheTournaments) {
     EXPECT_EQ(order, "CEBAFD");
 }
 
+TEST_F(Tabs, HomeShowsTheServersTextsInTheShownLanguage) {
+    Host().ChangeCurrentLanguage("hi");
+    Restart();
+    OpenPlatform();
+    EXPECT_TRUE(Shows("रेसिंग"));
+    EXPECT_TRUE(Shows("एक अंतहीन नहर-नगर में जेट स्की दौड़ाइए।"));
+    for (const char* text : {"Racing", "FREE", "Race a jet ski"}) EXPECT_FALSE(Shows(text)) << text;
+}
+
 TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
     OpenPlatform();
+    // "Powered by" stands above the tournaments.
+    EXPECT_GT(Find("MainMenuTournaments/poweredBy").ScreenRect().min.y,
+              Find("TournamentScrollItem[0]").ScreenRect().max.y);
     Tap("TournamentScrollItem[1]/name");
     Rest();
     EXPECT_EQ(Top(), eTournamentDetailsUI);

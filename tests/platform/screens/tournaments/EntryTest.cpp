@@ -216,6 +216,47 @@ TEST_F(EntryTest, AShortWalletIsOfferedWhatIsMissingAndPaysOnceItIsThere) {
     EXPECT_EQ(races.size(), 1);
 }
 
+TEST_F(EntryTest, FiguresAreGroupedButTheFreeBalanceAndTheBonusShareArePlain) {
+    server.Grant(player, {.bonus = 1475, .tokens = 1380});
+    ShowListWithFreshBalance();
+    ShowConfirmation(Add(R"({"entry_type": 4, "entry": 2000, "bonus_cash": 1200})"));
+    EXPECT_EQ(TextOf("balance/amount"), "1,550");
+    EXPECT_EQ(TextOf("fee/amount"), "2,000");
+    EXPECT_EQ(TextOf("fromBonus/amount"), "1200");
+    EXPECT_EQ(TextOf("paying/amount"), "1,250");
+
+    ShowListWithFreshBalance();
+    ShowConfirmation(Add(R"({"entry": 0})"));
+    EXPECT_EQ(TextOf("balance/amount"), "1500");
+}
+
+TEST_F(EntryTest, TheDetailsCountdownShowsTheTimeHeldBeforeEachStep) {
+    const std::string id = Add(R"({"starts_in": 125})");
+    Host().DisplayUI(eTournamentDetailsUI, DataHolder{id, *Host().GameDetail()});
+    ASSERT_TRUE(RunUntil(
+        [&] { return IsShown("TournamentDetailsUI/status") && !TextOf("TournamentDetailsUI/status").empty(); }));
+    const std::string first = TextOf("TournamentDetailsUI/status");
+    double shown = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        shown += frameSeconds;
+        return TextOf("TournamentDetailsUI/status") != first;
+    }));
+    EXPECT_GT(shown, 1.5) << "the first step shows the time held before it, which was already shown";
+}
+
+TEST_F(EntryTest, TheDetailsPrizePoolIsWrittenAt49_OrAt35ForASpecialPrizeAlone) {
+    struct Case {
+        const char* tournament;
+        const char* size;
+    };
+    for (const Case& each :
+         {Case{R"({"reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}]})", "49"},
+          Case{R"({"reward": [], "s_reward": [{"min": 1, "max": 1, "type": 64, "count": 1, "tier": 1}]})", "35"}}) {
+        ShowDetails(Add(each.tournament));
+        EXPECT_EQ(PropertyOf("TournamentDetailsUI/pool/amount", "size"), each.size) << each.tournament;
+    }
+}
+
 TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
     ShowConfirmation(Add(kCashCup));
     for (const int status : {202, 203, 204}) {

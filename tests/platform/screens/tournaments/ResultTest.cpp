@@ -205,6 +205,58 @@ TEST_F(ResultTest, AWinIsShownInTheHistoryWithItsCouponsAndItsWinners) {
     EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[1]/first/amount"), "10");
 }
 
+TEST_F(ResultTest, AFinishedRowShowsItsFirstTwoWonRewardsAsTheyCome) {
+    using enum VirtualCurrency;
+    struct Case {
+        std::vector<WonReward> won;
+        std::string first, second;  // empty for a slot not shown
+        bool notice;
+    };
+    const Case cases[] = {
+        // Only the first reward of no kind is dropped.
+        {{{eNone, 0}, {eCash, 50}, {eCoupons, 1, "", 1}}, "50", "Coupon", false},
+        {{{eNone, 0}, {eNone, 0}, {eCash, 20}}, "", "", false},
+        // The second slot shows only beside the first, so a cash prize of 0 hides a second one and the notice alike.
+        {{{eCash, 0}, {eCash, 20}}, "", "", false},
+        {{{eNone, 0}}, "", "", true},
+        {{}, "", "", true},
+    };
+    SkipTime(600);
+    TournamentHistoryDetail record = History(cup);
+    record.mRewarded = true;
+    record.mRank = 0;
+    auto& list = ShowList();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        record.mWonRewards = each.won;
+        list.AddHistoryRow(record);
+        const std::string row = fmt::format("TournamentHistoryScrollItem[{}]/", &each - cases);
+        const auto slot = [&](const std::string& name) {
+            const std::string path = row + "rewards/" + name;
+            return IsShown(path) ? TextOf(path + "/amount") : "";
+        };
+        EXPECT_EQ(slot("first"), each.first);
+        EXPECT_EQ(slot("second"), each.second);
+        EXPECT_EQ(IsShown(row + "notice"), each.notice);
+        EXPECT_EQ(TextOf(row + "rank"), "# 0");
+    }
+}
+
+TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTickets) {
+    TournamentHistoryDetail record = History(cup);
+    const auto cardScale = [&] {
+        Show(eTournamentEndUI, record);
+        return Find("TournamentFinishUI/miniMe").Owner().LocalScale().x;
+    };
+    EXPECT_FLOAT_EQ(cardScale(), 1.25f);
+    record.mFeesCount = 40;
+    record.mFeeType = VirtualCurrency::eCash;
+    record.mTicketCredit = VirtualCurrency::eGoldTicket;
+    const float scale = cardScale();
+    ASSERT_TRUE(IsShown("TournamentFinishUI/tickets"));
+    EXPECT_FLOAT_EQ(scale, 1.15f);
+}
+
 class LeaderboardTest : public ResultTest {
 protected:
     /// Players who score 10 000, 9 999 and so on down, and the signed-in one behind them all.

@@ -140,6 +140,34 @@ TEST_F(AddCash, TheBonusOnShowIsTheBonusThatIsPaid) {
     EXPECT_EQ(Count("PaymentStatusUI/rewards/RewardItem"), 2);
 }
 
+TEST_F(AddCash, AnExclusivePackShowsItsBonusPanelAfterPaymentEvenWithoutBoosters) {
+    ChangeSettings(R"({"booster_packs": [{"id": 7, "amount": 300}]})");
+    OfferPacks({7});
+    for (const bool exclusive : {true, false}) {
+        ShowAddCash();
+        if (!exclusive) Type("AddCashUI/amount", "50");
+        TapAndRest("paytm");
+        TapAndRest("CheckoutPage/pay");
+        Rest();
+        ASSERT_EQ(Outcome(), "Payment successful");
+        EXPECT_EQ(IsShown("PaymentStatusUI/bonus"), exclusive);
+        EXPECT_EQ(Count("PaymentStatusUI/rewards/RewardItem"), 0);
+        Back();
+        Back();
+    }
+}
+
+TEST_F(AddCash, ATypedPackAmountScrollsItsRowToThatPacksPlace) {
+    ChangeSettings(R"({"cash_packs": [{"amount": 10}, {"amount": 20}, {"amount": 30}, {"amount": 40}, {"amount": 50},
+        {"amount": 60}, {"amount": 70}, {"amount": 80}, {"amount": 90}, {"amount": 100}, {"amount": 110}]})");
+    ShowAddCash();
+    auto& row = Find<ui::ScrollView>("AddCashUI/quickPacks");
+    ASSERT_GT(row.ScrollRange().x, 0);
+    Type("AddCashUI/amount", "30");
+    Frame();
+    EXPECT_NEAR(row.Scrolled().x / row.ScrollRange().x, 0.2f, 0.01f) << "the third of eleven";
+}
+
 TEST_F(AddCash, OnlyAnAmountWithinTheLimitsIsSent) {
     for (const auto& [wanted, shown] : {std::pair{12.4, "13"}, {5.0, "10"}, {-1.0, "50"}}) {
         ShowAddCash(AddCashData{AddCashSource::eTournamentEntry, wanted});
@@ -149,7 +177,10 @@ TEST_F(AddCash, OnlyAnAmountWithinTheLimitsIsSent) {
     ShowAddCash();
     Type("AddCashUI/amount", "000");
     EXPECT_EQ(Amount(), "");
-    EXPECT_FALSE(CanTap("paytm") || CanTap("razorpay"));
+    EXPECT_FALSE(CanTap("paytm"));
+    TapAndRest("razorpay");
+    EXPECT_TRUE(Shows("no less than ₹10")) << "the second gateway's button stays live";
+    RunFor(4);
     for (const auto& [typed, toast] : {std::pair{"9", "no less than ₹10"}, {"10001", "no more than ₹10000"}}) {
         Type("AddCashUI/amount", typed);
         TapAndRest("razorpay");

@@ -19,6 +19,8 @@ protected:
 
 TEST_F(History, PagesArriveOnceEachAsTheListScrolls) {
     Show(eTransactionUI, 2);
+    EXPECT_EQ(TextOf("TransactionUI/cash/caption"), "Cash balance :");
+    EXPECT_EQ(TextOf("TransactionUI/tickets/caption"), "Ticket balance :");
     EXPECT_EQ(TextOf("TransactionScrollItem/sign"), "-");
     for (int turn = 0; turn < 6; ++turn) {
         Scroll("TransactionUI/list", 5);

@@ -1,5 +1,8 @@
+#include "engine/audio/Source.h"
 #include "engine/native/Bridge.h"
+#include "platform/client/core/SDKAudioManager.h"
 #include "platform/screens/wallet/identity/DocumentRules.h"
+#include "platform/ui/host/Sounds.h"
 #include "tests/support/wallet/WalletTest.h"
 
 namespace wb::platform {
@@ -82,6 +85,22 @@ TEST_F(Identity, AnIncompleteFormIsNotSentAndACompleteOneOnce) {
     server.Advance(11);
     Show(eKYCStatusUI);
     EXPECT_EQ(Outcome(), "You are verified");
+}
+
+TEST_F(Identity, AFreshFormSoundsAsItsPhotoIsRemoved) {
+    const auto taps = [] {
+        const Object& player = Sounds().Owner();
+        int playing = 0;
+        for (int i = 0; i < player.ChildCount(); ++i) {
+            const auto* source = player.Child(i).Get<audio::Source>();
+            playing += source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap";
+        }
+        return playing;
+    };
+    RunFor(2);
+    ASSERT_EQ(taps(), 0);
+    Host().DisplayUI(eKYCSubmission);
+    EXPECT_EQ(taps(), 1);
 }
 
 TEST_F(Identity, APhotoThatCannotBeReadIsNoPhoto) {

@@ -104,7 +104,7 @@ void ChatMessageElementUI::RefreshMessage() {
     if (!message) return;
 
     if (mContent.mShowsDateHeader) {
-        mTimeStampText->SetText(LocalTime(message->CreatedOnTimeStamp()).ToString("dd MMM yyy"));
+        mTimeStampText->SetText(FormatDate(LocalTime(message->CreatedOnTimeStamp()), "dd MMM yyy"));
     }
     if (type == eTextMessage) mBubble->Initialize(mContent);
     if (mLine->IsVisible()) ShowLine(*message);

@@ -96,8 +96,9 @@ void ChatScreen::OnFrame() {
     if (!IsOnTop()) mComposer->DropFocus();
     if (!MayPoll()) return;
     mTimeRefreshChat += Time::UnscaledDelta();
-    if (mTimeRefreshChat < static_cast<float>(SDK().MirvoSDKSettings().RefreshDuration())) return;
-    mTimeRefreshChat = 0;
+    const auto period = static_cast<float>(SDK().MirvoSDKSettings().RefreshDuration());
+    if (mTimeRefreshChat < period) return;
+    mTimeRefreshChat = CarriesPollSurplus() ? mTimeRefreshChat - period : 0;
     if (mIsInitialize) Poll();
 }
 

@@ -32,6 +32,8 @@ protected:
     virtual void SendChatMessageNew() = 0;
     virtual void OnFirstPage(ServerStatusCode) {}
     virtual bool MayPoll() const { return true; }
+    /// Whether a period's surplus counts towards the next one, or the count starts again at 0.
+    virtual bool CarriesPollSurplus() const { return false; }
     virtual void Poll() { mChatRoomMessageHandler->GetMessagesAfterLastSavedMessage(); }
     virtual void OnShowKeyboard(bool isShow, int inHeight);
 

@@ -75,7 +75,6 @@ void GroupChatScreen::WatchBan() {
 // The client repeats the ban after every request.
 void GroupChatScreen::PlayerBan(BanType inType, TimeSpan inRemaining) {
     using enum BanType;
-    const bool wasBanned = mBanPanel->IsVisible();
     const bool isBanned = inType != eNone && inType != eChatBanProposed && inType != eGameBanProposed;
     mBanPanel->SetVisible(isBanned);
     mBanPanelDuration->SetVisible(inType == eTemporaryChatBan);
@@ -89,7 +88,8 @@ void GroupChatScreen::PlayerBan(BanType inType, TimeSpan inRemaining) {
     GetView()
         .Label("ban/description")
         .SetText(FormatLocalized(isPermanent ? "perm_chat_ban_desc" : "temp_chat_ban_desc", days));
-    if (!wasBanned) OnBanShown();
+    // Reported each time the ban is told, as the client repeats it after its requests.
+    OnBanShown();
     if (inType != eTemporaryChatBan || mBanCountdown.IsRunning()) return;
 
     const auto show = [this](TimeSpan left) {

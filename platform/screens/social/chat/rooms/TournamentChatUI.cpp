@@ -15,6 +15,7 @@ public:
 private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnClickInfo() override;
+    bool CarriesPollSurplus() const override { return true; }
     void ShowRoomState();
 
     TournamentChatRoomData mUIData;

@@ -1,11 +1,14 @@
+#include "engine/storage/Storage.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/core/config/UserPreference.h"
+#include "platform/client/core/storage/LocalFileStore.h"
 #include "platform/client/features/wallet/CashInClient.h"
 #include "platform/client/features/wallet/CashInHandlers.h"
 #include "platform/device/payments/AndroidPaytmCashIn.h"
 #include "platform/device/payments/AndroidRazorPayCashIn.h"
 #include "tests/support/client/ClientTest.h"
+#include "tests/support/files/ChildProcess.h"
 
 namespace wb::platform {
 namespace {
@@ -66,9 +69,13 @@ protected:
 
     bool IsCheckoutOpen() const { return !plugins.arguments.empty(); }
 
+    std::string CheckoutOrderId() const { return plugins.arguments.at(IsPaytm() ? 1 : 3).AsString(); }
+
     /// Returns the answer that the plug-in owes the app.
     std::string PayAtCheckout(CheckoutOutcome outcome = CheckoutOutcome::Paid) {
-        const std::string orderId = plugins.arguments.at(IsPaytm() ? 1 : 3).AsString();
+        return PayAtCheckout(CheckoutOrderId(), outcome);
+    }
+    std::string PayAtCheckout(const std::string& orderId, CheckoutOutcome outcome) {
         return json::Write(Value::Object({{"status_code", 1}, {"response", server.Checkout(orderId, outcome)}}));
     }
 
@@ -176,6 +183,95 @@ TEST_P(CashIn, KilledAtAnyFrameTheLedgerHoldsEveryPaymentOnce) {
     EXPECT_EQ(Deposited(), paid);
 }
 
+/// Texts between the two processes of a kill test: a length, then the bytes. Empty once the other end is gone.
+void SendText(int pipe, const std::string& text) {
+    const std::uint32_t size = text.size();
+    if (write(pipe, &size, sizeof size) == sizeof size) (void)!write(pipe, text.data(), size);
+}
+
+std::string ReceiveText(int pipe) {
+    std::uint32_t size = 0;
+    if (read(pipe, &size, sizeof size) != sizeof size) return {};
+    std::string text(size, '\0');
+    std::size_t done = 0;
+    for (ssize_t got = 1; done < size && got > 0; done += got) got = read(pipe, text.data() + done, size - done);
+    return done == size ? text : std::string();
+}
+
+TEST_P(CashIn, KilledBySignalAtAnyStepOfItsBookkeepingAPaymentIsCreditedOnce) {
+    // The killed process is the app; this one stays the server and the gateway, and pays when the app asks it to.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::string gateway = IsPaytm() ? "Paytm" : "Razorpay";
+    const auto pendingOnDisk = [](const std::string& orderId) {
+        const auto bytes = storage::Read("pz/pndpay.vq");
+        const auto text = bytes ? Manager().Files().ClientSecurity().Decrypt(*bytes) : std::nullopt;
+        return text && text->find(orderId) != std::string::npos;
+    };
+    std::vector<CheckoutOutcome> outcomes{CheckoutOutcome::Paid};
+    if (test::KillTestInFull()) outcomes.push_back(CheckoutOutcome::Pending);
+
+    double credited = 0;
+    for (const CheckoutOutcome outcome : outcomes) {
+        int steps = 1;
+        for (bool killed = true; killed; ++steps) {
+            SCOPED_TRACE(
+                fmt::format("{}, killed at step {}", outcome == CheckoutOutcome::Paid ? "paid" : "pending", steps));
+            int toServer[2];
+            int toApp[2];
+            ASSERT_TRUE(pipe(toServer) == 0 && pipe(toApp) == 0);
+            const std::size_t verifiesBefore = server.Received(kVerify).size();
+            const pid_t app = fork();
+            if (app == 0) {
+                const storage::InjectedFailure kill(steps, storage::InjectedFailure::Kill{});
+                Begin();
+                for (int frame = 0; frame < 100 && !IsCheckoutOpen(); ++frame) Frame();
+                if (!IsCheckoutOpen()) _exit(1);
+                SendText(toServer[1], CheckoutOrderId());
+                Tell(ReceiveText(toApp[0]));
+                Frame();
+                SendText(toServer[1], "heard");
+                for (int frame = 0; frame < 200 && !(Queue().IsEmpty() && !results.empty()); ++frame) Frame();
+                GoToBackground();  // the save of the platform's files
+                Frame();
+                _exit(results.size() == 1 ? 0 : 2);
+            }
+            close(toServer[1]);
+            close(toApp[0]);
+            const std::string orderId = ReceiveText(toServer[0]);
+            if (!orderId.empty()) SendText(toApp[1], PayAtCheckout(orderId, outcome));
+            const bool heard = ReceiveText(toServer[0]) == "heard";
+            close(toServer[0]);
+            close(toApp[1]);
+            int status = 0;
+            waitpid(app, &status, 0);
+            killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
+
+            // Paytm keeps the order before its checkout opens; Razorpay's order is known only from the checkout's
+            // answer, and must be kept once a frame has handled it. Then the server may have heard of it as well.
+            const bool paid = !orderId.empty();
+            EXPECT_TRUE(!heard || pendingOnDisk(orderId) || server.Received(kVerify).size() > verifiesBefore);
+            const bool owed = paid && (IsPaytm() || heard || pendingOnDisk(orderId) ||
+                                       server.Received(kVerify).size() > verifiesBefore);
+            KillAndComeBack();
+            if (outcome == CheckoutOutcome::Pending) {
+                server.Advance(60);
+                Resume();
+            }
+            if (owed) credited += 100;
+            ASSERT_EQ(Deposited(), credited);
+            ASSERT_EQ(Manager().Balance().GetBalance(VirtualCurrency::eCash), credited);
+        }
+        RecordProperty(fmt::format("{} {} steps", gateway, outcome == CheckoutOutcome::Paid ? "paid" : "pending"),
+                       steps - 2);
+        EXPECT_GT(steps, 4);
+    }
+    server.Advance(3600);
+    Resume();
+    EXPECT_EQ(StoredCount(), 0u);
+    EXPECT_EQ(Deposited(), credited);
+}
+
 TEST_P(CashIn, WithAnyReplyLostTheLedgerHoldsEveryPaymentOnce) {
     const Fault faults[] = {Fault::Drop(),    Fault::DropAfterEffect(), Fault::Garbage(),
                             Fault::Http(500), Fault::Status(500),       Fault::Text("{}")};
@@ -231,6 +327,40 @@ TEST_P(CashIn, APendingPaymentIsKeptUntilItClears) {
     EXPECT_THAT(results, ElementsAre(eTransactionPending));
     EXPECT_EQ(Manager().Balance().GetBalance(VirtualCurrency::eCash), 100);
     EXPECT_EQ(StoredCount(), 0u);
+}
+
+TEST_P(CashIn, APaymentStillToBeConfirmedOutlivesTheLossOfThePreferences) {
+    const auto cipher = []() -> const ISecurity& { return Manager().Files().ClientSecurity(); };
+    const auto stored = [&](const char* name) {
+        const auto bytes = storage::Read(name);
+        const auto text = bytes ? cipher().Decrypt(*bytes) : std::nullopt;
+        return text ? json::Parse(*text) : Value::Object();
+    };
+    const std::function<void()> damagePreferences = [] { storage::Write("pz/usrpref.vq", "damaged"); };
+    // As older builds kept them.
+    const std::function<void()> movePaymentsToPreferences = [&] {
+        Value preferences = stored("pz/usrpref.vq");
+        const Value payments = stored("pz/pndpay.vq");
+        for (const auto& [key, value] : payments.Members()) preferences.Set(key, value);
+        storage::Write("pz/usrpref.vq", cipher().Encrypt(json::Write(preferences)).value());
+        storage::Remove("pz/pndpay.vq");
+    };
+    double paid = 0;
+    for (const auto& change : {damagePreferences, movePaymentsToPreferences}) {
+        Begin();
+        Settle();
+        TellAndSettle(PayAtCheckout(CheckoutOutcome::Pending));
+        paid += 100;
+        ASSERT_EQ(StoredCount(), 1u);
+        change();
+        server.Advance(60);
+        KillAndComeBack();
+        EXPECT_EQ(Deposited(), paid);
+        EXPECT_EQ(StoredCount(), 0u);
+        EXPECT_FALSE(
+            stored("pz/usrpref.vq").Contains(IsPaytm() ? "pending_paytm_requests" : "pending_razorpay_requests"));
+    }
+    EXPECT_TRUE(storage::Exists("pz/usrpref.vq.damaged"));
 }
 
 TEST_P(CashIn, AnExpiredSessionOnlyDelaysTheResult) {

@@ -73,7 +73,7 @@ TEST_F(BattleZone, BackAsksBeforeItCancelsAndRefunds) {
     EXPECT_EQ(Tokens(me), kTokens - 10);
 
     server.Inject(Fault::Status(404), {.message = Kind::eCancelChallenge});
-    Tap("giveUp");
+    Back();
     Tap("BattleZoneCancelPanel/cancel");
     Settle();
     ASSERT_TRUE(IsShown("BattleZoneTimerUI")) << "a refused cancel leaves the challenge open";

@@ -82,6 +82,18 @@ TEST_F(ChallengeResult, ShowsALossAndATie) {
     EXPECT_EQ(Count("crown"), 0);
 }
 
+TEST_F(ChallengeResult, TheBackgroundFollowsTheReplyAndTheHeaderTheOutcomeAfterTheSword) {
+    const auto look = [&](const char* property) { return PropertyOf("ChallengeResultUI", property) == "true"; };
+    Pair();
+    RivalScores(901);
+    Host().DisplayUI(eChallengeResultUI,
+                     ChallengeResultUIData{.mChallengeInfo = match, .mScore = 900, .mShoulSubmitScore = true});
+    ASSERT_TRUE(RunUntil([&] { return look("greyBackground"); }));
+    EXPECT_FALSE(look("darkHeader")) << "before the sword is in";
+    RunFor(1);
+    EXPECT_TRUE(look("darkHeader"));
+}
+
 TEST_F(ChallengeResult, ANewMatchIsConfirmedAndReplacesTheResult) {
     Pair();
     RivalScores(400);
@@ -196,6 +208,20 @@ TEST_F(ChallengeEntry, ShowsTheFeeAndFollowsTheWallet) {
     EXPECT_TRUE(CanTap("pay"));
     Tap("cancel");
     EXPECT_EQ(Top(), eNone);
+}
+
+TEST_F(ChallengeEntry, ACashFeeWithoutBonusIsPaidAsItStandsAndTheRestIsRounded) {
+    ChallengeDetails challenge = Challenge("duel-5");
+    challenge.mEntryType = VirtualCurrency::eCash;
+    challenge.mEntryCount = 10.005;
+    challenge.mMaxBonusCash = 0;
+    server.Grant(me, {.deposit = 20});
+    Host().GetBalanceInfo();
+    Settle();
+    Show(eEntryConfirmationChallengeUI, challenge);
+    ASSERT_TRUE(IsShown("EntryPanel/pay"));
+    EXPECT_EQ(TextOf("paying/amount"), "10.005");
+    EXPECT_EQ(TextOf("fee/amount"), "10.01");
 }
 
 TEST_F(ChallengeEntry, OffersNoFeeWhenTheServerRefuses) {

@@ -1,3 +1,4 @@
+#include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/UserPreference.h"
 #include "tests/support/chat/ChatTest.h"
 
@@ -149,13 +150,26 @@ TEST_F(GroupChat, OtherPlayersTextsAreLiteral) {
     EXPECT_EQ(Bubbles(), Texts{text});
 }
 
+struct BanWitness : Tracked, IMirvoSDKEventObserver {
+    void OnUIImpressionChatBan() override { ++impressions; }
+
+    int impressions = 0;
+};
+
 TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
+    const auto witness = std::make_shared<BanWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
     server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
     Show(eGlobalChatUI);
     EXPECT_FALSE(IsShown("composer"));
     const std::string before = TextOf("ban/duration");
     RunFor(2);
     EXPECT_NE(TextOf("ban/duration"), before);
+    const int impressions = witness->impressions;
+    EXPECT_GE(impressions, 1);
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_GT(witness->impressions, impressions) << "each time the ban is told again";
 
     server.Ban(asha, 0);
     Host().GetBalanceInfo();
@@ -193,6 +207,25 @@ TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
     server.ClearReceived();
     AwaitPoll();
     EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForTournament).empty());
+}
+
+TEST_F(GroupChat, ATournamentRoomCountsAPollPeriodsSurplusTowardsTheNext) {
+    Show(eTournamentChatUI, TournamentRoom(-1, 3600));
+    Rest();
+    const auto polls = [this] {
+        Settle();
+        return server.Received(ServerMessageType::eGetMessagesForTournament).size();
+    };
+    const std::size_t first = polls();
+    ASSERT_TRUE(RunUntil([&] { return polls() > first; }));
+    const double period = static_cast<double>(Manager().MirvoSDKSettings().RefreshDuration());
+    const std::size_t before = polls();
+    for (const double frame : {1.5 * period, 0.6 * period}) {
+        frameSeconds = frame;
+        Frame();
+    }
+    frameSeconds = kFrameSeconds;
+    EXPECT_EQ(polls(), before + 2) << "half a period carried over, and then 0.6 of one made a whole";
 }
 
 }  // namespace

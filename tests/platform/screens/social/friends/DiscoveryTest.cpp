@@ -31,6 +31,19 @@ TEST_F(Discovery, TheChosenKindIsAskedForAndALongPullRefreshesIt) {
     EXPECT_EQ(TextOf("FriendProfileUI/playerName"), name);
 }
 
+TEST_F(Discovery, APlaceIsTheCityAndAComma_ThenTheState) {
+    struct Case {
+        const char *city, *state, *place;
+    };
+    for (const Case& each :
+         {Case{"Pune", "Maharashtra", "Pune, Maharashtra"}, Case{"Pune", "", "Pune, "}, Case{"", "Goa", "Goa"}}) {
+        server.Query(fmt::format("UPDATE accounts SET city = '{}', state = '{}'", each.city, each.state));
+        platform::Stack().LeavePlatform();
+        Show(Screen::eFriendZoneUI);
+        EXPECT_EQ(TextOf("FriendZoneMainItem[1]/left/detail"), each.place);
+    }
+}
+
 TEST_F(Discovery, ARefusalLeavesNobodyAndNoSpinner) {
     server.Inject(sandbox::Fault::Status(500), {.message = Message::eDiscoverFriends, .skip = 1});
     Show(Screen::eFriendZoneUI);

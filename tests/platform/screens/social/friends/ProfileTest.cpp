@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/ui/payloads/ProfilePayloads.h"
 #include "platform/ui/payloads/SocialPayloads.h"
 #include "tests/support/friends/FriendsTest.h"
 
@@ -181,6 +182,21 @@ TEST_F(Profile, OffersOnlyWhatFitsThePlayerAndTheOpener) {
     Back();
     Rest();
     EXPECT_EQ(Top(), Screen::eFriendsProfile);
+}
+
+TEST_F(Profile, ThePhotoViewerZoomsInAtOnceForGoodOnceAnOpeningHadNoPicture) {
+    const platform::ProfilePhotoData slow{"https://127.0.0.1:9/none.png", "a1"};
+    const auto open = [&](const platform::ProfilePhotoData& photo) {
+        platform::Host().DisplayUI(Screen::eProfilePhotoViewer, photo);
+        Frame();
+        const bool shown = IsShown("ProfileViewer/photo");
+        platform::Stack().OnClose();
+        Rest();
+        return shown;
+    };
+    EXPECT_FALSE(open(slow)) << "the first opening waits for its picture";
+    EXPECT_TRUE(open({}));
+    EXPECT_TRUE(open(slow));
 }
 
 TEST_F(Profile, LeadsToTheChatWithThatPlayer) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+/// The world and the key hold sessions, codes, phone numbers and payment signatures: no other local user may read them.
+namespace wb::sandbox::files {
+
+/// Creates the folder and its missing parents for the user alone (0700), and takes from an existing folder what others
+/// may do in it. Throws std::filesystem::filesystem_error.
+void MakePrivateFolder(const std::filesystem::path& folder);
+
+/// Creates the file empty when it is missing, and leaves it readable and writable by the user alone (0600).
+void MakePrivateFile(const std::filesystem::path& file);
+
+}  // namespace wb::sandbox::files

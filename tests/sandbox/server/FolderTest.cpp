@@ -1,0 +1,86 @@
+#include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/sandbox/server/SandboxTest.h"
+
+namespace wb::sandbox {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A standalone sandbox's folder, as `wakeblitz-sandbox FOLDER` keeps it.
+class Folder : public testing::Test {
+protected:
+    ~Folder() override { fs::remove_all(folder); }
+
+    static mode_t ModeOf(const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 0777;
+    }
+
+    static std::string Bytes(const fs::path& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    const fs::path folder = fs::path(testing::TempDir()) / ("sandbox-folder-" + std::to_string(getpid()));
+    const ServerOptions options = [this] {
+        ServerOptions options = ServerOptions::InFolder(folder / "world");
+        options.time = 1'800'000'000;
+        options.seed = 1;
+        return options;
+    }();
+};
+
+TEST_F(Folder, ADamagedKeyIsKeptAsideAndANewOneServes) {
+    const std::string pinned = Server(options).PinnedKey();
+    EXPECT_EQ(Server(options).PinnedKey(), pinned) << "the key outlasts a restart";
+
+    for (const std::string& damage :
+         {std::string(), std::string("-----BEGIN PRIVATE KEY-----\nAAAA\n"), Bytes(options.keyFile).substr(0, 900)}) {
+        std::ofstream(options.keyFile, std::ios::trunc) << damage;
+        std::optional<Server> server;
+        ASSERT_NO_THROW(server.emplace(options)) << damage.size() << " bytes";
+        EXPECT_NE(server->PinnedKey(), pinned);
+        EXPECT_EQ(Bytes(options.keyFile.string() + ".old"), damage);
+        EXPECT_EQ(Server(options).PinnedKey(), server->PinnedKey());
+    }
+}
+
+TEST_F(Folder, NoOtherUserCanReadTheWorldOrTheKey) {
+    const mode_t before = umask(022);
+    const auto isPrivate = [&](const fs::path& in, const std::string& token) {
+        EXPECT_EQ(ModeOf(in), 0700);
+        for (const auto& file : fs::directory_iterator(in)) {
+            if (!file.is_regular_file()) continue;
+            EXPECT_EQ(ModeOf(file.path()), 0600) << file.path();
+            EXPECT_EQ(Bytes(file.path()).find(token), std::string::npos) << "a session lies in " << file.path();
+        }
+    };
+    {
+        Server server(options);
+        isPrivate(folder / "world", server.TokenFor(server.CreateAccount()));
+    }
+
+    // Files of an older run, with the modes that the umask gives.
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms(0755));
+    auto existing = options;
+    existing.databaseFile = folder / "world.sqlite";
+    existing.keyFile = folder / "key.pem";
+    for (const char* name : {"world.sqlite", "world.sqlite-wal", "key.pem"}) std::ofstream(folder / name) << "";
+    ASSERT_EQ(ModeOf(existing.databaseFile), 0644);
+    {
+        Server server(existing);
+        EXPECT_TRUE(fs::exists(folder / "key.pem.old"));
+        isPrivate(folder, server.TokenFor(server.CreateAccount()));
+    }
+    umask(before);
+}
+
+}  // namespace
+}  // namespace wb::sandbox
