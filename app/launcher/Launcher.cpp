@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/launcher/LocalSandbox.h"
+#include "app/launcher/StartFailure.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Loop.h"
 #include "engine/log/Log.h"
@@ -37,10 +38,28 @@ void Describe(CLI::App& commandLine, Options& options) {
     commandLine.add_flag("--verbose", options.isVerbose, "Print debug messages too");
 }
 
-void Play(const Program& program, const Options& options) {
+/// Shows why the run cannot go on until the player quits. Without a display it only logs it.
+int Refuse(const Options& options, const std::string& reason) {
+    try {
+        Loop loop(options.loop);
+        ui::Window window(options.window);
+        Object::Create("StartFailure").Add<StartFailure>(reason);
+        window.Run();
+        loop.Shutdown();
+    } catch (const ui::NoDisplayError&) {
+        StartFailure::Log(reason);
+    }
+    return EXIT_FAILURE;
+}
+
+int Play(const Program& program, const Options& options) {
     if (options.isVerbose) log::SetConsoleLevel(log::Level::Debug);
     storage::settings::Overrides settings;
-    if (!options.settingsFile.empty()) settings.Load(options.settingsFile);
+    try {
+        if (!options.settingsFile.empty()) settings.Load(options.settingsFile);
+    } catch (const json::Error& error) {
+        return Refuse(options, error.what());
+    }
     const storage::DataFolder data(options.dataFolder);
 
     // The sandbox outlives the run, but starts after the window, which changes the environment that its threads read.
@@ -52,6 +71,7 @@ void Play(const Program& program, const Options& options) {
     program.start();
     window.Run();
     loop.Shutdown();
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -63,8 +83,7 @@ int Launch(const Program& program, int argc, char** argv) {
         CLI::App commandLine(program.description, program.name);
         Describe(commandLine, options);
         CLI11_PARSE(commandLine, argc, argv);
-        Play(program, options);
-        return EXIT_SUCCESS;
+        return Play(program, options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", program.name, error.what());
         return EXIT_FAILURE;

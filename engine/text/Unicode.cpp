@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cwctype>
+#include <utility>
 
 namespace wb::text {
 namespace {
@@ -170,6 +171,42 @@ bool IsSpace(char32_t codePoint) {
     constexpr std::u32string_view kOtherSpaces = U" \x85\xA0\x1680\x2028\x2029\x202F\x205F\x3000";
     return (codePoint >= '\t' && codePoint <= '\r') || (codePoint >= 0x2000 && codePoint <= 0x200A) ||
            kOtherSpaces.find(codePoint) != std::u32string_view::npos;
+}
+
+namespace {
+
+bool IsControl(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
+
+bool IsDirectionMark(char32_t codePoint) {
+    return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
+           (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
+bool IsLineBreak(char32_t codePoint) {
+    return (codePoint >= '\t' && codePoint <= '\r') || codePoint == 0x85 || codePoint == 0x2028 || codePoint == 0x2029;
+}
+
+}  // namespace
+
+std::string Displayable(std::string_view text, bool keepsLineBreaks) {
+    std::string shown;
+    bool isInBreak = false;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t codePoint = NextCodePoint(text, offset);
+        if (keepsLineBreaks && codePoint == '\r') continue;
+        if (keepsLineBreaks && codePoint == '\n') {
+            shown += '\n';
+        } else if (IsLineBreak(codePoint)) {
+            if (!std::exchange(isInBreak, true)) shown += ' ';
+            continue;
+        } else if (!IsControl(codePoint) && !IsDirectionMark(codePoint)) {
+            AppendCodePoint(shown, codePoint);
+        }
+        isInBreak = false;
+    }
+    return shown;
 }
 
 char32_t ToLower(char32_t codePoint) {

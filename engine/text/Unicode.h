@@ -34,6 +34,11 @@ std::string ToUtf16Bytes(std::string_view text);
 std::string FromUtf16Bytes(std::string_view bytes);
 
 bool IsSpace(char32_t codePoint);
+
+/// Text that someone else wrote, as it may be shown: without control characters, which show as boxes, and without the
+/// marks that turn the direction of what follows, which make it read otherwise than it is written ("\u202Elive" for
+/// "evil"). A run of line breaks and tabs becomes one blank, unless `keepsLineBreaks`, which keeps each '\n'.
+std::string Displayable(std::string_view text, bool keepsLineBreaks = false);
 char32_t ToLower(char32_t codePoint);
 char32_t ToUpper(char32_t codePoint);
 

@@ -4,51 +4,15 @@
 #include "engine/codec/Codec.h"
 #include "engine/core/Scenes.h"
 #include "engine/storage/Settings.h"
-#include "game/shell/SceneLoader.h"
-#include "platform/screens/tournaments/rows/TournamentScrollItem.h"
-#include "tests/support/app/AppTest.h"
+#include "tests/journeys/Journey.h"
 
 namespace wb::test {
 namespace {
 
 using enum platform::UserinterfaceType;
 
-constexpr double kLongestRace = 600;  // seconds
-
-class TournamentJourney : public AppTest {
+class TournamentJourney : public Journey {
 protected:
-    /// Goes back from the introductions and offers that lie over that screen.
-    void DismissPopUpsOver(platform::UserinterfaceType screen) {
-        for (int left = 5; left > 0 && Top() != screen; --left) {
-            Back();
-            Rest();
-        }
-        ASSERT_EQ(Top(), screen);
-    }
-
-    void TapRowOf(const std::string& tournament) {
-        for (int index = 0; index < Count("TournamentScrollItem"); ++index) {
-            const std::string row = fmt::format("TournamentScrollItem[{}]", index);
-            if (Find<platform::TournamentScrollItem>(row).TournamentID() == tournament) return Tap(row);
-        }
-        FAIL() << "The tournament is not listed:\n" << VisibleText();
-    }
-
-    /// Steers for a moment and then lets the jet ski run into whatever comes. Returns the score on the result screen.
-    int RaceUntilTheCrash() {
-        EXPECT_TRUE(AwaitScene(game::SceneLoader::kRaceScene));
-        EXPECT_FALSE(platform::Host().IsSDKUIVisible() || GetWindow().IsPortrait());
-        RunFor(6);
-        KeyDown(input::Key::Left);
-        RunFor(0.5);
-        KeyUp(input::Key::Left);
-        EXPECT_TRUE(RunUntil([] { return platform::Host().IsSDKUIVisible(); }, kLongestRace));
-        Frames(2);
-        Rest();
-        DismissPopUpsOver(eTournamentResultUI);
-        return std::stoi(TextOf("latestScore"));
-    }
-
     std::int64_t Number(const std::string& query) { return server.Query(query).Items().at(0)["n"].AsInt(); }
 
     std::vector<std::string> Column(const std::string& query) {

@@ -1,6 +1,7 @@
 #include "game/legacy/challenges/ChallengeAlerts.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/Unicode.h"
 #include "game/legacy/FacebookInterface.h"
 #include "game/legacy/challenges/BragButtons.h"
 
@@ -16,7 +17,7 @@ void FacebookHistoryAlert::Bind(ui::View& view) {
 
 void FacebookHistoryAlert::Open(const std::string& friendName, const ChallengeHistory& history) {
     const ui::View view = GetView();
-    view.Label("friend").SetText(friendName);
+    view.Label("friend").SetText(text::Displayable(friendName));
     view.Label("won").SetText(fmt::format("total won sessions: {}", history.totalGamesWon));
     view.Label("lost").SetText(fmt::format("total lost sessions: {}", history.totalGamesLost));
     std::optional<std::string> brag;

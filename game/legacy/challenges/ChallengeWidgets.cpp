@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Unicode.h"
 #include "game/legacy/ChallengeFriendManager.h"
 #include "game/menus/framework/MenuHandler.h"
 #include "game/menus/widgets/PhotoTexture.h"
@@ -32,7 +33,7 @@ void ChallengeFriend::Bind(ui::View& view) {
 
 void ChallengeFriend::ShowPlayer(const std::string& name, const std::string& id) {
     constexpr int kNameLength = 8;
-    GetView().Label("name").SetText(Utility::GetTrimmedName(name, kNameLength));
+    GetView().Label("name").SetText(Utility::GetTrimmedName(text::Displayable(name), kNameLength));
     m_photoTexture->SetPhotoID(id);
     m_photoTexture->FetchImage();
 }

@@ -19,7 +19,7 @@ std::string ShownName(const std::string& stored, bool isEncoded) {
     constexpr int kMaxLength = 16;
     const std::string cut = text::Substring(stored, 0, kMaxLength);
     const std::string name = isEncoded ? ServerInterface::ConvertFromBase64(cut) : cut;
-    return ServerInterface::ContainsUnicodeCharacter(name) ? "player" : name;
+    return ServerInterface::ContainsUnicodeCharacter(name) ? "player" : text::Displayable(name);
 }
 
 /// The place that a score takes among the global entries: after every one that is higher.

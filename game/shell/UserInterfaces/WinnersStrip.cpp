@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/log/Log.h"
+#include "engine/text/Unicode.h"
 #include "game/menus/widgets/AutoScrollBannert.h"
 #include "game/menus/widgets/PaginationComponent.h"
 #include "platform/client/features/games/GamesClient.h"
@@ -25,7 +26,7 @@ constexpr std::array<WinnerPanelColor, 2> mPanelColors{{
 class WinnerCell : public ui::Controller {
 public:
     void SetWinnerDetails(const std::string& inName, const std::string& inCountryName, const std::string& inPicUrl) {
-        mWinnersName->SetText(inName);
+        mWinnersName->SetText(text::Displayable(inName));
         mWinnersCountry->SetText(inCountryName);
         mProfilePic.Load(inPicUrl, /*inHash*/ {});
     }

@@ -72,7 +72,7 @@ void MainMenuProfile::UpdateProfile(const PlayerProfileInfo* info) {
 void MainMenuProfile::ShowIdentity(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
     mPic.Load(inProfile.PicURL(), inProfile.PicHash(), RemotePicture::Cache::eKept);
-    view.Label("playerName").SetText(inProfile.Name());
+    view.Label("playerName").SetText(ShownName(inProfile.Name()));
     view.Label("place").SetText((inProfile.City().empty() ? "" : inProfile.City() + ", ") + inProfile.State());
     view.Label("zodiac").SetText(ZodiacText(inProfile.DOB()));
     view.Item("pro").SetVisible(inProfile.ProVersionUser());

@@ -135,4 +135,12 @@ std::string RemoveUnSupportedEmoji(std::string_view inText) {
     return kept;
 }
 
+std::string ShownName(std::string_view inName) {
+    return text::Displayable(inName);
+}
+
+std::string ShownChatText(std::string_view inText) {
+    return text::Displayable(inText, /*keepsLineBreaks*/ true);
+}
+
 }  // namespace wb::platform

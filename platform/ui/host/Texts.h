@@ -60,4 +60,9 @@ std::vector<int> ConvertStringToDecimal(std::string_view inText);
 std::string RemoveUnSupportedEmoji(std::string_view inText);
 std::string RemoveEmoji(std::string_view inText);
 
+/// A player's name as every screen shows it: on one line, without what would make it show otherwise than it reads.
+std::string ShownName(std::string_view inName);
+/// The same for what a player wrote in a chat, which keeps its line breaks.
+std::string ShownChatText(std::string_view inText);
+
 }  // namespace wb::platform

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -43,6 +44,18 @@ TEST(Program, StartsInAWindowReachesItsSandboxAndEndsCleanly) {
         RunProgram("wakeblitz", fmt::format("--data-dir '{}'", folder.Path().string()), "OnConfigUpdated");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("OnConfigUpdated"));
+}
+
+TEST(Program, ABadSettingsFileIsShownInAWindowAndEndsInFailure) {
+    UseVirtualDisplay();
+    const TemporaryFolder folder;
+    const auto settings = folder.Path() / "settings.json";
+    std::ofstream(settings) << R"({"platform": {"serverAddress": 7}})";
+    const Outcome outcome = RunProgram(
+        "wakeblitz", fmt::format("--data-dir '{}' --settings '{}'", folder.Path().string(), settings.string()),
+        "Cannot start");
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Cannot start: " + settings.string() + ": the setting"));
 }
 
 TEST(Program, EachExplainsItsOptions) {

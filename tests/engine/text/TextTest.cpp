@@ -51,6 +51,21 @@ TEST(Unicode, ReplacesBadInput) {
     EXPECT_EQ(FromUtf16(std::u16string{0xD800, u'a'}), "\uFFFDa");
 }
 
+TEST(Unicode, ShowsOthersTextWithoutControlsOrTurnsOfDirection) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        // written, shown as a name, shown with its line breaks
+        {"\u202Elive", "live", "live"},
+        {"Asha\u2067\u200F Rao\u2069\u202C\u061C", "Asha Rao", "Asha Rao"},
+        {"bell\a\x1B[31m\x7F\u0085\u009B", "bell[31m ", "bell[31m "},
+        {"Line\r\n\n\tbreaks", "Line breaks", "Line\n\n breaks"},
+        {"राजा 👑 \u200D\u200C", "राजा 👑 \u200D\u200C", "राजा 👑 \u200D\u200C"},
+    };
+    for (const auto& [written, name, message] : cases) {
+        EXPECT_EQ(Displayable(written), name) << written;
+        EXPECT_EQ(Displayable(written, /*keepsLineBreaks*/ true), message) << written;
+    }
+}
+
 TEST(Format, WritesNumbersByPicture) {
     const struct {
         Argument value;

@@ -40,6 +40,14 @@ TEST_F(DialogShots, Trouble) {
     }
 }
 
+TEST_F(DialogShots, AServerWithAnotherKey) {
+    settings.Set("platform.pinnedKey", "00");
+    Restart();
+    Host().GetBalanceInfo();
+    Settle();
+    Take("NoNetworkSDKUI.untrusted", eNoNetworkDialog);
+}
+
 TEST_F(DialogShots, Choices) {
     const BasicGameDetails game = *Host().GameDetail();
     TakeLocalized("SimpleDialogUI", eSimpleDialogUI, []() -> Payload {

@@ -63,6 +63,8 @@ public:
     const std::string& HttpErrorMessage() const { return mHttpErrorMessage; }
     /// The last message that the server refused with an HTTP error.
     int FailedAPINo() const { return mFailedAPINo; }
+    /// Whether the last failure was a server without the pinned key, which no connection of the player's mends.
+    bool RefusedTheServer() const { return mHttpErrorCode == 0 && mHttpErrorMessage == net::kCertificateRefusedText; }
 
     double TotalKBDownloaded() const { return mTotalKBDownloaded; }
     /// Means over all replies: kilobytes a second, and seconds.

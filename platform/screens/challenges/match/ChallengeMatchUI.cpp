@@ -126,7 +126,7 @@ Routine ChallengeMatchUI::EnterBattleZone() {
     } else {
         mUsesAsynchronousRoom = true;
         mBattleZoneOpponentText->SetText(FormatLocalized(
-            mBattleZoneData->OpponentReady() ? "bz_opp_ready" : "bz_opp_not_ready", opponent.SenderName()));
+            mBattleZoneData->OpponentReady() ? "bz_opp_ready" : "bz_opp_not_ready", ShownName(opponent.SenderName())));
         mBattleZoneOpponentText->Show();
     }
     co_await mStage->AnimateInfoPanelBattleZone(mBattleZoneData->OpponentReady());

@@ -144,7 +144,7 @@ void MatchStage::ShowStatus(std::string_view inKey) {
 }
 
 void MatchStage::ShowChallenger(std::string_view inName) {
-    if (!inName.empty()) mNotifOpponentName->SetText(inName);
+    if (!inName.empty()) mNotifOpponentName->SetText(ShownName(inName));
     mFindingOpponentText->Hide();
     mNotifOpponentPanel->Show();
 }

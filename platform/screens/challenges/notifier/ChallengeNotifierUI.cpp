@@ -74,7 +74,7 @@ void ChallengeNotifierUI::OnSenderProfile(RequestStatus inStatus, const FriendPr
 
 void ChallengeNotifierUI::ShowChallenger(const ChallengePlayer& inSender) {
     SetChallenger(mNotifData, inSender);
-    mNameText->SetText(inSender.Name());
+    mNameText->SetText(ShownName(inSender.Name()));
     DownloadPlayerProfilePic(inSender.PicUrl(), inSender.PicHash());
 }
 

@@ -127,7 +127,8 @@ void ChallengerDetails::ShowPlayer(const ChallengePlayer* inPlayer) {
     SetQuestionMark(false);
     mProBadge->SetVisible(inPlayer && inPlayer->ProVersionUser());
     if (!inPlayer) return mPic.Show();
-    mName->SetText(inPlayer->AccountId() == SDK().AccountId() ? GetLocalizedString("you") : inPlayer->Name());
+    mName->SetText(inPlayer->AccountId() == SDK().AccountId() ? GetLocalizedString("you")
+                                                              : ShownName(inPlayer->Name()));
     mPic.Load(inPlayer->PicUrl(), inPlayer->PicHash());
 }
 

@@ -15,7 +15,7 @@ void QuickChallengeItem::Bind(ui::View& view) {
 void QuickChallengeItem::Initialize(const P2PChallengerDetails& item) {
     mChallengerDetails = item;
     const ui::View view = GetView();
-    view.Label("name").SetText(item.Name());
+    view.Label("name").SetText(ShownName(item.Name()));
     view.Item("online").SetVisible(IsOnline());
     view.Item("friend").SetVisible(item.IsFriend());
     mProfilePic.Load(item.PicUrl(), item.PicHash());

@@ -13,7 +13,7 @@ void OfficialUI::Bind(ui::View& view) {
 }
 
 void OfficialUI::OnInitialize(UserinterfaceType, const Payload& inData) {
-    mName->SetText(inData.Or<OfficialUIData>().Name());
+    mName->SetText(ShownName(inData.Or<OfficialUIData>().Name()));
 }
 
 }  // namespace wb::platform

@@ -10,7 +10,10 @@ namespace wb::platform {
 WB_REGISTER_COMPONENT(NoNetworkSDKUI);
 
 void NoNetworkSDKUI::Bind(ui::View& view) {
+    mHeader = view.Label("header");
     mDescription = view.Label("description");
+    mUntrustedEmblem = view.Item("untrusted");
+    mOfflineEmblem = view.Item("offline");
     view.Button("retry").OnClick(this, &NoNetworkSDKUI::OnClickRetry);
     view.Button("cancel").OnClick(this, &NoNetworkSDKUI::OnClickCancel);
     mLoadingPanel = view.Item("loading");
@@ -19,8 +22,15 @@ void NoNetworkSDKUI::Bind(ui::View& view) {
 void NoNetworkSDKUI::OnInitialize(UserinterfaceType, const Payload&) {
     const Transport& network = SDK().Network();
     log::Info("No Network Error: Code: {} Desc: {}", network.HttpErrorCode(), network.HttpErrorMessage());
+    // A server that holds another key is no trouble with the connection, and saying so would send the player astray.
+    const bool isUntrusted = network.RefusedTheServer();
+    mUntrustedEmblem->SetVisible(isUntrusted);
+    mOfflineEmblem->SetVisible(!isUntrusted);
+    mHeader->SetText(GetLocalizedString(isUntrusted ? "untrusted_server_header" : "no_netwrk_header"));
     const std::string specific = fmt::format("network_error_{}", network.HttpErrorCode());
-    mDescription->SetText(GetLocalizedString(HasLocalizedString(specific) ? specific : "no_netwrk_desc"));
+    mDescription->SetText(GetLocalizedString(isUntrusted                    ? "untrusted_server_desc"
+                                             : HasLocalizedString(specific) ? specific
+                                                                            : "no_netwrk_desc"));
     mLoadingPanel->Hide();
     if (network.FailedAPINo() == 0) return;
     Events().OnAPIRequestFailed(SDK().AccountId(), network.FailedAPINo(), network.HttpErrorCode(),

@@ -20,7 +20,10 @@ private:
     void OnRetried(RequestStatus inStatus);
     void OnClickCancel();
 
+    Handle<ui::Label> mHeader;
     Handle<ui::Label> mDescription;
+    Handle<ui::Widget> mOfflineEmblem;
+    Handle<ui::Widget> mUntrustedEmblem;
     Handle<ui::Widget> mLoadingPanel;
 };
 

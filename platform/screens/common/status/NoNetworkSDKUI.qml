@@ -3,8 +3,9 @@ import Kit
 Popup {
     overlays: LoadingPanel { objectName: "loading" }
 
-    Emblem { name: "wifi_off"; tint: Theme.danger }
-    Title { key: "no_netwrk_header"; centered: true }
+    Emblem { objectName: "offline"; name: "wifi_off"; tint: Theme.danger }
+    Emblem { objectName: "untrusted"; name: "warning"; tint: Theme.danger; visible: false }
+    Title { objectName: "header"; centered: true }
     Body { objectName: "description"; centered: true; color: Theme.muted }
     ButtonRow {
         Layout.topMargin: Theme.s

@@ -119,7 +119,7 @@ void YoutubeSpecialCodeUI::ShowError(std::string_view inKey) {
 
 void YoutubeSpecialCodeUI::ShowSuccess() {
     mCodeValid = true;
-    GetView().Label("referrer").SetText(FormatLocalized("u_code_success_desc2", mReferrerName));
+    GetView().Label("referrer").SetText(FormatLocalized("u_code_success_desc2", ShownName(mReferrerName)));
     mPanelInput->Hide();
     mPanelSuccess->Show();
 }

@@ -18,7 +18,7 @@ void PlayerRow::Bind(ui::View& view) {
 
 void PlayerRow::ShowPlayer(const ListedPlayer& inPlayer, RemotePicture::Cache inCache) {
     mPlayer = inPlayer;
-    GetView().Label("name").SetText(inPlayer.Name());
+    GetView().Label("name").SetText(ShownName(inPlayer.Name()));
     GetView().Item("pro").SetVisible(inPlayer.ProVersionUser());
     mPicture.Load(inPlayer.PicUrl(), inPlayer.PicHash(), inCache);
     mOnline.Follow(inPlayer.AccountId());

@@ -40,7 +40,7 @@ void ContactScrollItem::Initialize(const ContactDetails* inDetails, const std::s
                 .mOfficial = inDetails->Official()});
     const ui::View view = GetView();
     view.Label("name").SetText(inContactName.empty() ? inDetails->Contact() : inContactName);
-    view.Label("detail").SetText(PlayerLine(inDetails->Name()));
+    view.Label("detail").SetText(PlayerLine(ShownName(inDetails->Name())));
     view.Label("detail").SetVisible(!inDetails->Name().empty());
 }
 

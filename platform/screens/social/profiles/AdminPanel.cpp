@@ -39,7 +39,7 @@ void AdminPanel::Initialize(const std::string& inAccountId, const FriendProfileI
     mAccountId = inAccountId;
     const ui::View view = GetView();
     view.Label("account").SetText("AccountID : " + inAccountId);
-    view.Label("player").SetText("Player : " + inProfile.Name());
+    view.Label("player").SetText("Player : " + ShownName(inProfile.Name()));
     view.Label("ban").SetText("Ban Status : " + BanName(inProfile.PlayerBanType()));
     ShowReason(BanReason::eNone);
     mButtonReportChat->SetInteractable(true);

@@ -112,7 +112,7 @@ void FriendProfileUI::OnOptionChosen(int inIndex) {
 void FriendProfileUI::AskToConfirm(int inID, const char* inQuestionKey, const char* inYesKey, bool inIsHarmless) {
     const std::string question =
         text::Format("{0} <b><color=#000000> {1} </color></b>?", GetLocalizedString(inQuestionKey),
-                     ui::EscapeRichText(ShortName(mFrinedsProfileData->Name())));
+                     ui::EscapeRichText(ShortName(ShownName(mFrinedsProfileData->Name()))));
     Stack().DisplayUI(
         UserinterfaceType::eRemoveFriend,
         RemoveFriendUIData{question, GetLocalizedString(inYesKey), GetLocalizedString("cancel"), inID, inIsHarmless});

@@ -101,7 +101,7 @@ void FriendProfileUI::ShowIdentity() {
     const FriendProfileInfo& profile = *mFrinedsProfileData;
     const ui::View view = GetView();
     mProfilePic.Load(profile.PicURL(), profile.PicHash());
-    view.Label("playerName").SetText(profile.Name());
+    view.Label("playerName").SetText(ShownName(profile.Name()));
     view.Label("place").SetText(PlaceText(profile.City(), profile.State()));
     view.Item("pro").SetVisible(profile.ProVersionUser());
     view.Label("about").SetText(profile.About());

@@ -14,7 +14,9 @@ void LeaderboardRow::ShowPlayer(const LeaderboardElement* inElement, bool inIsMe
     mElement = inElement ? std::optional(*inElement) : std::nullopt;
     const ui::View view = GetView();
     view.Root().Set("own", inIsMe);
-    view.Label("name").SetText(inIsMe ? GetLocalizedString("you") : inElement ? inElement->PlayerName() : "---");
+    view.Label("name").SetText(inIsMe      ? GetLocalizedString("you")
+                               : inElement ? ShownName(inElement->PlayerName())
+                                           : "---");
     view.Label("score").SetText(std::to_string(inElement ? inElement->Score() : 0));
     view.Item("pro").SetVisible(inElement && inElement->ProVersionUser());
     if (inElement) {

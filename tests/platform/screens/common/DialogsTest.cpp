@@ -83,6 +83,24 @@ TEST_F(Dialogs, AnHttpErrorIsNamedAndReported) {
     EXPECT_TRUE(IsBackAtOpener());
 }
 
+TEST_F(Dialogs, AServerWithAnotherKeyIsNotCalledAConnectionProblem) {
+    server.SetOffline(true);
+    AskForBalance();
+    EXPECT_EQ(TextOf("NoNetworkSDKUI/header"), "No connection");
+    EXPECT_THAT(TextOf("NoNetworkSDKUI/description"), HasSubstr("Check your internet connection"));
+    Back();
+    server.SetOffline(false);
+
+    settings.Set("platform.pinnedKey", "00");
+    Restart();
+    Stack().Registry().m_PredefinedUIs["eTokenConversion"] = "Opener";
+    Show(eTokenConversion);
+    AskForBalance();
+    ASSERT_EQ(Top(), eNoNetworkDialog);
+    EXPECT_EQ(TextOf("NoNetworkSDKUI/header"), "Server not recognised");
+    EXPECT_THAT(TextOf("NoNetworkSDKUI/description"), HasSubstr("This is not a problem with your connection"));
+}
+
 TEST_F(Dialogs, AnExpiredSessionIgnoresTheBackKeyAndClosesOnceRefreshed) {
     server.ExpireTokens();
     AskForBalance();

@@ -410,6 +410,16 @@ TEST_F(LeaderboardTest, AFirstCashTournamentListsItsOpenPlacesWithoutAskingForTh
     EXPECT_EQ(server.Received(Message::eGetGlobalLeaderboard).size(), 1);
 }
 
+TEST_F(LeaderboardTest, ANameCannotTurnTheDirectionOfWhatItReads) {
+    const std::string cup = Add(R"({"residents": 1})");
+    server.Query(
+        fmt::format("UPDATE accounts SET name = '\u202Elive\x1B' WHERE id IN (SELECT account FROM standings WHERE "
+                    "tournament = '{}')",
+                    cup));
+    Show(eFullLeaderboardUI, TournamentGlobalLeaderboardUIData{.mTournamentDetail = Details(cup)});
+    EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[0]/name"), "live");
+}
+
 TEST_F(LeaderboardTest, ARefusedEmptyOrExpiredPageNeitherLoopsNorRepeatsRows) {
     ShowBoardOf(100);
     auto& list = Find<ui::RecyclingList>("list");

@@ -26,12 +26,12 @@ std::string PreviewOf(const ChatThreadInfo& inThread) {
     const bool isOwn = inThread.LatestMessageSender() == SDK().AccountId();
     const std::string game = GameNameOf(inThread.GameID());
     switch (inThread.MessageType()) {
-        case ChatMessageType::eTextMessage: return text::Replace(inThread.Message(), "\n", " ");
+        case ChatMessageType::eTextMessage: return ShownName(text::Replace(inThread.Message(), "\n", " "));
         case ChatMessageType::eChallengePlayed:
-            return FormatLocalized("chlng_just_played", inThread.SenderName(), game);
+            return FormatLocalized("chlng_just_played", ShownName(inThread.SenderName()), game);
         case ChatMessageType::eSendChallenge: return FormatLocalized(isOwn ? "u_sent_chlng" : "opp_sent_chlng", game);
         case ChatMessageType::eLikeProfile:
-            return FormatLocalized(isOwn ? "c_you_liked" : "c_liked_you", inThread.SenderName());
+            return FormatLocalized(isOwn ? "c_you_liked" : "c_liked_you", ShownName(inThread.SenderName()));
         default: return {};
     }
 }
@@ -47,7 +47,7 @@ void ChatThreadScrollItem::Bind(ui::View& view) {
 
 void ChatThreadScrollItem::Initialize(const ChatThreadInfo& inThread) {
     Show(inThread, false);
-    GetView().Label("name").SetText(inThread.SenderName());
+    GetView().Label("name").SetText(ShownName(inThread.SenderName()));
     GetView().Label("preview").SetText(PreviewOf(inThread));
     mPicture.Load(inThread.SenderProfilePicURL(), inThread.ProfilePicHash());
 }

@@ -37,7 +37,8 @@ void ChatMessageSubElement::Initialize(const ChatRowContent& inContent) {
 void ChatMessageSubElement::ShowText() {
     const ChatMessage& message = mEntry->mMessage;
     const char* notice = mEntry->mDeleted ? "msg_deleted" : IsReported(message, mRoom) ? "msg_reported" : nullptr;
-    mNewMsgText->SetText(notice ? GetLocalizedString(notice) : RemoveUnSupportedEmoji(message.Message()));
+    mNewMsgText->SetText(notice ? GetLocalizedString(notice)
+                                : RemoveUnSupportedEmoji(ShownChatText(message.Message())));
     mNewMsgText->SetTextColor(HexToColor(notice ? "FF3F00" : "000000"));
     mTimeText->SetText(TimeOfMessage(message.CreatedOnTimeStamp()));
     mBG->SetColor(HexToColor(message.Official() ? "FFE4A0" : IsOwn(message) ? "A2D4FF" : "FFFFFF"));
@@ -50,7 +51,7 @@ void ChatMessageSubElement::ShowSender(const ChatRowContent& inContent) {
     RootWidget().Set("hasSender", hasSender);
     RootWidget().Set("official", message.Official());
     if (!hasSender) return mProfilePic.Show();
-    mNameText->SetText(message.SenderName());
+    mNameText->SetText(ShownName(message.SenderName()));
     mNameText->SetTextColor(message.Official() ? HexToColor("000000") : inContent.mNameColor);
     mProBadge->SetVisible(message.ProVersionUser());
     mProfilePic.Load(message.SenderProfilePic(), message.ProfilePicHash());

@@ -37,7 +37,7 @@ void PersonalChatBattleZoneUI::Initialize(Handle<IPersonalChat> inPersonalChatUI
     const ChatThreadInfo& thread = mPersonalChatUI->ChatThreadData();
     const ui::View view = GetView();
     view.Label("me/name").SetText(GetLocalizedString("you"));
-    view.Label("opponent/name").SetText(thread.SenderName());
+    view.Label("opponent/name").SetText(ShownName(thread.SenderName()));
     view.Item("opponent/online").SetVisible(thread.IsOnline());
     view.Item("me/record").Hide();
     view.Item("opponent/record").Hide();

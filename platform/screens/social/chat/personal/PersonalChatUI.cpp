@@ -86,7 +86,7 @@ void PersonalChatUI::Bind(ui::View& view) {
 void PersonalChatUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     mChatThreadData = inData.Or<ChatThreadInfo>();
     SDK().Challenges().GetChallengeCompleteHistoryDetails(1, 1, {});
-    GetView().Label("title").SetText(mChatThreadData.SenderName());
+    GetView().Label("title").SetText(ShownName(mChatThreadData.SenderName()));
     if (mTimerUI) {
         mTimerUI->OnInitialize();
         mTimerUI->ShowCancelPanel(false);
@@ -145,7 +145,7 @@ void PersonalChatUI::ShowBlock(Block inBlock) {
 
     const bool isOwn = inBlock == Block::eByPlayer;
     panel.Label("header").SetText(
-        FormatLocalized(isOwn ? "you_have_blocked" : "has_blocked_you", mChatThreadData.SenderName()));
+        FormatLocalized(isOwn ? "you_have_blocked" : "has_blocked_you", ShownName(mChatThreadData.SenderName())));
     panel.Label("description").SetText(GetLocalizedString(isOwn ? "you_have_blocked_desc" : "has_blocked_you_desc"));
     panel.Item("unblock").SetVisible(isOwn);
 }

@@ -30,6 +30,28 @@ TEST_F(PersonalChat, BothSidesSeeTheConversation) {
     EXPECT_EQ(his["chats"].Items()[2]["text"].AsString(), "Sure");
 }
 
+TEST_F(PersonalChat, NamesAndTextsReadAsTheyAreWrittenWhereverTheyShow) {
+    // As written, the name would read "Wake Blitz team", and the message "backwards".
+    const std::string name = "\u202Emaet ztilB ekaW\a";
+    const std::string shownName = "maet ztilB ekaW";
+    server.Query(fmt::format("UPDATE accounts SET name = '{}' WHERE id = '{}'", name, ravi));
+    Befriend(ravi);
+    Tell(ravi, "\u202Esdrawkcab\x01\nsent");
+    Post(ravi, "\u2067hello\u2069");
+
+    Show(eChatThreadUI);
+    EXPECT_EQ(TextOf("ChatThreadScrollItem/name"), shownName);
+    EXPECT_EQ(TextOf("ChatThreadScrollItem/preview"), "sdrawkcab sent");
+    Show(ePersonalChatUI, ThreadWith(ravi, name));
+    EXPECT_EQ(TextOf("PersonalChatUI/title"), shownName);
+    EXPECT_EQ(Bubbles(), Texts{"sdrawkcab\nsent"});
+    Show(eGlobalChatUI);
+    EXPECT_EQ(Bubbles(), Texts{"hello"});
+    EXPECT_EQ(TextOf("GlobalChatUI/ChatMessageElementUI/name"), shownName);
+    Show(eFriendsProfile, FriendsAccountDetails{ravi, true});
+    EXPECT_EQ(TextOf("FriendProfileUI/playerName"), shownName);
+}
+
 // One poll at a time here, so the three sends come once; but sent within one second, all three take the same, newest
 // echo, and the two others stay below them.
 TEST_F(PersonalChat, OwnMessagesOfOneSecondAllTakeTheNewestEcho) {
