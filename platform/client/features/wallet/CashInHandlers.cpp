@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Format.h"
 #include "engine/text/Unicode.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/config/UserPreference.h"
@@ -145,7 +146,7 @@ void PayTmCashInHandler::MakeCashInTransaction(double inRupees, int inExclusiveP
         .mCustomerId = payment.AccountId(),
         .mMobileNo = MobileNumber(),
         .mEmail = storage::settings::Text("paytm.email"),
-        .mAmount = fmt::format("{:.2f}", inRupees),
+        .mAmount = text::Format("{0:0.00}", inRupees),
         .mWebsite = "APPPROD",
         .mIndustryType = "Retail107",
         .mCallbackUrl = storage::settings::Text("paytm.callbackHost") + "/theia/paytmCallback?ORDER_ID=" + orderId};
