@@ -128,6 +128,17 @@ TEST_F(Tournaments, AScoreCarriesTheLatestPointsOfItsPattern) {
     EXPECT_EQ(json::Write(body["play_details"]["play_ptrn"]), R"([{"time":2,"score":20},{"time":3,"score":30}])");
 }
 
+TEST_F(Tournaments, TheWholeHistoryNamesNoTournaments) {
+    Client().GetTournamentsHistory(1, 20, std::nullopt, {});
+    Settle();
+    EXPECT_EQ(json::Write(LastBody(eGetTournamentHistoryDetail)),
+              fmt::format(R"({{"account_id":"{}","game_id":"{}","page":1,"count":20}})", player, Manager().GameID()));
+    Client().GetTournamentsHistoryForID(0, 1, "t7", {});
+    Settle();
+    EXPECT_EQ(LastBody(eGetTournamentHistoryDetail)["t_ids"], json::Value::List({"t7"}));
+    EXPECT_EQ(server.Received(eGetPlayerBalanceData).size(), 2u) << "each asks for the balance as well";
+}
+
 TEST_F(Tournaments, TheServerChoosesTheFirstCashTournament) {
     Answer<FirstCashTournamentServerResponse> answer;
     Client().RegisterForFirstCashTournament(answer);
