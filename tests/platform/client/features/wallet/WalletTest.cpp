@@ -176,6 +176,32 @@ TEST_F(Money, AReferralRewardsTheNewPlayerAndIsListedForTheOld) {
     EXPECT_EQ(brought->Referrals().at(0).Name(), "Ravi");
 }
 
+TEST_F(Money, WalletRequestsWriteOnlyWhatTheySet) {
+    const std::string me = SignIn();
+    using enum ServerMessageType;
+    const struct {
+        std::function<void()> call;
+        ServerMessageType kind;
+        std::string body;  // $me and $game stand for the player's and the game's ids
+    } cases[] = {
+        {[] { Manager().Balance().GetBalanceInfo({}); }, eGetPlayerBalanceData,
+         R"({"account_id":"$me","game_id":"$game"})"},
+        {[] { Wallet().GetTransactionHistroy(eCash, 0, 20, {}); }, eTransactionHistroy,
+         R"({"account_id":"$me","type":4,"count":20})"},
+        {[] { Wallet().GetWithdrawlHistory(2, 5, {}); }, eWithdrawalHistory,
+         R"({"account_id":"$me","type":4,"page":2,"count":5})"},
+        {[] { Wallet().GetTransactionDetail("tx1", {}); }, eTransactionDetails, R"({"account_id":"$me","tid":"tx1"})"},
+        {[] { Wallet().GetPlayerWithdrawDetails({}); }, ePlayerWithdrawDetails, R"({"account_id":"$me"})"},
+        {[] { Wallet().CheckOrderIdStatus("o1", {}); }, eCheckOrderIdStatus, R"({"account_id":"$me","order_id":"o1"})"},
+    };
+    for (const auto& each : cases) {
+        each.call();
+        Settle();
+        const std::string expected = text::Replace(text::Replace(each.body, "$me", me), "$game", Manager().GameID());
+        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
+    }
+}
+
 TEST_F(Money, CodeCouponAndOfferRequestsWriteOnlyWhatTheySet) {
     const std::string me = SignIn();
     CouponClient& coupons = Manager().Coupons();
