@@ -1,9 +1,9 @@
+#include "engine/text/Text.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/features/ContestClient.h"
 #include "platform/client/features/challenges/ChallengeTemplateStore.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
-#include "engine/text/Text.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace wb::test {
@@ -91,10 +91,12 @@ TEST_F(Challenges, EachRequestWritesOnlyWhatItSets) {
          R"({"id":"duel-5","rid":"r1","score":500,)" + both + R"(,"dur":50,"level":3})"},
         {[] { Client().GetChallengeResult("duel-5", "r1", {}); }, eGetChallengeResult,
          R"({"id":"duel-5","rid":"r1",)" + both + "}"},
-        {[] { Client().QuitChallenge("duel-5", "r1", {}); }, eQuitChallenge, R"({"id":"duel-5","rid":"r1",)" + both + "}"},
+        {[] { Client().QuitChallenge("duel-5", "r1", {}); }, eQuitChallenge,
+         R"({"id":"duel-5","rid":"r1",)" + both + "}"},
         {[] { Client().GetChallengeHistoryDetails(2, 10, {}); }, eChallengesHistory,
          "{" + both + R"(,"page":2,"count":10})"},
-        {[] { Client().GetChallengeHistoryForRoomID("r1", {}); }, eSingleChallengeHistory, R"({"rid":"r1",)" + both + "}"},
+        {[] { Client().GetChallengeHistoryForRoomID("r1", {}); }, eSingleChallengeHistory,
+         R"({"rid":"r1",)" + both + "}"},
         {[] { Client().GetChallengeDetailsForTemplateID("duel-5", {}); }, eGetChallengeDetail,
          R"({"c_ids":["duel-5"],"game_id":"$game"})"},
         {[] { Client().GetPendingChallengesInfo("duel-5", {}); }, ePendingChallengesInfo,

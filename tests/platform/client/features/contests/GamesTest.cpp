@@ -1,6 +1,6 @@
+#include "engine/text/Text.h"
 #include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/notifications/NotificationsClient.h"
-#include "engine/text/Text.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace wb::test {
@@ -59,7 +59,8 @@ TEST_F(Games, EachRequestWritesOnlyWhatItSets) {
         {[&] { games.GetPlayerSavedDetails({}); }, eGetPlayerSavedDetails, R"({"account_id":"$me","game_id":"$game"})"},
         {[&] { games.GetZorvaneGameWinnersList({}); }, eZorvaneWinnersDetail,
          R"({"account_id":"$me","game_id":"$game"})"},
-        {[&] { games.SendPushTokenToServer("tok", {}); }, eRegisterPushToken, R"({"account_id":"$me","push_token":"tok"})"},
+        {[&] { games.SendPushTokenToServer("tok", {}); }, eRegisterPushToken,
+         R"({"account_id":"$me","push_token":"tok"})"},
         {[&] { games.ReviewGame(true, "Fun", {}); }, eReviewGame,
          R"({"account_id":"$me","game_id":"$game","feedback":"Fun","liked":true})"},
     };

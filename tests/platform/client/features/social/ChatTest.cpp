@@ -1,7 +1,7 @@
+#include "engine/text/Text.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/social/ChatClient.h"
 #include "platform/client/features/social/PersonalChatClient.h"
-#include "engine/text/Text.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace wb::platform {
@@ -61,8 +61,10 @@ TEST_F(Chat, EachRequestWritesOnlyWhatItSets) {
          "{" + both + R"(,"page":1,"count":50,"r_type":3,"bot":true,"direct":true})"},
         {[&] { Personal().GetPersonalMessagesForThread(2, 10, room, {}); }, eGetMessagesForThreads,
          "{" + both + R"(,"page":2,"count":10,"rid":"$room","r_type":3,"direct":true})"},
-        {[&] { Personal().GetPersonalThreadMessagesForID(room, {"m1", "m2"}, {}); }, eGetThreadMessagesForID,
-         "{" + both + R"(,"rid":"$room","r_type":3,"direct":true,"msg_ids":["m1","m2"]})"},
+        {[&] {
+             Personal().GetPersonalThreadMessagesForID(room, {"m1", "m2"}, {});
+         },
+         eGetThreadMessagesForID, "{" + both + R"(,"rid":"$room","r_type":3,"direct":true,"msg_ids":["m1","m2"]})"},
     };
     for (const auto& each : cases) {
         each.call();

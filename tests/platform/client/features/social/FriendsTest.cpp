@@ -162,7 +162,8 @@ TEST_F(Friends, EachInteractionWritesOnlyItsOwnFlag) {
         {[&] { players.UnBlockPlayer(ravi, {}); }, eBlockPlayer, "{" + with + "}"},
         {[&] { players.ReportPlayer(ravi, {}); }, eReportPlayer, "{" + with + "}"},
         {[&] { players.ReportSuspiciousActivity(ravi, BanType::eGameBanProposed, BanReason::eSellingGameMods, {}); },
-         eReportSuspiciousActivity, R"({"account_id":")" + me + R"(","report_id":")" + ravi + R"(","ban":2,"reason":2})"},
+         eReportSuspiciousActivity,
+         R"({"account_id":")" + me + R"(","report_id":")" + ravi + R"(","ban":2,"reason":2})"},
         {[&] { players.GetLikerDetial(2, 20, {}); }, eLikerInfo,
          R"({"account_id":")" + me + R"(","page":2,"count":20})"},
     };

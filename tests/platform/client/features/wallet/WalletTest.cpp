@@ -1,10 +1,10 @@
+#include "engine/text/Text.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/wallet/CouponClient.h"
 #include "platform/client/features/wallet/ReferralClient.h"
 #include "platform/client/features/wallet/UniqueOrderIdGenerator.h"
 #include "platform/client/features/wallet/WalletClient.h"
-#include "engine/text/Text.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace wb::platform {
@@ -216,7 +216,10 @@ TEST_F(Money, CodeCouponAndOfferRequestsWriteOnlyWhatTheySet) {
         {[&] { coupons.FirstCouponClaimed({}); }, eFirstCouponClaimed, R"({"account_id":"$me","game_id":"$game"})"},
         {[&] { coupons.GetAvailableCoupons(1, 2, 3, {}); }, eGetAvailableCoupons,
          R"({"c_partner":1,"n_req_coupon":2,"tier_id":3,"account_id":"$me"})"},
-        {[&] { coupons.ClaimCoupons(1, 3, 0, "t9", {5, 6}, {}); }, eClaimCoupon,
+        {[&] {
+             coupons.ClaimCoupons(1, 3, 0, "t9", {5, 6}, {});
+         },
+         eClaimCoupon,
          R"({"account_id":"$me","game_id":"$game","c_partner":1,"tier_id":3,"t_id":"t9","s_coupons":[5,6]})"},
         {[&] { coupons.DeleteUserCoupons({6}, {}); }, eDeleteUserCoupons, R"({"account_id":"$me","d_coupons":[6]})"},
         {[&] { referrals.CheckReferralCodeValidity("AB12", {}); }, eCheckReferralCodeValidity,
