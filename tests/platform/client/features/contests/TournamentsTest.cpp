@@ -276,5 +276,24 @@ TEST_F(Tournaments, EnteredOnesRemindOnceWhileTheAppIsClosed) {
     EXPECT_TRUE(scheduler->scheduled.empty());
 }
 
+TEST_F(Tournaments, OnlyTheRemindersBeforeTheEndNameTheirMinutes) {
+    // Keys that no text table holds stand for themselves, so the patterns show through.
+    server.ChangeSettings(json::Parse(R"({"ntfs": [
+        {"id": 1, "type": 2, "dur": 0, "header": "{0} starts {1}", "desc": "d", "ticker": "t"},
+        {"id": 2, "type": 3, "dur": 90, "header": "{0} ends in {1}", "desc": "d", "ticker": "t"},
+        {"id": 3, "type": 4, "dur": 0, "header": "{0} ended {1}", "desc": "d", "ticker": "t"}]})"));
+    Manager().Config().UpdateSettings();
+    Settle();
+    Register(Open(R"({"name": "Running", "dur": 7200})"));
+    Register(Open(fmt::format(R"({{"name": "Later", "start": {}}})", server.Now() + 600)));
+    Store().GetTournamentsDetails({});
+    Settle();
+    GoToBackground();
+
+    std::vector<std::string> titles;
+    for (const auto& each : scheduler->scheduled) titles.push_back(each.mTitle);
+    EXPECT_THAT(titles, testing::UnorderedElementsAre("Later starts {1}", "Running ends in 1", "Running ended {1}"));
+}
+
 }  // namespace
 }  // namespace wb::test
