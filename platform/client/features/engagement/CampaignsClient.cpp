@@ -72,8 +72,8 @@ void CampaignsClient::OnRecieveOrvistanCampaign(const Value& inCampaign) {
     const int number = text::ParseInt(id).value_or(0);
     const auto kind = json::TryFromValue<OrvistanTragettingCampaign>(inCampaign["what"]["type"]).value_or(eNone);
     switch (kind) {
-        case eQuickSelectionPackCampaign:
-        case eExclusiveOfferPackCampaign: PackCampaign(content, id); break;
+        case eQuickSelectionPackCampaign: QuickSelectionPackCampaign(content, id); break;
+        case eExclusiveOfferPackCampaign: ExclusivePackCampaign(content, id); break;
         case eReplaceChallengeCampaign: OrvistanChallengesCampaign(content, number); break;
         case eAppendTournamentCampaign:
         case eReplaceTournamentCampaign:
@@ -81,6 +81,14 @@ void CampaignsClient::OnRecieveOrvistanCampaign(const Value& inCampaign) {
         default: break;
     }
     OnOrvistanCampaignRecieved.Raise(kind);
+}
+
+void CampaignsClient::QuickSelectionPackCampaign(const Value& inContent, const std::string& inCampaignId) {
+    PackCampaign(inContent, inCampaignId);
+}
+
+void CampaignsClient::ExclusivePackCampaign(const Value& inContent, const std::string& inCampaignId) {
+    PackCampaign(inContent, inCampaignId);
 }
 
 void CampaignsClient::PackCampaign(const Value& inContent, const std::string& inCampaignId) {

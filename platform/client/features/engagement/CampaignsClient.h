@@ -41,7 +41,9 @@ private:
     void Save();
     void GetPlayerSavedDetailsResponse(RequestStatus inStatus, const PlayerSavedData* inReply);
 
-    /// Serves QuickSelectionPackCampaign and ExclusivePackCampaign alike: either kind may carry both lists.
+    /// Either kind of pack campaign may carry both lists, and both are read alike.
+    void QuickSelectionPackCampaign(const json::Value& inContent, const std::string& inCampaignId);
+    void ExclusivePackCampaign(const json::Value& inContent, const std::string& inCampaignId);
     void PackCampaign(const json::Value& inContent, const std::string& inCampaignId);
     void OrvistanChallengesCampaign(const json::Value& inContent, int inCampaignId);
     void OrvistanTournamentsCampaign(const json::Value& inContent, OrvistanTragettingCampaign inKind, int inCampaignId);

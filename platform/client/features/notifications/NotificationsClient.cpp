@@ -76,7 +76,13 @@ void NotificationsClient::QueueForTournament(const TournamentBasicDetails& inTou
 
     LocalNotificationInfo notification = FromTemplate(inTemplate, inDate);
     notification.mUniqueId = fmt::format("{}/{}/{}", inTournament.Id(), inTemplate.ID(), inDate.ToUnixSeconds());
-    notification.mTitle = text::Format(notification.mTitle, inTournament.Name(), inTemplate.SecondsLater() / 60);
+    // Only the reminders before the end name their lead, in whole minutes.
+    if (inTemplate.NotificationCategory() == LocalNotificationCateogry::eTournamentEndReminder) {
+        const auto minutes = static_cast<std::int64_t>(static_cast<float>(inTemplate.SecondsLater()) / 60.0f);
+        notification.mTitle = text::Format(notification.mTitle, inTournament.Name(), minutes);
+    } else {
+        notification.mTitle = text::Format(notification.mTitle, inTournament.Name());
+    }
     notification.mExtraData = NotificationExtraData{.mData = data};
     QueueNotificationsForSchedule(std::move(notification));
 }

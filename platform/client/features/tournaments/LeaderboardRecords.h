@@ -138,7 +138,7 @@ struct TournamentLeaderboardRequestInfo : TournamentRequestInfo {
 struct TournamentHistoryRequestInfo : PlayerGamesRequestInfo {
     int mPageIndex = 0;
     int mCountPerPage = 0;
-    std::vector<std::string> mTids;
+    std::optional<std::vector<std::string>> mTids;  // none: the whole history
 
     void Fields(json::Visitor& field) {
         PlayerGamesRequestInfo::Fields(field);

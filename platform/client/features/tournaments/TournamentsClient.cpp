@@ -122,7 +122,8 @@ void TournamentsClient::GetGlobalWinnersLeaderboard(const std::string& inTournam
                 std::move(inCallback));
 }
 
-void TournamentsClient::GetTournamentsHistory(int inPage, int inCount, std::vector<std::string> inTournamentIds,
+void TournamentsClient::GetTournamentsHistory(int inPage, int inCount,
+                                              std::optional<std::vector<std::string>> inTournamentIds,
                                               Reply<TournamentsHistoryServerDetails> inCallback) {
     mQueue.Send(ServerMessageType::eGetTournamentHistoryDetail,
                 TournamentHistoryRequestInfo{PlayerAndGame(), inPage, inCount, std::move(inTournamentIds)},
@@ -132,7 +133,7 @@ void TournamentsClient::GetTournamentsHistory(int inPage, int inCount, std::vect
 
 void TournamentsClient::GetTournamentsHistoryForID(int inPage, int inCount, const std::string& inTournamentId,
                                                    Reply<TournamentHistoryDetail> inCallback) {
-    GetTournamentsHistory(inPage, inCount, {inTournamentId},
+    GetTournamentsHistory(inPage, inCount, std::vector<std::string>{inTournamentId},
                           [inCallback](RequestStatus status, const TournamentsHistoryServerDetails* reply) {
                               if (IsOk(status, reply))
                                   inCallback(status,

@@ -41,8 +41,8 @@ public:
                                      std::int64_t inPrevScore, std::int64_t inPrevRank, std::int64_t inPrevEntries,
                                      Reply<TournamentLeaderboardWinners> inCallback);
 
-    /// Without ids, the whole history.
-    void GetTournamentsHistory(int inPage, int inCount, std::vector<std::string> inTournamentIds,
+    /// Without a list of ids, the whole history.
+    void GetTournamentsHistory(int inPage, int inCount, std::optional<std::vector<std::string>> inTournamentIds,
                                Reply<TournamentsHistoryServerDetails> inCallback);
     /// Calls back only for status 200, with null when the history has no such row.
     void GetTournamentsHistoryForID(int inPage, int inCount, const std::string& inTournamentId,

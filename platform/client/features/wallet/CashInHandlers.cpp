@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Format.h"
 #include "engine/text/Unicode.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/config/UserPreference.h"
@@ -78,12 +79,17 @@ private:
     std::shared_ptr<CashInCallback> mCallback;
 };
 
-/// Without an answer the server is asked all the same, since it knows the order by our own id.
-void CashInViaPayTM(const Payment& inPayment, const PendingPaytmRequest& inEntry, const PayTmCashInResponse* inAnswer) {
-    if (inAnswer && !inAnswer->IsCompleted()) return inPayment.Fail();
+/// The order is verified by our own merchant and order ids, which the server knows it by.
+void PaytmPaymentCallback(const Payment& inPayment, const PendingPaytmRequest& inEntry, bool inIsOk) {
+    if (!inIsOk) return inPayment.Fail();
     // A verification made while the checkout was still open may have dropped the entry as unpaid.
     Manager().CurrentUserPreference().AddToPendingPaytmRequest(inEntry);
     Manager().CashIn().VerifyPendingPayTMRequests(inEntry, inPayment.Completion());
+}
+
+/// Without an answer the server is asked all the same: the player may have paid.
+void CashInViaPayTM(const Payment& inPayment, const PendingPaytmRequest& inEntry, const PayTmCashInResponse* inAnswer) {
+    PaytmPaymentCallback(inPayment, inEntry, !inAnswer || inAnswer->IsCompleted());
 }
 
 void OpenPaytmCheckout(const Payment& inPayment, const PendingPaytmRequest& inEntry,
@@ -106,19 +112,28 @@ void OpenPaytmCheckout(const Payment& inPayment, const PendingPaytmRequest& inEn
 }
 
 /// Only the checkout has the signature that proves the payment, so it is stored before anything else is done.
+void RazorPayPaymentCallback(const Payment& inPayment, const RazorPayCashInResponse& inAnswer) {
+    if (!inAnswer.IsCompleted()) {
+        log::Info("VerifyRazorPayCashInTransaction-------> Failed ----> Response ----> {}",
+                  NameOf(inAnswer.mStatusCode));
+        return inPayment.Fail();
+    }
+    const RazorPayTransactionResponse& proof = *inAnswer.mResponse;
+    const auto entry =
+        inPayment.Request(RazorPayCashInVerifyTransactionRequest{proof.mPaymentId, proof.mOrderId, proof.mSignature});
+    Manager().CurrentUserPreference().AddToPendingRazorPayRequest(entry);
+    Manager().CashIn().VerifyPendingRazorPayRequests(entry, inPayment.Completion());
+}
+
 void CashInViaRazorPay(const Payment& inPayment, const RazorPayCashInResponse* inAnswer) {
     if (inAnswer && !inAnswer->IsCompleted()) {
         log::Info("CashInViaRazorPay--->Failed ----> {}", NameOf(inAnswer->mStatusCode));
         log::Info("CashInViaRazorPay--->Error ----> {}", inAnswer->mError);
         return inPayment.Fail();
     }
+    // Without the checkout's proof the outcome is not known.
     if (!inAnswer || !inAnswer->mResponse) return inPayment.TriggerTransactionCompletionCallback({eTransactionPending});
-
-    const RazorPayTransactionResponse& proof = *inAnswer->mResponse;
-    const auto entry =
-        inPayment.Request(RazorPayCashInVerifyTransactionRequest{proof.mPaymentId, proof.mOrderId, proof.mSignature});
-    Manager().CurrentUserPreference().AddToPendingRazorPayRequest(entry);
-    Manager().CashIn().VerifyPendingRazorPayRequests(entry, inPayment.Completion());
+    RazorPayPaymentCallback(inPayment, *inAnswer);
 }
 
 void OpenRazorPayCheckout(const Payment& inPayment, std::int64_t inPaise, const std::string& inOrderId) {
@@ -134,9 +149,7 @@ void OpenRazorPayCheckout(const Payment& inPayment, std::int64_t inPaise, const 
         params, [inPayment](const RazorPayCashInResponse* answer) { CashInViaRazorPay(inPayment, answer); });
 }
 
-}  // namespace
-
-void PayTmCashInHandler::MakeCashInTransaction(double inRupees, int inExclusivePackId, CashInCallback inCallback) {
+void MakePayTmCashInTransaction(const std::string& inAmount, int inExclusivePackId, CashInCallback inCallback) {
     const Payment payment(PaymentPartner::ePayTM, inExclusivePackId, std::move(inCallback));
     const std::string orderId = NewOrderId(kPaytmOrderIdLength);
     const PaytmCashInPreorderRequest order{
@@ -145,7 +158,7 @@ void PayTmCashInHandler::MakeCashInTransaction(double inRupees, int inExclusiveP
         .mCustomerId = payment.AccountId(),
         .mMobileNo = MobileNumber(),
         .mEmail = storage::settings::Text("paytm.email"),
-        .mAmount = fmt::format("{:.2f}", inRupees),
+        .mAmount = inAmount,
         .mWebsite = "APPPROD",
         .mIndustryType = "Retail107",
         .mCallbackUrl = storage::settings::Text("paytm.callbackHost") + "/theia/paytmCallback?ORDER_ID=" + orderId};
@@ -158,6 +171,12 @@ void PayTmCashInHandler::MakeCashInTransaction(double inRupees, int inExclusiveP
         OpenPaytmCheckout(payment, entry, order, data->CheckSum());
     };
     Manager().CashIn().CashInPreOrder(payment.Request(order), onOrdered);
+}
+
+}  // namespace
+
+void PayTmCashInHandler::MakeCashInTransaction(double inRupees, int inExclusivePackId, CashInCallback inCallback) {
+    MakePayTmCashInTransaction(text::Format("{0:0.00}", inRupees), inExclusivePackId, std::move(inCallback));
 }
 
 void RazorPayCashInHandler::MakeCashInTransaction(double inRupees, int inExclusivePackId, CashInCallback inCallback) {

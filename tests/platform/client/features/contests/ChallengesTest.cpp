@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/features/ContestClient.h"
@@ -73,6 +74,54 @@ TEST_F(Challenges, FromTheListToTheHistory) {
     EXPECT_EQ(single->ChallengeHistoryData().ChallengeStatus(), ChallengeState::eWon);
     EXPECT_EQ(record->MyChallenegeWonCount(), 1);
     EXPECT_EQ(server.WalletOf(player), (sandbox::Wallet{.deposit = 95, .winnings = 9}));
+}
+
+TEST_F(Challenges, EachRequestWritesOnlyWhatItSets) {
+    using enum ChallengeType;
+    const std::string both = R"("game_id":"$game","account_id":"$me")";
+    const struct {
+        std::function<void()> call;
+        ServerMessageType kind;
+        std::string body;  // $me, $rival and $game stand for the ids
+    } cases[] = {
+        {[] { Client().GetAllChallenges(e1v1, {}); }, eGetAvailableChallenges, "{" + both + R"(,"type":1})"},
+        {[] { Client().JoinChallengeRoom("duel-5", "r1", e1v1, {}); }, eJoinChallengeRoom,
+         R"({"id":"duel-5","rid":"r1",)" + both + R"(,"type":1})"},
+        {[] { Client().SubmitChallengeScoreOld("duel-5", "r1", 500, 50, 3, {}); }, eSetChallengeScore,
+         R"({"id":"duel-5","rid":"r1","score":500,)" + both + R"(,"dur":50,"level":3})"},
+        {[] { Client().GetChallengeResult("duel-5", "r1", {}); }, eGetChallengeResult,
+         R"({"id":"duel-5","rid":"r1",)" + both + "}"},
+        {[] { Client().QuitChallenge("duel-5", "r1", {}); }, eQuitChallenge,
+         R"({"id":"duel-5","rid":"r1",)" + both + "}"},
+        {[] { Client().GetChallengeHistoryDetails(2, 10, {}); }, eChallengesHistory,
+         "{" + both + R"(,"page":2,"count":10})"},
+        {[] { Client().GetChallengeHistoryForRoomID("r1", {}); }, eSingleChallengeHistory,
+         R"({"rid":"r1",)" + both + "}"},
+        {[] { Client().GetChallengeDetailsForTemplateID("duel-5", {}); }, eGetChallengeDetail,
+         R"({"c_ids":["duel-5"],"game_id":"$game"})"},
+        {[] { Client().GetPendingChallengesInfo("duel-5", {}); }, ePendingChallengesInfo,
+         R"({"id":"duel-5","account_id":"$me"})"},
+        {[] { Client().CancelChallenge("duel-5", "r1", "c1", true, false, "m9", {}); }, eCancelChallenge,
+         R"({"challenge_id":"duel-5","challenge_rid":"r1","chat_rid":"c1",)" + both +
+             R"(,"decline":true,"message_id":"m9"})"},
+        {[] { Client().GetChallengeMessageStatus("duel-5", "r1", "c1", {}); }, eGetChallengeMessageStatus,
+         R"({"id":"duel-5","rid":"c1","c_rid":"r1",)" + both + "}"},
+        {[&] { Client().GetMutalChallengePlayedDetails(rival, {}); }, eMutualChallengePlayedDetails,
+         R"({"friend_id":"$rival","account_id":"$me"})"},
+        {[] { Client().GetP2PChallengers({}); }, eGetP2PChallengers, R"({"account_id":"$me","game_id":"$game"})"},
+        {[] { Client().GetRoomIDForSynchronousMatch("duel-5", e1v1, {}); }, eGetRoomIdForSynchronous,
+         R"({"account_id":"$me","game_id":"$game","id":"duel-5","type":1})"},
+        {[&] { Client().MakeSynchronousMatch(rival, "r1", "duel-5", true, eBattleZone1v1, {}); }, eSynchronousMatch,
+         R"({"players":["$me","$rival"],"rid":"r1","id":"duel-5","account_id":"$me","game_id":"$game","type":2,)"
+         R"("initiator":true})"},
+    };
+    for (const auto& each : cases) {
+        each.call();
+        Settle();
+        std::string expected = text::Replace(each.body, "$rival", rival);
+        expected = text::Replace(text::Replace(expected, "$me", player), "$game", Manager().GameID());
+        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
+    }
 }
 
 TEST_F(Challenges, ANewPlayerMeetsABotExceptInTheBattleZone) {

@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/notifications/NotificationsClient.h"
 #include "tests/support/client/ClientTest.h"
@@ -43,6 +44,32 @@ TEST_F(Games, ThePlayersRequestsWaitForASignIn) {
     EXPECT_FALSE(winners->WinnersList().at(0).Prize().empty());
     EXPECT_EQ(Manager().Games().QuestDetails()->Quests().at(0).QuestType(), QuestsType::eAddProfilePic);
     EXPECT_EQ(LastBody(eRegisterPushToken)["push_token"], "token-1");
+}
+
+TEST_F(Games, EachRequestWritesOnlyWhatItSets) {
+    const std::string me = SignIn();
+    GamesClient& games = Manager().Games();
+    const struct {
+        std::function<void()> call;
+        ServerMessageType kind;
+        std::string body;  // $me and $game stand for the player's and the game's ids
+    } cases[] = {
+        {[&] { games.GetGameDetails({}); }, eGetGameDetail, R"({"game_id":"$game"})"},
+        {[&] { games.GetQuestDetails({}); }, eQuestDetails, R"({"account_id":"$me","game_id":"$game"})"},
+        {[&] { games.GetPlayerSavedDetails({}); }, eGetPlayerSavedDetails, R"({"account_id":"$me","game_id":"$game"})"},
+        {[&] { games.GetZorvaneGameWinnersList({}); }, eZorvaneWinnersDetail,
+         R"({"account_id":"$me","game_id":"$game"})"},
+        {[&] { games.SendPushTokenToServer("tok", {}); }, eRegisterPushToken,
+         R"({"account_id":"$me","push_token":"tok"})"},
+        {[&] { games.ReviewGame(true, "Fun", {}); }, eReviewGame,
+         R"({"account_id":"$me","game_id":"$game","feedback":"Fun","liked":true})"},
+    };
+    for (const auto& each : cases) {
+        each.call();
+        Settle();
+        const std::string expected = text::Replace(text::Replace(each.body, "$me", me), "$game", Manager().GameID());
+        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
+    }
 }
 
 TEST_F(Games, PushMessagesAreRelayed) {

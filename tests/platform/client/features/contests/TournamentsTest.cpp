@@ -128,6 +128,17 @@ TEST_F(Tournaments, AScoreCarriesTheLatestPointsOfItsPattern) {
     EXPECT_EQ(json::Write(body["play_details"]["play_ptrn"]), R"([{"time":2,"score":20},{"time":3,"score":30}])");
 }
 
+TEST_F(Tournaments, TheWholeHistoryNamesNoTournaments) {
+    Client().GetTournamentsHistory(1, 20, std::nullopt, {});
+    Settle();
+    EXPECT_EQ(json::Write(LastBody(eGetTournamentHistoryDetail)),
+              fmt::format(R"({{"account_id":"{}","game_id":"{}","page":1,"count":20}})", player, Manager().GameID()));
+    Client().GetTournamentsHistoryForID(0, 1, "t7", {});
+    Settle();
+    EXPECT_EQ(LastBody(eGetTournamentHistoryDetail)["t_ids"], json::Value::List({"t7"}));
+    EXPECT_EQ(server.Received(eGetPlayerBalanceData).size(), 2u) << "each asks for the balance as well";
+}
+
 TEST_F(Tournaments, TheServerChoosesTheFirstCashTournament) {
     Answer<FirstCashTournamentServerResponse> answer;
     Client().RegisterForFirstCashTournament(answer);
@@ -263,6 +274,25 @@ TEST_F(Tournaments, EnteredOnesRemindOnceWhileTheAppIsClosed) {
 
     ReturnToForeground();
     EXPECT_TRUE(scheduler->scheduled.empty());
+}
+
+TEST_F(Tournaments, OnlyTheRemindersBeforeTheEndNameTheirMinutes) {
+    // Keys that no text table holds stand for themselves, so the patterns show through.
+    server.ChangeSettings(json::Parse(R"({"ntfs": [
+        {"id": 1, "type": 2, "dur": 0, "header": "{0} starts {1}", "desc": "d", "ticker": "t"},
+        {"id": 2, "type": 3, "dur": 90, "header": "{0} ends in {1}", "desc": "d", "ticker": "t"},
+        {"id": 3, "type": 4, "dur": 0, "header": "{0} ended {1}", "desc": "d", "ticker": "t"}]})"));
+    Manager().Config().UpdateSettings();
+    Settle();
+    Register(Open(R"({"name": "Running", "dur": 7200})"));
+    Register(Open(fmt::format(R"({{"name": "Later", "start": {}}})", server.Now() + 600)));
+    Store().GetTournamentsDetails({});
+    Settle();
+    GoToBackground();
+
+    std::vector<std::string> titles;
+    for (const auto& each : scheduler->scheduled) titles.push_back(each.mTitle);
+    EXPECT_THAT(titles, testing::UnorderedElementsAre("Later starts {1}", "Running ends in 1", "Running ended {1}"));
 }
 
 }  // namespace

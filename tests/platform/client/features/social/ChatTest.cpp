@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/social/ChatClient.h"
 #include "platform/client/features/social/PersonalChatClient.h"
@@ -36,6 +37,43 @@ protected:
 
     std::string me, ravi, room;
 };
+
+TEST_F(Chat, EachRequestWritesOnlyWhatItSets) {
+    const std::string both = R"("game_id":"$game","account_id":"$me")";
+    const struct {
+        std::function<void()> call;
+        ServerMessageType kind;
+        std::string body;  // $me, $game and $room stand for the ids
+    } cases[] = {
+        {[] { Group().GetMessagesForTournament("t1", ChatRoomType::eTournamentChatRoom, 10, 1, {}); },
+         eGetMessagesForTournament, "{" + both + R"(,"page":1,"count":10,"rid":"t1","r_type":1,"direct":true})"},
+        {[] { Group().GetMessagesForTournament("t1", ChatRoomType::eTournamentChatRoom, 10, 1, "m5", {}); },
+         eGetMessagesForTournament,
+         "{" + both + R"(,"page":1,"count":10,"rid":"t1","r_type":1,"id":"m5","direct":true})"},
+        {[] { Group().GetNewMessagesCountForTournament("t1", ChatRoomType::eTournamentChatRoom, 1, 1, "m5", {}); },
+         eGetNewMessagesCount, "{" + both + R"(,"page":1,"count":1,"rid":"t1","r_type":1,"id":"m5","direct":true})"},
+        {[] { Group().SendChatMessage("t1", "hi", ChatRoomType::eTournamentChatRoom, kText, false, {}); },
+         eSetMessagesForTournament, "{" + both + R"(,"rid":"t1","r_type":1,"type":1,"text":"hi","name":"Asha"})"},
+        {[] { Group().ReportMessage("t1", false, ChatRoomType::eTournamentChatRoom, "m5", {}); }, eReportMessage,
+         R"({"rid":"t1","id":"m5","r_type":1,"account_id":"$me","game_id":"$game"})"},
+        {[] { Group().GetAllAnnouncements({}); }, eAnnouncements, R"({"account_id":"$me","game_id":"$game"})"},
+        {[] { Personal().GetAllPersonalChatThreads(1, 50, true, {}); }, eGetAllChatThreads,
+         "{" + both + R"(,"page":1,"count":50,"r_type":3,"bot":true,"direct":true})"},
+        {[&] { Personal().GetPersonalMessagesForThread(2, 10, room, {}); }, eGetMessagesForThreads,
+         "{" + both + R"(,"page":2,"count":10,"rid":"$room","r_type":3,"direct":true})"},
+        {[&] {
+             Personal().GetPersonalThreadMessagesForID(room, {"m1", "m2"}, {});
+         },
+         eGetThreadMessagesForID, "{" + both + R"(,"rid":"$room","r_type":3,"direct":true,"msg_ids":["m1","m2"]})"},
+    };
+    for (const auto& each : cases) {
+        each.call();
+        Settle();
+        std::string expected = text::Replace(each.body, "$room", room);
+        expected = text::Replace(text::Replace(expected, "$me", me), "$game", Manager().GameID());
+        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
+    }
+}
 
 TEST_F(Chat, TheGlobalRoomIsReadWrittenAndTidied) {
     const std::string global = Group().GlobalChatRoomId();

@@ -148,6 +148,32 @@ TEST_F(Friends, LikesBlocksAndReportsReachTheProfile) {
     EXPECT_FALSE(profile.IsAlreadyLiked() || profile.IsBlockedByYou());
 }
 
+TEST_F(Friends, EachInteractionWritesOnlyItsOwnFlag) {
+    PlayersClient& players = Manager().Players();
+    const std::string with = R"("account_id":")" + me + R"(","friend_id":")" + ravi + R"(","name":"Asha")";
+    const struct {
+        std::function<void()> call;
+        ServerMessageType kind;
+        std::string body;
+    } cases[] = {
+        {[&] { players.LikeFriend(ravi, {}); }, eLikeUnlikeFriend, "{" + with + R"(,"is_like":true})"},
+        {[&] { players.UnlikeFriend(ravi, {}); }, eLikeUnlikeFriend, "{" + with + "}"},
+        {[&] { players.BlockPlayer(ravi, {}); }, eBlockPlayer, "{" + with + R"(,"is_block":true})"},
+        {[&] { players.UnBlockPlayer(ravi, {}); }, eBlockPlayer, "{" + with + "}"},
+        {[&] { players.ReportPlayer(ravi, {}); }, eReportPlayer, "{" + with + "}"},
+        {[&] { players.ReportSuspiciousActivity(ravi, BanType::eGameBanProposed, BanReason::eSellingGameMods, {}); },
+         eReportSuspiciousActivity,
+         R"({"account_id":")" + me + R"(","report_id":")" + ravi + R"(","ban":2,"reason":2})"},
+        {[&] { players.GetLikerDetial(2, 20, {}); }, eLikerInfo,
+         R"({"account_id":")" + me + R"(","page":2,"count":20})"},
+    };
+    for (const auto& each : cases) {
+        each.call();
+        Settle();
+        EXPECT_EQ(json::Write(LastBody(each.kind)), each.body) << static_cast<int>(each.kind);
+    }
+}
+
 TEST_F(Friends, AProfileIsShownFromItsLastGoodCopy) {
     EXPECT_FALSE(Manager().Players().GetFriendsProfileInfo(ravi, {}));
     Settle();

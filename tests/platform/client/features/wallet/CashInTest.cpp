@@ -163,6 +163,15 @@ TEST_P(CashIn, APaymentReachesTheWalletWithItsPack) {
     EXPECT_EQ(StoredCount(), 0u);
 }
 
+TEST_P(CashIn, PaytmIsToldTheAmountInRupeesWithTwoDecimals) {
+    if (!IsPaytm()) GTEST_SKIP() << "the other gateway counts in paise";
+    for (const auto& [rupees, text] : {std::pair{250.0, "250.00"}, {99.5, "99.50"}, {0.125, "0.13"}}) {
+        Begin(rupees);
+        Settle();
+        EXPECT_EQ(LastBody(kPreOrder)["data"]["TXN_AMOUNT"], text) << rupees;
+    }
+}
+
 TEST_P(CashIn, KilledAtAnyFrameTheLedgerHoldsEveryPaymentOnce) {
     double paid = 0;
     int frames = 0;

@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/wallet/CouponClient.h"
@@ -173,6 +174,77 @@ TEST_F(Money, AReferralRewardsTheNewPlayerAndIsListedForTheOld) {
     EXPECT_TRUE(rewards.IsOk());
     EXPECT_EQ(brought->Referrals().at(0).AccountID(), newcomer);
     EXPECT_EQ(brought->Referrals().at(0).Name(), "Ravi");
+}
+
+TEST_F(Money, WalletRequestsWriteOnlyWhatTheySet) {
+    const std::string me = SignIn();
+    using enum ServerMessageType;
+    const struct {
+        std::function<void()> call;
+        ServerMessageType kind;
+        std::string body;  // $me and $game stand for the player's and the game's ids
+    } cases[] = {
+        {[] { Manager().Balance().GetBalanceInfo({}); }, eGetPlayerBalanceData,
+         R"({"account_id":"$me","game_id":"$game"})"},
+        {[] { Wallet().GetTransactionHistroy(eCash, 0, 20, {}); }, eTransactionHistroy,
+         R"({"account_id":"$me","type":4,"count":20})"},
+        {[] { Wallet().GetWithdrawlHistory(2, 5, {}); }, eWithdrawalHistory,
+         R"({"account_id":"$me","type":4,"page":2,"count":5})"},
+        {[] { Wallet().GetTransactionDetail("tx1", {}); }, eTransactionDetails, R"({"account_id":"$me","tid":"tx1"})"},
+        {[] { Wallet().GetPlayerWithdrawDetails({}); }, ePlayerWithdrawDetails, R"({"account_id":"$me"})"},
+        {[] { Wallet().CheckOrderIdStatus("o1", {}); }, eCheckOrderIdStatus, R"({"account_id":"$me","order_id":"o1"})"},
+    };
+    for (const auto& each : cases) {
+        each.call();
+        Settle();
+        const std::string expected = text::Replace(text::Replace(each.body, "$me", me), "$game", Manager().GameID());
+        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
+    }
+}
+
+TEST_F(Money, CodeCouponAndOfferRequestsWriteOnlyWhatTheySet) {
+    const std::string me = SignIn();
+    CouponClient& coupons = Manager().Coupons();
+    ReferralClient& referrals = Manager().Referrals();
+    using enum ServerMessageType;
+    const struct {
+        std::function<void()> call;
+        ServerMessageType kind;
+        std::string body;  // $me and $game stand for the player's and the game's ids
+    } cases[] = {
+        {[&] { coupons.GetUserCoupons({}); }, eGetUserCoupons, R"({"account_id":"$me"})"},
+        {[&] { coupons.FirstCouponClaimed({}); }, eFirstCouponClaimed, R"({"account_id":"$me","game_id":"$game"})"},
+        {[&] { coupons.GetAvailableCoupons(1, 2, 3, {}); }, eGetAvailableCoupons,
+         R"({"c_partner":1,"n_req_coupon":2,"tier_id":3,"account_id":"$me"})"},
+        {[&] {
+             coupons.ClaimCoupons(1, 3, 0, "t9", {5, 6}, {});
+         },
+         eClaimCoupon,
+         R"({"account_id":"$me","game_id":"$game","c_partner":1,"tier_id":3,"t_id":"t9","s_coupons":[5,6]})"},
+        {[&] { coupons.DeleteUserCoupons({6}, {}); }, eDeleteUserCoupons, R"({"account_id":"$me","d_coupons":[6]})"},
+        {[&] { referrals.CheckReferralCodeValidity("AB12", {}); }, eCheckReferralCodeValidity,
+         R"({"code":"AB12","game_id":"$game","account_id":"$me"})"},
+        {[&] { referrals.ClaimReferralCode("AB12", false, false, {}); }, eClaimReferralCode,
+         R"({"code":"AB12","game_id":"$game","account_id":"$me"})"},
+        {[&] { referrals.ClaimReferralCode("AB12", true, true, {}); }, eClaimReferralCode,
+         R"({"code":"AB12","game_id":"$game","account_id":"$me","first_play":true,"only_gamify":true})"},
+        {[&] { referrals.ClaimYoutubeCode("YT7", "t9", "cash", true, {}); }, eClaimYoutubeReferralCode,
+         R"({"code":"YT7","game_id":"$game","account_id":"$me","is_challenge":true,"tid":"t9","category":"cash"})"},
+        {[&] { referrals.ClaimReferralInstallRewards({}); }, eReferralInstallClaim,
+         R"({"game_id":"$game","account_id":"$me"})"},
+        {[&] { referrals.GetReferredInstallerDetails({}); }, eReferredInstallersDetails,
+         R"({"account_id":"$me","game_id":"$game"})"},
+        {[&] { referrals.GetSpecialOfferDetails("splash", {}); }, eGetSpecialOffers,
+         R"({"account_id":"$me","offer_id":"splash"})"},
+        {[&] { Wallet().ConvertTokenToTicket(2.5f, eGoldTicket, {}); }, eConvertTokenToTickets,
+         R"({"account_id":"$me","game_id":"$game","ticket_type":1,"t_count":2.5})"},
+    };
+    for (const auto& each : cases) {
+        each.call();
+        Settle();
+        const std::string expected = text::Replace(text::Replace(each.body, "$me", me), "$game", Manager().GameID());
+        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
+    }
 }
 
 TEST_F(Money, AnOfferListsItsRewards) {
