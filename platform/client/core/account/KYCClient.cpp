@@ -11,10 +11,15 @@ constexpr int kLongestDocumentSide = 1024;  // pixels
 
 std::string ResizeKYCImageBase64String(const ui::Picture* inPicture) {
     if (!inPicture) return {};
-    const int longest = std::max({inPicture->Width(), inPicture->Height(), kLongestDocumentSide});
-    const auto shrink = [longest](int side) { return std::max(1, side * kLongestDocumentSide / longest); };
-    return codec::Base64Encode(
-        inPicture->Resampled(shrink(inPicture->Width()), shrink(inPicture->Height())).EncodeJpeg());
+    const int width = inPicture->Width();
+    const int height = inPicture->Height();
+    const int longest = std::max(width, height);
+    // A factor in single precision, cut toward zero: the longest side of some pictures comes out at 1023.
+    const float factor =
+        longest > kLongestDocumentSide ? 1.0f / (static_cast<float>(longest) * (1.0f / kLongestDocumentSide)) : 1.0f;
+    // A side of no pixels could not be encoded.
+    const auto shrink = [factor](int side) { return std::max(1, static_cast<int>(factor * static_cast<float>(side))); };
+    return codec::Base64Encode(inPicture->Resampled(shrink(width), shrink(height)).EncodeJpeg());
 }
 
 }  // namespace

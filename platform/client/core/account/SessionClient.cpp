@@ -85,12 +85,15 @@ void SessionClient::TakeToken(const ClientRequest& inRequest) {
     const auto* reply = inRequest.ReplyAs<ISessionToken>();
     if (!reply) return;
     if (inRequest.StatusCode() == ServerStatusCode::eInvalidAccountId) return Logout();
-    if (reply->Token().empty()) return;  // a refusal; "Bearer " with nothing behind it would spoil every later request
-    const bool isNew = mSessionToken != reply->Token();
-    mSessionToken = reply->Token();
+    // An empty one is a refusal; "Bearer " with nothing behind it would spoil every later request.
+    if (!reply->Token().empty()) {
+        const bool isNew = mSessionToken != reply->Token();
+        mSessionToken = reply->Token();
+        // The next start renews the session with it.
+        if (isNew && IsLoggedIn()) SaveAccountData();
+    }
     mCashInEnabled = reply->CashInEnabled();
-    // The next start renews the session with it.
-    if (isNew && IsLoggedIn()) SaveAccountData();
+    mQueue.ReleasePaused();
 }
 
 void SessionClient::AnnounceToken(const ClientRequest& inRequest) {
@@ -116,13 +119,19 @@ void SessionClient::RefreshSession(Reply<RefreshTokenServerInfo> inCallback) {
 void SessionClient::RefreshSession() {
     if (!IsLoggedIn()) return;
     RefreshSession([this](RequestStatus status, const RefreshTokenServerInfo* reply) {
-        if (IsOk(status, reply) && mQueue.Count(RequestStatus::ePaused) > 0)
-            mManager.Run({ClientStep::eGetBalance, ClientStep::eGetProfile});
+        if (!IsOk(status, reply)) return;
+        // Each request still held back goes on, and brings a balance and a profile request of its own.
+        const int held = mQueue.Count(RequestStatus::ePaused);
+        mQueue.ReleasePaused();
+        for (int each = 0; each < held; ++each) mManager.Run({ClientStep::eGetBalance, ClientStep::eGetProfile});
     });
 }
 
 void SessionClient::RefreshTokenAndTime() {
-    if (IsLoggedIn()) RefreshSession(Reply<RefreshTokenServerInfo>());
+    if (!IsLoggedIn()) return;
+    RefreshSession([this](RequestStatus status, const RefreshTokenServerInfo* reply) {
+        if (IsOk(status, reply)) mQueue.ReleasePaused();
+    });
 }
 
 void SessionClient::IsSessionValid(Reply<SessionValidityInfo> inCallback) {

@@ -86,9 +86,10 @@ void RequestQueue::ServingQueuedAPIs() {
     mWalk = mClientRequests;
     for (const Request& request : mWalk) {
         if (!IsQueued(request)) continue;
-        if (mayStart && request->Status() == eWaiting && CanProcessRequest(*request)) {
+        // The first waiting request takes this frame's one start, even when a queued refresh holds it back.
+        if (mayStart && request->Status() == eWaiting) {
             mayStart = false;
-            mManager.Network().APICall(*request);
+            if (CanProcessRequest(*request)) mManager.Network().APICall(*request);
             if (request->Status() == eProcessing) mInTransfer = request;
         }
         switch (request->Status()) {

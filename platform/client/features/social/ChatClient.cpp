@@ -16,14 +16,14 @@ const std::string& ChatClient::GlobalChatRoomId() const {
 }
 
 ChatMessagesRequestInfo ChatClient::PageRequest(const std::string& inRoomId, ChatRoomType inRoomType, int inCount,
-                                                int inPage, const std::string& inLastMessageId) const {
+                                                int inPage, std::optional<std::string> inLastMessageId) const {
     return {.mGameId = GameId(),
             .mAccountId = AccountId(),
             .mPage = inPage,
             .mCount = inCount,
             .mChatRoomId = inRoomId,
             .mRoomType = inRoomType,
-            .mMessageId = inLastMessageId};
+            .mMessageId = std::move(inLastMessageId)};
 }
 
 std::optional<ChatMessagesServerInfo> ChatClient::GetKeptPage(const char* inFolder,

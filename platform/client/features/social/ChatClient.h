@@ -44,7 +44,7 @@ public:
 
 private:
     ChatMessagesRequestInfo PageRequest(const std::string& inRoomId, ChatRoomType inRoomType, int inCount, int inPage,
-                                        const std::string& inLastMessageId = {}) const;
+                                        std::optional<std::string> inLastMessageId = std::nullopt) const;
     std::optional<ChatMessagesServerInfo> GetKeptPage(const char* inFolder, const ChatMessagesRequestInfo& inBody,
                                                       Reply<ChatMessagesServerInfo> inCallback);
 };

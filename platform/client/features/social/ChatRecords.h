@@ -141,7 +141,7 @@ struct ChatMessagesRequestInfo : ClientRequestData {
     int mCount = 0;
     std::string mChatRoomId;
     ChatRoomType mRoomType{};
-    std::string mMessageId;  // when given, only newer messages are wanted
+    std::optional<std::string> mMessageId;  // when given, even empty, only newer messages are wanted
     bool mOnlyBotMessages = false;
     bool mDirectVisit = true;
     std::optional<std::vector<std::string>> mMessageIDs;

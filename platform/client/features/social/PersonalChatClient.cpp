@@ -17,6 +17,10 @@ bool IsRoomOf(std::string_view inRoomId, const std::string& inAccountId) {
 
 }  // namespace
 
+SocialFamily::CacheKey PersonalChatClient::ThreadPageKey(const std::string& inRoomId, int inPage, int inCount) {
+    return {"cacheprcpv42", fmt::format("prc_{}_{}_{}", inRoomId, inPage, inCount), /*keepsBlocked*/ true};
+}
+
 ChatMessagesRequestInfo PersonalChatClient::PageRequest(int inPage, int inCount, const std::string& inRoomId) const {
     return {.mGameId = GameId(),
             .mAccountId = AccountId(),
@@ -42,7 +46,7 @@ std::optional<ChatThreadsServerInfo> PersonalChatClient::GetAllPersonalChatThrea
 
 std::optional<ChatMessagesServerInfo> PersonalChatClient::GetPersonalMessagesForThread(
     int inPage, int inCount, const std::string& inRoomId, Reply<ChatMessagesServerInfo> inCallback) {
-    const CacheKey key{"cacheprcpv42", fmt::format("prc_{}_{}_{}", inRoomId, inPage, inCount), /*keepsBlocked*/ true};
+    const CacheKey key = ThreadPageKey(inRoomId, inPage, inCount);
     if (IsLoggedIn())
         mQueue.Send(eGetMessagesForThreads, PageRequest(inPage, inCount, inRoomId),
                     AfterSaving(key, std::move(inCallback)));
@@ -52,11 +56,16 @@ std::optional<ChatMessagesServerInfo> PersonalChatClient::GetPersonalMessagesFor
 std::optional<ChatMessagesServerInfo> PersonalChatClient::GetPersonalMessagesForThread(
     int inPage, int inCount, const std::string& inRoomId, const std::string& inLastMessageId,
     Reply<ChatMessagesServerInfo> inCallback) {
-    if (inLastMessageId.empty()) return GetPersonalMessagesForThread(inPage, inCount, inRoomId, std::move(inCallback));
     ChatMessagesRequestInfo body = PageRequest(inPage, inCount, inRoomId);
     body.mMessageId = inLastMessageId;
-    if (IsLoggedIn()) mQueue.Send(eGetMessagesForThreads, body, std::move(inCallback));
-    return std::nullopt;
+    if (!inLastMessageId.empty()) {
+        if (IsLoggedIn()) mQueue.Send(eGetMessagesForThreads, body, std::move(inCallback));
+        return std::nullopt;
+    }
+    // Without a last message this is the first page, kept like that of the plain call.
+    const CacheKey key = ThreadPageKey(inRoomId, inPage, inCount);
+    if (IsLoggedIn()) mQueue.Send(eGetMessagesForThreads, body, AfterSaving(key, std::move(inCallback)));
+    return Saved<ChatMessagesServerInfo>(key);
 }
 
 void PersonalChatClient::GetPersonalThreadMessagesForID(const std::string& inRoomId,

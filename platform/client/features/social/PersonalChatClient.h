@@ -39,6 +39,7 @@ public:
 
 private:
     ChatMessagesRequestInfo PageRequest(int inPage, int inCount, const std::string& inRoomId) const;
+    static CacheKey ThreadPageKey(const std::string& inRoomId, int inPage, int inCount);
 };
 
 }  // namespace wb::platform

@@ -26,6 +26,12 @@ TournamentStore::TournamentStore(VelquinRallSDKManager& inManager) : ClientFamil
     mQueue.OnReply(this, &TournamentStore::UpdateTournamentIDForGameDetails);
     mQueue.OnReply(this, &TournamentStore::UpdateTournamentStaticDetails);
     mQueue.OnReply(this, &TournamentStore::UpdateTournamentDynamicDetails);
+    mQueue.OnSesionStatusUpdate.Add(this, &TournamentStore::SessionStatusChanged);
+}
+
+void TournamentStore::SessionStatusChanged(bool inExpired) {
+    // The next session lists the tournaments afresh.
+    if (inExpired) mTournamenIdsHolder.clear();
 }
 
 void TournamentStore::GetTournamentsDetails(Reply<TournamentsDetails> inCallback) {

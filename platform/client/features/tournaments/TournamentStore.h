@@ -62,6 +62,7 @@ private:
         std::string mCheckSum;
     };
 
+    void SessionStatusChanged(bool inExpired);
     void UpdateTournamentIDForGameDetails(const ITournamentIDForGame& inReply);
     void UpdateTournamentStaticDetails(const ITournamentsStaticInfo& inReply);
     void UpdateTournamentDynamicDetails(const ITournamentsDynamicInfo& inReply);

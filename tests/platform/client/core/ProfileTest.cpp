@@ -49,8 +49,11 @@ TEST_F(Profile, APhotoIsUploadedAsASquareAndCanBeRemoved) {
 TEST_F(Profile, ADocumentIsShrunkAndItsCheckShowsInTheWallet) {
     SignIn();
     using Size = std::pair<int, int>;
-    for (const auto& [given, sent] :
-         {std::pair<Size, Size>{{1025, 800}, {1024, 799}}, {{1500, 3000}, {512, 1024}}, {{640, 480}, {640, 480}}}) {
+    for (const auto& [given, sent] : {std::pair<Size, Size>{{1025, 800}, {1024, 799}},
+                                      {{1500, 3000}, {512, 1024}},
+                                      {{3000, 2000}, {1024, 682}},
+                                      {{1128, 900}, {1023, 817}},
+                                      {{640, 480}, {640, 480}}}) {
         const auto scan = ui::Picture::Filled(given.first, given.second, {});
         Manager().KYC().UpdateKYCDoc(&scan, KYCDocument::ePanCard, "Goa", "Asha", "ABCDE1234F", {});
         Settle();

@@ -95,6 +95,34 @@ TEST_F(Session, ExpiryDropsSomeRequestsAndRepeatsTheRestAfterTheRefresh) {
     EXPECT_TRUE(Queue().IsEmpty());
 }
 
+TEST_F(Session, ARefreshLetsTheHeldRequestsGoBeforeItsCallbackCountsThem) {
+    SignIn();
+    server.ExpireTokens();
+    Answer<WalletBalanceServerInfo> balance;
+    Manager().Balance().GetBalanceInfo(balance);
+    Settle();
+    ASSERT_TRUE(expired);
+
+    // The token's arrival has already released the held balance request, so the callback finds none held and asks
+    // for nothing more.
+    server.ClearReceived();
+    Manager().Session().RefreshSession();
+    Settle();
+    EXPECT_THAT(SentKinds(), ElementsAre(104, 115));
+    EXPECT_THAT(balance.statuses, ElementsAre(eExpired, eSuccess));
+}
+
+TEST_F(Session, ARefusedRefreshKeepsTheTokenButNotCashIn) {
+    SignIn();
+    ASSERT_TRUE(Manager().Session().CashInEnabled());
+    const std::string token = Manager().Session().GetToken();
+    server.Inject(Fault::Reply(json::Value::Object({{"status", 500}})), {.message = Kind::eRefreshToken});
+    Manager().Session().RefreshTokenAndTime();
+    Settle();
+    EXPECT_EQ(Manager().Session().GetToken(), token);
+    EXPECT_FALSE(Manager().Session().CashInEnabled());
+}
+
 TEST_F(Session, ARefreshThatExpiredCanBeTriedAgain) {
     SignIn();
     server.Inject(Fault::Status(401), {.message = Kind::eRefreshToken});

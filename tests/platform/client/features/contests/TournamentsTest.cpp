@@ -235,6 +235,18 @@ TEST_F(Tournaments, TheChecksumFollowsRepliesAndCampaigns) {
     EXPECT_EQ(heldAfter("c7"), "c7");
 }
 
+TEST_F(Tournaments, AnExpiredSessionForgetsTheListedIds) {
+    server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"game_id", "other"}, {"checksum", "c5"}})));
+    Store().GetTournamentsIDsForCategories();
+    Settle();
+    ASSERT_FALSE(Store().GetChecksumForTournamentIds("other").empty());
+
+    server.ExpireTokens();
+    Manager().Session().IsSessionValid({});
+    Settle();
+    EXPECT_EQ(Store().GetChecksumForTournamentIds("other"), "");
+}
+
 TEST_F(Tournaments, StaticPartsComeFromMemoryOrAtOnceFromTheLastRun) {
     server.ChangeSettings(json::Parse(R"({"cache_trn_enabled": true})"));
     Manager().Config().UpdateSettings();

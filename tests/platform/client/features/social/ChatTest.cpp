@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "engine/text/Text.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/social/ChatClient.h"
@@ -101,6 +104,40 @@ TEST_F(Chat, TheGlobalRoomIsReadWrittenAndTidied) {
     Settle();
     ASSERT_EQ(page->Chats().size(), 1u);
     EXPECT_EQ(page->Chats()[0].Message(), "Be kind");
+}
+
+TEST_F(Chat, ANewerThanPollSendsItsLastIdEvenEmpty) {
+    const std::string global = Group().GlobalChatRoomId();
+    struct Case {
+        const char* call;
+        ServerMessageType kind;
+        std::function<void()> send;
+        bool sendsId;
+    };
+    const std::vector<Case> cases = {
+        {"group page", eGetMessagesForTournament, [&] { Group().GetMessagesForTournament(global, kGlobal, 10, 1, {}); },
+         false},
+        {"group newer", eGetMessagesForTournament,
+         [&] { Group().GetMessagesForTournament(global, kGlobal, 10, 1, std::string(), {}); }, true},
+        {"group count", eGetNewMessagesCount,
+         [&] { Group().GetNewMessagesCountForTournament(global, kGlobal, 1, 1, std::string(), {}); }, true},
+        {"personal page", eGetMessagesForThreads, [&] { Personal().GetPersonalMessagesForThread(1, 10, room, {}); },
+         false},
+        {"personal newer", eGetMessagesForThreads,
+         [&] { Personal().GetPersonalMessagesForThread(1, 10, room, std::string(), {}); }, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.call);
+        each.send();
+        Settle();
+        const Value body = LastBody(each.kind);
+        ASSERT_EQ(body.Contains("id"), each.sendsId);
+        if (each.sendsId) {
+            EXPECT_EQ(body["id"].AsString(), "");
+        }
+    }
+    // The first page asked as "newer than nothing" is kept like the plain first page.
+    EXPECT_TRUE(Personal().GetPersonalMessagesForThread(1, 10, room, std::string(), {}).has_value());
 }
 
 TEST_F(Chat, OnlyWholeGoodPagesOfAGroupRoomAreKept) {
