@@ -148,8 +148,7 @@ void MainMenu::RemindOfPendingChallenges() {
     if (!CanShowPendingChallengesAlert()) return;
     SDK().Players().GetLikerDetial(1, 1, WhileShown([this](RequestStatus status, const LikersResponse*) {
                                        if (status == RequestStatus::eSuccess &&
-                                           !Host().IsUIAlreadyOnDisplay(UserinterfaceType::eSimpleDialogUI) &&
-                                           CanShowPendingChallengesAlert())
+                                           !Host().IsUIAlreadyOnDisplay(UserinterfaceType::eSimpleDialogUI))
                                            ShowPendingChallengesAlert();
                                    }));
 }
