@@ -34,7 +34,6 @@ void MainMenuSocial::Bind(ui::View& view) {
 
 void MainMenuSocial::OnPreDisplay() {
     ShowLoading(true);
-    ShowRequestCount(static_cast<int>(SDK().Friends().AllFriendsRequestReceived().size()));
     mNewGlobalChatCount->Hide();
     if (!IsChatBan(Host().UserWalletInfo().BanType())) CountGlobalMessages();
 }
