@@ -1,3 +1,4 @@
+#include "platform/client/core/config/SettingsTables.h"
 #include "platform/client/features/social/ChatClient.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 #include "tests/support/platform/PlatformTest.h"
@@ -156,6 +157,16 @@ TEST_F(Dialogs, StatusCountdownsStartOneSecondLow) {
     Stack().OnClose();
     Show(eServerMaintenance, MaintenanceUIData{});
     EXPECT_EQ(TextOf("ServerUnderMaintanceUI/header"), header);
+}
+
+TEST_F(Dialogs, ThePermissionStepsAreListedOnlyWhenThePlayerMayNotBeAskedAgain) {
+    Show(ePermissionUI, PermissionData{.mPerType = PermissionType::ePhoneContacts});
+    EXPECT_EQ(Find<ui::Label>("PermissionUI/steps").Text(), "");
+    Stack().OnClose();
+    Show(ePermissionUI, PermissionData{.mPerType = PermissionType::ePhoneContacts, .mIsNeverAskSelected = true});
+    const std::string steps = Find<ui::Label>("PermissionUI/steps").Text();
+    EXPECT_THAT(steps, HasSubstr("\n<align=left>1. <indent=3.57%> " + GetLocalizedString("perm_step_settings")));
+    EXPECT_THAT(steps, HasSubstr("\n<align=left>3. <indent=3.57%> "));
 }
 
 TEST_F(Dialogs, ABanLiftedUnderAnotherScreenEndsWhenThatCloses) {
