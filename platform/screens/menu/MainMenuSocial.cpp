@@ -69,6 +69,8 @@ void MainMenuSocial::OnClickTab(SocialTabType inTabType) {
     Host().OnAllFriendsRequestsUpdate.Add(this, &MainMenuSocial::UpdateFriendRequests);
     mSelectedTab = inTabType;
     mTabs.Show(inTabType);
+    GetView().Item("contactsDesc").SetVisible(inTabType == SocialTabType::eContacts);
+    GetView().Item("friendsDesc").SetVisible(inTabType == SocialTabType::eFriends);
     ShowLoading(false);
 
     if (inTabType == SocialTabType::eContacts) {
