@@ -53,7 +53,7 @@ void ServerUnderMaintanceUI::OnClickRetry() {
 
 Routine ServerUnderMaintanceUI::RetryAfterWait() {
     ShowLoading(true);
-    co_await WaitSeconds(kRetryWaitSeconds);
+    co_await WaitUnscaled(kRetryWaitSeconds);
     OnClickRetryNoWait();
 }
 
