@@ -216,7 +216,8 @@ void EditProfileUI::OnDatePicked(DateTime inDate) {
     const bool isUnderAge = (now - inDate).TotalDays() < kDaysToComeOfAge && now > inDate;
     mIsBirthDateValid = !isUnderAge && !(inDate > now);
     ShowValidity(mIsBirthDateValid);
-    if (!mIsBirthDateValid) return mBirthDate->SetText(GetLocalizedString(isUnderAge ? "18_years_atleast" : "invalid_dob"));
+    if (!mIsBirthDateValid)
+        return mBirthDate->SetText(GetLocalizedString(isUnderAge ? "18_years_atleast" : "invalid_dob"));
     mEdited.mDOB = std::to_string(inDate.ToUnixSeconds());
     mBirthDate->SetText(inDate.ToString(kDatePicture));
     Events().OnTapAddDOBButton(inDate);

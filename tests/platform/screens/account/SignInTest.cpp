@@ -164,8 +164,8 @@ TEST_F(SigningIn, WelcomeFitsTheAccount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.anchor + std::to_string(c.newUser) + std::to_string(c.firstPlay));
         AskForCodeByTaps();
-        const std::string reply = fmt::format(R"({{"status": 200, "new_user": {}, "first_play": {}}})", c.newUser,
-                                              c.firstPlay);
+        const std::string reply =
+            fmt::format(R"({{"status": 200, "new_user": {}, "first_play": {}}})", c.newUser, c.firstPlay);
         server.Inject(Fault::Reply(json::Parse(reply)), {.message = ServerMessageType::eVerifyOTP});
         EnterCode(1234);
         EXPECT_EQ(IsShown("rewardPanel"), c.panelShown);

@@ -139,7 +139,8 @@ TEST_F(Dialogs, StatusCountdownsStartOneSecondLow) {
     server.Ban(player, static_cast<int>(BanType::eTemporaryGameBan));
     AskForBalance();
     Host().SetSDKVisibleStatus(true);
-    Stack().DisplayUI(eBanUI, BanUIData{.mRemainingTime = TimeSpan::FromSeconds(5), .mBanType = BanType::eTemporaryGameBan});
+    Stack().DisplayUI(eBanUI,
+                      BanUIData{.mRemainingTime = TimeSpan::FromSeconds(5), .mBanType = BanType::eTemporaryGameBan});
     Rest();
     EXPECT_EQ(TextOf("BanUI/duration"),
               GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(TimeSpan::FromSeconds(4)));
@@ -149,8 +150,8 @@ TEST_F(Dialogs, StatusCountdownsStartOneSecondLow) {
     AskForBalance();
     ASSERT_TRUE(IsBackAtOpener());
 
-    Show(eServerMaintenance, MaintenanceUIData{.mIsUnderMaintance = true,
-                                               .mBackOn = SDK().CurrentTime() + TimeSpan::FromSeconds(90)});
+    Show(eServerMaintenance,
+         MaintenanceUIData{.mIsUnderMaintance = true, .mBackOn = SDK().CurrentTime() + TimeSpan::FromSeconds(90)});
     EXPECT_EQ(TextOf("ServerUnderMaintanceUI/countdown"),
               GetLocalizedString("server_back_in") + ": " + GetCustomFormatTime(TimeSpan::FromSeconds(89)));
     const std::string header = TextOf("ServerUnderMaintanceUI/header");
