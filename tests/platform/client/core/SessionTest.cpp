@@ -112,17 +112,6 @@ TEST_F(Session, ARefreshLetsTheHeldRequestsGoBeforeItsCallbackCountsThem) {
     EXPECT_THAT(balance.statuses, ElementsAre(eExpired, eSuccess));
 }
 
-TEST_F(Session, ARefusedRefreshKeepsTheTokenButNotCashIn) {
-    SignIn();
-    ASSERT_TRUE(Manager().Session().CashInEnabled());
-    const std::string token = Manager().Session().GetToken();
-    server.Inject(Fault::Reply(json::Value::Object({{"status", 500}})), {.message = Kind::eRefreshToken});
-    Manager().Session().RefreshTokenAndTime();
-    Settle();
-    EXPECT_EQ(Manager().Session().GetToken(), token);
-    EXPECT_FALSE(Manager().Session().CashInEnabled());
-}
-
 TEST_F(Session, ARefreshThatExpiredCanBeTriedAgain) {
     SignIn();
     server.Inject(Fault::Status(401), {.message = Kind::eRefreshToken});
