@@ -112,6 +112,18 @@ TEST_F(Session, ARefreshLetsTheHeldRequestsGoBeforeItsCallbackCountsThem) {
     EXPECT_THAT(balance.statuses, ElementsAre(eExpired, eSuccess));
 }
 
+// A reply without a token leaves the session as it was, cash-in included: the flag comes with a token.
+TEST_F(Session, ARefusedRefreshWithoutATokenKeepsTheTokenAndCashIn) {
+    SignIn();
+    ASSERT_TRUE(Manager().Session().CashInEnabled());
+    const std::string token = Manager().Session().GetToken();
+    server.Inject(Fault::Reply(json::Value::Object({{"status", 500}})), {.message = Kind::eRefreshToken});
+    Manager().Session().RefreshTokenAndTime();
+    Settle();
+    EXPECT_EQ(Manager().Session().GetToken(), token);
+    EXPECT_TRUE(Manager().Session().CashInEnabled());
+}
+
 TEST_F(Session, ARefreshThatExpiredCanBeTriedAgain) {
     SignIn();
     server.Inject(Fault::Status(401), {.message = Kind::eRefreshToken});
