@@ -124,7 +124,7 @@ Stage {
                 Label { key: "has_chlngd_you"; centered: true }
             }
             Body { objectName: "readiness"; centered: true; size: Theme.headingSize; color: Theme.text }
-            Body { objectName: "expiry"; centered: true; color: Theme.muted }
+            RichLabel { objectName: "expiry"; centered: true; color: Theme.text }
         }
 
         VBox {

@@ -241,6 +241,7 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     server.Ask(server.CreateAccount({.wallet = {.deposit = 5}}), eJoinChallengeRoom, Value::Object({{"rid", room}}));
     Accept();
     ASSERT_TRUE(Await("Challenge expired"));
+    EXPECT_EQ(TextOf("ChallengeMatchUI/expiry"), "This challenge is no longer open. Any entry fee will be refunded.");
     EXPECT_TRUE(CanTap("ChallengeMatchUI/close"));
     EXPECT_EQ(Paid(), 0);
 
