@@ -80,9 +80,12 @@ TEST_F(World, AReplyToAnOpenConversationRaisesNoNotice) {
 
 TEST(PersonalRoom, OrdersTheIdsAsTheClientDoes) {
     // By byte "ABD" would come first; the language's order puts lower case first.
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"abc", "ABD", "abc_ABD"}, {"ABD", "abc", "abc_ABD"}, {"1000", "999", "1000_999"}, {"bot_7", "1000", "1000_bot_7"}};
-    for (const auto& [one, other, room] : cases) EXPECT_EQ(social::PersonalRoom(one, other), room) << one << " " << other;
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"abc", "ABD", "abc_ABD"},
+                                                                       {"ABD", "abc", "abc_ABD"},
+                                                                       {"1000", "999", "1000_999"},
+                                                                       {"bot_7", "1000", "1000_bot_7"}};
+    for (const auto& [one, other, room] : cases)
+        EXPECT_EQ(social::PersonalRoom(one, other), room) << one << " " << other;
 }
 
 TEST_F(World, NoBodyBreaksAnyMessage) {

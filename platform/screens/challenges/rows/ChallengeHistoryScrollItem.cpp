@@ -148,8 +148,9 @@ void ChallengeHistoryScrollItem::ShowStatus(std::string_view inKey, std::string_
 }
 
 void ChallengeHistoryScrollItem::ShowReward(VirtualCurrency inCurrency, double inAmount) {
-    mRewardText->SetText(text::Format("<size={0}><sprite={1}></size> {2}", inCurrency == VirtualCurrency::eCash ? 44 : 54,
-                                      SpriteIndex(inCurrency), PlainAmount(inAmount)));
+    mRewardText->SetText(text::Format("<size={0}><sprite={1}></size> {2}",
+                                      inCurrency == VirtualCurrency::eCash ? 44 : 54, SpriteIndex(inCurrency),
+                                      PlainAmount(inAmount)));
     mRewardText->Show();
 }
 
