@@ -315,7 +315,7 @@ void ChallengeResultUI::OfferNewMatch() {
 }
 
 void ChallengeResultUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
-    mBalanceText->SetText(ChallengeBalanceLine(inWallet));
+    mBalanceText->SetText(ChallengeBalanceLine(inWallet, /*inWholePartOfFloat*/ true));
     const SDKSettings& settings = SDK().MirvoSDKSettings();
     mWithdraw->SetVisible(inWallet.TotalWithdrawals() < settings.ChallengeWithdrawAmount() &&
                           inWallet.CashWinning() >= 1 && settings.CashOutEnabled());

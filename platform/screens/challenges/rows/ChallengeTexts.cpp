@@ -24,11 +24,12 @@ std::string PrizePoolLine(const ChallengeDetails& inChallenge) {
                         PlainAmount(inChallenge.RewardCount()));
 }
 
-std::string ChallengeBalanceLine(const WalletBalanceInfo& inWallet) {
+std::string ChallengeBalanceLine(const WalletBalanceInfo& inWallet, bool inWholePartOfFloat) {
     constexpr double kLeastWholeBalance = 1000;
-    const auto figure = [&inWallet](VirtualCurrency inCurrency) {
+    const auto figure = [&inWallet, inWholePartOfFloat](VirtualCurrency inCurrency) {
         const double balance = inWallet.GetBalance(inCurrency);
-        return PlainAmount(text::Round(balance, 2) < kLeastWholeBalance ? balance : std::floor(balance));
+        if (text::Round(balance, 2) < kLeastWholeBalance) return PlainAmount(balance);
+        return PlainAmount(inWholePartOfFloat ? std::floor(static_cast<float>(balance)) : std::floor(balance));
     };
     return "<alpha=#88>" + GetLocalizedString("balance") +
            text::Format(":<alpha=#FF>      <size=50><sprite=2></size>  {0}     <size=50><sprite=1></size>  {1}",

@@ -15,7 +15,7 @@ std::string TicketsLine(std::string_view inKey, const ChallengeDetails& inChalle
 std::string PrizePoolLine(const ChallengeDetails& inChallenge);
 
 /// The player's tokens and cash, as rich text with cash as sprite 1 and tokens as sprite 2; from 1000 on only the
-/// whole part of a balance.
-std::string ChallengeBalanceLine(const WalletBalanceInfo& inWallet);
+/// whole part of a balance, taken from its single-precision value when asked.
+std::string ChallengeBalanceLine(const WalletBalanceInfo& inWallet, bool inWholePartOfFloat = false);
 
 }  // namespace wb::platform
