@@ -48,6 +48,9 @@ void Tap(Loop& loop, std::string_view name) {
 }
 
 constexpr double kLongestWait = 60;
+constexpr double kLongestRace = 600;
+constexpr double kRaceFrameSeconds = 0.1;  // several physics steps a frame: the race is not watched
+constexpr double kCountUpSeconds = 6;
 
 /// Up to the card that shows the pick-ups, which stops the race's time.
 void EnterRace(Loop& loop) {
@@ -137,10 +140,23 @@ void Pause(benchmark::State& state) {
     });
 }
 
+void ResultScreen(benchmark::State& state) {
+    Still(state, "cores busy on the result screen", 0.05, [](Loop& loop) {
+        EnterRace(loop);
+        Tap(loop, "ok");
+        // The rider, left alone, soon crashes.
+        for (double run = 0; run < kLongestRace && !Object::FindByName("result"); run += kRaceFrameSeconds) {
+            loop.RunFrame(kRaceFrameSeconds);
+        }
+        RunFor(loop, kCountUpSeconds);
+    });
+}
+
 BENCHMARK(HomeDialog)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(PlatformScreen)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(DialogOverTheRace)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Pause)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ResultScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wb
