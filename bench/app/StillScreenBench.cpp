@@ -123,9 +123,7 @@ void PlatformScreen(benchmark::State& state) {
 }
 
 void DialogOverTheRace(benchmark::State& state) {
-    Still(state, "cores busy on a dialog over the race", 0.05, [](Loop& loop) {
-        EnterRace(loop);
-    });
+    Still(state, "cores busy on a dialog over the race", 0.05, [](Loop& loop) { EnterRace(loop); });
 }
 
 void Pause(benchmark::State& state) {

@@ -56,12 +56,15 @@ public:
         if (end - mPeriodStart < kFrameLogPeriod) return;
         const double period = Seconds(end - mPeriodStart).count();
         std::ranges::sort(mFrames);
-        const auto at = [&](double share) { return 1000 * mFrames[static_cast<std::size_t>(share * (mFrames.size() - 1))]; };
+        const auto at = [&](double share) {
+            return 1000 * mFrames[static_cast<std::size_t>(share * (mFrames.size() - 1))];
+        };
         const std::int64_t drawn = mSurface.DrawnFrames();
-        log::Debug("Frames: {:.1f} a second, {:.1f} drawn; their work {:.1f} ms in the median, {:.1f} ms at the 99th "
-                   "percentile",
-                   static_cast<double>(mFrames.size()) / period,
-                   static_cast<double>(drawn - std::exchange(mDrawnAtStart, drawn)) / period, at(0.5), at(0.99));
+        log::Debug(
+            "Frames: {:.1f} a second, {:.1f} drawn; their work {:.1f} ms in the median, {:.1f} ms at the 99th "
+            "percentile",
+            static_cast<double>(mFrames.size()) / period,
+            static_cast<double>(drawn - std::exchange(mDrawnAtStart, drawn)) / period, at(0.5), at(0.99));
         mFrames.clear();
         mPeriodStart = end;
     }

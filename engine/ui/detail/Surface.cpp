@@ -309,7 +309,8 @@ void Surface::SetAsideCovered() {
             holder->setParentItem(mCovered.get());
         } else if (!isCovered && isAside) {
             holder->setParentItem(frame);
-            if (const auto next = mCoveredNext.extract(holder); next && next.mapped()) holder->stackBefore(next.mapped());
+            if (const auto next = mCoveredNext.extract(holder); next && next.mapped())
+                holder->stackBefore(next.mapped());
         }
         isCovered = isCovered || (frame->isVisible() && frame->property("covers").toBool());
     }
