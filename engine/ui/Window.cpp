@@ -62,9 +62,9 @@ public:
         const std::int64_t drawn = mSurface.DrawnFrames();
         log::Debug(
             "Frames: {:.1f} a second, {:.1f} drawn; their work {:.1f} ms in the median, {:.1f} ms at the 99th "
-            "percentile",
+            "percentile, {:.1f} ms at most",
             static_cast<double>(mFrames.size()) / period,
-            static_cast<double>(drawn - std::exchange(mDrawnAtStart, drawn)) / period, at(0.5), at(0.99));
+            static_cast<double>(drawn - std::exchange(mDrawnAtStart, drawn)) / period, at(0.5), at(0.99), at(1));
         mFrames.clear();
         mPeriodStart = end;
     }

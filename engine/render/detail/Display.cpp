@@ -29,7 +29,7 @@ constexpr double kCloudTurnSeconds = 1500;
 // While the eye stands still and all that moves in the view moves slowly (the waves, the clouds, a bobbing model),
 // drawing it this often looks much the same as every frame, at a fraction of the cost.
 constexpr double kStillViewFramesPerSecond = 8;
-constexpr float kSlowMetresPerSecond = 0.5f;  // and as many radians a second
+constexpr float kSlowMetresPerSecond = 0.25f;  // and as many radians a second
 // Once the eye has stood still this long, the view is kept as a picture, which costs a little more to draw but is not
 // drawn again for what moves over it, such as a menu's pulsing button. Drawn straight into the window, it would be.
 constexpr double kKeptAfterSeconds = 0.5;
