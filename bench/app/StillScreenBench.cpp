@@ -52,12 +52,18 @@ constexpr double kLongestRace = 600;
 constexpr double kRaceFrameSeconds = 0.1;  // several physics steps a frame: the race is not watched
 constexpr double kCountUpSeconds = 6;
 
+/// Runs frames until an object of that name shows.
+void Await(Loop& loop, std::string_view name, double frameSeconds = kFrameSeconds, double limit = kLongestWait) {
+    for (double run = 0; !Object::FindByName(name); run += frameSeconds) {
+        if (run >= limit) throw std::runtime_error(std::string(name) + " did not show");
+        loop.RunFrame(frameSeconds);
+    }
+}
+
 /// Up to the card that shows the pick-ups, which stops the race's time.
 void EnterRace(Loop& loop) {
     Tap(loop, "practice");
-    for (double run = 0; run < kLongestWait && !Object::FindByName("ok"); run += kFrameSeconds) {
-        loop.RunFrame(kFrameSeconds);
-    }
+    Await(loop, "ok");
     RunFor(loop, 1);
 }
 
@@ -130,20 +136,20 @@ void Pause(benchmark::State& state) {
     Still(state, "cores busy on the pause panel", 0.05, [](Loop& loop) {
         EnterRace(loop);
         Tap(loop, "ok");
-        for (double run = 0; run < kLongestWait && !Object::FindByName("PauseButton"); run += kFrameSeconds) {
-            loop.RunFrame(kFrameSeconds);
-        }
+        Await(loop, "PauseButton");
         RunFor(loop, 1);
         Tap(loop, "PauseButton");
+        Await(loop, "pauseMenu");
     });
 }
 
 void ResultScreen(benchmark::State& state) {
     Still(state, "cores busy on the result screen", 0.05, [](Loop& loop) {
         EnterRace(loop);
-        Tap(loop, "ok");
-        // The rider, left alone, soon crashes.
-        for (double run = 0; run < kLongestRace && !Object::FindByName("result"); run += kRaceFrameSeconds) {
+        // The rider, left alone, soon crashes. The cards that stop the race on the way are put away.
+        for (double run = 0; !Object::FindByName("result"); run += kRaceFrameSeconds) {
+            if (run >= kLongestRace) throw std::runtime_error("The race did not end");
+            if (Object::FindByName("ok")) Tap(loop, "ok");
             loop.RunFrame(kRaceFrameSeconds);
         }
         RunFor(loop, kCountUpSeconds);
