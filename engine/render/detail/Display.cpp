@@ -28,14 +28,14 @@ constexpr float kLeastReflectedSize = 2.6f;  // metres; a coarse reflection show
 constexpr double kCloudTurnSeconds = 1500;
 // While the eye stands still and all that moves in the view moves slowly (the waves, the clouds, a bobbing model),
 // drawing it this often looks much the same as every frame, at a fraction of the cost.
-constexpr double kStillViewFramesPerSecond = 8;
+constexpr double kStillViewFramesPerSecond = 7.5;
 constexpr float kSlowMetresPerSecond = 0.25f;  // and as many radians a second
 // Once the eye has stood still this long, the view is kept as a picture, which costs a little more to draw but is not
 // drawn again for what moves over it, such as a menu's pulsing button. Drawn straight into the window, it would be.
 constexpr double kKeptAfterSeconds = 0.5;
 // What moves over a kept view is drawn this often at most: the window's every picture costs a rasteriser much of a
 // core a second.
-constexpr double kOverKeptViewFramesPerSecond = 16;
+constexpr double kOverKeptViewFramesPerSecond = 15;
 // Frames come at the display's pace, a little later than these rates ask for.
 constexpr double kLateness = 0.015;  // seconds
 
