@@ -51,7 +51,7 @@ void StorePage::RegisterButtons(ui::View& view) {
     m_activitySpinner = view.Item("spinner");
     m_unsupportedMPDLG = view.Item("unsupported");
     m_notice = view.Item("notice");
-    view.Button("unsupported/ok").OnClick(this, &StorePage::OnBackButtonClick);
+    view.Button("unsupported/ok").OnClick(this, &StorePage::OnBackKey);
     view.Button("notice/ok").OnClick(this, &StorePage::CloseNotice);
     view.Button("mobile").OnClick(this, &StorePage::OnClickButtonMobile);
     view.Button(kSocialPack).OnClick(this, [this] { OnClickCoinPacks(kSocialPack); });
@@ -145,8 +145,12 @@ void StorePage::OnClickButtonMobile() {
     });
 }
 
-// It works while a purchase waits too, because the answer may never come.
+// The page's own button waits with the purchase; the back key leaves in any state.
 void StorePage::OnBackButtonClick() {
+    if (m_currentPurchaseState == PurchaseState::Default) OnBackKey();
+}
+
+void StorePage::OnBackKey() {
     if (m_notice->IsVisible()) return CloseNotice();
     if (!m_unsupportedMPDLG->IsVisible()) return GoTo(MS_MAIN_MENU);
     PlayClick();
