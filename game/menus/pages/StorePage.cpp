@@ -115,7 +115,7 @@ void StorePage::Buy(const std::string& pack) {
     PlayClick();
     // Nothing is started for the social pack, so nothing would ever end its wait.
     if (pack == kSocialPack)
-        return GiveUpWaiting("Not available", "This bonus cannot be claimed in this version of the game.");
+        return GiveUpWaiting("Not available", "This bonus cannot be claimed\nin this version of the game.");
 
     InappPurchaseInterface& store = InappPurchaseInterface::SharedInstance();
     // The pack is paid for, so it is credited even if the page is gone by then.
