@@ -1,3 +1,4 @@
+#include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "tests/support/chat/ChatTest.h"
@@ -186,6 +187,37 @@ TEST_F(PersonalChat, AnOpenCardFollowsItsMatchUntilItIsOver) {
         EXPECT_EQ(TextOf("ChallengeCard/status"), GetLocalizedString(key));
     }
     server.ClearReceived();
+    AwaitPoll();
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetThreadMessagesForID).empty());
+}
+
+// A stored first page ends the wait for the first page, so the next page is asked for while the server's is on its way.
+TEST_F(PersonalChat, AStoredFirstPageLetsTheNextPageBeAskedForAtOnce) {
+    server.ChangeSettings(Value::Object({{"p_msg_per_page", 3}}));
+    Manager().Config().UpdateSettings();
+    for (int number = 0; number < 8; ++number) Tell(ravi, fmt::format("m{}", number));
+    Open();
+    Back();
+    server.ClearReceived();
+    server.Inject(Fault::Delay(std::chrono::seconds(1)), {.message = ServerMessageType::eGetMessagesForThreads});
+    Host().DisplayUI(ePersonalChatUI, ThreadWith(ravi));
+    RunFor(0.2);
+    std::vector<int> pages;
+    for (const auto& request : server.Received(ServerMessageType::eGetMessagesForThreads)) {
+        pages.push_back(request.body["page"].AsInt());
+    }
+    ASSERT_GE(pages.size(), 2U);
+    EXPECT_EQ(pages[1], 2);
+}
+
+// Only cards that come in open are followed: one that both players have joined already is never asked for again.
+TEST_F(PersonalChat, ACardThatComesInJoinedIsNotFollowed) {
+    const std::string match = Challenge("zone-5");
+    server.Query(fmt::format("UPDATE matches SET state = 8 WHERE rid = '{}'", match));
+    Open();
+    EXPECT_EQ(TextOf("ChallengeCard/status"), GetLocalizedString("bz_still_playing"));
+    server.ClearReceived();
+    AwaitPoll();
     AwaitPoll();
     EXPECT_TRUE(server.Received(ServerMessageType::eGetThreadMessagesForID).empty());
 }
