@@ -60,13 +60,11 @@ void ChallengeCard::Initialize(SharedChatEntry inEntry) {
     mChallengeDetails.reset();
     RootWidget().Set("own", IsOwn(Message()));
     GetView().Label("time").SetText(TimeOfMessage(Message().CreatedOnTimeStamp()));
-    GetView().Item("stale").SetVisible(Message().Loading() && (State() == eNone || State() == eStarted));
+    GetView().Item("stale").SetVisible(Message().Loading());
     ShowGame();
     ShowExpiry();
     UpdateChallengeCardStatus(StatusOf(State(), Message()), !AwaitsAnswer());
 
-    // Nobody may accept what they cannot see the price of.
-    mAccept->SetInteractable(false);
     mAccept->SetText(GetLocalizedString("bz_accept"));
     mAccept->Set("picture", std::string());
     mPrizePoolText->SetText(GetLocalizedString("prize_pool"));
@@ -94,13 +92,15 @@ void ChallengeCard::ShowGame() {
     game ? mGameIcon.Load(game->GameIconLink(), game->GameIconHash()) : mGameIcon.Show();
 }
 
+// The line counts down while time is left and the outcome is open. On another player's open card it stays, empty,
+// once the time is over.
 void ChallengeCard::ShowExpiry() {
     const TimeSpan remaining = RemainingTime();
     const bool isCounting = IsOpen(State()) && remaining > TimeSpan();
-    mExpiryText->SetVisible(isCounting || AwaitsAnswer());
+    mExpiryText->SetVisible(isCounting || (IsOpen(State()) && !IsOwn(Message())));
     if (!isCounting) {
         mCountdown.Stop();
-        return mExpiryText->SetText(GetLocalizedString("bz_chlgs_exp"));
+        return mExpiryText->SetText("");
     }
 
     const AdvanceGameDetails* game = Host().GetGameDetails(Message().GameID());
@@ -124,7 +124,6 @@ void ChallengeCard::OnChallengeDetailsUpdate(const ChallengeDetails& inDetails) 
     mChallengeDetails = inDetails;
     mPrizePoolText->SetText(fmt::format("{} : <sprite={}> {}", GetLocalizedString("prize_pool"),
                                         SpriteOf(inDetails.RewardType()), FormatAmount(inDetails.RewardCount())));
-    mAccept->SetInteractable(RemainingTime() > TimeSpan());
 
     const std::string accept = GetLocalizedString("bz_accept") + " ";
     if (inDetails.EntryCount() == 0) {

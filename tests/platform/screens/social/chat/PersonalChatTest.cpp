@@ -145,21 +145,25 @@ TEST_F(PersonalChat, ABlockShowsOnBothSidesAndCanBeLifted) {
     EXPECT_EQ(Bubbles(), (Texts{"Hi", "Hello?"}));
 }
 
-TEST_F(PersonalChat, ACardCanBeAcceptedOnlyWithItsPriceAndInTime) {
+// A card may be taken up before its price is known; the match screen shows the price. Once its time is over the line
+// stays, empty, and the conversation loads again.
+TEST_F(PersonalChat, ACardCountsDownAndCanBeTakenUpBeforeItsPriceIsKnown) {
     Challenge("zone-tokens-10");
     server.Query("UPDATE chat SET challenge_id = 'unknown'");
     Open();
-    EXPECT_TRUE(CanTap("decline"));
-    EXPECT_FALSE(CanTap("accept"));
+    EXPECT_EQ(TextOf("accept"), GetLocalizedString("bz_accept"));
+    EXPECT_TRUE(CanTap("accept"));
     Tap("back");
 
     const int lifetime = SDK().MirvoSDKSettings().BattleZoneChallengeExpiryDuration();
     server.Query(fmt::format("UPDATE chat SET challenge_id = 'zone-tokens-10', date = date - {}", lifetime - 10));
     Open();
-    EXPECT_EQ(TextOf("accept"), "Accept 10");
     EXPECT_TRUE(CanTap("accept"));
+    EXPECT_EQ(TextOf("ChallengeCard/expiry").rfind(GetLocalizedString("bz_expires_in") + " ", 0), 0U);
     RunFor(45);
-    EXPECT_FALSE(CanTap("accept"));
+    EXPECT_TRUE(IsShown("ChallengeCard/expiry"));
+    EXPECT_EQ(TextOf("ChallengeCard/expiry"), "");
+    EXPECT_TRUE(CanTap("accept"));
 }
 
 TEST_F(PersonalChat, ADeclineShowsOnlyWhileTheServerAgrees) {
