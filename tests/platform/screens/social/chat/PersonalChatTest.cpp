@@ -1,5 +1,6 @@
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/screens/common/battlezone/BattleZoneContentelement.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "tests/support/chat/ChatTest.h"
 #include "tests/support/platform/PhoneTest.h"
@@ -91,6 +92,19 @@ TEST_F(PersonalChat, TheStripShowsEachSidesWins) {
     Open();
     EXPECT_EQ(TextOf("me/won"), "1");
     EXPECT_EQ(TextOf("opponent/won"), "2");
+    EXPECT_EQ(Count("BattleZoneContentelement"), 1);
+    EXPECT_FALSE(IsShown("moreGames"));
+}
+
+// Tiles are kept and taken again by index: a game left out later keeps the tile it had.
+TEST_F(PersonalChat, AStripWithFewerGamesKeepsItsOldTiles) {
+    Open();
+    const std::string game = BattleZoneGames().at(0)->Id();
+    Tap("back");
+    server.ChangeSettings(Value::Object({{"exclude_bz_games", json::Array{Value(game)}}}));
+    Manager().Config().UpdateSettings();
+    Open();
+    EXPECT_TRUE(BattleZoneGames().empty());
     EXPECT_EQ(Count("BattleZoneContentelement"), 1);
     EXPECT_FALSE(IsShown("moreGames"));
 }
