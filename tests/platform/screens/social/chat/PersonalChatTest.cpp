@@ -1,3 +1,4 @@
+#include "engine/ui/RichText.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/screens/common/battlezone/BattleZoneContentelement.h"
@@ -307,6 +308,20 @@ TEST_F(Inbox, LoadingRowsAskForEachPageOnce) {
     Rest();
     EXPECT_EQ(server.Received(ServerMessageType::eGetAllChatThreads).size(), 2);
     EXPECT_TRUE(Shows("m0"));
+}
+
+// A like shows behind its picture; what a player wrote shows as written, tags and all.
+TEST_F(Inbox, APreviewSaysWhatCameLast) {
+    Befriend(ravi);
+    server.Ask(ravi, ServerMessageType::eLikeUnlikeFriend, Value::Object({{"friend_id", asha}, {"is_like", true}}));
+    Show(eChatThreadUI);
+    const auto preview = [this] { return Find<ui::Label>("ChatThreadScrollItem/preview").Text(); };
+    EXPECT_EQ(preview(), "<sprite=2> " + FormatLocalized("c_liked_you", "Ravi"));
+    Back();
+    server.Advance(5);
+    Tell(ravi, "<sprite=1> line\nbreak");
+    Show(eChatThreadUI);
+    EXPECT_EQ(ui::StripRichText(preview()), "<sprite=1> line\nbreak");
 }
 
 }  // namespace
