@@ -65,7 +65,6 @@ protected:
     void ClearProcessing() { mIsProcessing = false; }
 
 private:
-
     bool IsGood(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) const;
     void APICall();
     void OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
@@ -77,9 +76,9 @@ private:
     UniqueColorSelector mColorSelector;
     Handle<ui::RecyclingList> mScrollRect;
     PageReply mInitializeCallback;
-    int mCurrentPageIndex = 0;        // the last page asked for, less those that failed
-    int mTotalChatMessagesCount = 0;  // on the server, with the echoes shown since it said so
-    bool mIsProcessing = false;       // a page is on its way
+    int mCurrentPageIndex = 0;           // the last page asked for, less those that failed
+    int mTotalChatMessagesCount = 0;     // on the server, with the echoes shown since it said so
+    bool mIsProcessing = false;          // a page is on its way
     std::optional<bool> mCachingEnable;  // stored copies are shown
     bool mHasOldest = false;
 };

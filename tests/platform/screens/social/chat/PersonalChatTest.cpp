@@ -1,8 +1,8 @@
 #include "engine/ui/RichText.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
-#include "platform/screens/common/battlezone/BattleZoneContentelement.h"
 #include "platform/screens/common/PlayerLinks.h"
+#include "platform/screens/common/battlezone/BattleZoneContentelement.h"
 #include "tests/support/chat/ChatTest.h"
 #include "tests/support/platform/PhoneTest.h"
 
