@@ -1,6 +1,7 @@
 #include "platform/screens/social/chat/messages/ChallengeCard.h"
 
 #include "engine/text/Text.h"
+#include "engine/ui/RichText.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/ui/Screen.h"
@@ -65,8 +66,7 @@ void ChallengeCard::Initialize(SharedChatEntry inEntry) {
     ShowExpiry();
     UpdateChallengeCardStatus(StatusOf(State(), Message()), !AwaitsAnswer());
 
-    mAccept->SetText(GetLocalizedString("bz_accept"));
-    mAccept->Set("picture", std::string());
+    mAccept->SetText(ui::EscapeRichText(GetLocalizedString("bz_accept")));
     mPrizePoolText->SetText(GetLocalizedString("prize_pool"));
     Host().GetChallengeDetails({Message().ChallengeTemplateID()});
 }
@@ -123,17 +123,16 @@ void ChallengeCard::OnChallengeDetailsUpdate(const ChallengeDetails& inDetails) 
     if (!mEntry || inDetails.ChallengeTemplateID() != Message().ChallengeTemplateID()) return;
     mChallengeDetails = inDetails;
     mPrizePoolText->SetText(fmt::format("{} : <sprite={}> {}", GetLocalizedString("prize_pool"),
-                                        SpriteOf(inDetails.RewardType()), FormatAmount(inDetails.RewardCount())));
+                                        SpriteOf(inDetails.RewardType()), PlainAmount(inDetails.RewardCount())));
 
-    const std::string accept = GetLocalizedString("bz_accept") + " ";
+    const std::string accept = ui::EscapeRichText(GetLocalizedString("bz_accept"));
     if (inDetails.EntryCount() == 0) {
-        mAccept->SetText(accept + GetLocalizedString("bz_free"));
+        mAccept->SetText(accept + " " + ui::EscapeRichText(GetLocalizedString("bz_free")));
     } else if (inDetails.EntryType() == VirtualCurrency::eCash) {
-        mAccept->SetText(accept + FormatCash(inDetails.EntryCount()));
+        mAccept->SetText(accept + " ₹" + PlainAmount(inDetails.EntryCount()));
         if (AwaitsAnswer()) UpdateChallengeCardStatus({"come_on_pro", "pro"}, true);
     } else if (inDetails.EntryType() == VirtualCurrency::eRallToken) {
-        mAccept->SetText(accept + FormatAmount(inDetails.EntryCount()));
-        mAccept->Set("picture", std::string("token"));
+        mAccept->SetText(accept + " <sprite=3>  " + PlainAmount(inDetails.EntryCount()));
     }
 }
 

@@ -57,7 +57,7 @@ Item {
             objectName: "buttons"
 
             QuietButton { objectName: "decline"; key: "bz_decline"; implicitHeight: 104; size: Theme.bodySize }
-            PrimaryButton { objectName: "accept"; implicitHeight: 104; size: Theme.bodySize }
+            PrimaryButton { objectName: "accept"; rich: true; implicitHeight: 104; size: Theme.bodySize }
         }
         Rectangle {
             objectName: "statusBand"

@@ -173,6 +173,7 @@ TEST_F(PersonalChat, ACardCountsDownAndCanBeTakenUpBeforeItsPriceIsKnown) {
     const int lifetime = SDK().MirvoSDKSettings().BattleZoneChallengeExpiryDuration();
     server.Query(fmt::format("UPDATE chat SET challenge_id = 'zone-tokens-10', date = date - {}", lifetime - 10));
     Open();
+    EXPECT_EQ(Find<ui::Label>("accept").Text(), GetLocalizedString("bz_accept") + " <sprite=3>  10");
     EXPECT_TRUE(CanTap("accept"));
     EXPECT_EQ(TextOf("ChallengeCard/expiry").rfind(GetLocalizedString("bz_expires_in") + " ", 0), 0U);
     RunFor(45);
