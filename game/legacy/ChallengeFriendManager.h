@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +81,7 @@ private:
     Routine GetAcceptChallange(bool checkWithAcessFlag);
     Routine OnFBChallengeGameComplete();
 
-    void SubmitBestScoreThenFetchFriends();
+    void SubmitBestScoreThenFetchFriends(std::int64_t bestScore);
     void OnReceiveSentRequestComplete(const ServerResponse& response);
     void OnReceiveAcceptRequestComplete(const ServerResponse& response);
     void SendChallenge(ChallengeData& entry);

@@ -1,5 +1,6 @@
 #include "game/legacy/challenges/ChallengeRacePages.h"
 
+#include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/legacy/AdsInterface.h"
 #include "game/legacy/ChallengeFriendManager.h"
@@ -62,6 +63,7 @@ void FacebookSendChallenge::OnEnter() {
         m_requestSenderCell->SetPlayLabel("played");
         m_requestAcceptorCell->ShowLoggedInPlayer(" ");
         m_requestAcceptorCell->SetPlayLabel("yet to play");
+        log::Debug("currentChallangeMode text {}", "yet to play");
     }
 }
 
