@@ -73,10 +73,10 @@ void LeaderBoard::DisplayLeaderBoard(const json::Array& entries) {
     for (const json::Value& entry : entries) {
         const int index = m_gridElementList.Count();
         if (index == LeaderBoardInterface::kMaxEntries) break;
-        if (!entry.IsObject()) continue;
         LeaderBoardUserRankView& row = m_gridElementList.Next();
         row.Owner().SetName(fmt::format("m_userRankView{}", index));
-        row.DisplayThisUserRankData(entry, m_kind != Kind::Friends);
+        // An item that is no record still takes its place, as a blank row.
+        row.DisplayThisUserRankData(entry.IsObject() ? entry : json::Value(), m_kind != Kind::Friends);
     }
     GetView().ScrollView("rows").ScrollToTop();
 }
