@@ -141,6 +141,7 @@ void FacebookSendChallengeResultPage::ViewResults() {
 
 void FacebookSendChallengeResultPage::ShowStatus(std::string_view text) {
     m_gameStateLabel->SetText(text);
+    m_gameStateLabel->Show();
     m_vsLabelGO->SetVisible(!text.empty());
 }
 
@@ -182,7 +183,10 @@ void FacebookSendChallengeResultPage::OnBackKey() {
 }
 
 void FacebookSendChallengeResultPage::OnBackButtonClick() {
-    if (!m_facebookResultAlertGO->IsVisible()) GoTo(MS_MAIN_MENU);
+    if (m_facebookResultAlertGO->IsVisible()) return;
+    GoTo(MS_MAIN_MENU);
+    m_vsLabelGO->Hide();
+    m_gameStateLabel->Hide();
 }
 
 }  // namespace wb::game
