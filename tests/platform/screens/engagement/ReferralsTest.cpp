@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "platform/client/core/account/ProfileClient.h"
 #include "tests/support/platform/PhoneTest.h"
 
@@ -60,6 +63,25 @@ TEST_F(Referrals, AMembersLongerListGetsItsRowsAndCashFillsTheStagesInTurn) {
     Host().OnPlayerProfileDetailUpdate.Raise(nullptr);
     EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), 4);
     EXPECT_FALSE(CanTap("copy"));
+}
+
+TEST_F(Referrals, TheFirstTierNotReachedBecomesTheLastWholeRowInView) {
+    Show(UserinterfaceType::eReferAndEarnUI);
+    const auto& list = Find<ui::ScrollView>("ReferAndEarnUI/tiers");
+    const float row = Find<ui::Widget>("ReferralRewardInfoScrollElement[0]").Size().y;
+    const int visible = static_cast<int>(std::floor(list.Size().y / row));
+    ASSERT_EQ(visible, 3) << "the case below needs the fourth tier out of view";
+
+    PlayerProfileInfo player;
+    player.mCurrentReferralCount = 3;  // the first tier not reached is the third, which is in view
+    Host().OnPlayerProfileDetailUpdate.Raise(&player);
+    Rest();
+    EXPECT_EQ(list.Scrolled().y, 0);
+
+    player.mCurrentReferralCount = 5;
+    Host().OnPlayerProfileDetailUpdate.Raise(&player);
+    Rest();
+    EXPECT_FLOAT_EQ(list.Scrolled().y, std::min(row + 20, list.ScrollRange().y));
 }
 
 TEST_F(Referrals, RefusedContactsLeadToTheExplainer) {
