@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/client/core/account/ProfileClient.h"
+#include "tests/support/menu/MainMenuTest.h"
 #include "tests/support/platform/PhoneTest.h"
 
 namespace wb::platform {
@@ -116,6 +117,34 @@ TEST_F(Referrals, ASpecialCodeIsASuccessOnlyWhenItsClaimIs) {
     EnterSpecialCode("PZANANYA");
     EXPECT_EQ(TextOf("error"), GetLocalizedString("u_code_claim_failed"));
     EXPECT_FALSE(IsShown("success"));
+}
+
+using SpecialCodeFromTheWallet = test::MainMenuTest;
+
+TEST_F(SpecialCodeFromTheWallet, OnceACodeIsAcceptedEveryLaterClosingTellsSo) {
+    SignInRegular();
+    OpenPlatform();
+    GoTo("wallet");
+    Rest();
+    ui::Widget& entry = Find<ui::Widget>("MainMenuWallet/specialCode");
+    const auto enterAndClose = [&](std::string_view code, const char* closeButton) {
+        entry.Show();
+        Tap("MainMenuWallet/specialCode");
+        Rest();
+        if (!code.empty()) {
+            Type("YoutubeSpecialCodeUI/code", code);
+            Tap("YoutubeSpecialCodeUI/submit");
+            Rest();
+        }
+        Tap(fmt::format("YoutubeSpecialCodeUI/{}", closeButton));
+        Rest();
+    };
+    enterAndClose("", "cancel");
+    EXPECT_TRUE(entry.IsVisible()) << "nothing accepted yet";
+    enterAndClose("pzananya", "done");
+    EXPECT_FALSE(entry.IsVisible());
+    enterAndClose("", "cancel");
+    EXPECT_FALSE(entry.IsVisible());
 }
 
 }  // namespace
