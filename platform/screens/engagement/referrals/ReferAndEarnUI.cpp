@@ -38,7 +38,7 @@ void ReferAndEarnUI::Bind(ui::View& view) {
     view.Button("back").OnClick(this, &ReferAndEarnUI::OnBackButtonPressed);
     view.Button("copy").OnClick(this, &ReferAndEarnUI::OnClickCopyToClipboard);
     view.Button("invite").OnClick(this, &ReferAndEarnUI::OnClickInviteContacts);
-    view.Button("referNow").OnClick(this, [] { PlayTap(); });
+    view.Button("referNow").OnClick(this, &ReferAndEarnUI::OnClickReferNow);
 }
 
 void ReferAndEarnUI::OnInitialize(UserinterfaceType, const Payload&) {
@@ -154,6 +154,10 @@ void ReferAndEarnUI::OnClickInviteContacts() {
             return ExplainPermission(false);
         default: return ExplainPermission(true);
     }
+}
+
+void ReferAndEarnUI::OnClickReferNow() {
+    PlayTap();
 }
 
 void ReferAndEarnUI::OnPermissionCallback(PermissionStatus inStatus) {
