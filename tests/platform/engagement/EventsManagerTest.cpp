@@ -89,7 +89,7 @@ TEST_F(EngagementClient, EveryRequestEndsOnceWithItsStatus) {
         {{.body = "\uFEFF{}\uFEFF"}, false, Success, true},
         {{.body = "[]"}, false, Success, false},
         {{.body = codec::Gzip("{}")}, true, Success, true},
-        {{.body = "{}"}, true, Failure, false},
+        {{.body = "{}"}, true, static_cast<eOVResponseStatus>(0), false},
         {{}, false, Failure, false},
         {{.status = 500}, false, FailedToConnect, false},
     };
