@@ -86,6 +86,15 @@ TEST(Activities, AreCondensedByTheirAlgorithm) {
     EXPECT_EQ(store.Digest({{"x", eSum}})["x"], 8);
 }
 
+TEST(Activities, TheSameDayOfTheNextYearIsADayOfItsOwn) {
+    ActivityStore store;
+    store.StartRecording(At(1, 9));
+    store.TrackActivity("x", 2);
+    store.StartRecording(*DateTime::FromCivil(2027, 3, 1, 9, 0, 0));
+    store.TrackActivity("x", 4);
+    EXPECT_EQ(store.Digest({{"x", eAlgorithm::eMax}})["x"], 4);
+}
+
 using Statistics = HeadlessTest;
 
 TEST_F(Statistics, SurviveMidnightARestartAndADamagedFile) {
