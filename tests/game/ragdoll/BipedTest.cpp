@@ -205,6 +205,9 @@ TEST_F(Bipeds, FollowsATargetSlotBySlotDirectlyOrThroughItsDrives) {
         [&] { target.mimic().setTarget(&follower); },
         testing::ThrowsMessage<MimicBiped::MismatchException>(testing::EndsWith("\n\t- Right Toe does not match.")));
     EXPECT_EQ(target.mimic().target(), nullptr);
+    EXPECT_STREQ(MimicBiped::MismatchException({}).what(), "The target had the following problems:");
+    EXPECT_STREQ(MimicBiped::MismatchException({"Spine does not match."}).what(),
+                 "The target had the following problems:\n\t- Spine does not match.");
 }
 
 TEST_F(Bipeds, ASecondBipedOnCopiedBonesStandsForTheSameSlotsAndPose) {
