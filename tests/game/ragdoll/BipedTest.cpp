@@ -165,14 +165,13 @@ TEST_F(Bipeds, RisesOnlyAsHardAsItCanAndKeepsToTheClipsTimes) {
     EXPECT_TRUE(biped.anim->IsPlaying("Idle"));
 }
 
-TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndNeverDestroysTheCharacter) {
+TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndASecondKillTakesTheCharacter) {
     const Handle<Biped> biped = MakeCharacter();
     KnockOver(*biped, 1);
     RunFor(2);
     EXPECT_FALSE(biped->leftHand->DisableRagdoll(RemoveRagdollMode::RetainColliders));
     EXPECT_TRUE(Logged("You must disable ragdoll on Hips (BodyPart)."));
 
-    biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
     biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
     Frame();
     ASSERT_TRUE(biped);
@@ -182,6 +181,10 @@ TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndNeverDestroysTheCharacter) {
 
     biped->RestorePoseToSnapshot();
     EXPECT_NEAR(biped->head->bone().Position().y, 1.56, 1e-3);
+
+    // The ragdoll was the character itself, so killing it again removes the character.
+    biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
+    EXPECT_FALSE(biped);
 }
 
 TEST_F(Bipeds, FollowsATargetSlotBySlotDirectlyOrThroughItsDrives) {
