@@ -24,10 +24,12 @@ TEST_F(RagdollHelpers, AChainSharesLimitsAndMassByLengthOrEquallyWithoutOne) {
     chain.ApplyAngularLimitsToJointChain();
     EXPECT_FLOAT_EQ(parts[0]->xMax, 30);
     EXPECT_FLOAT_EQ(parts[2]->xMin, -20);
+    chain.DistributeMassToChainParts(8);
+    EXPECT_THAT((std::vector{parts[0]->mass, parts[1]->mass, parts[2]->mass}), ElementsAre(3, 3, 5));
 
     for (BodyPart* part : parts) part->bone().SetPosition({});
     chain.DistributeMassToChainParts(3);
-    EXPECT_FLOAT_EQ(parts[2]->mass, 2);
+    EXPECT_FLOAT_EQ(parts[2]->mass, 6);
     EXPECT_THROW(BodyPartChain({}, parts[0], {}), std::out_of_range);
 }
 
