@@ -28,7 +28,6 @@ float Slope(const anim::Keyframe& from, const anim::Keyframe& to) {
     return RatioOrZero(to.value - from.value, to.time - from.time);
 }
 
-
 }  // namespace
 
 float GetTimeAtParameter(const anim::Curve& curve, float t) {
