@@ -37,6 +37,16 @@ TEST_F(Bipeds, EachNamingConventionIsRecognisedAndFillsEverySlot) {
     }
 }
 
+TEST_F(Bipeds, BoneRunsAreSoughtOnlyWithinTheCharacter) {
+    Biped& biped = test::MakeHumanoid({.hasNeck = false});
+    Object& stand = Object::Create("Neck Stand");
+    biped.Owner().SetParent(&stand);
+    biped.FindBodyPartsUsingNamingConvention(BipedNamingConvention::DCCApplication::HumanIK);
+    EXPECT_EQ(biped.neck.Count(), 0);
+    EXPECT_EQ(stand.Get<BodyPart>(), nullptr);
+    EXPECT_EQ(biped.spine.terminalJoint, biped.head);
+}
+
 TEST_F(Bipeds, WithoutBonesTheDefinitionIsRefused) {
     Biped& biped = Spawn<Biped>("Blob");
     EXPECT_THAT(
