@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "game/menus/framework/TopBar.h"
 #include "game/menus/pages/Options.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/audio/AudioSourceComponent.h"
@@ -70,6 +71,35 @@ TEST_F(Navigation, ClicksAreSilentDuringASwitch) {
     EXPECT_TRUE(click.m_playAudio);
     AwaitSwitch();
     EXPECT_FALSE(click.m_playAudio);
+}
+
+TEST_F(Navigation, TheTitleBandResizesByWholeStepsAndTheTopBarIgnoresANearFade) {
+    // The scene's band grows 1200 units a second; a frame of 10.5 ms gives a step of 12.6, cut to 12.
+    Open(MS_OPTIONS);
+    frameSeconds = 0.0105;
+    MenuHandler::GetInstance().RequestState(MS_UPGRADE_PAGE);
+    std::vector<float> heights;
+    for (int frame = 0; frame < 80; ++frame) {
+        Frames(1);
+        const float height = Find("MainStrip/band").Size().y;
+        if (heights.empty() || heights.back() != height) heights.push_back(height);
+    }
+    ASSERT_GE(heights.size(), 3U);
+    for (std::size_t i = 1; i + 1 < heights.size(); ++i) EXPECT_EQ(std::abs(heights[i] - heights[i - 1]), 12) << i;
+    frameSeconds = kFrameSeconds;
+    AwaitSwitch();
+
+    auto& topBar = *Object::FindByName("TopBar")->Get<TopBar>();
+    const auto alphaAfter = [&](bool isShown, float alpha) {
+        topBar.RootWidget().SetAlpha(alpha);
+        topBar.Enable(isShown);
+        RunFor(1);
+        return topBar.RootWidget().Alpha();
+    };
+    EXPECT_FLOAT_EQ(alphaAfter(true, 0.95f), 0.95f);
+    EXPECT_FLOAT_EQ(alphaAfter(false, 0.05f), 0.05f);
+    EXPECT_FLOAT_EQ(alphaAfter(false, 0.5f), 0);
+    EXPECT_FLOAT_EQ(alphaAfter(true, 0.5f), 1);
 }
 
 TEST_F(Navigation, TheBackKeyAsksBeforeQuitting) {
