@@ -125,10 +125,22 @@ TEST_F(Navigation, OnlyAnUnlockedEscapeTrackStarts) {
     Follow("CheckPointCell[1]");
     EXPECT_EQ(Scenes::Current(), "UI");
 
+    // Steps of 160; both buttons show past 150, only "up" below 10, and "up" hides only past 2710.
+    const auto& list = Find<ui::ScrollView>("CheckPointPage/list");
     EXPECT_FALSE(IsShown("CheckPointPage/down"));
     Follow("CheckPointPage/up");
-    EXPECT_EQ(Find<ui::ScrollView>("CheckPointPage/list").Scrolled().y, 160);
+    EXPECT_EQ(list.Scrolled().y, 160);
+    EXPECT_TRUE(IsShown("CheckPointPage/up") && IsShown("CheckPointPage/down"));
+    for (int step = 0; step < 6; ++step) Follow("CheckPointPage/up");
+    EXPECT_EQ(list.Scrolled().y, list.ScrollRange().y);  // the last step stops at the end of the list
+    EXPECT_TRUE(IsShown("CheckPointPage/up"));
+    ASSERT_EQ(list.ScrollRange().y, 748);
+    for (int step = 0; step < 4; ++step) Follow("CheckPointPage/down");
+    EXPECT_EQ(list.Scrolled().y, 108);  // between 10 and 150 the buttons stay as they were
+    EXPECT_TRUE(IsShown("CheckPointPage/down"));
     Follow("CheckPointPage/down");
+    EXPECT_EQ(list.Scrolled().y, 0);
+    EXPECT_FALSE(IsShown("CheckPointPage/down"));
 
     Tap("CheckPointCell[0]");
     EXPECT_TRUE(AwaitScene("ChunkTestBed"));
