@@ -22,7 +22,8 @@ Routine WWWTextureCache::GetTexture(std::string url, Callback callback) {
         std::erase_if(requestCache, [&](const auto& request) { return request.second == download; });
         if (!download->Result().Ok()) continue;
         // A reply that came is kept, or found not to be a picture, without asking again.
-        if (const ui::Picture picture = ui::Picture::Decode(download->Result().body); picture && !imageCache.contains(url))
+        if (const ui::Picture picture = ui::Picture::Decode(download->Result().body);
+            picture && !imageCache.contains(url))
             imageCache[url] = picture;
         break;
     }
