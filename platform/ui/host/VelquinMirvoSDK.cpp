@@ -1,5 +1,7 @@
 #include "platform/ui/host/VelquinMirvoSDK.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
 #include "engine/ui/Theme.h"
 #include "platform/client/core/config/ConfigClient.h"
@@ -153,7 +155,8 @@ void VelquinMirvoSDK::setFontDilationForLanguage(const std::string& inLangName) 
 }
 
 Vec2 VelquinMirvoSDK::MainSDKRect() const {
-    return ui::CanvasSize(ui::Theme::Platform);
+    const Vec2 panel = ui::CanvasSize(ui::Theme::Platform);
+    return {std::min(panel.x, panel.y), std::max(panel.x, panel.y)};
 }
 
 }  // namespace wb::platform
