@@ -39,6 +39,8 @@ TEST(Amounts, ABalanceNeverReadsAsMoreThanAThousandWhenItIsLess) {
     EXPECT_EQ(FormatBalance(999.999), "999");
     EXPECT_EQ(FormatBalance(1234.56), "1,234");
     EXPECT_EQ(FormatBalance(12.5), "12.5");
+    EXPECT_EQ(FormatBalance(5), "5");
+    EXPECT_EQ(FormatBalance(0), "0");
     EXPECT_EQ(FormatCash(1234.125), "₹1,234.12");
 }
 
