@@ -1,7 +1,5 @@
 #include "platform/ui/host/VelquinMirvoSDK.h"
 
-#include <algorithm>
-
 #include "engine/core/Fields.h"
 #include "engine/ui/Theme.h"
 #include "platform/client/core/config/ConfigClient.h"
@@ -155,8 +153,7 @@ void VelquinMirvoSDK::setFontDilationForLanguage(const std::string& inLangName) 
 }
 
 Vec2 VelquinMirvoSDK::MainSDKRect() const {
-    const Vec2 panel = ui::CanvasSize(ui::Theme::Platform);
-    return {std::min(panel.x, panel.y), std::max(panel.x, panel.y)};
+    return ui::CanvasSize(ui::Theme::Platform);
 }
 
 }  // namespace wb::platform

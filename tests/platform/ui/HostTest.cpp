@@ -1,5 +1,5 @@
-#include "platform/client/core/account/ProfileClient.h"
 #include "engine/core/Time.h"
+#include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/notifications/NotificationsClient.h"
