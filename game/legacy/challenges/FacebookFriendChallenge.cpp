@@ -114,7 +114,6 @@ void FacebookFriendChallenge::RegisterButtons(ui::View& view) {
     m_unreachableNotice = view.Item("unreachable");
     view.Button("unreachable/ok").OnClick(this, &FacebookFriendChallenge::RequestPageOnBackButton);
     view.Button("loginNotice/login").OnClick(this, &FacebookFriendChallenge::GetChallengeData);
-    view.Button("loginNotice/leave").OnClick(this, &FacebookFriendChallenge::RequestPageOnBackButton);
 }
 
 void FacebookFriendChallenge::OnEnter() {
@@ -212,8 +211,9 @@ void FacebookFriendChallenge::OnBackKey() {
     m_historyPageRef->IsOpen() ? m_historyPageRef->BackToChallangePage() : RequestPageOnBackButton();
 }
 
+// The login notice holds the page until the player logs in; the way out is the notice that follows.
 void FacebookFriendChallenge::RequestPageOnBackButton() {
-    if (!m_historyPageRef->IsOpen()) GoTo(MS_MAIN_MENU);
+    if (!m_historyPageRef->IsOpen() && !m_facebookLogInAlertGO->IsVisible()) GoTo(MS_MAIN_MENU);
 }
 
 }  // namespace wb::game
