@@ -1,5 +1,6 @@
 #include "platform/screens/social/chat/inbox/ChatThreadScrollItem.h"
 
+#include "engine/text/Unicode.h"
 #include "engine/ui/RichText.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/screens/social/chat/messages/ChatEntry.h"
@@ -29,7 +30,8 @@ std::string PreviewOf(const ChatThreadInfo& inThread) {
     const std::string partner = EscapeRichText(ShownName(inThread.SenderName()));
     const std::string game = EscapeRichText(GameNameOf(inThread.GameID()));
     switch (inThread.MessageType()) {
-        case ChatMessageType::eTextMessage: return EscapeRichText(ShownName(inThread.Message()));
+        case ChatMessageType::eTextMessage:
+            return EscapeRichText(text::Displayable(inThread.Message(), /*keepsLineBreaks*/ true));
         case ChatMessageType::eChallengePlayed:
             return "<sprite=0> " + FormatLocalized("chlng_just_played", partner, game);
         case ChatMessageType::eSendChallenge:

@@ -44,7 +44,7 @@ TEST_F(PersonalChat, NamesAndTextsReadAsTheyAreWrittenWhereverTheyShow) {
 
     Show(eChatThreadUI);
     EXPECT_EQ(TextOf("ChatThreadScrollItem/name"), shownName);
-    EXPECT_EQ(TextOf("ChatThreadScrollItem/preview"), "sdrawkcab sent");
+    EXPECT_EQ(TextOf("ChatThreadScrollItem/preview"), "sdrawkcab\nsent");
     Show(ePersonalChatUI, ThreadWith(ravi, name));
     EXPECT_EQ(TextOf("PersonalChatUI/title"), shownName);
     EXPECT_EQ(Bubbles(), Texts{"sdrawkcab\nsent"});
