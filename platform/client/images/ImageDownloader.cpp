@@ -136,7 +136,9 @@ void ImageDownloader::OnImageDownloadComplete(int inSlot, const std::string& inM
 void ImageDownloader::ImageDownloadCompleteResponse(const SaveImageDetail& inRecord) {
     const auto held = std::ranges::find(mCachedLocalImages, inRecord.mPath, &SaveImageDetail::mPath);
     if (held != mCachedLocalImages.end()) {
-        if (IsNewer(held->mHash, inRecord.mHash)) return;
+        // A numbered version gives way only to a larger number.
+        const auto kept = VersionNumber(held->mHash), fresh = VersionNumber(inRecord.mHash);
+        if (held->mHash != inRecord.mHash && kept && fresh && *kept >= *fresh) return;
         mCachedLocalImages.erase(held);
     }
     mCachedLocalImages.push_back(inRecord);

@@ -58,13 +58,20 @@ void EventRouter::Relay(Event<Args...>& inFrom, Event<Args...>& inTo) {
 void EventRouter::RegisterSDKEvents() {
     VelquinRallSDKManager& client = SDK();
     HostEvents& host = Host();
-    Relay(client.Games().OnGameBasicDetailUpdate, host.OnGameBasicDetailUpdate);
+    // These two carry the record as the client now holds it, whatever the event came with.
+    client.Games().OnGameBasicDetailUpdate.RemoveAll(this);
+    client.Games().OnGameBasicDetailUpdate.Add(this, [&host](const BasicGameDetails& inPassed) {
+        const BasicGameDetails* current = Host().GameDetail();
+        host.OnGameBasicDetailUpdate.Raise(current ? *current : inPassed);
+    });
     Relay(client.Games().OnQuestDetailUpdate, host.OnQuestDetailUpdate);
     Relay(client.Games().OnAllGamesInfoUpdate, host.OnAllGamesDetailUpdate);
     Relay(client.TournamentLists().OnTournamentIdsForGameUpdate, host.OnTournamentIdsUpdate);
     Relay(client.TournamentLists().OnTournamentStaticDetailUpdate, host.OnTournamentStaticDetailUpdate);
     Relay(client.TournamentLists().OnTournamentDynamicDetailsUpdate, host.OnTournamentDynamicDetailUpdate);
-    Relay(client.Profile().OnPlayerProfileDetailUpdate, host.OnPlayerProfileDetailUpdate);
+    client.Profile().OnPlayerProfileDetailUpdate.RemoveAll(this);
+    client.Profile().OnPlayerProfileDetailUpdate.Add(
+        this, [&host](const PlayerProfileInfo*) { host.OnPlayerProfileDetailUpdate.Raise(Host().PlayerProfile()); });
     Relay(client.Balance().OnBalanceUpdate, host.OnBalanceUpdate);
     Relay(client.ChallengeTemplates().OnChallengeStaticDetailUpdate, host.OnChallengesStaticDetailUpdate);
     Relay(client.Friends().OnAllFriendsUpdate, host.OnAllFriendUpdate);

@@ -62,6 +62,9 @@ void MirvoSdkHud::BalanceUpdate(const WalletBalanceInfo& inInfo) {
     mCashCount->SetText(FormatBalance(inInfo.GetBalance(VirtualCurrency::eCash)));
     mTicketCount->SetText(FormatBalance(inInfo.GetBalance(VirtualCurrency::eGoldTicket)));
 
+    mSwordIcon->SetVisible(Host().isUnreadChallengeExist());
+    // A challenge alone brings the badge back on the next frame.
+    mUnreadChatIcon->SetVisible(Host().IsUnreadMessageExist() || Host().isUnreadStrangerMessageExist());
     RestChatIcon();
     if (!Host().isUnreadChallengeExist() && !Host().IsUnreadMessageExist()) return;
     tween::PunchPosition(mChatIcon->Owner(), {0, 15, 0}, 0.2f)

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/notifications/NotificationsClient.h"
@@ -196,6 +197,15 @@ TEST_F(HostTest, ACampaignReachesOnlyAMainMenuOnTop) {
     campaigns.Raise(OrvistanTragettingCampaign::eReplaceTournamentCampaign);
     EXPECT_EQ(Screen(eMainMenu).update.Or<CampaignReceivedInfo>().mCampaignType,
               OrvistanTragettingCampaign::eReplaceTournamentCampaign);
+}
+
+TEST_F(HostTest, AProfileUpdateCarriesTheProfileAsTheClientNowHoldsIt) {
+    ASSERT_NE(Host().PlayerProfile(), nullptr);
+    std::vector<const PlayerProfileInfo*> heard;
+    Host().OnPlayerProfileDetailUpdate.Add(witness.get(),
+                                           [&heard](const PlayerProfileInfo* profile) { heard.push_back(profile); });
+    SDK().Profile().OnPlayerProfileDetailUpdate.Raise(nullptr);
+    EXPECT_THAT(heard, ElementsAre(Host().PlayerProfile()));
 }
 
 TEST_F(HostTest, ATappedPushOpensItsScreenOverTheMainMenu) {

@@ -71,6 +71,26 @@ TEST_F(Images, ACachedPictureOutlastsTheRunAndADamagedOneIsFetchedAgain) {
     EXPECT_EQ(transfers, 2);
 }
 
+TEST_F(Images, AStoredPictureGivesWayOnlyToALargerVersionAndMovesToTheEnd) {
+    Serve("/other", ui::Picture::Filled(16, 16, {0, 1, 0}).EncodePng());
+    const auto stored = [this] {
+        std::vector<std::string> list;
+        for (const SaveImageDetail& each : Manager().Images().CachedLocalImages())
+            list.push_back(each.mPath.substr(server.PlainUrl().size()) + " " + each.mHash);
+        return list;
+    };
+    Ask("/face", "3", true);
+    Ask("/other", "1", true);
+    Frames(3);
+    Ask("/face", "5", true);
+    Frames(3);
+    EXPECT_THAT(stored(), ElementsAre("/other 1", "/face 5"));
+    Ask("/face", "05", true);
+    Frames(3);
+    EXPECT_THAT(stored(), ElementsAre("/other 1", "/face 5")) << "the same number written otherwise is no newer";
+    EXPECT_EQ(transfers, 4);
+}
+
 TEST_F(Images, WhatIsNoPictureFailsAfterAFewAttemptsAndWhatIsNoWebAddressAtOnce) {
     for (const char* address : {"", "file:///etc/hostname", "ftp://127.0.0.1/face"}) Ask(address, "1");
     EXPECT_THAT(std::exchange(answers, {}), ElementsAre("none", "none", "none"));

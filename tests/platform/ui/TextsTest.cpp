@@ -1,3 +1,4 @@
+#include "platform/client/features/wallet/TransactionRecords.h"
 #include "platform/ui/widgets/Countdown.h"
 #include "tests/support/platform/PlatformTest.h"
 
@@ -20,10 +21,26 @@ TEST(Durations, ReadAsTheirLargestUnits) {
     }
 }
 
+TEST(CodePoints, EndWithAZeroInAnArrayThatDoublesFromEight) {
+    EXPECT_EQ(ConvertStringToDecimal(""), std::vector<int>(8, 0));
+    EXPECT_EQ(ConvertStringToDecimal("abcdefg"), (std::vector<int>{97, 98, 99, 100, 101, 102, 103, 0}));
+    std::vector<int> eight{97, 98, 99, 100, 101, 102, 103, 104};
+    eight.resize(16);
+    EXPECT_EQ(ConvertStringToDecimal("abcdefgh"), eight);
+    EXPECT_EQ(ConvertStringToDecimal("😀*"), (std::vector<int>{0x1F600, '*', 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(Colours, ReadSixDigitsOfEitherCaseAndTheGivenAlpha) {
+    EXPECT_EQ(HexToColor("ffE800", 51), Color::FromBytes(255, 232, 0, 51));
+    EXPECT_EQ(HexToColor("105C9A00extra"), Color::FromBytes(16, 92, 154, 255));
+}
+
 TEST(Amounts, ABalanceNeverReadsAsMoreThanAThousandWhenItIsLess) {
     EXPECT_EQ(FormatBalance(999.999), "999");
     EXPECT_EQ(FormatBalance(1234.56), "1,234");
     EXPECT_EQ(FormatBalance(12.5), "12.5");
+    EXPECT_EQ(FormatBalance(5), "5");
+    EXPECT_EQ(FormatBalance(0), "0");
     EXPECT_EQ(FormatCash(1234.125), "₹1,234.12");
 }
 
@@ -31,6 +48,17 @@ TEST_F(Texts, OnlyEmojiThatCannotBeDrawnAreRemovedAndThenWhole) {
     EXPECT_EQ(RemoveUnSupportedEmoji("नमस्ते 👩‍👩‍👧 🇮🇳 *️⃣ *"),
               "नमस्ते 👩‍👩‍👧 🇮🇳 *️⃣ *");
     EXPECT_EQ(RemoveUnSupportedEmoji("a\U0001FC00\u200D👧b😀"), "ab😀");
+}
+
+TEST_F(Texts, StatusesAndEventsWithoutANameOfTheirOwn) {
+    EXPECT_EQ(GetTextForKYCStatus(static_cast<KYCStatus>(5)), GetLocalizedString("kyc_processing"));
+    EXPECT_EQ(GetTextForKYCStatus(KYCStatus::eIntermediateBan), GetLocalizedString("kyc_processing"));
+    EXPECT_EQ(GetEventName(TransactionEvent::eTicketPurchase), "");
+    EXPECT_EQ(GetEventName(static_cast<TransactionEvent>(26)), "");
+    EXPECT_EQ(GetEventName(TransactionEvent::eBonusCashExpire), GetLocalizedString("bonus_cash_expire"));
+    EXPECT_EQ(GetTransactionDestinationText(TransactionSource::eNone), "");
+    EXPECT_EQ(GetTransactionDestinationText(TransactionSource::eCashDeposite),
+              GetLocalizedString("tnxn_dest_cash_deposite"));
 }
 
 TEST_F(Texts, TheShownLanguageChangesAtOnceAndIsKept) {
