@@ -298,7 +298,12 @@ void ChallengeResultUI::ShowVerdict(Winner inWinner, std::string_view inStatusKe
     mStatusText->SetText(GetLocalizedString(inStatusKey));
     Sounds().PlaySFX(inWinner == Winner::eOpponent ? SDKAudioClipType::eLost : SDKAudioClipType::eWin, 0, false,
                      mVolumeSFX);
-    if (!rewardMoved) MoveReward(inWinner);
+    if (rewardMoved) return;
+    switch (inWinner) {
+        case Winner::eMe: return MoveMyReward();
+        case Winner::eOpponent: return MoveOpponentReward();
+        case Winner::eBoth: return MoveBothReward();
+    }
 }
 
 void ChallengeResultUI::MoveReward(Winner inWinner) {
