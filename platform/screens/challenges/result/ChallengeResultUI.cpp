@@ -114,7 +114,7 @@ Routine ChallengeResultUI::WaitAndDisplayFeedBackUI() {
     preference.SetChallengePlayedForGame(SDK().GameID());
 
     if (OfferRatingPrompt(preference.GetChallengePlayedCountForGame(SDK().GameID()),
-                                       SDK().MirvoSDKSettings().ReviewCountAfterUIDisplayForChlgs())) {
+                          SDK().MirvoSDKSettings().ReviewCountAfterUIDisplayForChlgs())) {
         mVolumeSFX = 0;
     }
 }
