@@ -1,4 +1,5 @@
 #include "engine/log/Log.h"
+#include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
 #include "platform/screens/challenges/battlezone/BattleZoneTimerUI.h"
 #include "platform/ui/Screen.h"
@@ -44,8 +45,9 @@ void BattleZoneTimerUI::LeaveRoom() {
 
 void BattleZoneTimerUI::OnJoinedRoom(const RoomDetailArg&) {
     mSynJoinRoom = true;
-    log::Debug("challenge id {}", mChallengeDetails.ChallengeTemplateID());
-    log::Debug("room id {}", mChallengeRoomID);
+    mChallengeWaitTimeInSeconds = SDK().MirvoSDKSettings().ChallengeSyncWaitTimeInSeconds();
+    log::Warning("challenge id {}", mChallengeDetails.ChallengeTemplateID());
+    log::Warning("room id {}", mChallengeRoomID);
     SendChallengeMessage();
     CheckMessageStatus();
 }

@@ -1,12 +1,13 @@
 #include "platform/screens/challenges/result/ChallengeResultUI.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Tweens.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/UserPreference.h"
-#include "platform/client/core/request/RequestQueue.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
 #include "platform/screens/challenges/rows/ChallengeTexts.h"
 #include "platform/screens/challenges/rows/ChallengerDetails.h"
@@ -67,7 +68,7 @@ void ChallengeResultUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     ClearResult();
 
     const auto* record = inData.As<ChallengeResultUIData>();
-    if (!record) return ShowNotice("chlng_no_result");
+    if (!record) return;
     mChallengeUIData = *record;
     mPrize->ShowPool(Challenge());
     GetView()
@@ -112,9 +113,8 @@ Routine ChallengeResultUI::WaitAndDisplayFeedBackUI() {
     UserPreference& preference = SDK().CurrentUserPreference();
     preference.SetChallengePlayedForGame(SDK().GameID());
 
-    // Never over a dialog that says the score has not arrived.
-    if (IsOnTop() && OfferRatingPrompt(preference.GetChallengePlayedCountForGame(SDK().GameID()),
-                                       SDK().MirvoSDKSettings().ReviewCountAfterUIDisplayForChlgs())) {
+    if (OfferRatingPrompt(preference.GetChallengePlayedCountForGame(SDK().GameID()),
+                          SDK().MirvoSDKSettings().ReviewCountAfterUIDisplayForChlgs())) {
         mVolumeSFX = 0;
     }
 }
@@ -123,7 +123,7 @@ void ChallengeResultUI::OnFrame() {
     mSinceLastPoll += Time::Delta();
     if (!mCanUpdate || mSinceLastPoll < interpolationPeriod || !IsOnTop()) return;
     mSinceLastPoll = 0;
-    if (!SDK().Queue().IsUnderWay(ServerMessageType::eGetChallengeResult)) FetchResult();
+    FetchResult();
 }
 
 void ChallengeResultUI::SubmitScore() {
@@ -133,7 +133,7 @@ void ChallengeResultUI::SubmitScore() {
     const SubmittedScores scores =
         isBot ? ScoresAgainstBot(race)
               : SubmittedScores{race.Score(), static_cast<std::int64_t>(room.GetOpponentsScore())};
-    log::Debug("room id {}  oppp {}", Match().RoomID(), Match().OpponentAccountId());
+    log::Warning("room id {}  oppp {}", Match().RoomID(), Match().OpponentAccountId());
     SDK().Challenges().SubmitChallengeScore(Challenge().ChallengeTemplateID(), Match().RoomID(), scores.mOwn,
                                             static_cast<std::int64_t>(race.TimeTakenInSecs()), race.Level(),
                                             race.PlayInfo(), race.GameStartTimestamp(), race.GameEndTimestamp(),
@@ -147,13 +147,16 @@ void ChallengeResultUI::FetchResult() {
 }
 
 void ChallengeResultUI::HandleResponse(RequestStatus inStatus, const ChallengeSubmitScoreResponse* inReply) {
+    mNameText->SetText({});
     const AdvanceGameDetails* game = Host().GetGameDetails(Challenge().GameID());
     interpolationPeriod = game && game->SynchrounousGame() ? kLivePollSeconds : kPollSeconds;
     mLoadingPanel->Hide();
-    if (IsOk(inStatus, inReply) && TakeRows(*inReply))
-        ShowPlayers();
-    else if (!mOwnRow)
-        ShowNotice("chlng_no_result");
+    if (IsOk(inStatus, inReply)) {
+        if (TakeRows(*inReply))
+            ShowPlayers();
+        else if (!mOwnRow)  // a result that leaves this player out says so rather than stay blank
+            ShowNotice("chlng_no_result");
+    }
     animatedOnce = true;
 }
 
@@ -250,7 +253,9 @@ void ChallengeResultUI::ColourOutcome() {
 
 void ChallengeResultUI::ShowOutcome() {
     ColourOutcome();
-    ShowSparks(GetView(), mOutcome == eWon);
+    // A player still racing, or alone in the challenge, leaves the sparks as they are.
+    const bool isPaired = mOpponentRow && mOutcome != eStillRacing;
+    if (isPaired) ShowSparks(GetView(), mOutcome == eWon);
     if (mOutcome == eWaiting || mOutcome == eOwnAbort) mCanUpdate = true;
     switch (mOutcome) {
         case eStillRacing: break;
@@ -279,7 +284,10 @@ void ChallengeResultUI::ShowVerdict(Winner inWinner, std::string_view inStatusKe
     mCanUpdate = false;
     if (mOwnRow->ChallengeStatus() == mOpponentRow->ChallengeStatus()) {  // both have finished their race
         OfferNewMatch();
-        UpdateBalance(Host().UserWalletInfo());
+        // The balance refresh that follows also weighs whether cashing out is on.
+        const WalletBalanceInfo& wallet = Host().UserWalletInfo();
+        mWithdraw->SetVisible(wallet.TotalWithdrawals() < SDK().MirvoSDKSettings().ChallengeWithdrawAmount() &&
+                              std::floor(wallet.CashWinning()) > 0);
     }
     if (inWinner != Winner::eBoth) {
         mMe->SetBorderColor(inWinner == Winner::eMe ? kWinnerBorder : kLoserBorder, true);
@@ -290,7 +298,12 @@ void ChallengeResultUI::ShowVerdict(Winner inWinner, std::string_view inStatusKe
     mStatusText->SetText(GetLocalizedString(inStatusKey));
     Sounds().PlaySFX(inWinner == Winner::eOpponent ? SDKAudioClipType::eLost : SDKAudioClipType::eWin, 0, false,
                      mVolumeSFX);
-    if (!rewardMoved) MoveReward(inWinner);
+    if (rewardMoved) return;
+    switch (inWinner) {
+        case Winner::eMe: return MoveMyReward();
+        case Winner::eOpponent: return MoveOpponentReward();
+        case Winner::eBoth: return MoveBothReward();
+    }
 }
 
 void ChallengeResultUI::MoveReward(Winner inWinner) {
@@ -318,7 +331,7 @@ void ChallengeResultUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
     mBalanceText->SetText(ChallengeBalanceLine(inWallet, /*inWholePartOfFloat*/ true));
     const SDKSettings& settings = SDK().MirvoSDKSettings();
     mWithdraw->SetVisible(inWallet.TotalWithdrawals() < settings.ChallengeWithdrawAmount() &&
-                          inWallet.CashWinning() >= 1 && settings.CashOutEnabled());
+                          std::floor(Host().UserWalletInfo().CashWinning()) >= 1 && settings.CashOutEnabled());
 }
 
 void ChallengeResultUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {

@@ -49,6 +49,9 @@ private:
     void ShowOutcome();
     void ShowVerdict(PrizeFlight::Winner inWinner, std::string_view inStatusKey);
     void ShowNotice(std::string_view inKeyStem);
+    void MoveMyReward() { MoveReward(PrizeFlight::Winner::eMe); }
+    void MoveOpponentReward() { MoveReward(PrizeFlight::Winner::eOpponent); }
+    void MoveBothReward() { MoveReward(PrizeFlight::Winner::eBoth); }
     void MoveReward(PrizeFlight::Winner inWinner);
 
     void OnClickClose();

@@ -37,7 +37,11 @@ void PrizeFlight::ShowPool(const ChallengeDetails& inChallenge) {
     mChallenge = inChallenge;
     ui::KillTweens(*mPrizePoolPanel);
     mPrizePoolPanel->SetAlpha(1);
-    GetView().Label("pool/amount").SetText(AmountText(1));
+    const bool isCash = inChallenge.RewardType() == VirtualCurrency::eCash;
+    GetView()
+        .Label("pool/amount")
+        .SetText(text::Format("<size={2}><sprite={0}></size> {1}", isCash ? 1 : 2,
+                              PlainAmount(inChallenge.RewardCount()), isCash ? kCashSpriteSize : kCoinSpriteSize));
     for (const Side* side : {&mMe, &mOpponent}) {
         side->mRewardText->SetText({});
         for (ItemAnimator* coin : side->mAnimateItems) {
@@ -71,7 +75,10 @@ void PrizeFlight::Fly(const Side& inSide, std::function<void()> inLanded) {
 
 std::string PrizeFlight::AmountText(double inShare) const {
     const bool isCash = mChallenge.RewardType() == VirtualCurrency::eCash;
-    return text::Format("<size={0}><sprite={1}></size> {2}", isCash ? kCashSpriteSize : kCoinSpriteSize, isCash ? 1 : 2,
+    const int size = isCash ? kCashSpriteSize : kCoinSpriteSize;
+    const int sprite = isCash ? 1 : 2;
+    if (inShare == 0) return text::Format("<size={0}><sprite={1}></size> 0", size, sprite);
+    return text::Format("<size={0}><sprite={1}></size> {2}", size, sprite,
                         PlainAmount(mChallenge.RewardCount() * inShare));
 }
 

@@ -119,11 +119,17 @@ TEST_F(ChallengeResult, AnUnusableReplyShowsNothingOfTheLastChallenge) {
 
     const Value withoutOwnRow = Value::Object(
         {{"status", 200}, {"leaderboard", Value::Object({{rival, Value::Object({{"account_id", rival}})}})}});
-    for (const sandbox::Fault& fault : {sandbox::Fault::Status(404), sandbox::Fault::Reply(withoutOwnRow)}) {
+    // A failed request only stops the spinner; a result without this player says so.
+    const struct {
+        sandbox::Fault fault;
+        bool isNoticeShown;
+    } cases[] = {{sandbox::Fault::Status(404), false}, {sandbox::Fault::Reply(withoutOwnRow), true}};
+    for (const auto& [fault, isNoticeShown] : cases) {
         server.Inject(fault, {.message = ServerMessageType::eGetChallengeResult});
         ShowResult({.mChallengeInfo = match});
-        EXPECT_EQ(TextOf("notice/header"), "No result yet");
+        EXPECT_EQ(Shows("No result yet"), isNoticeShown);
         EXPECT_FALSE(Shows("You won!"));
+        EXPECT_FALSE(IsShown("ChallengeResultUI/loading"));
         Tap("ChallengeResultUI/back");
         EXPECT_EQ(Top(), eNone);
     }
