@@ -86,8 +86,6 @@ void KSHomeDialog::Bind(ui::View& view) {
 void KSHomeDialog::OnCreated() {
     CheckNetwork();
     SetDialogPresets(DialogPreDisplayAction::eNone);
-    // The player may have signed in or out there, and the contest button has put the winners away.
-    platform::Host().OnSDKOverlayClosed.Add(this, &KSHomeDialog::CheckNetwork);
     KSLocalizationManager::SharedInstance().OnTextsUpdated.Add(this, [this] {
         if (Current() == this) UpdateLabels();
     });
@@ -117,7 +115,7 @@ void KSHomeDialog::OnExitAnimationStart() {
     StopRoutine(kNetworkRoutine);
     mWinnerDetails->DisableBannerScroll();
     platform::Host().OnStartGameEvent.RemoveAll(this);
-    KSGameSettingsConfigManager::SharedInstance().OnGameSettingConfigUpdated.RemoveAll(this);
+    Dialog::OnExitAnimationStart();
 }
 
 void KSHomeDialog::UpdateLabels() {
