@@ -1,5 +1,6 @@
 #include "game/shell/UserInterfaces/KSHomeDialog.h"
 
+#include "engine/core/Time.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Tweens.h"
@@ -38,8 +39,17 @@ private:
 
     void OnEnabled() override { UpdateContent(); }
 
+    void OnFrame() override {
+        mTimeLapsed += Time::Delta();
+        if (mTimeLapsed < 1) return;
+        mTimeLapsed -= 1;
+        mTimer->Show();
+        mContestDurationDetails->Show();
+    }
+
     Handle<ui::Label> mTimer;
     Handle<ui::Widget> mContestDurationDetails;
+    float mTimeLapsed = 0;  // seconds of game time since the line was last shown
 };
 
 namespace {
@@ -140,8 +150,18 @@ Routine KSHomeDialog::NetworkAvailablity() {
 }
 
 void KSHomeDialog::CheckForPracticePlayMode(bool isNetworkAvailable) {
-    mPracticeModeBtn->SetVisible(!isNetworkAvailable || !platform::Host().IsLoggedIn());
-    isNetworkAvailable ? FetchWinnerDetails() : mWinnerDetails->DisableBannerScroll();
+    if (!isNetworkAvailable) return OnOffline();
+    ShowPracticeModeButton(!platform::Host().IsLoggedIn());
+    FetchWinnerDetails();
+}
+
+void KSHomeDialog::OnOffline() {
+    ShowPracticeModeButton(true);
+    mWinnerDetails->DisableBannerScroll();
+}
+
+void KSHomeDialog::ShowPracticeModeButton(bool showBtn) {
+    mPracticeModeBtn->SetVisible(showBtn);
 }
 
 void KSHomeDialog::FetchWinnerDetails() {
