@@ -33,8 +33,7 @@ constexpr float kBackKeyGraceSeconds = 0.1f;
 constexpr char kResetInViewCall[] = "ResetIsVersionUpgradeInView";
 
 void ForgetOffer() {
-    for (const char* key :
-         {kDueVersionKey, kLinkKey, kTitleKey, kDescriptionKey, "version_upgrade_install"}) {
+    for (const char* key : {kDueVersionKey, kLinkKey, kTitleKey, kDescriptionKey, "version_upgrade_install"}) {
         prefs::Remove(key);
     }
 }
@@ -67,8 +66,7 @@ void VersionUpgradePrompt::OnAnswer(const platform::AppConfigInfo& answer) {
         mVersionUpgradeType = offer->UpgradeType();
         if (!offer->StoreVersions()) return;
     }
-    const bool concernsThisBuild =
-        offer && std::ranges::count(*offer->StoreVersions(), std::string(kStoreVersion)) > 0;
+    const bool concernsThisBuild = offer && std::ranges::count(*offer->StoreVersions(), std::string(kStoreVersion)) > 0;
     concernsThisBuild ? StoreOffer(*offer) : ForgetOffer();
     ShouldDisplayVrsionUpgrade();
 }

@@ -112,7 +112,7 @@ private:
     // thus leaves it clear while its own dialog is up, and then a queued one may come over that dialog when its
     // priority is above 0. Dialogs that went with their scene count as closed.
     bool mDialogViewStatus = false;
-    Handle<Dialog> mAnimatedDialog;                              // while it arrives or leaves
+    Handle<Dialog> mAnimatedDialog;  // while it arrives or leaves
 };
 
 }  // namespace wb::game
