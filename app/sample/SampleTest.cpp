@@ -95,14 +95,13 @@ void SampleTest::StartGame() {
 }
 
 void SampleTest::OnClickClickMe() {
-    if (!mIsGameStarted) return;
     ++mScore;
     ShowScore();
     SendLiveScore();
 }
 
 void SampleTest::OnClickEnd() {
-    if (!mIsGameStarted) return;
+    if (!mIsGameStarted) return;  // a finished game was handed over once already
     mRemainingGameTime = 0;
     m_TimeBar->SetFill(0);
     EndGame();

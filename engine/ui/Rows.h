@@ -31,6 +31,9 @@ public:
         return row;
     }
 
+    /// Starts again from the first row; rows that are not taken again stay as they are.
+    void Restart() { mShown = 0; }
+
     void HideAll() {
         for (T* row : *this) row->Owner().SetActive(false);
         mShown = 0;

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "engine/core/Loop.h"
+#include "engine/log/Log.h"
 #include "engine/ui/detail/Application.h"
 #include "engine/ui/detail/Convert.h"
 #include "engine/ui/detail/Kit.h"
@@ -21,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr std::chrono::milliseconds kBackgroundPoll{50};
+constexpr Seconds kFrameLogPeriod{10};
 
 // A little short of the display's period, so that where drawing waits for the display, that alone sets the pace.
 constexpr double kShortestFrameShare = 0.95;
@@ -42,6 +44,36 @@ private:
 
     void (*mOnInterrupt)(int) = std::signal(SIGINT, Note);
     void (*mOnTerminate)(int) = std::signal(SIGTERM, Note);
+};
+
+/// Writes, at debug level, how fast frames ran and were drawn over each period.
+class FrameLog {
+public:
+    explicit FrameLog(const detail::Surface& surface) : mSurface(surface), mDrawnAtStart(surface.DrawnFrames()) {}
+
+    void Note(Clock::time_point start, Clock::time_point end) {
+        mFrames.push_back(Seconds(end - start).count());
+        if (end - mPeriodStart < kFrameLogPeriod) return;
+        const double period = Seconds(end - mPeriodStart).count();
+        std::ranges::sort(mFrames);
+        const auto at = [&](double share) {
+            return 1000 * mFrames[static_cast<std::size_t>(share * (mFrames.size() - 1))];
+        };
+        const std::int64_t drawn = mSurface.DrawnFrames();
+        log::Debug(
+            "Frames: {:.1f} a second, {:.1f} drawn; their work {:.1f} ms in the median, {:.1f} ms at the 99th "
+            "percentile, {:.1f} ms at most",
+            static_cast<double>(mFrames.size()) / period,
+            static_cast<double>(drawn - std::exchange(mDrawnAtStart, drawn)) / period, at(0.5), at(0.99), at(1));
+        mFrames.clear();
+        mPeriodStart = end;
+    }
+
+private:
+    const detail::Surface& mSurface;
+    std::int64_t mDrawnAtStart;
+    Clock::time_point mPeriodStart = Clock::now();
+    std::vector<double> mFrames;
 };
 
 }  // namespace
@@ -70,6 +102,8 @@ void Window::Run() {
     const QuitSignals quitSignals;
     Loop& loop = Loop::Current();
     bool wasMinimised = false;
+    FrameLog frameLog(*mSurface);
+    mSurface->SetLive(true);
     Clock::time_point previous = Clock::now();
     while (!loop.IsQuitRequested() && !sWasSignalled) {
         const Clock::time_point now = Clock::now();
@@ -83,9 +117,11 @@ void Window::Run() {
         }
         if (std::exchange(wasMinimised, false)) loop.SetInBackground(false);
         loop.RunFrame(elapsed.count());
+        frameLog.Note(now, Clock::now());
         const double refreshRate = std::max(30.0, mSurface->screen()->refreshRate());
         std::this_thread::sleep_until(now + Seconds(kShortestFrameShare / refreshRate));
     }
+    mSurface->SetLive(false);
 }
 
 bool Window::IsHeadless() const {

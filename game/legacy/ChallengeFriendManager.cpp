@@ -76,22 +76,22 @@ ChallengeData* ChallengeFriendManager::SelectedChallenge() {
 
 Routine ChallengeFriendManager::GetFBChallanges(bool checkFbStatus) {
     co_await WaitSeconds(kTaskDelaySeconds);
+    const std::int64_t bestScore = ControlSystem::SharedInstance().GetHighestScoreInLifetime();
     FacebookInterface& facebook = FacebookInterface::SharedInstance();
-    if (!checkFbStatus || facebook.isSessionValid()) co_return SubmitBestScoreThenFetchFriends();
-    facebook.login(Guard(this, [this](const std::any& answer) {
+    if (!checkFbStatus || facebook.isSessionValid()) co_return SubmitBestScoreThenFetchFriends(bestScore);
+    facebook.login(Guard(this, [this, bestScore](const std::any& answer) {
         if (IsYes(answer)) {
-            SubmitBestScoreThenFetchFriends();
+            SubmitBestScoreThenFetchFriends(bestScore);
         } else {
             OnNotLoggedinToFacebook.Raise();
         }
     }));
 }
 
-void ChallengeFriendManager::SubmitBestScoreThenFetchFriends() {
-    FacebookInterface::SharedInstance().getMyDetails(Guard(this, [this](const std::any&) {
+void ChallengeFriendManager::SubmitBestScoreThenFetchFriends(std::int64_t bestScore) {
+    FacebookInterface::SharedInstance().getMyDetails(Guard(this, [this, bestScore](const std::any&) {
         FacebookInterface::SharedInstance().submitMyScore(
-            ControlSystem::SharedInstance().GetHighestScoreInLifetime(),
-            Guard(this, [this](const std::any&) { GetFriendsDetails(); }));
+            bestScore, Guard(this, [this](const std::any&) { GetFriendsDetails(); }));
     }));
 }
 
@@ -236,7 +236,7 @@ void ChallengeFriendManager::SettleChallenge(ChallengeData entry) {
         entry.lastGamePlyrScore = entry.challengeScore;
         entry.lastGameOppScore = m_myScore;
     }
-    m_pendingCount = std::max(0, m_pendingCount - 1);
+    --m_pendingCount;
     entry.gameState = eChallengeGameState::eChallengeGameState_Over;
     m_acceptRequestList->erase(m_acceptRequestList->begin() + m_acceptingChallangeEntryIndex);
     UpdateChallenge(entry);

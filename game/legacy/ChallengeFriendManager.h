@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ public:
 
     /// Fetches the friends and then the accept side; with `checkFbStatus` it logs in first where needed.
     void GetChallangeData(bool checkFbStatus) { StartRoutine(GetFBChallanges(checkFbStatus)); }
-    void GetSendChallanges() { StartRoutine(QuerySoon(eChallengeMode::eChallengeMode_Send)); }
+    void GetSendChallanges() { StartRoutine(GetSendChallangeCR()); }
     /// Brings the number of waiting challenges up to date.
     void CheckForAcceptChallanges(bool checkWithAcessFlag) { StartRoutine(GetAcceptChallange(checkWithAcessFlag)); }
 
@@ -76,11 +77,12 @@ public:
 private:
     Routine GetFBChallanges(bool checkFbStatus);
     Routine GetAllChallenges() { return QuerySoon(eChallengeMode::eChallengeMode_Accept); }
+    Routine GetSendChallangeCR() { return QuerySoon(eChallengeMode::eChallengeMode_Send); }
     Routine QuerySoon(eChallengeMode side);
     Routine GetAcceptChallange(bool checkWithAcessFlag);
     Routine OnFBChallengeGameComplete();
 
-    void SubmitBestScoreThenFetchFriends();
+    void SubmitBestScoreThenFetchFriends(std::int64_t bestScore);
     void OnReceiveSentRequestComplete(const ServerResponse& response);
     void OnReceiveAcceptRequestComplete(const ServerResponse& response);
     void SendChallenge(ChallengeData& entry);

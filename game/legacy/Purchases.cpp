@@ -35,11 +35,13 @@ std::vector<std::string> NetworkCodesOf(const XmlElement& country) {
 
 bool ListsOperator(const XmlElement& country, std::string_view simOperator) {
     log::Debug("FortumoInAppInterface -  found myCountryNode");
-    const std::vector<std::string> networkCodes = NetworkCodesOf(country);
+    std::vector<std::string> countryCodes;
     for (const XmlElement& entry : ChildrenAt(country, "mcc_codes")) {
-        const std::string countryCode = entry.Attribute("code");
-        log::Debug("FortumoInAppInterface - mcccode {}", countryCode);
-        for (const std::string& networkCode : networkCodes) {
+        countryCodes.push_back(entry.Attribute("code"));
+        log::Debug("FortumoInAppInterface - mcccode {}", countryCodes.back());
+    }
+    for (const std::string& networkCode : NetworkCodesOf(country)) {
+        for (const std::string& countryCode : countryCodes) {
             if (text::EqualsIgnoreCase(simOperator, countryCode + networkCode)) return true;
         }
     }

@@ -77,11 +77,12 @@ ServerResponse ReadResponse(eRequestMessageType type, const net::Response& reply
 }
 
 Routine AwaitProbe(ServerInterface::ReachabilityCallback completion) {
-    const auto result = std::make_shared<std::optional<bool>>();
+    const auto hasEnded = std::make_shared<bool>(false);
     ServerInterface& client = ServerInterface::SharedInstance();
-    client.StartRoutine(client.checkIfNetworkIsAvailable([result](bool isReachable) { *result = isReachable; }));
-    while (!result->has_value()) co_await NextFrame();
-    completion(**result);
+    client.StartRoutine(client.checkIfNetworkIsAvailable([hasEnded](bool) { *hasEnded = true; }));
+    while (!*hasEnded) co_await NextFrame();
+    // Overlapping probes share the one flag: the caller takes what it holds now.
+    completion(client.m_IsNetworkAvailable());
 }
 
 }  // namespace
@@ -143,19 +144,22 @@ void ServerInterface::Send(eRequestMessageType msgType, json::Value msgData, Cal
 
 Routine ServerInterface::requestServer(eRequestMessageType msgType, json::Value msgData, Callback callback) {
     net::Transfer transfer(BuildRequest(msgType, std::move(msgData)));
-    // The first wait keeps a callback out of the call that asked for it.
     float elapsed = 0;
-    do {
+    bool isTimedOut = false;
+    while (!transfer.IsDone()) {
+        if (elapsed > timeOutPeriod) {
+            isTimedOut = true;
+            break;
+        }
         co_await NextFrame();
         elapsed += Time::Delta();
-    } while (!transfer.IsDone() && elapsed <= timeOutPeriod);
-
-    if (!callback) co_return;
-    if (transfer.IsDone()) {
-        callback(ReadResponse(msgType, transfer.Result()));
-    } else {
-        callback({eResponseStatus::FailedToConnect, "ServerRequest: Time out"});
     }
+
+    if (callback) {
+        callback(isTimedOut ? ServerResponse{eResponseStatus::FailedToConnect, "ServerRequest: Time out"}
+                            : ReadResponse(msgType, transfer.Result()));
+    }
+    co_await NextFrame();
 }
 
 void ServerInterface::CheckReachability(Component& caller, ReachabilityCallback completion) {
@@ -163,16 +167,17 @@ void ServerInterface::CheckReachability(Component& caller, ReachabilityCallback 
 }
 
 Routine ServerInterface::checkIfNetworkIsAvailable(ReachabilityCallback completion) {
+    m_isNetworkAvailable = false;
     net::Transfer transfer(net::Request::Get(storage::settings::Text("legacy.probeAddress")));
     float elapsed = 0;
-    while (elapsed <= kProbeLimitSeconds && !transfer.IsDone()) {
+    while (!transfer.IsDone()) {
         elapsed += Time::Delta();
+        if (elapsed > kProbeLimitSeconds) break;
         co_await NextFrame();
     }
-    const bool isReachable = elapsed <= kProbeLimitSeconds && transfer.Result().Ok();
     co_await NextFrame();
-    m_isNetworkAvailable = isReachable;
-    if (completion) completion(isReachable);
+    if (transfer.IsDone() && elapsed <= kProbeLimitSeconds && transfer.Result().Ok()) m_isNetworkAvailable = true;
+    if (completion) completion(m_isNetworkAvailable);
 }
 
 int ServerInterface::ReadNumber(const json::Value& value) {

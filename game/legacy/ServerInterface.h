@@ -67,10 +67,10 @@ public:
     void postScoreToServer(std::int64_t score, float duration, int levelNum, int distance, int coins, int bonus,
                            Callback callback);
 
-    /// Probes the network and tells `caller` the result of this very probe, unless `caller` is hidden meanwhile.
+    /// Probes the network and then tells `caller` what the shared flag holds, unless `caller` is hidden meanwhile.
     static void CheckReachability(Component& caller, ReachabilityCallback completion);
     Routine checkIfNetworkIsAvailable(ReachabilityCallback completion = {});
-    /// The result of the probe that ended last.
+    /// Cleared when a probe starts, set when one succeeds.
     bool m_IsNetworkAvailable() const { return m_isNetworkAvailable; }
 
     /// A number of a reply, which may come as text; 0 for anything else.

@@ -78,6 +78,7 @@ void ShareGameStates::OnTwitterBtnPress() {
     StartRoutine([this]() -> Routine {
         co_await WaitSeconds(1);
         OnTwitterBtnClick();
+        co_await NextFrame();
     });
 }
 

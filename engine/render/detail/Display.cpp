@@ -1,6 +1,7 @@
 #include "engine/render/detail/Display.h"
 
 #include <cmath>
+#include <cstring>
 #include <future>
 
 #include "engine/core/Object.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Cosmetic.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/detail/Pass.h"
 #include "engine/render/detail/Quality.h"
@@ -24,6 +26,18 @@ using Window = ui::detail::Surface;
 constexpr float kReflectedShare = 0.4f;      // of the view distance; farther reflections are lost in the ripples
 constexpr float kLeastReflectedSize = 2.6f;  // metres; a coarse reflection shows nothing of a smaller thing
 constexpr double kCloudTurnSeconds = 1500;
+// While the eye stands still and all that moves in the view moves slowly (the waves, the clouds, a bobbing model),
+// drawing it this often looks much the same as every frame, at a fraction of the cost.
+constexpr double kStillViewFramesPerSecond = 7.5;
+constexpr float kSlowMetresPerSecond = 0.25f;  // and as many radians a second
+// Once the eye has stood still this long, the view is kept as a picture, which costs a little more to draw but is not
+// drawn again for what moves over it, such as a menu's pulsing button. Drawn straight into the window, it would be.
+constexpr double kKeptAfterSeconds = 0.5;
+// What moves over a kept view is drawn this often at most: the window's every picture costs a rasteriser much of a
+// core a second.
+constexpr double kOverKeptViewFramesPerSecond = 15;
+// Frames come at the display's pace, a little later than these rates ask for.
+constexpr double kLateness = 0.015;  // seconds
 
 /// One layer of the wave texture, drifting over the world.
 struct WaveLayer {
@@ -80,6 +94,50 @@ std::vector<DrawItem> CollectItems() {
     return items;
 }
 
+/// Sums up everything that a frame of the view shows, so that a frame that would look like the last is not drawn.
+class FrameKey {
+public:
+    FrameKey() = default;
+    explicit FrameKey(std::uint64_t start) : mHash(start) {}
+
+    /// Of values made of floats, integers and pointers only, whose bytes are all set.
+    template <class T>
+    FrameKey& Add(const T& value) {
+        static_assert(std::is_standard_layout_v<T>);
+        return AddBytes(&value, sizeof(T));
+    }
+
+    FrameKey& Add(const Surface& surface) {
+        Add(surface.vertices.size());
+        AddBytes(surface.vertices.data(), surface.vertices.size() * sizeof(Vertex));
+        return AddBytes(surface.indices.data(), surface.indices.size() * sizeof(surface.indices[0]));
+    }
+
+    std::uint64_t Value() const { return mHash; }
+
+private:
+    // A word at a time: the key only has to tell frames apart.
+    FrameKey& AddBytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        std::size_t at = 0;
+        for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + at, sizeof word);
+            Mix(word);
+        }
+        for (; at < size; ++at) Mix(bytes[at]);
+        return *this;
+    }
+
+    void Mix(std::uint64_t word) {
+        mHash = (mHash ^ word) * kPrime;
+        mHash ^= mHash >> 29;
+    }
+
+    static constexpr std::uint64_t kPrime = 0x100000001b3;
+    std::uint64_t mHash = 0xcbf29ce484222325;
+};
+
 class Display : public Tracked {
 public:
     void Start(Window& window) { window.AboutToDraw.Add(this, &Display::Draw); }
@@ -89,8 +147,9 @@ private:
     void Draw() {
         Window& window = Window::Current();
         const Camera* camera = Camera::Main();
-        mStatistics = {};
         if (!camera || window.IsBackdropCovered()) {
+            window.SetLeastDrawPeriod(0);
+            mStatistics = {};
             Hide();
             return;
         }
@@ -102,9 +161,75 @@ private:
         const Viewpoint viewpoint(pose.Position(),
                                   camera->Projection(kFarClip) * glm::mat4_cast(glm::inverse(pose.Rotation())));
         const std::vector<DrawItem> items = CollectItems();
-        DrawMain(items, *camera, viewpoint, quality);
+        const Water* water = Water::Current();
+        const Surface particles = ParticleQuads(*camera, quality.particleDensity, ViewDistance(quality));
+        const Surface wakes = water ? WakeRibbons(viewpoint.Eye(), water->Level()) : Surface();
+        const bool isKept = IsKept(viewpoint, items, particles);
+        window.SetLeastDrawPeriod(isKept ? 1 / kOverKeptViewFramesPerSecond : 0);
+        if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particles, wakes)).Add(isKept).Value(), isKept))
+            return;
+        mMain->Set("kept", isKept);
+
+        DrawMain(items, viewpoint, quality, particles, wakes);
         DrawReflection(items, viewpoint, quality);
         window.update();
+    }
+
+    std::uint64_t KeyOf(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
+                        const Surface& particles, const Surface& wakes) const {
+        FrameKey key;
+        key.Add(viewpoint.Eye()).Add(viewpoint.ToClip()).Add(Time::Now()).Add(QualityLevel());
+        key.Add(quality.format.resolution).Add(static_cast<int>(quality.format.smoothEdges));
+        key.Add(DisplaySize().value_or(Vec2()));
+        for (const DrawItem& item : items) key.Add(item.mesh.get()).Add(item.pose).Add(item.tint);
+        key.Add(particles).Add(wakes);
+        const Sun& sun = Sun::Current() ? *Sun::Current() : mDefaultSun;
+        key.Add(Sun::Current() ? sun.Owner().Forward() : kUp).Add(sun.color).Add(sun.skyLight).Add(sun.groundLight);
+        const Sky& sky = CurrentSky();
+        key.Add(sky.zenith).Add(sky.horizon).Add(sky.cloudOpacity).Add(sky.hazeStart).Add(sky.hazeEnd);
+        if (const Water* water = Water::Current()) {
+            key.Add(water->Level()).Add(water->shallow).Add(water->deep).Add(water->choppiness);
+        }
+        return key.Value();
+    }
+
+    /// Whether the eye has stood still for a while and everything in sight has moved slowly since the last frame.
+    bool IsKept(const Viewpoint& viewpoint, const std::vector<DrawItem>& items, const Surface& particles) {
+        const bool isEyeStill = mEye == viewpoint.Eye() && mToClip == viewpoint.ToClip();
+        const std::uint64_t particlesKey = FrameKey().Add(particles).Value();
+        const bool isSlow = isEyeStill && particlesKey == mParticlesKey && IsSlow(items);
+        mEye = viewpoint.Eye();
+        mToClip = viewpoint.ToClip();
+        mParticlesKey = particlesKey;
+        mPoses.clear();
+        for (const DrawItem& item : items) mPoses.push_back(item.pose);
+        if (!isSlow || !Window::Current().IsLive()) mSlowSince = Time::Unscaled();
+        return Time::Unscaled() - mSlowSince >= kKeptAfterSeconds;
+    }
+
+    bool IsSlow(const std::vector<DrawItem>& items) const {
+        if (items.size() != mPoses.size()) return false;
+        const float most = kSlowMetresPerSecond * std::max(Time::UnscaledDelta(), 1e-3f);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const glm::mat4 moved = items[i].pose - mPoses[i];
+            for (int column = 0; column < 4; ++column) {
+                if (glm::length(Vec3(moved[column])) > most) return false;
+            }
+        }
+        return true;
+    }
+
+    /// A frame that would show what the last one did is left out, and a kept view is drawn at a lower rate.
+    bool IsWorthDrawing(std::uint64_t key, bool isKept) {
+        const bool isShown = mMain->View().isVisible();
+        if (isShown && mDrawnKey == key) return false;
+        if (isShown && isKept && mWasKept && Time::Unscaled() - mDrawnAt < 1 / kStillViewFramesPerSecond - kLateness)
+            return false;
+        mDrawnKey = key;
+        ++mDrawnFrames;
+        mWasKept = isKept;
+        mDrawnAt = Time::Unscaled();
+        return true;
     }
 
     void Hide() {
@@ -152,8 +277,8 @@ private:
         pass.Set("cloudTurn", std::fmod(Time::Now() / kCloudTurnSeconds, 1));
     }
 
-    void DrawMain(const std::vector<DrawItem>& items, const Camera& camera, const Viewpoint& viewpoint,
-                  const Quality& quality) {
+    void DrawMain(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
+                  const Surface& particles, const Surface& wakes) {
         const float distance = ViewDistance(quality);
         mMain->Show(true);
         mMain->Set("resolution", quality.format.resolution);
@@ -161,12 +286,12 @@ private:
         SetAtmosphere(*mMain, quality);
         mStatistics =
             mMain->Draw(items, viewpoint, {{distance, quality.ornamentDistance, quality.detailDistance, distance}});
-        mMain->SetSheet("particles", ParticleQuads(camera, quality.particleDensity, distance));
+        mMain->SetSheet("particles", particles);
 
         const Water* water = Water::Current();
         const Vec3 eye = viewpoint.Eye();
         mMain->ShowSheet("water", water != nullptr);
-        mMain->SetSheet("wakes", water ? WakeRibbons(eye, water->Level()) : Surface());
+        mMain->SetSheet("wakes", wakes);
         mMain->Set("waterHeight", water ? water->Level() - eye.y : -kFarClip);
         if (!water) return;
         mMain->Set("shallow", Rgb(water->shallow));
@@ -183,9 +308,10 @@ private:
         mMain->Set("reflects", reflects);
         mReflection->Show(reflects);
         if (!reflects) return;
-        if (!quality.reflectsFinely && mReflectedFrame == Time::FrameCount() - 1) return;
+        // Every other picture: frames that draw nothing count for nothing.
+        if (!quality.reflectsFinely && mReflectedFrame == mDrawnFrames - 1) return;
 
-        mReflectedFrame = Time::FrameCount();
+        mReflectedFrame = mDrawnFrames;
         mMain->Set("toReflection", ToQt(viewpoint.ToClip()));
         const Viewpoint mirrored = viewpoint.MirroredAt(water->Level());
         mReflection->Set("resolution", quality.reflectionResolution);
@@ -205,6 +331,17 @@ private:
     const Sky mDefaultSky;
     FrameStatistics mStatistics;
     std::optional<std::int64_t> mReflectedFrame;
+    // As of the last frame, drawn or not.
+    Vec3 mEye{};
+    glm::mat4 mToClip{};
+    std::uint64_t mParticlesKey = 0;
+    std::vector<glm::mat4> mPoses;
+    double mSlowSince = 0;
+    // As of the last frame drawn.
+    std::optional<std::uint64_t> mDrawnKey;
+    std::int64_t mDrawnFrames = 0;
+    bool mWasKept = false;
+    double mDrawnAt = 0;
     std::unique_ptr<Pass> mReflection;
     std::unique_ptr<Pass> mMain;  // shows the reflection, so it goes first
 };

@@ -27,8 +27,11 @@ BasePass {
     }
     readonly property Texture sprites: Texture {}
 
+    // Kept as a picture, the view is not drawn again when only what lies over it changes.
+    property bool kept: false
+
     // Drawing straight into the window is a good deal faster, where it can be done.
-    renderMode: resolution === 1 && !smoothEdges ? View3D.Underlay : View3D.Offscreen
+    renderMode: resolution === 1 && !smoothEdges && !kept ? View3D.Underlay : View3D.Offscreen
     transformOrigin: Item.TopLeft
     scale: 1 / resolution
 

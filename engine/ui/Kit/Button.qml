@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kit.Native
 
 // A button with a caption and, before it, a `glyph` or a `picture`. Bound as a label, it is its caption.
 Pressable {
@@ -14,6 +15,9 @@ Pressable {
     property bool compact: false
     property int size: compact ? Theme.captionSize * 1.1 : Theme.game ? Theme.headingSize : Theme.bodySize * 1.08
     property real slant: Theme.slant
+    // A caption with tags (see engine/ui/RichText.h), and the pictures behind its <sprite=N>.
+    property bool rich: false
+    property var sprites: ["cash", "coupon", "ticket", "token"]
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: compact ? Theme.compactHeight : Theme.controlHeight
@@ -36,7 +40,7 @@ Pressable {
         readonly property color tone: button.enabled ? button.textColor : Theme.muted
         readonly property real lead: icon.visible ? icon.width + (button.text ? button.size * 0.35 : 0) : 0
 
-        implicitWidth: lead + Math.ceil(metrics.advanceWidth) + (button.text ? 2 : 0)
+        implicitWidth: lead + Math.ceil(button.rich ? caption.implicitWidth : metrics.advanceWidth) + (button.text ? 2 : 0)
         opacity: button.enabled ? 1 : 0.7
 
         TextMetrics { id: metrics; font: caption.font; text: caption.text }
@@ -55,7 +59,8 @@ Pressable {
             x: icon.x + face.lead
             width: face.width - x
             height: face.height
-            text: button.text
+            text: button.rich ? Host.html(button.text, button.sprites, size, color, Theme.accent, Host.pixelScale) : button.text
+            textFormat: button.rich ? Text.RichText : Text.PlainText
             font.capitalization: Theme.game ? Font.AllUppercase : Font.MixedCase
             size: button.size
             bold: true

@@ -153,6 +153,7 @@ Surface::Surface(const WindowOptions& options)
       mBackdrop(new QQuickItem(contentItem())),
       mCanvases(new QQuickItem(contentItem())),
       mUnshown(std::make_unique<QQuickItem>()),
+      mCovered(std::make_unique<QQuickItem>()),
       mClock(std::make_unique<FrameClock>()),
       mFiles(std::make_unique<ViewFiles>()) {
     sCurrent = this;
@@ -259,6 +260,7 @@ void Surface::Draw() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     mLayoutChanged = false;
     if (!std::exchange(mIsStale, false)) return;
+    ++mDrawnFrames;
     QEvent request(QEvent::UpdateRequest);
     QQuickWindow::event(&request);
 }
@@ -382,9 +384,36 @@ void Surface::Animate() {
     mClock->Advance(Time::UnscaledDelta());
 }
 
+// Whatever moves in a canvas makes the whole window draw again, even where an opaque canvas hides it. Out of the
+// window it cannot: the contents of covered canvases wait outside it until they show again.
+void Surface::SetAsideCovered() {
+    bool isCovered = false;
+    for (QQuickItem* frame : FrontToBack(*mCanvases)) {
+        auto* holder = frame->property("holder").value<QQuickItem*>();
+        if (!holder) continue;
+        const bool isAside = holder->parentItem() != frame;
+        if (isCovered && !isAside) {
+            const QList<QQuickItem*> siblings = frame->childItems();
+            const qsizetype at = siblings.indexOf(holder);
+            mCoveredNext[holder] = at + 1 < siblings.size() ? siblings[at + 1] : nullptr;
+            holder->setParentItem(mCovered.get());
+        } else if (!isCovered && isAside) {
+            holder->setParentItem(frame);
+            if (const auto next = mCoveredNext.extract(holder); next && next.mapped())
+                holder->stackBefore(next.mapped());
+        }
+        isCovered = isCovered || (frame->isVisible() && frame->property("covers").toBool());
+    }
+}
+
 void Surface::Present() {
     AboutToDraw.Raise();
-    if (!mDrawsOnDemand) return Draw();
+    SetAsideCovered();
+    if (!mDrawsOnDemand) {
+        if (mIsLive && Time::Unscaled() - mDrawnAt < mLeastDrawPeriod) return;
+        if (mIsStale) mDrawnAt = Time::Unscaled();
+        return Draw();
+    }
     if (std::exchange(mLayoutChanged, false)) LayOut(*mCanvases);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -63,6 +64,16 @@ public:
     /// Lays out and draws now if anything has changed.
     void Draw();
 
+    /// How many frames have been drawn into the window so far.
+    std::int64_t DrawnFrames() const { return mDrawnFrames; }
+
+    /// True while `Window::Run` paces the frames by the display, rather than a caller stepping them.
+    bool IsLive() const { return mIsLive; }
+    void SetLive(bool live) { mIsLive = live; }
+
+    /// While live, frames are drawn at most this often; 0 draws every frame that has changed.
+    void SetLeastDrawPeriod(double seconds) { mLeastDrawPeriod = seconds; }
+
     /// A window that draws on demand then lays its views out at the end of the frame.
     void NoteLayoutChange() { mLayoutChanged = true; }
 
@@ -82,6 +93,7 @@ private:
     void ReleaseInput();
     void FollowSize();
 
+    void SetAsideCovered();
     void TakeInput();
     void Animate();
     void Present();
@@ -91,12 +103,18 @@ private:
     QQuickItem* mBackdrop;
     QQuickItem* mCanvases;
     std::unique_ptr<QQuickItem> mUnshown;
+    std::unique_ptr<QQuickItem> mCovered;
+    std::map<const QQuickItem*, QPointer<QQuickItem>> mCoveredNext;  // what each set-aside holder lay beneath
     std::unique_ptr<FrameClock> mClock;
     std::unique_ptr<ViewFiles> mFiles;
     std::array<std::unique_ptr<Kit>, 2> mKits;
     std::map<int, QPointer<QQuickItem>> mHeldHotkeys;
     QImage mStill;
     int mStillNumber = 0;
+    std::int64_t mDrawnFrames = 0;
+    bool mIsLive = false;
+    double mLeastDrawPeriod = 0;
+    double mDrawnAt = 0;  // unscaled
     bool mIsStale = true;
     bool mLayoutChanged = true;
 };

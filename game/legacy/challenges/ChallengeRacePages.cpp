@@ -1,5 +1,6 @@
 #include "game/legacy/challenges/ChallengeRacePages.h"
 
+#include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/legacy/AdsInterface.h"
 #include "game/legacy/ChallengeFriendManager.h"
@@ -62,6 +63,7 @@ void FacebookSendChallenge::OnEnter() {
         m_requestSenderCell->SetPlayLabel("played");
         m_requestAcceptorCell->ShowLoggedInPlayer(" ");
         m_requestAcceptorCell->SetPlayLabel("yet to play");
+        log::Debug("currentChallangeMode text {}", "yet to play");
     }
 }
 
@@ -139,6 +141,7 @@ void FacebookSendChallengeResultPage::ViewResults() {
 
 void FacebookSendChallengeResultPage::ShowStatus(std::string_view text) {
     m_gameStateLabel->SetText(text);
+    m_gameStateLabel->Show();
     m_vsLabelGO->SetVisible(!text.empty());
 }
 
@@ -180,7 +183,10 @@ void FacebookSendChallengeResultPage::OnBackKey() {
 }
 
 void FacebookSendChallengeResultPage::OnBackButtonClick() {
-    if (!m_facebookResultAlertGO->IsVisible()) GoTo(MS_MAIN_MENU);
+    if (m_facebookResultAlertGO->IsVisible()) return;
+    GoTo(MS_MAIN_MENU);
+    m_vsLabelGO->Hide();
+    m_gameStateLabel->Hide();
 }
 
 }  // namespace wb::game

@@ -1,5 +1,6 @@
 #include "game/legacy/challenges/FacebookFriendChallenge.h"
 
+#include "engine/log/Log.h"
 #include "game/legacy/ChallengeFriendManager.h"
 #include "game/legacy/challenges/ChallengeAlerts.h"
 #include "game/menus/framework/MenuHandler.h"
@@ -20,12 +21,17 @@ ChallengeFriendManager& Manager() {
     return ChallengeFriendManager::SharedInstance();
 }
 
-/// Null when that friend has sent none.
-const ChallengeData* ReceivedFrom(const std::string& inFBID) {
+/// The first challenge received from that friend; -1 when there is none.
+int GetAccepterIndex(const std::string& inFBID) {
     const auto& received = Manager().acceptRequestList();
-    if (!received) return nullptr;
+    if (!received) return -1;
     const auto entry = std::ranges::find(*received, inFBID, &ChallengeData::playerFBID);
-    return entry != received->end() ? &*entry : nullptr;
+    return entry != received->end() ? static_cast<int>(entry - received->begin()) : -1;
+}
+
+const ChallengeData* ReceivedFrom(const std::string& inFBID) {
+    const int index = GetAccepterIndex(inFBID);
+    return index >= 0 ? &(*Manager().acceptRequestList())[index] : nullptr;
 }
 
 }  // namespace
@@ -68,6 +74,7 @@ bool ChallengeFriendGridCell::IsSentAndWaiting() const {
 }
 
 void ChallengeFriendGridCell::OnClick() {
+    log::Debug("OnClick");
     if (!IsSentAndWaiting()) OnSelected();
 }
 
@@ -114,7 +121,6 @@ void FacebookFriendChallenge::RegisterButtons(ui::View& view) {
     m_unreachableNotice = view.Item("unreachable");
     view.Button("unreachable/ok").OnClick(this, &FacebookFriendChallenge::RequestPageOnBackButton);
     view.Button("loginNotice/login").OnClick(this, &FacebookFriendChallenge::GetChallengeData);
-    view.Button("loginNotice/leave").OnClick(this, &FacebookFriendChallenge::RequestPageOnBackButton);
 }
 
 void FacebookFriendChallenge::OnEnter() {
@@ -212,8 +218,9 @@ void FacebookFriendChallenge::OnBackKey() {
     m_historyPageRef->IsOpen() ? m_historyPageRef->BackToChallangePage() : RequestPageOnBackButton();
 }
 
+// The login notice holds the page until the player logs in; the way out is the notice that follows.
 void FacebookFriendChallenge::RequestPageOnBackButton() {
-    if (!m_historyPageRef->IsOpen()) GoTo(MS_MAIN_MENU);
+    if (!m_historyPageRef->IsOpen() && !m_facebookLogInAlertGO->IsVisible()) GoTo(MS_MAIN_MENU);
 }
 
 }  // namespace wb::game

@@ -61,12 +61,7 @@ MenuPage {
             Icon { name: "people"; size: 72; color: Theme.primary; Layout.alignment: Qt.AlignHCenter }
             Title { text: "Challenge your friends"; centered: true }
             Body { text: "Log in with Facebook to set a score for them to beat."; centered: true; color: Theme.muted }
-            ButtonRow {
-                spacing: Theme.m
-
-                Button { objectName: "leave"; text: "Not now" }
-                PrimaryButton { objectName: "login"; text: "Log in" }
-            }
+            PrimaryButton { objectName: "login"; text: "Log in" }
         }
     ]
 }

@@ -56,10 +56,11 @@ void LeaderBoard::RegisterButtons(ui::View& view) {
     m_myScoreRankView = view.Attach<LeaderBoardUserRankView>("myScore");
     m_loading = view.Item("loading");
     m_empty = view.Item("empty");
-    for (const auto& [name, page] : kTabs) {
-        view.Button(name).SetSelected(page == PageID());
-        if (page != PageID()) view.Button(name).OnClick(this, [this, page = page] { OnClickTab(page); });
-    }
+    for (const auto& [name, page] : kTabs) view.Button(name).SetSelected(page == PageID());
+    if (PageID() != MS_LEADERBOARDFRIEND) view.Button("friends").OnClick(this, &LeaderBoard::OnClickFriend);
+    if (PageID() != MS_LEADERBOARDDAILY) view.Button("daily").OnClick(this, &LeaderBoard::OnClickDailyButton);
+    if (PageID() == MS_LEADERBOARDDAILY) view.Button("global").OnClick(this, &LeaderBoard::OnClickAllTime);
+    if (PageID() == MS_LEADERBOARDFRIEND) view.Button("global").OnClick(this, &LeaderBoard::OnClickGlobal);
 }
 
 // The own entry comes with the global list, which may be the last to arrive.
@@ -73,10 +74,10 @@ void LeaderBoard::DisplayLeaderBoard(const json::Array& entries) {
     for (const json::Value& entry : entries) {
         const int index = m_gridElementList.Count();
         if (index == LeaderBoardInterface::kMaxEntries) break;
-        if (!entry.IsObject()) continue;
         LeaderBoardUserRankView& row = m_gridElementList.Next();
         row.Owner().SetName(fmt::format("m_userRankView{}", index));
-        row.DisplayThisUserRankData(entry, m_kind != Kind::Friends);
+        // An item that is no record still takes its place, as a blank row.
+        row.DisplayThisUserRankData(entry.IsObject() ? entry : json::Value(), m_kind != Kind::Friends);
     }
     GetView().ScrollView("rows").ScrollToTop();
 }

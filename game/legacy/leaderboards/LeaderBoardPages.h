@@ -21,6 +21,10 @@ protected:
     void Init(eMenuStates id, std::string title, Kind kind);
     virtual const LeaderBoardInterface::List& Entries() const = 0;
     virtual void OnClickTab(eMenuStates page) { GoTo(page); }
+    void OnClickFriend() { OnClickTab(MS_LEADERBOARDFRIEND); }
+    void OnClickDailyButton() { OnClickTab(MS_LEADERBOARDDAILY); }
+    void OnClickGlobal() { OnClickTab(MS_LEADERBOARDGLOBAL); }
+    void OnClickAllTime() { OnClickTab(MS_LEADERBOARDGLOBAL); }  // the daily page's way to the global list
     void RegisterButtons(ui::View& view) override;
     void OnFrame() override;
 

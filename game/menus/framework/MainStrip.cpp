@@ -1,5 +1,7 @@
 #include "game/menus/framework/MainStrip.h"
 
+#include <cmath>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "game/menus/framework/UIPageBase.h"
@@ -76,9 +78,20 @@ void MainStrip::OnFrame() {
 }
 
 void MainStrip::Animate() {
-    Place(MoveTowards(m_bg->Offset().y, m_targetY, kMoveSpeed * Time::Delta()),
-          MoveTowards(m_height, m_targetHeight, m_scaleSpeed * Time::Delta()));
-    if (m_bg->Offset().y == m_targetY && m_height == m_targetHeight) AnimComplete();
+    const float y = m_bg->Offset().y;
+    const float nextY = y != m_targetY ? MoveTowards(y, m_targetY, kMoveSpeed * Time::Delta()) : m_targetY;
+    const float step = Time::Delta() * m_scaleSpeed;
+    const float difference = m_targetHeight - m_height;
+    if (std::abs(difference) > step) {
+        // The height moves by whole units only, so a band that starts whole stays whole.
+        const float change = std::trunc(step);
+        Place(nextY, difference < 0.001f ? m_height - change : m_height + change);
+    } else if (nextY == m_targetY) {
+        Place(nextY, m_targetHeight);
+        AnimComplete();
+    } else {
+        Place(nextY, m_height);
+    }
 }
 
 void MainStrip::Place(float y, float height) {

@@ -11,6 +11,12 @@ void TopBar::Configure(Fields& field) {
     field("m_fadeTime", m_fadeTime);
 }
 
+void TopBar::Enable(bool isShown) {
+    const float alpha = RootWidget().Alpha();
+    if (isShown && alpha < 0.9f) m_tweenAlpha.PlayForward();
+    if (!isShown && alpha > 0.1f) m_tweenAlpha.PlayBackward();
+}
+
 void TopBar::Bind(ui::View& view) {
     m_gemslabel = view.Label("gems");
     m_coinslabel = view.Label("coins");

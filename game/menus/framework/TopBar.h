@@ -10,8 +10,8 @@ class TopBar final : public ui::Controller {
 public:
     void Configure(Fields& field) override;
 
-    /// Fades it in or out.
-    void Enable(bool isShown) { isShown ? m_tweenAlpha.PlayForward() : m_tweenAlpha.PlayBackward(); }
+    /// Fades it in unless it is nearly shown already, or out unless it is nearly hidden.
+    void Enable(bool isShown);
     void ShowNumberGems(int gems) { m_gemslabel->SetText(std::to_string(gems)); }
     void ShowNumberCoins(int coins) { m_coinslabel->SetText(std::to_string(coins)); }
 

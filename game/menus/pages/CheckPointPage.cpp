@@ -1,10 +1,13 @@
 #include "game/menus/pages/CheckPointPage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"
-#include "game/menus/framework/ScrollStepper.h"
 #include "game/race/audio/AudioLibrary.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/shell/SceneLoader.h"
@@ -55,15 +58,70 @@ void CheckPointCell::OnClick() {
     AudioManager::PlaySFX(AudioLibrary::c_Button);
 }
 
+namespace {
+
+constexpr float kRowStep = 160;
+constexpr float kSpringStrength = 10;
+
+}  // namespace
+
 void CheckPointPage::RegisterButtons(ui::View& view) {
     m_scrollViewGrid = view.Item("grid");
-    m_steps = view.Attach<ScrollStepper>("steps");
+    m_scrollView = view.ScrollView("list");
+    m_buttonUp = view.Button("steps/up").OnClick(this, &CheckPointPage::OnClickButtonUp);
+    m_buttonDown = view.Button("steps/down").OnClick(this, &CheckPointPage::OnClickButtonDown);
 }
 
 void CheckPointPage::OnEnter() {
     if (m_scrollViewGrid->Owner().ChildCount() == 0) BuildCells();
     UIPageBase::OnEnter();
-    m_steps->Follow(GetView().ScrollView("list"));
+}
+
+void CheckPointPage::OnEnterComplete() {
+    flag = false;
+    m_scrollView->ScrollToTop();
+    m_buttonDown->SetVisible(false);
+    m_totalelement = 17;
+    m_initialposY = m_scrollView->Scrolled().y;
+    UIPageBase::OnEnterComplete();
+}
+
+void CheckPointPage::OnClickButtonUp() {
+    const float y = m_scrollView->Scrolled().y;
+    if (!flag && y < m_initialposY + static_cast<float>(m_totalelement) * kRowStep + 10) MovePanelTo(y + kRowStep);
+}
+
+void CheckPointPage::OnClickButtonDown() {
+    const float y = m_scrollView->Scrolled().y;
+    if (!flag && y > m_initialposY - 10) MovePanelTo(y - kRowStep);
+}
+
+// The list cannot scroll past its ends, so a step aimed beyond one ends there instead of moving for good.
+void CheckPointPage::MovePanelTo(float y) {
+    m_target = std::clamp(y, 0.f, m_scrollView->ScrollRange().y);
+    flag = true;
+}
+
+void CheckPointPage::OnFrame() {
+    if (m_scrollView && flag) {
+        const float y = m_scrollView->Scrolled().y;
+        const float next = y + (m_target - y) * (1 - std::exp(-kSpringStrength * Time::Delta()));
+        flag = std::abs(m_target - next) > 0.5f;
+        m_scrollView->SetScrolled({0, flag ? next : m_target});
+    }
+    if (m_scrollView && CurrentState() != eMenuPageState::MPS_DISABLED) {
+        const float y = m_scrollView->Scrolled().y;
+        if (y > m_initialposY + 2710) m_buttonUp->SetVisible(false);
+        if (y > m_initialposY + 150 && y < m_initialposY + 2710) {
+            m_buttonUp->SetVisible(true);
+            m_buttonDown->SetVisible(true);
+        }
+        if (y < m_initialposY + 10) {
+            m_buttonUp->SetVisible(true);
+            m_buttonDown->SetVisible(false);
+        }
+    }
+    UIPageBase::OnFrame();
 }
 
 void CheckPointPage::BuildCells() {

@@ -5,8 +5,6 @@
 
 namespace wb::game {
 
-class ScrollStepper;
-
 /// One check-point level in the list. A tap starts its race, once it is unlocked.
 class CheckPointCell final : public ui::Controller {
 public:
@@ -29,15 +27,26 @@ private:
 class CheckPointPage final : public UIPageBase {
 public:
     void OnEnter() override;
+    void OnEnterComplete() override;
+    void OnClickButtonUp();
+    void OnClickButtonDown();
 
 private:
     void OnStart() override { Init(MS_CHECKPOINT_PAGE, "Escape Mode"); }
     void RegisterButtons(ui::View& view) override;
     void OnBackButtonClick() override { GoTo(MS_MAIN_MENU); }
+    void OnFrame() override;
     void BuildCells();
+    void MovePanelTo(float y);
 
     Handle<ui::Widget> m_scrollViewGrid;
-    Handle<ScrollStepper> m_steps;
+    Handle<ui::ScrollView> m_scrollView;
+    Handle<ui::Button> m_buttonUp;
+    Handle<ui::Button> m_buttonDown;
+    float m_initialposY = 0;
+    int m_totalelement = 2;
+    float m_target = 0;
+    bool flag = false;  // a step is moving
 };
 
 }  // namespace wb::game

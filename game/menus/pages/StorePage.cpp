@@ -51,7 +51,7 @@ void StorePage::RegisterButtons(ui::View& view) {
     m_activitySpinner = view.Item("spinner");
     m_unsupportedMPDLG = view.Item("unsupported");
     m_notice = view.Item("notice");
-    view.Button("unsupported/ok").OnClick(this, &StorePage::OnBackButtonClick);
+    view.Button("unsupported/ok").OnClick(this, &StorePage::OnBackKey);
     view.Button("notice/ok").OnClick(this, &StorePage::CloseNotice);
     view.Button("mobile").OnClick(this, &StorePage::OnClickButtonMobile);
     view.Button(kSocialPack).OnClick(this, [this] { OnClickCoinPacks(kSocialPack); });
@@ -115,7 +115,7 @@ void StorePage::Buy(const std::string& pack) {
     PlayClick();
     // Nothing is started for the social pack, so nothing would ever end its wait.
     if (pack == kSocialPack)
-        return GiveUpWaiting("Not available", "This bonus cannot be claimed in this version of the game.");
+        return GiveUpWaiting("Not available", "This bonus cannot be claimed\nin this version of the game.");
 
     InappPurchaseInterface& store = InappPurchaseInterface::SharedInstance();
     // The pack is paid for, so it is credited even if the page is gone by then.
@@ -145,8 +145,12 @@ void StorePage::OnClickButtonMobile() {
     });
 }
 
-// It works while a purchase waits too, because the answer may never come.
+// The page's own button waits with the purchase; the back key leaves in any state.
 void StorePage::OnBackButtonClick() {
+    if (m_currentPurchaseState == PurchaseState::Default) OnBackKey();
+}
+
+void StorePage::OnBackKey() {
     if (m_notice->IsVisible()) return CloseNotice();
     if (!m_unsupportedMPDLG->IsVisible()) return GoTo(MS_MAIN_MENU);
     PlayClick();

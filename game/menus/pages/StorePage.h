@@ -26,6 +26,7 @@ private:
     void OnStart() override;
     void RegisterButtons(ui::View& view) override;
     void OnBackButtonClick() override;
+    void OnBackKey() override;
 
     void BindPacks(ui::View& view, Goods goods);
     void OnControlSystemUpdate(ControlSystemNotificationType type, const SaveTable& info);

@@ -142,6 +142,8 @@ void CheckPointResultMenuHandler::OnUpgrade() {
 }
 
 void CheckPointResultMenuHandler::ReplayLevel() {
+    PlayButtonSound();
+    State().SetCheckPointLevel(State().GetCheckPointLevel());
     GameController::SharedInstance().ResetGame();
 }
 

@@ -20,8 +20,12 @@ Routine WWWTextureCache::GetTexture(std::string url, Callback callback) {
         if (!self) co_return;
 
         std::erase_if(requestCache, [&](const auto& request) { return request.second == download; });
-        if (!download->Result().Ok() || imageCache.contains(url)) continue;
-        if (const ui::Picture picture = ui::Picture::Decode(download->Result().body)) imageCache[url] = picture;
+        if (!download->Result().Ok()) continue;
+        // A reply that came is kept, or found not to be a picture, without asking again.
+        if (const ui::Picture picture = ui::Picture::Decode(download->Result().body);
+            picture && !imageCache.contains(url))
+            imageCache[url] = picture;
+        break;
     }
     if (callback) callback(imageCache.contains(url) ? imageCache[url] : ui::Picture());
 }

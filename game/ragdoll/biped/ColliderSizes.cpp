@@ -167,7 +167,7 @@ float Biped::GetHeightEstimate() const {
                 }
             }
         }
-        if (span.Size().y > 1e-6f) break;
+        if (span.Size().y >= kApproximatelyZero) break;
     }
     return span.Size().y;
 }

@@ -39,8 +39,9 @@ Routine Biped::GetUpWithAnimation(float crossFadeTime, float energyLevel, std::s
 
     const float weight = m_weightAfterGetUp.value_or(mimic().blendWeight());
     m_weightAfterGetUp = weight;
+    const float rate = 1 / crossFadeTime;
     for (float left = crossFadeTime; left > 0;) {
-        mimic().setBlendWeight(weight * (1 - left / crossFadeTime));
+        mimic().setBlendWeight(weight * (1 - left * rate));
         left -= Time::Delta();
         co_await NextFrame();
         if (isStopped()) co_return;
@@ -114,7 +115,8 @@ LyingOrientation Biped::GetCharacterLyingOrientation() const {
 
 Vec3 Biped::GetCharacterPelvisForwardDirection() const {
     const BodyPart* above = spine.parts.at(0);
-    if (Normalized(Between(*pelvis, *above)) == Vec3()) above = spine.Count() > 1 ? spine.parts[1] : head;
+    const Vec3 rise = Between(*pelvis, *above);
+    if (glm::dot(rise, rise) < VectorHelpers::kApproximatelyZero) above = spine.Count() > 1 ? spine.parts[1] : head;
     const Vec3 up = VectorHelpers::FindNearestCardinalAxis(pelvis->LocalPositionOf(*above));
     const Vec3 right = VectorHelpers::FindNearestCardinalAxis(pelvis->LocalPositionOf(*rightHip));
     return pelvis->bone().DirectionToWorld(glm::cross(right, up));

@@ -1,14 +1,23 @@
 #include "game/ragdoll/biped/MimicBiped.h"
 
 #include "engine/core/Fields.h"
-#include "engine/text/Text.h"
 
 namespace wb::game {
 
 WB_REGISTER_COMPONENT(MimicBiped);
 
+namespace {
+
+std::string ProblemsMessage(const std::vector<std::string>& problems) {
+    std::string message = "The target had the following problems:";
+    for (const std::string& problem : problems) message += "\n\t- " + problem;
+    return message;
+}
+
+}  // namespace
+
 MimicBiped::MismatchException::MismatchException(const std::vector<std::string>& problems)
-    : runtime_error("The target had the following problems:\n\t- " + text::Join(problems, "\n\t- ")) {}
+    : runtime_error(ProblemsMessage(problems)) {}
 
 void MimicBiped::Configure(Fields& field) {
     field("m_target", m_target);

@@ -55,9 +55,8 @@ void Biped::EnableRagdoll(float resistance, float maxForce, bool overridePhysica
 
 void Biped::DisableRagdoll(RemoveRagdollMode removeMode, DisableRagdollMode disableMode) {
     if (!isRagdoll()) {
-        // After a ragdoll in place, the previous one is the character itself.
-        const bool isSeparate = previousRagdoll && previousRagdoll != this;
-        if (disableMode == DisableRagdollMode::Kill && isSeparate) previousRagdoll->Owner().DestroyNow();
+        // After a ragdoll in place, the previous one is the character itself, which goes with it.
+        if (disableMode == DisableRagdollMode::Kill && previousRagdoll) previousRagdoll->Owner().DestroyNow();
         return;
     }
     const Vec3 pelvisPosition = m_ragdoll->pelvis->bone().Position();

@@ -28,16 +28,11 @@ float Slope(const anim::Keyframe& from, const anim::Keyframe& to) {
     return RatioOrZero(to.value - from.value, to.time - from.time);
 }
 
-float SlopeAt(const anim::Curve& curve, float time, float step) {
-    // The step that the two times really lie apart, which for a small one is not quite the step asked for.
-    const float other = time + step;
-    return Slope({time, curve.Evaluate(time)}, {other, curve.Evaluate(other)});
-}
-
 }  // namespace
 
 float GetTimeAtParameter(const anim::Curve& curve, float t) {
-    return std::lerp(FirstTime(curve), curve.EndTime(), t);
+    const float first = FirstTime(curve);
+    return first + (curve.EndTime() - first) * t;
 }
 
 void TransformCurveDomain(anim::Curve& curve, float min, float max) {
@@ -104,14 +99,15 @@ void SmoothAnimationCurveTangents(anim::Curve& curve) {
 }
 
 anim::Curve GetTrimmedCurve(const anim::Curve& curve, float startTime, float endTime, float tangentSamplingFrequency) {
-    Keys keys{{0, curve.Evaluate(startTime), 0, SlopeAt(curve, startTime, tangentSamplingFrequency)}};
+    const float h = tangentSamplingFrequency;
+    const float startValue = curve.Evaluate(startTime), endValue = curve.Evaluate(endTime);
+    Keys keys{{0, startValue, 0, (curve.Evaluate(startTime + h) - startValue) / h}};
     for (anim::Keyframe key : curve.Keys()) {
         if (key.time <= startTime || key.time >= endTime) continue;
         key.time -= startTime;
         keys.push_back(key);
     }
-    keys.push_back(
-        {endTime - startTime, curve.Evaluate(endTime), SlopeAt(curve, endTime, -tangentSamplingFrequency), 0});
+    keys.push_back({endTime - startTime, endValue, (endValue - curve.Evaluate(endTime - h)) / h, 0});
 
     anim::Curve trimmed = curve;
     trimmed.SetKeys(std::move(keys));

@@ -11,7 +11,7 @@ void SetAllAngularMotion(physics::Joint& joint, physics::Freedom motion) {
 }
 
 AxisTripod GetActualConfigurableJointAxes(Vec3 axis, Vec3 secondaryAxis) {
-    const Vec3 actualAxis = Normalized(axis) != Vec3() ? Normalized(axis) : kRight;
+    const Vec3 actualAxis = glm::dot(axis, axis) < VectorHelpers::kApproximatelyZero ? kRight : glm::normalize(axis);
     Vec3 actualSecondaryAxis = Normalized(ProjectOnPlane(secondaryAxis, actualAxis));
     if (actualSecondaryAxis == Vec3()) actualSecondaryAxis = VectorHelpers::GetAxisTripodFromUpVector(actualAxis).right;
     const Vec3 actualTertiaryAxis = glm::cross(actualAxis, actualSecondaryAxis);

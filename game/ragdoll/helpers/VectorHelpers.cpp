@@ -26,9 +26,9 @@ Vec3 MirrorPointAcrossPlane(Vec3 point, Vec3 normal) {
 
 bool GetIntersectionOnPlane(const Ray& ray, const Plane& plane, Vec3& intersectionPoint) {
     // Only a ray that truly runs along the plane misses it; a nearly parallel one meets it far away.
-    constexpr float kAlong = 8 * std::numeric_limits<float>::denorm_min();
     const float slope = glm::dot(ray.direction, plane.normal);
-    const float along = std::abs(slope) < kAlong ? 0 : -(glm::dot(ray.origin, plane.normal) + plane.distance) / slope;
+    const float along =
+        std::abs(slope) < kApproximatelyZero ? 0 : -(glm::dot(ray.origin, plane.normal) + plane.distance) / slope;
     intersectionPoint = ray.origin + along * ray.direction;
     return along > 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "engine/core/Math.h"
 
@@ -34,6 +35,9 @@ struct AxisTripod {
 };
 
 namespace VectorHelpers {
+
+/// Below this a float counts as zero: only a true zero or a denormal crumb.
+inline constexpr float kApproximatelyZero = 8 * std::numeric_limits<float>::denorm_min();
 
 inline const std::array<Vec3, 6> cardinalAxes{kRight, kUp, kForward, -kRight, -kUp, -kForward};
 

@@ -81,8 +81,10 @@ std::vector<float> BodyPartChain::GetChainParameterValues(float parameterOffset)
 
 void BodyPartChain::ApplyAngularLimitsToJointChain() const {
     if (!angularLimitDistribution) return;
+    const std::vector<float> upperEnds = GetChainParameterValues(1);
     for (int i = 0; i < Count(); ++i) {
-        if (parts[i]) angularLimitDistribution->Evaluate(Share(i)).ApplyTo(*parts[i]);
+        const float share = i == 0 ? upperEnds[0] : upperEnds[i] - upperEnds[i - 1];
+        if (parts[i]) angularLimitDistribution->Evaluate(share).ApplyTo(*parts[i]);
     }
 }
 

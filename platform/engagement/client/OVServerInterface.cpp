@@ -17,6 +17,7 @@ using enum eOVResponseStatus;
 
 constexpr std::string_view kTimeOutText = "ServerRequest: Time out";
 constexpr std::string_view kNoConnectionText = "ServerRequest: Failed to connect server";
+constexpr auto kUnread = static_cast<eOVResponseStatus>(0);
 
 /// The JSON travels unencoded, so it must not hold the three characters that a form gives a meaning to.
 std::string WriteForForm(const json::Value& inValue) {
@@ -126,8 +127,10 @@ OVServerResponse OVServerInterface::ReadAnswer(eOVMessageType msgType, const net
 
     const auto answerText = isCompressed ? OVUtilities::GzipInflate(answer.body) : answer.body;
     if (!answerText) {
-        log::Warning("The engagement server's answer to {} cannot be inflated", Name(msgType));
-        return {Failure, "ServerRequest: Unreadable answer"};
+        // Neither an answer nor a transport failure: the record keeps no status and no data.
+        log::Write(log::Level::Info, answer.body);
+        log::Write(log::Level::Info, fmt::format("The answer to {} is not a gzip stream", Name(msgType)));
+        return {kUnread, json::Value()};
     }
     if (mEnableDebugLogs) {
         Debug(text::Format("Server response mes{0} data : {1}", Name(msgType), *answerText));

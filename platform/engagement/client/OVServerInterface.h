@@ -14,7 +14,8 @@ struct Response;
 
 namespace wb::platform {
 
-/// How a request ended. The first two are also the server's verdicts, in an answer's "status".
+/// How a request ended. The first two are also the server's verdicts, in an answer's "status". A compressed answer
+/// that cannot be inflated ends with none of these: 0.
 enum class eOVResponseStatus { Success = 301, Failure = 302, FailedToConnect = 320 };
 
 struct OVServerResponse {

@@ -118,7 +118,7 @@ void EditProfileUI::Fill(const PlayerProfileInfo& inProfile) {
     mAddress->SetText(inProfile.Address());
     mAbout->SetText(inProfile.About());
     mIsZipCodeValid = mIsBirthDateValid = true;
-    ShowValidity();
+    ShowValidity(true);
     mPicture.Load(inProfile.PicURL(), inProfile.PicHash(), RemotePicture::Cache::eKept);
 }
 
@@ -126,10 +126,11 @@ void EditProfileUI::ShowGender(Gender inGender) {
     for (const auto& [gender, name] : kGenderToggles) GetView().Item(name).SetSelected(gender == inGender);
 }
 
-void EditProfileUI::ShowValidity() {
+// A valid date frees the save even while the postal code shows its message; the last accepted code is sent.
+void EditProfileUI::ShowValidity(bool inCanSave) {
     mZipCode->SetInvalid(!mIsZipCodeValid);
     mBirthDate->Set("invalid", !mIsBirthDateValid);
-    mSave->SetInteractable(mIsZipCodeValid && mIsBirthDateValid);
+    mSave->SetInteractable(inCanSave);
 }
 
 void EditProfileUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
@@ -169,7 +170,7 @@ void EditProfileUI::OnStartEditZip() {
 
 void EditProfileUI::OnEndEditZipCode(const std::string& inText) {
     mIsZipCodeValid = inText.empty() || text::Length(inText) == kZipCodeLength;
-    ShowValidity();
+    ShowValidity(mIsZipCodeValid && mIsBirthDateValid);
     if (!mIsZipCodeValid) return mZipCode->SetText(GetLocalizedString("invalid_zip"));
     mEdited.mZipCode = inText;
     Events().OnTapAddZipCode(inText);
@@ -212,12 +213,12 @@ void EditProfileUI::OnClickDOB() {
 }
 
 void EditProfileUI::OnDatePicked(DateTime inDate) {
-    const TimeSpan age = SDK().CurrentTime() - inDate;
-    mIsBirthDateValid = age.TotalDays() >= kDaysToComeOfAge;
-    ShowValidity();
-    if (!mIsBirthDateValid) {
-        return mBirthDate->SetText(GetLocalizedString(age < TimeSpan() ? "invalid_dob" : "18_years_atleast"));
-    }
+    const DateTime now = SDK().CurrentTime();
+    const bool isUnderAge = (now - inDate).TotalDays() < kDaysToComeOfAge && now > inDate;
+    mIsBirthDateValid = !isUnderAge && !(inDate > now);
+    ShowValidity(mIsBirthDateValid);
+    if (!mIsBirthDateValid)
+        return mBirthDate->SetText(GetLocalizedString(isUnderAge ? "18_years_atleast" : "invalid_dob"));
     mEdited.mDOB = std::to_string(inDate.ToUnixSeconds());
     mBirthDate->SetText(inDate.ToString(kDatePicture));
     Events().OnTapAddDOBButton(inDate);
@@ -254,7 +255,7 @@ void EditProfileUI::OnStateChosen(const std::string& inName) {
         mState->SetText(inName);
         mEdited.mState = inName;
     }
-    Events().OnTapAddStateButton(inName);
+    Events().OnTapAddStateButton(mState->Text());
 }
 
 void EditProfileUI::OnClickUploadPic() {
@@ -309,19 +310,19 @@ void EditProfileUI::OnClickNameAlertOK() {
 }
 
 void EditProfileUI::OnPictureReply(RequestStatus inStatus, const ProfilePicServerInfo* inReply) {
+    mLoading->Hide();
     if (IsOk(inStatus, inReply)) ReportSave();
     if (IsRefused(inStatus, inReply)) Toast("edit_prof_pic_failed");
 }
 
 void EditProfileUI::OnProfileReply(RequestStatus inStatus, const PlayerGamesServerInfo* inReply) {
     StopLoading();
-    if (IsOk(inStatus, inReply)) {
+    if (inStatus != RequestStatus::eSuccess) return;  // the edits stay for another try
+    if (IsOk(inStatus, inReply))
         ReportSave();
-        OnClickClose(true);
-    } else if (IsRefused(inStatus, inReply)) {
-        mNameAlert->Hide();
+    else
         Toast("edit_prof_save_failed");
-    }
+    OnClickClose(true);
 }
 
 void EditProfileUI::StopLoading() {

@@ -47,7 +47,7 @@ private:
     void OnPicturePicked(bool inSuccess, const std::string& inPath, const std::string& inBytes);
     void EndEditing();
     void ShowGender(Gender inGender);
-    void ShowValidity();
+    void ShowValidity(bool inCanSave);
 
     // Saving and leaving.
     void OnClickSaveChange();

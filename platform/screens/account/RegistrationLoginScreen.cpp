@@ -115,8 +115,11 @@ void RegistrationLoginScreen::Arrive(Step inStep) {
     // The steps out of sight are hidden, so that the keyboard cannot reach their controls.
     for (int i = 0; i < std::ssize(kStepNames); ++i) GetView().Item(kStepNames[i]).SetVisible(i == index);
 
-    if (inStep == Step::eCode) {
+    if (inStep != Step::eNumber) {
         ShowCodeSpinner(*mStepSpinner, false);
+        mSubmit->SetInteractable(true);
+    }
+    if (inStep == Step::eCode) {
         StartResendCountdown();
         mCode->SetFocus(true);
     } else {
@@ -225,15 +228,17 @@ void RegistrationLoginScreen::OnRegistrationReply(RequestStatus inStatus, const 
     ShowAgreementSpinner(false);
     if (IsOk(inStatus, inReply)) return SlideTo(Step::eCode);
 
-    LockNumber(false);
+    // Any other refusal keeps the number locked; submitting it again reopens the agreement, whose cancel frees it.
     if (inStatus == RequestStatus::eSuccess && inReply && inReply->Status() == ServerStatusCode::eAlreadyRegistered) {
         mNumber->SetText("");
+        mNumber->SetInteractable(true);
         mMultipleRegistration->Show();
     }
 }
 
 void RegistrationLoginScreen::OnClickOkMultipleRegistration() {
     PlayBack();
+    LockNumber(false);
     mMultipleRegistration->Hide();
 }
 
@@ -288,13 +293,12 @@ void RegistrationLoginScreen::RecievedMessage(const std::string& inMessage, bool
 }
 
 void RegistrationLoginScreen::OnEnteredOTPValueChange(const std::string& inText) {
-    const bool isBusy = mFinalSpinner->IsVisible() || mStepSpinner->IsVisible();
-    mVerify->SetInteractable(!isBusy && text::Length(inText) == kCodeLength);
+    mVerify->SetInteractable(text::Length(inText) == kCodeLength);
 }
 
 void RegistrationLoginScreen::ShowCodeSpinner(ui::Widget& inSpinner, bool inShown) {
     inSpinner.SetVisible(inShown);
-    OnEnteredOTPValueChange(mCode->Text());
+    if (inShown) mVerify->SetInteractable(false);
 }
 
 void RegistrationLoginScreen::OnClickVerify() {
@@ -310,6 +314,7 @@ void RegistrationLoginScreen::Verify(int inCode) {
 
 void RegistrationLoginScreen::OnVerifyReply(RequestStatus inStatus, const VerifyOTPResponse* inReply) {
     ShowCodeSpinner(*mFinalSpinner, false);
+    mVerify->SetInteractable(true);
     if (inStatus != RequestStatus::eSuccess || !inReply) return;
 
     const int code = text::ParseInt(TrimZeroWidth(mCode->Text())).value_or(0);
@@ -333,9 +338,12 @@ void RegistrationLoginScreen::ResendOTP() {
 }
 
 void RegistrationLoginScreen::OnResendReply(RequestStatus inStatus, const ServerBasicData* inReply) {
-    mCode->SetText("");
     ShowCodeSpinner(*mStepSpinner, false);
-    if (!IsOk(inStatus, inReply)) return OfferResend();
+    mCode->SetText("");
+    OnEnteredOTPValueChange(mCode->Text());
+    if (inStatus == RequestStatus::eExpired) return mResend->Show();
+    if (inStatus != RequestStatus::eSuccess) return;  // the number can still be changed
+    if (!inReply || inReply->Status() != ServerStatusCode::eOk) return mResend->Show();
     AnimateFlyerText(GetLocalizedString("otp_resent"));
     StartResendCountdown();
 }
@@ -359,13 +367,15 @@ void RegistrationLoginScreen::ShowWelcome(const VerifyOTPResponse& inReply) {
 
     const ui::View view = GetView();
     const auto& rewards = SDK().MirvoSDKSettings().RewardForFirstLogin();
+    // A first game on an old account has the panel too, with no rewards in it.
+    const bool isWelcomed = inReply.NewUser() || inReply.FirstPlayingForFirstTime();
     const int shown = inReply.NewUser() ? std::min<int>(std::ssize(rewards), kMostRewardsShown) : 0;
     view.Template("reward").Fill(view.Item("rewards"), shown, [&](ui::View& item, int index) {
         item.Image("icon").SetPicture(Host().MirvoUISettings().GetRewardSprite(rewards[index].RewardType()));
         item.Label("amount").SetText(text::ToString(rewards[index].Amount()));
     });
-    mRewardPanel->SetVisible(shown > 0);
-    mProceed->MoveInto(view.Item(inReply.NewUser() ? "bottomAnchor" : "raisedAnchor"));
+    mRewardPanel->SetVisible(isWelcomed);
+    mProceed->MoveInto(view.Item(isWelcomed ? "bottomAnchor" : "raisedAnchor"));
 }
 
 void RegistrationLoginScreen::OnClickStartGame() {

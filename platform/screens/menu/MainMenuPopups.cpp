@@ -146,12 +146,11 @@ void MainMenu::ShowPendingChallengesAlert() {
 // The request only waits its turn in the queue, behind the fresh balance that a resume asks for.
 void MainMenu::RemindOfPendingChallenges() {
     if (!CanShowPendingChallengesAlert()) return;
-    SDK().Players().GetLikerDetial(1, 1, WhileShown([this](RequestStatus status, const LikersResponse*) {
-                                       if (status == RequestStatus::eSuccess &&
-                                           !Host().IsUIAlreadyOnDisplay(UserinterfaceType::eSimpleDialogUI) &&
-                                           CanShowPendingChallengesAlert())
-                                           ShowPendingChallengesAlert();
-                                   }));
+    SDK().Players().GetLikerDetial(
+        1, 1, WhileShown([this](RequestStatus status, const LikersResponse*) {
+            if (status == RequestStatus::eSuccess && !Host().IsUIAlreadyOnDisplay(UserinterfaceType::eSimpleDialogUI))
+                ShowPendingChallengesAlert();
+        }));
 }
 
 void MainMenu::OnDialogClosed(const Payload& inResult) {

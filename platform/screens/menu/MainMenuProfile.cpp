@@ -91,11 +91,13 @@ void MainMenuProfile::ShowFigures(const PlayerProfileInfo& inProfile) {
 }
 
 void MainMenuProfile::CreateFriendsGameList() {
-    const PlayerProfileInfo* profile = Host().PlayerProfile();
-    mGameInfo = profile ? ByTournamentsPlayed(profile->PlayerGames()) : std::vector<GameInfo>();
     mFavGameLists.HideAll();
-    for (const GameInfo& game : mGameInfo | std::views::take(kMostTiles))
-        mFavGameLists.Next().Initialize(Host().GetGameDetails(game.Id()), game);
+    // Without a profile no tile is shown, but the see-all button still offers the list held from before.
+    if (const PlayerProfileInfo* profile = Host().PlayerProfile()) {
+        mGameInfo = ByTournamentsPlayed(profile->PlayerGames());
+        for (const GameInfo& game : mGameInfo | std::views::take(kMostTiles))
+            mFavGameLists.Next().Initialize(Host().GetGameDetails(game.Id()), game);
+    }
 
     const ui::View view = GetView();
     view.Item("noGames").SetVisible(mGameInfo.empty());

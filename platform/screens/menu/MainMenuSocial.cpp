@@ -34,7 +34,6 @@ void MainMenuSocial::Bind(ui::View& view) {
 
 void MainMenuSocial::OnPreDisplay() {
     ShowLoading(true);
-    ShowRequestCount(static_cast<int>(SDK().Friends().AllFriendsRequestReceived().size()));
     mNewGlobalChatCount->Hide();
     if (!IsChatBan(Host().UserWalletInfo().BanType())) CountGlobalMessages();
 }
@@ -70,6 +69,8 @@ void MainMenuSocial::OnClickTab(SocialTabType inTabType) {
     Host().OnAllFriendsRequestsUpdate.Add(this, &MainMenuSocial::UpdateFriendRequests);
     mSelectedTab = inTabType;
     mTabs.Show(inTabType);
+    GetView().Item("contactsDesc").SetVisible(inTabType == SocialTabType::eContacts);
+    GetView().Item("friendsDesc").SetVisible(inTabType == SocialTabType::eFriends);
     ShowLoading(false);
 
     if (inTabType == SocialTabType::eContacts) {

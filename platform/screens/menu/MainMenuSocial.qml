@@ -32,6 +32,8 @@ TabPane {
         SubTab { objectName: "chatsTab"; key: "chats"; badge: "newChats" }
         SubTab { objectName: "requestsTab"; key: "requests"; badge: "newRequests" }
     }
+    Caption { objectName: "contactsDesc"; key: "contact_panel_desc"; color: Theme.muted; visible: false }
+    Caption { objectName: "friendsDesc"; key: "friends_panel_desc"; color: Theme.muted; visible: false }
     Slot {
         Layout.bottomMargin: Theme.s
 

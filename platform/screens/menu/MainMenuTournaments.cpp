@@ -4,6 +4,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
@@ -100,7 +101,9 @@ void MainMenuTournaments::OfferPromotion() {
     constexpr UserinterfaceType kScreen = UserinterfaceType::eMainMenu;
     const SDKSettings& settings = SDK().MirvoSDKSettings();
     const int frequency = settings.GetPromoFrequencyForUI(kScreen);
-    const double tokens = Host().UserWalletInfo().GetBalance(VirtualCurrency::eRallToken);
+    const WalletBalanceInfo* wallet = SDK().Balance().HeldWallet();
+    if (!wallet) return;
+    const double tokens = wallet->GetBalance(VirtualCurrency::eRallToken);
     const bool isDue = frequency != 0 && Host().GetNumberOfTimesUIDisplayed(kScreen) % frequency == 0;
     if (!isDue || !Host().PromoBannerEnabled() || tokens >= settings.GetPromoThresholdForUI(kScreen)) return;
     if (storage::prefs::GetInt("dontpromo") != 0) return;
@@ -233,9 +236,15 @@ void MainMenuTournaments::ShowChallenges(const ChallengeDetailsServerResponse& i
             ReportCampaignViewed(SDK().Campaigns().PlayerSaveDetail().GetCampaignIdByChallengeCategory(
                 challenge.Category(), SDK().GameID()));
         }
-        ChallengesScrollItem& row = mChallengeCells.Next();
-        row.Initialize(challenge);
-        row.ShowOpponentAvailableLabel(!awaited.empty() && challenge.ChallengeTemplateID() == awaited);
+        mChallengeCells.Next().Initialize(challenge);
+    }
+    if (!awaited.empty()) {
+        for (ChallengesScrollItem* row : mChallengeCells) {
+            if (row->RootWidget().IsVisible() && row->Challenge_Details().ChallengeTemplateID() == awaited) {
+                row->ShowOpponentAvailableLabel(true);
+                break;
+            }
+        }
     }
 
     if (SDK().MirvoSDKSettings().ShouldDisableBattleZone()) return;

@@ -92,7 +92,7 @@ TabPane {
 
                     objectName: "withdraw"
                     key: "withdraw"
-                    color: available ? "#FDECC2" : Theme.faded("#D7E2EC", 0.25)
+                    color: available ? "#FDECC2" : "#D7E2EC"
                     borderColor: available ? "#DB8207" : "#A7B9C8"
                     textColor: available ? "#BE5008" : "#FFFFFF"
                 }

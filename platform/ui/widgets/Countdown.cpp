@@ -29,7 +29,7 @@ private:
 void Countdown::Start(Component& inOwner, TimeSpan inRemaining, Tick inTick, std::function<void()> inDone) {
     if (!mDriver) mDriver = inOwner.Owner().Add<Driver>(*this);
     mRemaining = std::max(inRemaining, TimeSpan());
-    if (!mTrails) mElapsed = 0;
+    if (!mCarries) mElapsed = 0;
     mTick = inTick;
     mDone = std::move(inDone);
     inTick(mRemaining);

@@ -25,8 +25,15 @@ public:
         double mFirstElapsed = 0;
     };
 
+    /// A carried countdown keeps the fraction of a second from one start to the next without trailing, so with
+    /// `mFirstElapsed` at 1 its first frame already takes a second.
+    struct Carried {
+        double mFirstElapsed = 0;
+    };
+
     Countdown() = default;
-    explicit Countdown(Trailing inTrailing) : mTrails(true), mElapsed(inTrailing.mFirstElapsed) {}
+    explicit Countdown(Trailing inTrailing) : mTrails(true), mCarries(true), mElapsed(inTrailing.mFirstElapsed) {}
+    explicit Countdown(Carried inCarried) : mCarries(true), mElapsed(inCarried.mFirstElapsed) {}
     Countdown(const Countdown&) = delete;
     Countdown& operator=(const Countdown&) = delete;
 
@@ -50,6 +57,7 @@ private:
     std::function<void()> mDone;
     TimeSpan mRemaining;
     bool mTrails = false;
+    bool mCarries = false;
     double mElapsed = 0;  // seconds since the last step
 };
 

@@ -1,8 +1,10 @@
 #include "sandbox/server/world/Social.h"
 
-#include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
+
+#include "engine/text/Text.h"
 
 #include "sandbox/server/world/Accounts.h"
 
@@ -52,8 +54,11 @@ bool AcceptRequest(World& world, std::string_view account, std::string_view aske
     return true;
 }
 
+// The client names a conversation the same way, so the two ids are ordered as it orders them: by the language's
+// case-sensitive comparison, not by byte.
 std::string PersonalRoom(std::string_view one, std::string_view other) {
-    return fmt::format("{}_{}", std::min(one, other), std::max(one, other));
+    if (text::CompareCultureAware(one, other) > 0) std::swap(one, other);
+    return fmt::format("{}_{}", one, other);
 }
 
 void Post(World& world, const Message& message) {

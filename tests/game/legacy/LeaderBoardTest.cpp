@@ -75,12 +75,13 @@ TEST_F(LeaderBoards, OddRepliesNeitherOverrunNorLeaveStaleRows) {
     LoadDaily(
         fmt::format(R"("status": 301, "scores": [{{"name": "{}", "rank": "7", "score": 1200}}, 5, {{"name": "{}"}}])",
                     codec::Base64Encode("Bartholomew Smith"), codec::Base64Encode("आरव")));
-    EXPECT_EQ(RowCount(), 2);
+    EXPECT_EQ(RowCount(), 3);
     EXPECT_EQ(VisibleText("m_userRankView0"), "7\nBartholomew \n1200\n");
-    EXPECT_EQ(TextOf("m_userRankView1/name"), "player");
+    EXPECT_EQ(TextOf("m_userRankView1/rank") + TextOf("m_userRankView1/name"), "0");
+    EXPECT_EQ(TextOf("m_userRankView2/name"), "player");
 
     LoadDaily(R"("status": 302)");
-    EXPECT_EQ(RowCount(), 2);
+    EXPECT_EQ(RowCount(), 3);
 }
 
 TEST_F(LeaderBoards, APageSaysWhetherItIsWaitingOrHasNothing) {

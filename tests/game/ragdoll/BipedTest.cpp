@@ -37,6 +37,16 @@ TEST_F(Bipeds, EachNamingConventionIsRecognisedAndFillsEverySlot) {
     }
 }
 
+TEST_F(Bipeds, BoneRunsAreSoughtOnlyWithinTheCharacter) {
+    Biped& biped = test::MakeHumanoid({.hasNeck = false});
+    Object& stand = Object::Create("Neck Stand");
+    biped.Owner().SetParent(&stand);
+    biped.FindBodyPartsUsingNamingConvention(BipedNamingConvention::DCCApplication::HumanIK);
+    EXPECT_EQ(biped.neck.Count(), 0);
+    EXPECT_EQ(stand.Get<BodyPart>(), nullptr);
+    EXPECT_EQ(biped.spine.terminalJoint, biped.head);
+}
+
 TEST_F(Bipeds, WithoutBonesTheDefinitionIsRefused) {
     Biped& biped = Spawn<Biped>("Blob");
     EXPECT_THAT(
@@ -165,14 +175,13 @@ TEST_F(Bipeds, RisesOnlyAsHardAsItCanAndKeepsToTheClipsTimes) {
     EXPECT_TRUE(biped.anim->IsPlaying("Idle"));
 }
 
-TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndNeverDestroysTheCharacter) {
+TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndASecondKillTakesTheCharacter) {
     const Handle<Biped> biped = MakeCharacter();
     KnockOver(*biped, 1);
     RunFor(2);
     EXPECT_FALSE(biped->leftHand->DisableRagdoll(RemoveRagdollMode::RetainColliders));
     EXPECT_TRUE(Logged("You must disable ragdoll on Hips (BodyPart)."));
 
-    biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
     biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
     Frame();
     ASSERT_TRUE(biped);
@@ -182,6 +191,10 @@ TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndNeverDestroysTheCharacter) {
 
     biped->RestorePoseToSnapshot();
     EXPECT_NEAR(biped->head->bone().Position().y, 1.56, 1e-3);
+
+    // The ragdoll was the character itself, so killing it again removes the character.
+    biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
+    EXPECT_FALSE(biped);
 }
 
 TEST_F(Bipeds, FollowsATargetSlotBySlotDirectlyOrThroughItsDrives) {
@@ -205,6 +218,9 @@ TEST_F(Bipeds, FollowsATargetSlotBySlotDirectlyOrThroughItsDrives) {
         [&] { target.mimic().setTarget(&follower); },
         testing::ThrowsMessage<MimicBiped::MismatchException>(testing::EndsWith("\n\t- Right Toe does not match.")));
     EXPECT_EQ(target.mimic().target(), nullptr);
+    EXPECT_STREQ(MimicBiped::MismatchException({}).what(), "The target had the following problems:");
+    EXPECT_STREQ(MimicBiped::MismatchException({"Spine does not match."}).what(),
+                 "The target had the following problems:\n\t- Spine does not match.");
 }
 
 TEST_F(Bipeds, ASecondBipedOnCopiedBonesStandsForTheSameSlotsAndPose) {

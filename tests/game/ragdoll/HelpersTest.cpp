@@ -24,10 +24,12 @@ TEST_F(RagdollHelpers, AChainSharesLimitsAndMassByLengthOrEquallyWithoutOne) {
     chain.ApplyAngularLimitsToJointChain();
     EXPECT_FLOAT_EQ(parts[0]->xMax, 30);
     EXPECT_FLOAT_EQ(parts[2]->xMin, -20);
+    chain.DistributeMassToChainParts(8);
+    EXPECT_THAT((std::vector{parts[0]->mass, parts[1]->mass, parts[2]->mass}), ElementsAre(3, 3, 5));
 
     for (BodyPart* part : parts) part->bone().SetPosition({});
     chain.DistributeMassToChainParts(3);
-    EXPECT_FLOAT_EQ(parts[2]->mass, 2);
+    EXPECT_FLOAT_EQ(parts[2]->mass, 6);
     EXPECT_THROW(BodyPartChain({}, parts[0], {}), std::out_of_range);
 }
 
@@ -100,6 +102,25 @@ TEST(RagdollCurves, AreReversedFlippedAndTrimmed) {
     NormalizeCurveDomain(narrow);
     EXPECT_THAT(wide.Keys(), ElementsAre(anim::Keyframe{0, 0, 1, 1}, anim::Keyframe{2, 2, 1, 1}));
     EXPECT_THAT(narrow.Keys(), ElementsAre(anim::Keyframe{0, 0, 2, 2}, anim::Keyframe{1, 2, 2, 2}));
+}
+
+TEST(RagdollCurves, TrimmedEndsTakeTheirSlopesOverTheSamplingStep) {
+    using namespace AnimationHelpers;
+    // The slope is divided by the step asked for, not by the gap the two float times really have.
+    const anim::Curve line({{0, 0, 1, 1}, {2, 2, 1, 1}});
+    const anim::Curve fine = GetTrimmedCurve(line, 1.25f, 1.75f);
+    ASSERT_EQ(fine.Keys().size(), 2u);
+    EXPECT_NEAR(fine.Keys()[0].outTangent, 1.001358, 1e-5);
+    EXPECT_NEAR(fine.Keys()[1].inTangent, 1.001358, 1e-5);
+    EXPECT_EQ(fine.Keys()[0].inTangent, 0);
+    EXPECT_EQ(fine.Keys()[1].outTangent, 0);
+
+    const anim::Curve coarse = GetTrimmedCurve(anim::Curve({{1, 2, 0, 3}, {2, 5, 3, 0}}), 1.25f, 1.75f, 0.25f);
+    EXPECT_THAT(coarse.Keys(), ElementsAre(anim::Keyframe{0, 2.75f, 0, 3}, anim::Keyframe{0.5f, 4.25f, 3, 0}));
+
+    EXPECT_EQ(GetTimeAtParameter(line, 0.25f), 0.5f);
+    EXPECT_EQ(GetTimeAtParameter(anim::Curve({{1, 0}, {3, 1}}), 0.75f), 2.5f);
+    EXPECT_THROW(GetTimeAtParameter(anim::Curve(), 0.5f), std::out_of_range);
 }
 
 TEST(RagdollCurves, FlatOrRemoteCurvesGiveNumbersAndEnd) {

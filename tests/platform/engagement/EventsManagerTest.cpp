@@ -89,7 +89,7 @@ TEST_F(EngagementClient, EveryRequestEndsOnceWithItsStatus) {
         {{.body = "\uFEFF{}\uFEFF"}, false, Success, true},
         {{.body = "[]"}, false, Success, false},
         {{.body = codec::Gzip("{}")}, true, Success, true},
-        {{.body = "{}"}, true, Failure, false},
+        {{.body = "{}"}, true, static_cast<eOVResponseStatus>(0), false},
         {{}, false, Failure, false},
         {{.status = 500}, false, FailedToConnect, false},
     };
@@ -130,13 +130,14 @@ TEST_F(EngagementClient, AFailedBatchIsSentAgainEvenAfterARestart) {
     EXPECT_THAT(Batches(110), ElementsAre("abcd", "abcd", "efgh"));
 }
 
-TEST_F(EngagementClient, ALongOutageKeepsTheNewestEvents) {
+TEST_F(EngagementClient, ALongOutageLosesNoEvent) {
+    constexpr int kEvents = 600;
     phone.isOffline = true;
     Send({"old"});
-    for (std::size_t count = 0; count < OVOutbox::kMaxWaiting; ++count) Client().SendEvent({.eventName = "new"});
+    for (int count = 0; count < kEvents; ++count) Client().SendEvent({.eventName = "new"});
     phone.isOffline = false;
     Register();
-    EXPECT_EQ(engagement.FactsOf("asha"), Value::Object({{"new", OVOutbox::kMaxWaiting}}));
+    EXPECT_EQ(engagement.FactsOf("asha"), Value::Object({{"old", 1}, {"new", kEvents}}));
 }
 
 TEST_F(EngagementClient, APurchaseIsCountedOnceAndNeverLost) {

@@ -25,15 +25,15 @@ std::string Hours(const SessionHistory& history) {
     return text;
 }
 
-TEST(Sessions, AreSplitIntoHoursAndAClockSetBackCostsNothing) {
+TEST(Sessions, AreSplitIntoHoursAndAClockSetBackADayEmptiesThem) {
     const struct {
         DateTime start, end;
         std::string hours;
     } cases[] = {
-        {At(2, 10, 59, 30), At(2, 11, 0, 10), "2/10=30 2/11=10 "},
-        {At(2, 10, 15), At(2, 13, 5), "2/10=2700 2/11=3600 2/12=3600 2/13=300 "},
-        {At(2, 23, 30), At(3, 0, 20), "2/23=1800 3/0=1200 "},
-        {At(2, 10, 30), At(2, 10, 10), ""},
+        {At(2, 10, 59, 30), At(2, 11, 0, 10), "1/5=60 2/10=30 2/11=10 "},
+        {At(2, 10, 15), At(2, 13, 5), "1/5=60 2/10=2700 2/11=3600 2/12=3600 2/13=300 "},
+        {At(2, 23, 30), At(3, 0, 20), "1/5=60 2/23=1800 3/0=1200 "},
+        {At(2, 10, 30), At(2, 10, 10), "1/5=60 "},
         {At(2, 10), At(1, 10), ""},
     };
     for (const auto& each : cases) {
@@ -42,7 +42,7 @@ TEST(Sessions, AreSplitIntoHoursAndAClockSetBackCostsNothing) {
         history.End(At(1, 5, 1));
         history.Start(each.start);
         history.End(each.end);
-        EXPECT_EQ(Hours(history), "1/5=60 " + each.hours);
+        EXPECT_EQ(Hours(history), each.hours);
     }
 }
 
@@ -59,20 +59,40 @@ TEST(Sessions, TheDigestCoversFifteenDaysAndPrefersTheEarlierOfEquals) {
 TEST(Activities, AreCondensedByTheirAlgorithm) {
     using enum eAlgorithm;
     ActivityStore store;
-    store.TrackActivity(At(1, 9), "x", 2);
-    store.TrackActivity(At(1, 23), "x", 4);
-    store.TrackActivity(At(2, 0), "x", 3);
-    for (const auto& [algorithm, value] : {std::pair{eTotalAverage, 3.0}, {eSum, 9}, {eMax, 6}, {eDialyAverage, 4.5}})
-        EXPECT_EQ(store.Digest({{"x", algorithm}}), Value::Object({{"x", value}, {"x_SmpCnt__", 1.5}}));
+    store.TrackActivity("x", 1);  // before the day's map exists
+    store.StartRecording(At(1, 9));
+    store.TrackActivity("x", 2);
+    store.TrackActivity("x", 4);
+    store.TrackCurrency(4, eGameCurrencyActivityType::eCurrencySource, 10);
+    store.StartRecording(At(2, 0));
+    store.TrackActivity("x", 3);
+    store.TrackCurrency(4, eGameCurrencyActivityType::eCurrencySink, 4);
+    for (const auto& [algorithm, value] : {std::pair{eTotalAverage, 3.0}, {eSum, 9}, {eMax, 6}, {eDialyAverage, 4.5}}) {
+        const Value digest = store.Digest({{"x", algorithm}});
+        EXPECT_EQ(digest["x"], value);
+        EXPECT_EQ(digest["x_SmpCnt__"], 1.5);
+    }
 
-    store.TrackCurrency(At(1, 9), 4, eGameCurrencyActivityType::eCurrencySource, 10);
-    store.TrackCurrency(At(2, 9), 4, eGameCurrencyActivityType::eCurrencySink, 4);
     for (const int hour : {21, 9, 9, 21}) store.TrackPurchase(At(2, hour));
     EXPECT_EQ(store.Digest({})["currency_4"], 2.5);
     EXPECT_EQ(store.Digest({})["b_i_h"], 21);
 
-    for (int day = 3; day <= 16; ++day) store.CheckAndUpdateTodaysActivityInfoDict(At(day, 0));
+    for (int day = 3; day <= 16; ++day) store.StartRecording(At(day, 0));
     EXPECT_EQ(store.Digest({{"x", eSum}})["x"], 3);
+
+    // Back in the foreground on a later day, the day remembered at start-up is still the one recorded into.
+    store.CheckAndUpdateTodaysActivityInfoDict(At(17, 0));
+    store.TrackActivity("x", 5);
+    EXPECT_EQ(store.Digest({{"x", eSum}})["x"], 8);
+}
+
+TEST(Activities, TheSameDayOfTheNextYearIsADayOfItsOwn) {
+    ActivityStore store;
+    store.StartRecording(At(1, 9));
+    store.TrackActivity("x", 2);
+    store.StartRecording(*DateTime::FromCivil(2027, 3, 1, 9, 0, 0));
+    store.TrackActivity("x", 4);
+    EXPECT_EQ(store.Digest({{"x", eAlgorithm::eMax}})["x"], 4);
 }
 
 using Statistics = HeadlessTest;
@@ -90,13 +110,13 @@ TEST_F(Statistics, SurviveMidnightARestartAndADamagedFile) {
     GoToBackground();
 
     Restart();
-    EXPECT_EQ(statistics().GetGameActivityDetails()["x"], 5);
+    EXPECT_EQ(statistics().GetGameActivityDetails()["x"], 8) << "the day of the start is recorded into";
     EXPECT_EQ(statistics().GetMLdetails()["m_a_d"], 6);
     EXPECT_TRUE(statistics().GetMLdetails().IsNull()) << "once a day";
 
     Restart();
     storage::Write("sessioninfolive.dat", "damaged");
-    EXPECT_EQ(statistics().GetGameActivityDetails()["x"], 5);
+    EXPECT_EQ(statistics().GetGameActivityDetails()["x"], 8);
     EXPECT_TRUE(storage::Exists("sessioninfolive.dat.damaged"));
 }
 

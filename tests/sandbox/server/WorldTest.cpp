@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "sandbox/server/world/Social.h"
 #include "tests/sandbox/server/SandboxTest.h"
 
 namespace wb::sandbox {
@@ -75,6 +76,16 @@ TEST_F(World, AReplyToAnOpenConversationRaisesNoNotice) {
     server.Advance(10 * 60);
     say("Still there?");
     EXPECT_EQ(server.TakePhoneMessages("device").size(), 1u) << "the conversation was closed long ago";
+}
+
+TEST(PersonalRoom, OrdersTheIdsAsTheClientDoes) {
+    // By byte "ABD" would come first; the language's order puts lower case first.
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"abc", "ABD", "abc_ABD"},
+                                                                       {"ABD", "abc", "abc_ABD"},
+                                                                       {"1000", "999", "1000_999"},
+                                                                       {"bot_7", "1000", "1000_bot_7"}};
+    for (const auto& [one, other, room] : cases)
+        EXPECT_EQ(social::PersonalRoom(one, other), room) << one << " " << other;
 }
 
 TEST_F(World, NoBodyBreaksAnyMessage) {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int kWarmUpFrames = 150;
+constexpr int kMinutes = 10;
 
 /// The main thread's own work, which the rasteriser's threads cannot share: a figure that load on other cores hardly
 /// moves.
@@ -59,6 +60,24 @@ void Race(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(render::detail::LastFrame().triangles);
 }
 
+/// Resident memory over ten minutes of game time, drawn: it should stand still once the race is under way.
+void TenMinutes(benchmark::State& state) {
+    test::UseVirtualDisplay();
+    EndlessRun run({});
+    run.frameSeconds = kFrameSeconds;
+    const int framesAMinute = static_cast<int>(std::lround(60 / kFrameSeconds));
+    std::vector<double> megabytes;
+    for (auto _ : state) {
+        for (int minute = 0; minute < kMinutes; ++minute) {
+            run.Frames(framesAMinute);
+            megabytes.push_back(ResidentMegabytes());
+        }
+    }
+    state.counters["minute 1 MB"] = megabytes.front();
+    state.counters["last minute MB"] = megabytes.back();
+    Report("memory in the last minute of drawn racing, in minute 1's", megabytes.back() / megabytes.front(), 1.05);
+}
+
 void BareScene(benchmark::State& state) {
     test::UseVirtualDisplay();
     Loop loop;
@@ -73,6 +92,7 @@ void BareScene(benchmark::State& state) {
 }
 
 BENCHMARK(Race)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(TenMinutes)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BareScene)->UseRealTime()->MeasureProcessCPUTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 WB_AT_MOST(2, Race, BareScene);
 

@@ -89,10 +89,10 @@ void SessionClient::TakeToken(const ClientRequest& inRequest) {
     if (!reply->Token().empty()) {
         const bool isNew = mSessionToken != reply->Token();
         mSessionToken = reply->Token();
+        mCashInEnabled = reply->CashInEnabled();
         // The next start renews the session with it.
         if (isNew && IsLoggedIn()) SaveAccountData();
     }
-    mCashInEnabled = reply->CashInEnabled();
     mQueue.ReleasePaused();
 }
 

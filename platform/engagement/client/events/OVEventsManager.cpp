@@ -218,7 +218,8 @@ void OVEventsManager::PostEvent(eOVMessageType inType, Value inMessage, OVServer
 
 void OVEventsManager::LogEventData(const std::string& inText, bool isServerLog) {
     if (mIsEnableDebugLogs) log::Write(log::Level::Info, inText);
-    if (!isServerLog || !mIsEnableServerLogs || !mIsSDKInitialzed || mServerLogFlushCount <= 0) return;
+    if (inText.empty() || !isServerLog || !mIsEnableServerLogs || !mIsSDKInitialzed || mServerLogFlushCount <= 0)
+        return;
     mServerLogs.push_back(inText);
     if (IsOnline() && std::ssize(mServerLogs) >= mServerLogFlushCount)
         PostEvent(eReq_Console_Log, Value::Object({{"logs", std::exchange(mServerLogs, {})}}));

@@ -23,7 +23,8 @@ eOVMessageType RequestOf(eOVMessageType inAnswer) {
 void OVEventsManager::OnAnswer(eOVMessageType inRequest, const OVServerResponse& inResponse) {
     // A log that did not arrive is not logged in turn, which with short batches would never end.
     const bool isServerLog = inRequest != eReq_Console_Log;
-    if (inResponse.m_status != eOVResponseStatus::Success) {
+    if (inResponse.m_status == eOVResponseStatus::Failure ||
+        inResponse.m_status == eOVResponseStatus::FailedToConnect) {
         LogEventData(text::Format("PostEvent response {0}", inResponse.m_data.ToText()), isServerLog);
     } else if (inResponse.Says(eOVResponseStatus::Success)) {
         OnSuccess(inResponse.MessageType(), inResponse.MessageData());

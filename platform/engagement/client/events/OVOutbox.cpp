@@ -6,7 +6,6 @@ namespace wb::platform {
 
 void OVOutbox::Add(json::Value inRecord) {
     mEntries.push_back({std::move(inRecord)});
-    DropExcess();
 }
 
 void OVOutbox::AddAll(const json::Array& inRecords) {
@@ -26,7 +25,6 @@ void OVOutbox::Settle(int inShipmentId, bool inDelivered) {
     for (Entry& entry : mEntries) {
         if (entry.mShipmentId == inShipmentId) entry.mShipmentId = kWaiting;
     }
-    DropExcess();
 }
 
 void OVOutbox::HandOverTo(OVOutbox& other) {
@@ -51,11 +49,6 @@ json::Array OVOutbox::All() const {
     json::Array records;
     for (const Entry& entry : mEntries) records.push_back(entry.mRecord);
     return records;
-}
-
-void OVOutbox::DropExcess() {
-    for (std::size_t count = WaitingCount(); count > kMaxWaiting; --count)
-        mEntries.erase(std::ranges::find(mEntries, kWaiting, &Entry::mShipmentId));
 }
 
 }  // namespace wb::platform

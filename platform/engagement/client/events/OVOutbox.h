@@ -10,9 +10,6 @@ namespace wb::platform {
 /// Records on their way to the server. Each travels with one request at a time, and stays until that one succeeds.
 class OVOutbox {
 public:
-    /// Beyond this many waiting records the oldest are dropped, so that a long outage cannot fill the device.
-    static constexpr std::size_t kMaxWaiting = 500;
-
     struct Shipment {
         int mId = 0;
         json::Array mRecords;
@@ -39,8 +36,6 @@ private:
         json::Value mRecord;
         int mShipmentId = kWaiting;
     };
-
-    void DropExcess();
 
     std::vector<Entry> mEntries;
     int mLastShipmentId = kWaiting;

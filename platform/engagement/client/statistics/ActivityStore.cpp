@@ -49,22 +49,35 @@ double Condense(eAlgorithm inAlgorithm, const DailyValues& inValues, const Daily
 
 }  // namespace
 
-ActivityStore::Day& ActivityStore::DayOf(DateTime inTime) {
-    const std::int64_t date = inTime.Date().ToUnixSeconds();
-    if (const auto day = std::ranges::find(mDays, date, &Day::mDate); day != mDays.end()) return *day;
+void ActivityStore::StartRecording(DateTime inNow) {
+    mDayOfYear = inNow.Date().ToUnixSeconds();
+    CheckAndUpdateTodaysActivityInfoDict(inNow);
+}
+
+void ActivityStore::CheckAndUpdateTodaysActivityInfoDict(DateTime inNow) {
+    if (CurrentDay()) return;
+    mDayOfYear = inNow.Date().ToUnixSeconds();
     while (mDays.size() >= kStatisticsDays) mDays.erase(mDays.begin());
-    return mDays.emplace_back(Day{.mDate = date});
+    mDays.push_back(Day{.mDate = *mDayOfYear});
 }
 
-void ActivityStore::TrackActivity(DateTime inNow, const std::string& inName, double inWeight) {
-    Day& day = DayOf(inNow);
-    day.mTotals[inName] += inWeight;
-    day.mTotals[SampleCountKey(inName)] += 1;
+ActivityStore::Day* ActivityStore::CurrentDay() {
+    if (!mDayOfYear) return nullptr;
+    const auto day = std::ranges::find(mDays, *mDayOfYear, &Day::mDate);
+    return day == mDays.end() ? nullptr : &*day;
 }
 
-void ActivityStore::TrackCurrency(DateTime inNow, std::uint32_t inCurrency, eGameCurrencyActivityType inType,
-                                  double inWeight) {
-    CurrencyActivityData& flows = DayOf(inNow).mCurrencies[inCurrency];
+void ActivityStore::TrackActivity(const std::string& inName, double inWeight) {
+    Day* day = CurrentDay();
+    if (!day) return;
+    day->mTotals[inName] += inWeight;
+    day->mTotals[SampleCountKey(inName)] += 1;
+}
+
+void ActivityStore::TrackCurrency(std::uint32_t inCurrency, eGameCurrencyActivityType inType, double inWeight) {
+    Day* day = CurrentDay();
+    if (!day) return;
+    CurrencyActivityData& flows = day->mCurrencies[inCurrency];
     if (inType == eGameCurrencyActivityType::eCurrencySource) flows.mSourceCount += inWeight;
     if (inType == eGameCurrencyActivityType::eCurrencySink) flows.mSinkCount += inWeight;
 }

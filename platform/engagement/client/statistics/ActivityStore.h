@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -35,10 +37,14 @@ public:
         field("iaphrs", mPurchasesByHour);
     }
 
-    /// A day on which the app was used counts among the days that are kept, even without activities.
-    void CheckAndUpdateTodaysActivityInfoDict(DateTime inNow) { DayOf(inNow); }
-    void TrackActivity(DateTime inNow, const std::string& inName, double inWeight);
-    void TrackCurrency(DateTime inNow, std::uint32_t inCurrency, eGameCurrencyActivityType inType, double inWeight);
+    /// At start-up: activities go into today's map from now on.
+    void StartRecording(DateTime inNow);
+    /// Keeps the day remembered at start-up while it is still held, so a return to the foreground on a later day
+    /// records into it until the next start; otherwise today gets a map. A day on which the app was used counts
+    /// among the days that are kept, even without activities.
+    void CheckAndUpdateTodaysActivityInfoDict(DateTime inNow);
+    void TrackActivity(const std::string& inName, double inWeight);
+    void TrackCurrency(std::uint32_t inCurrency, eGameCurrencyActivityType inType, double inWeight);
     void TrackPurchase(DateTime inNow) { ++mPurchasesByHour[inNow.Hour()]; }
 
     /// Of equal hours the one that had its first purchase first; -1 without purchases.
@@ -58,12 +64,13 @@ private:
         }
     };
 
-    Day& DayOf(DateTime inTime);
+    Day* CurrentDay();
     void AddActivities(json::Value& digest, const ActivityAlgorithms& inAlgorithms) const;
     void AddCurrencies(json::Value& digest) const;
 
     std::vector<Day> mDays;  // in the order of their first use
     OrderedMap<int, int> mPurchasesByHour;
+    std::optional<std::int64_t> mDayOfYear;  // midnight of the day being recorded, in Unix seconds
 };
 
 }  // namespace wb::platform

@@ -36,7 +36,8 @@ void GameLearningDataManager::InitManager() {
     mSessionDays = LoadRecord<SessionHistory>(kSessionsFile);
     mGameLearningAcivityDict = LoadRecord<ActivityStore>(kActivitiesFile);
     mGameActivityAlgoMapDict = LoadRecord<ActivityAlgorithms>(kAlgorithmsFile);
-    SessionStarted();
+    mSessionDays.Start(OVUtilities::UtcNow());
+    mGameLearningAcivityDict.StartRecording(OVUtilities::UtcNow());
 }
 
 void GameLearningDataManager::Save() const {
@@ -83,12 +84,12 @@ void GameLearningDataManager::TrackGameActivity(eGameActivityType inType, double
 }
 
 void GameLearningDataManager::TrackCustomGameActivity(const std::string& inName, double inWeight) {
-    mGameLearningAcivityDict.TrackActivity(OVUtilities::UtcNow(), inName, inWeight);
+    mGameLearningAcivityDict.TrackActivity(inName, inWeight);
 }
 
 void GameLearningDataManager::TrackCurrencyActivity(std::uint32_t inCurrencyType, eGameCurrencyActivityType inType,
                                                     double inWeight) {
-    mGameLearningAcivityDict.TrackCurrency(OVUtilities::UtcNow(), inCurrencyType, inType, inWeight);
+    mGameLearningAcivityDict.TrackCurrency(inCurrencyType, inType, inWeight);
 }
 
 void GameLearningDataManager::TrackIAPActivity() {

@@ -52,7 +52,12 @@ void SessionHistory::Start(DateTime inNow) {
 
 void SessionHistory::End(DateTime inNow) {
     const std::optional<DateTime> start = std::exchange(mSessionStartDateTime, std::nullopt);
-    if (!start || inNow < *start) return;
+    if (!start) return;
+    if (inNow.Date() < start->Date()) {
+        mSessionDays.clear();  // the clock went back a day or more: nothing held can be trusted
+        return;
+    }
+    if (inNow < *start) return;
     if (start->Date() == inNow.Date()) {
         AddTime(DayOf(inNow), SecondOfDay(*start), SecondOfDay(inNow));
     } else {

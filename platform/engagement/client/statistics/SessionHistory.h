@@ -29,7 +29,8 @@ public:
     void Fields(json::Visitor& field) { field("days", mSessionDays); }
 
     void Start(DateTime inNow);
-    /// A session that ends before it began, because the clock was set back, counts for nothing.
+    /// A session that ends on an earlier day than it began empties the history; one that ends earlier on its own
+    /// day, because the clock was set back, counts for nothing.
     void End(DateTime inNow);
 
     /// Oldest first.

@@ -1,5 +1,6 @@
 #include "platform/screens/challenges/battlezone/BattleZoneFeesItem.h"
 
+#include "engine/text/Text.h"
 #include "platform/ui/host/Sounds.h"
 #include "platform/ui/host/Texts.h"
 
@@ -13,7 +14,9 @@ void BattleZoneFeesItem::Initialize(int index, const ChallengeDetails& inDets, C
     mIndex = index;
     mChallengeDetails = inDets;
     mCallBack = std::move(inCallBack);
-    GetView().Label("fee").SetText("<sprite=2>  " + PlainAmount(inDets.EntryCount()));
+    const double fee = text::Round(inDets.EntryCount(), 2);
+    const char* currency = inDets.EntryType() == VirtualCurrency::eCash ? "₹ " : "<sprite=2>  ";
+    GetView().Label("fee").SetText(fee > 0 ? currency + text::ToString(fee) : GetLocalizedString("free"));
     GetView().Label("name").SetText(inDets.ChallengeName());
 }
 

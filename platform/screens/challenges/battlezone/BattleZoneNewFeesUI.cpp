@@ -1,5 +1,8 @@
 #include "platform/screens/challenges/battlezone/BattleZoneNewFeesUI.h"
 
+#include <cstdint>
+
+#include "engine/text/Text.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
@@ -37,7 +40,10 @@ void BattleZoneNewFeesUI::OnChallenges(RequestStatus inStatus, const ChallengeDe
     mLoadingPanel->Hide();
     if (IsOk(inStatus, inReply)) {
         for (const ChallengeDetails& challenge : inReply->Challenges()) {
-            if (challenge.EntryType() != VirtualCurrency::eRallToken || challenge.EntryCount() < 1) continue;
+            // The token list is the one shown: a token fee with a whole part. Cash and free fees stay hidden.
+            const bool isTokenFee = challenge.EntryType() == VirtualCurrency::eRallToken &&
+                                    static_cast<std::int64_t>(challenge.EntryCount()) != 0;
+            if (!isTokenFee) continue;
             const int index = mCells.Count();
             mCells.Next().Initialize(index, challenge, WhileShown(&BattleZoneNewFeesUI::SetChallengeSelectedValue));
         }
@@ -49,9 +55,14 @@ void BattleZoneNewFeesUI::OnChallenges(RequestStatus inStatus, const ChallengeDe
 void BattleZoneNewFeesUI::SetChallengeSelectedValue(int index, const ChallengeDetails& inDetails) {
     mChallengeDetials = inDetails;
     for (BattleZoneFeesItem* cell : mCells) cell->EnableSelectedButton(cell->Index() == index);
-    GetView()
-        .Label("start/fee")
-        .SetText(text::Format("{0}  <sprite=2> {1}", GetLocalizedString("bz_start"), inDetails.EntryCount()));
+    ui::Label& start = GetView().Label("start/fee");
+    if (inDetails.EntryCount() <= 0) {
+        start.SetText(GetLocalizedString("bz_start") + " " + GetLocalizedString("bz_free"));
+    } else if (inDetails.EntryType() == VirtualCurrency::eCash) {
+        start.SetText(GetLocalizedString("bz_start") + " ₹ " + text::ToString(inDetails.EntryCount()));
+    } else if (inDetails.EntryType() == VirtualCurrency::eRallToken) {
+        start.SetText(GetLocalizedString("bz_start") + "  <sprite=2> " + text::ToString(inDetails.EntryCount()));
+    }
     mStart->Show();
 }
 

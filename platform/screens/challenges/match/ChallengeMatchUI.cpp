@@ -1,5 +1,6 @@
 #include "platform/screens/challenges/match/ChallengeMatchUI.h"
 
+#include "engine/text/Text.h"
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/request/RequestQueue.h"
@@ -8,9 +9,9 @@
 #include "platform/screens/challenges/match/Challenger.h"
 #include "platform/screens/challenges/match/MatchStage.h"
 #include "platform/screens/challenges/match/MatchTimer.h"
+#include "platform/screens/challenges/rows/ChallengeTexts.h"
 #include "platform/screens/challenges/rows/ChallengerDetails.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/widgets/WalletStrip.h"
 
 namespace wb::platform {
 namespace {
@@ -18,9 +19,9 @@ namespace {
 /// Rich text.
 std::string FeeCaption(std::string_view inKey, std::string_view inBeforeFree, const ChallengeDetails& inChallenge) {
     const std::string caption = GetLocalizedString(inKey);
-    if (inChallenge.EntryCount() == 0) return fmt::format("{}{}{}", caption, inBeforeFree, GetLocalizedString("free"));
+    if (inChallenge.EntryCount() == 0) return caption + std::string(inBeforeFree) + GetLocalizedString("free");
     const int sprite = inChallenge.EntryType() == VirtualCurrency::eCash ? 1 : 2;
-    return fmt::format("{} <sprite={}> {}", caption, sprite, inChallenge.EntryCount());
+    return caption + text::Format(" <sprite={0}> ", sprite) + text::ToString(inChallenge.EntryCount());
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ std::string FeeCaption(std::string_view inKey, std::string_view inBeforeFree, co
 WB_REGISTER_COMPONENT(ChallengeMatchUI);
 
 void ChallengeMatchUI::Bind(ui::View& view) {
-    view.Item("wallet").Add<WalletStrip>();
+    mBalanceText = view.Label("balance");
     mStage = view.Attach<MatchStage>("stage");
     mTimer = view.Attach<MatchTimer>("timer");
     mGameIcon.Bind(view.Image("gameIcon"), &view.Item("gameIconLoading"));
@@ -73,6 +74,8 @@ void ChallengeMatchUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     mStage->Me().Initialize(&me);
     mStage->Opponent().Initialize(nullptr);
     mTimer->Reset(SDK().MirvoSDKSettings().ChallengeWaitTimeInSeconds());
+    Follow(Host().OnBalanceUpdate, &ChallengeMatchUI::UpdateBalance);
+    UpdateBalance(Host().UserWalletInfo());
     mHintText->SetText(GetLocalizedString("chlng_match_tip1"));
     mExpiredDesc->Hide();
     mBattleZoneOpponentText->Hide();
@@ -241,6 +244,10 @@ bool ChallengeMatchUI::IsRealTime(const BasicGameDetails* inGame) {
 
 bool ChallengeMatchUI::IsRealTimeGame() {
     return IsRealTime(Host().GameDetail()) || IsRealTime(Host().GetGameDetails(SDK().GameID()));
+}
+
+void ChallengeMatchUI::UpdateBalance(const WalletBalanceInfo& info) {
+    mBalanceText->SetText(ChallengeBalanceLine(info));
 }
 
 }  // namespace wb::platform

@@ -15,6 +15,7 @@ namespace wb::platform {
 class MatchStage;
 class MatchTimer;
 struct BasicGameDetails;
+struct WalletBalanceInfo;
 struct FriendProfileInfoServerInfo;
 
 /// Stands between the choice of a challenge and its race: finds or meets the opponent, then starts the game.
@@ -43,6 +44,7 @@ private:
     void OnEntryConfirmed(const EntryChallengeUIData& inEntry);
     void ShowChallenge(const ChallengeDetails& inChallenge, VirtualCurrency inCoinCurrency);
     void GameDetailUpdate(const BasicGameDetails* inGame);
+    void UpdateBalance(const WalletBalanceInfo& info);
     void ShowOpponent(const ChallengerDetailsServerResponse& inOpponent);
     void ShowOffer(Offer inOffer);
     void EnableClose(bool inEnabled);
@@ -115,6 +117,7 @@ private:
     void StartRace();
     void OnStartAnswered(RequestStatus inStatus);
     ChallengeInfo ChallengeToPlay() const;
+    std::string OpponentIdToPlay() const;
     void ReportCampaignConversion();
     static void OrvistanEventsOnChallengeRegistration(const ChallengeInfo& inChallengeInfo);
 
@@ -148,7 +151,7 @@ private:
     Handle<MatchTimer> mTimer;
     RemotePicture mGameIcon;
     Handle<ui::Label> mChallengeName, mGameName, mHintText, mExpiredDesc, mBattleZoneOpponentText;
-    Handle<ui::Label> mJoinForText, mFindNewMatchText;
+    Handle<ui::Label> mJoinForText, mFindNewMatchText, mBalanceText;
     Handle<ui::Widget> mClose, mLoadingPanelFull;
     Handle<ui::Widget> mJoinChallengeObject, mFindNewMatchObject, mRetryButton, mStartAgainButton;
 };

@@ -72,7 +72,7 @@ Stage {
                 border { width: Theme.stroke; color: Theme.faded(Theme.gold, 0.6) }
 
                 Caption { y: Theme.s; width: parent.width; key: "chlng_prize_pool"; centered: true }
-                Amount { objectName: "prize"; y: 68; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.displaySize; color: Theme.gold }
+                RichLabel { objectName: "prize"; y: 68; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.displaySize; color: Theme.gold; bold: true; wrapMode: Text.NoWrap }
             }
         }
 
@@ -124,7 +124,7 @@ Stage {
                 Label { key: "has_chlngd_you"; centered: true }
             }
             Body { objectName: "readiness"; centered: true; size: Theme.headingSize; color: Theme.text }
-            Body { objectName: "expiry"; centered: true; color: Theme.muted }
+            RichLabel { objectName: "expiry"; centered: true; color: Theme.text }
         }
 
         VBox {
@@ -149,5 +149,11 @@ Stage {
 
     LoadingPanel { objectName: "loading" }
     IconButton { objectName: "close"; x: Theme.s; y: 28; name: "close" }
-    HBox { objectName: "wallet"; y: 40; anchors { right: parent.right; rightMargin: Theme.l } }
+    RichLabel {
+        objectName: "balance"
+        y: 40
+        anchors { right: parent.right; rightMargin: Theme.l }
+        wrapMode: Text.NoWrap
+        bold: true
+    }
 }

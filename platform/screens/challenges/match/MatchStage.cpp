@@ -1,6 +1,7 @@
 #include "platform/screens/challenges/match/MatchStage.h"
 
 #include "common/widgets/ItemAnimator.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Tweens.h"
 #include "platform/screens/challenges/rows/ChallengerDetails.h"
 #include "platform/ui/Screen.h"
@@ -69,7 +70,6 @@ void MatchStage::Bind(ui::View& view) {
     mSwordRight = view.Item("rightSword");
     mPrizePoolPanel = view.Item("pool");
     mPrizePoolCount = view.Label("prize");
-    mPrizePoolIcon = view.Image("prize/icon");
     mAnimateEndPos = view.Item("poolPlace");
     mFindingOpponentText = view.Label("statusLine");
     mNotifOpponentPanel = view.Item("challenger");
@@ -158,9 +158,8 @@ void MatchStage::ShowExpired() {
 
 void MatchStage::SetPrize(const ChallengeDetails& inChallenge, VirtualCurrency inCoinCurrency) {
     const VelquinMirvoUISettings& sprites = Host().MirvoUISettings();
-    const bool isCash = inChallenge.RewardType() == VirtualCurrency::eCash;
+    mPrizeSprite = inChallenge.RewardType() == VirtualCurrency::eCash ? 1 : 2;
     mPrize = inChallenge.RewardCount();
-    mPrizePoolIcon->SetPicture(sprites.GetSprite(isCash ? VirtualCurrency::eCash : VirtualCurrency::eRallToken));
     SetPrizeAmountText(0);
     for (const Coins* side : {&mLeftAnimateItems, &mRightAnimateItems}) {
         for (ItemAnimator* coin : *side) coin->SetImage(sprites.GetSprite(inCoinCurrency));
@@ -168,7 +167,7 @@ void MatchStage::SetPrize(const ChallengeDetails& inChallenge, VirtualCurrency i
 }
 
 void MatchStage::SetPrizeAmountText(double val) {
-    mPrizePoolCount->SetText(FormatAmount(val));
+    mPrizePoolCount->SetText(text::Format("<size=50><sprite={0}></size> {1}", mPrizeSprite, PlainAmount(val)));
 }
 
 void MatchStage::StartRandomizePicAnimation() {
@@ -256,14 +255,12 @@ Routine MatchStage::StackPrize(bool inWithCoins, float inPitch) {
 }
 
 Routine MatchStage::FillPrizePool(bool inWithCoins) {
-    // The entry animation of a received or battle-zone challenge has filled it, or is at it. The wait
-    // stays, so that both players of a real-time challenge start together.
-    if (mPrizePoolPanel->IsVisible()) {
-        co_await WaitSeconds(kAllCoinsSeconds);
-        co_return;
-    }
-    PopIn(*mPrizePoolPanel);
+    // From nothing again, also after an entry animation that has filled it.
+    ui::KillTweens(*mPrizePoolPanel, /*complete*/ true);
+    mPrizePoolPanel->Show();
+    SetPrizeAmountText(0);
     if (inWithCoins) co_await FlyCoins(1);
+    mPrizePoolPanel->Show();
     CountPrizeUp(1);
 }
 

@@ -75,12 +75,12 @@ private:
     Handle<ui::Widget> mBG, mPanelInfo, mGlow, mLoading, mTimePanel, mSword, mSwordLeft, mSwordRight;
     Handle<ui::Widget> mPrizePoolPanel, mAnimateEndPos, mNotifOpponentPanel, mProgressPanel;
     Handle<ui::Label> mFindingOpponentText, mNotifOpponentName, mPrizePoolCount;
-    Handle<ui::Image> mPrizePoolIcon;
     Handle<ui::Bar> mProgressBar;
     Widgets mLeftPatterns, mTopPatterns, mRightPatterns;
     Coins mLeftAnimateItems, mRightAnimateItems;
 
     double mPrize = 0;
+    int mPrizeSprite = 2;  // cash 1, tokens 2
     int mPicIndex = 0;
     std::optional<RoutineId> mRoulette;
 };

@@ -68,6 +68,7 @@ Routine ChallengeMatchUI::PlayStart(bool inWithCoins) {
 }
 
 ChallengeInfo ChallengeMatchUI::ChallengeToPlay() const {
+    if (mStart == StartKind::eRealTime) return {.mChallengeDetails = *mChallengeDetails, .mRoomID = mRoomID};
     ChallengeInfo challenge{
         .mChallengeDetails = *mChallengeDetails, .mRoomID = mRoomID, .mGamePlayInfo = mGamePlayInfo};
     if (mOpponentDetail) challenge.mOpponentAccountId = mOpponentDetail->AccountId();
@@ -82,12 +83,18 @@ ChallengeInfo ChallengeMatchUI::ChallengeToPlay() const {
     return challenge;
 }
 
+/// Only a challenge paired by the platform server names its opponent to the race.
+std::string ChallengeMatchUI::OpponentIdToPlay() const {
+    const bool isPaired = mStart == StartKind::eNew || mStart == StartKind::eReceived;
+    return isPaired && mOpponentDetail ? mOpponentDetail->AccountId() : std::string();
+}
+
 void ChallengeMatchUI::StartRace() {
     const ChallengeInfo challenge = ChallengeToPlay();
     EnableClose(false);
     ShowOffer(Offer::eNone);
     Host().mIsGameLoadingProgress = true;
-    Host().SetActiveChallenge(&challenge, mPatternID, mOpponentDetail ? mOpponentDetail->AccountId() : std::string());
+    Host().SetActiveChallenge(&challenge, mPatternID, OpponentIdToPlay());
     Host().StartChallengeGameEvent(WhileShown(&ChallengeMatchUI::OnStartAnswered));
 }
 
@@ -97,7 +104,9 @@ void ChallengeMatchUI::OnStartAnswered(RequestStatus inStatus) {
         mHasRaceStarted = true;
         return Stack().LeavePlatform();
     }
-    if (inStatus == RequestStatus::eFailed) Host().SetActiveChallenge(nullptr);
+    // A start already under way goes on by itself.
+    if (inStatus != RequestStatus::eFailed) return;
+    Host().SetActiveChallenge(nullptr, 0, OpponentIdToPlay());
 
     // The fee is paid, so the race is offered again.
     mStage->HideProgress();

@@ -24,13 +24,15 @@ void MatchTimer::Bind(ui::View& view) {
 
 void MatchTimer::Reset(std::int64_t inSeconds) {
     Stop();
+    mChallengeWaitTimeInSeconds = inSeconds;
+    mRemainingTime = inSeconds;
     mTimeText->SetText(std::to_string(inSeconds));
     mTimeFillImage->SetFill(1);
 }
 
 void MatchTimer::StartTimer(std::int64_t timeToWaitInSeconds, std::int64_t timeForPreComplete,
                             Action inTimerDoneCallback, Action inTimerPreCompleteCallback) {
-    mChallengeWaitTimeInSeconds = std::max<std::int64_t>(timeToWaitInSeconds, 1);
+    mChallengeWaitTimeInSeconds = timeToWaitInSeconds;
     mChallengeWaitPreTimeInSeconds = timeForPreComplete;
     mRemainingTime = timeToWaitInSeconds;
     mTimerDoneCallback = std::move(inTimerDoneCallback);
@@ -40,11 +42,16 @@ void MatchTimer::StartTimer(std::int64_t timeToWaitInSeconds, std::int64_t timeF
     ShowSeconds();
 }
 
+void MatchTimer::ResumeTimer(Action inTimerDoneCallback) {
+    mTimerDoneCallback = std::move(inTimerDoneCallback);
+    mCanUpdateTime = true;
+}
+
 void MatchTimer::OnFrame() {
     if (!mCanUpdateTime) return;
     mTime += Time::UnscaledDelta();
     mTimeFillImage->SetFill((static_cast<float>(mRemainingTime) - mTime) /
-                            static_cast<float>(mChallengeWaitTimeInSeconds));
+                            static_cast<float>(std::max<std::int64_t>(mChallengeWaitTimeInSeconds, 1)));
     if (mTime < 1) return;
 
     const float passed = std::floor(mTime);

@@ -12,8 +12,12 @@ class MatchTimer : public ui::Controller {
 public:
     using Action = std::function<void()>;
 
-    /// Stopped, with a full ring.
+    /// Stopped, with a full ring, `inSeconds` to go.
     void Reset(std::int64_t inSeconds);
+
+    /// Counts on from where it stands, with no pre-completion action set; the time towards the next second is
+    /// what the last countdown left.
+    void ResumeTimer(Action inTimerDoneCallback);
 
     /// The first second is taken at once. Each action runs once; the second when `timeForPreComplete` seconds are left.
     void StartTimer(std::int64_t timeToWaitInSeconds, std::int64_t timeForPreComplete, Action inTimerDoneCallback,
@@ -22,7 +26,9 @@ public:
     bool IsCounting() const { return mCanUpdateTime; }
 
     /// The ring stays full while the seconds count on.
-    void FillRing() { mChallengeWaitTimeInSeconds = 1; }
+    void FillRing() {
+        if (mChallengeWaitTimeInSeconds >= 2) mChallengeWaitTimeInSeconds = 1;
+    }
 
 private:
     void Bind(ui::View& view) override;

@@ -70,7 +70,7 @@ bool ChallengeMatchUI::IsFull(const MatchMakingServerResponse& inReply) const {
 void ChallengeMatchUI::ArmCountdown() {
     mStage->ShowCentre(MatchStage::Centre::eTimer);
     mStage->StartRandomizePicAnimation();
-    mTimer->StartTimer(SDK().MirvoSDKSettings().ChallengeWaitTimeInSeconds(), 0, [this] {
+    mTimer->ResumeTimer([this] {
         mStage->StopRandomizePicAnimation();
         FindMatch(true);
     });

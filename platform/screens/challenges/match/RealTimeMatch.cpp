@@ -216,7 +216,10 @@ void ChallengeMatchUI::OnPairRegistered(RequestStatus inStatus, const Synchronou
 }
 
 void ChallengeMatchUI::LeaveRoomIfPlayerIsNotResponding() {
-    if (!mAmIReady || Room().IsOpponentReady()) return;
+    if (!mAmIReady || Room().IsOpponentReady()) {
+        mRemainingTimeOutDuration = kMaxTimeOutDuration;
+        return;
+    }
     mRemainingTimeOutDuration -= Time::Delta();
     if (mRemainingTimeOutDuration > 0) return;
     Room().ChangePlayerStatusToReady(false);

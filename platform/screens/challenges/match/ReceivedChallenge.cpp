@@ -102,8 +102,10 @@ void ChallengeMatchUI::ShowSender(const ChallengePlayer& inSender) {
 void ChallengeMatchUI::ShowExpired(bool inOffersNewMatch) {
     const ChallengeType type = mChallengeDetails->ChallengeType();
     mStage->ShowExpired();
-    mExpiredDesc->SetText(
-        GetLocalizedString(type == ChallengeType::e1v1 ? "chlng_expire_refund" : "bz_expire_or_cancel"));
+    // Dimmed where no new match is offered: the real-time ways.
+    const std::string_view dim = inOffersNewMatch ? "" : "<alpha=#88>";
+    mExpiredDesc->SetText(std::string(dim) + GetLocalizedString(type == ChallengeType::e1v1 ? "chlng_expire_refund"
+                                                                                            : "bz_expire_or_cancel"));
     mExpiredDesc->Show();
     ShowOffer(inOffersNewMatch && type != ChallengeType::eBattleZone1v1 ? Offer::eNewMatch : Offer::eNone);
     mHintText->Hide();

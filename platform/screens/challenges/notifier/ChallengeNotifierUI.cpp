@@ -37,7 +37,7 @@ void ChallengeNotifierUI::OnInitialize(UserinterfaceType, const Payload& inData)
     mIsActionClicked = false;
     ui::KillTweens(*mMainPanel);
     mMainPanel->SetOffset({0, 0});
-    mNameText->SetText(GetLocalizedString("chlng_opponent"));
+    mNameText->SetText({});
     mGameName->SetText({});
     mDeclineLabel->SetText(
         GetLocalizedString(mNotifData.ChallengeTyp() == ChallengeType::e1v1 ? "notif_decline" : "notif_not_now"));

@@ -1,7 +1,5 @@
 #include "platform/screens/challenges/result/ChallengeResultUI.h"
 
-#include <cmath>
-
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
@@ -10,6 +8,7 @@
 #include "platform/client/core/config/UserPreference.h"
 #include "platform/client/core/request/RequestQueue.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
+#include "platform/screens/challenges/rows/ChallengeTexts.h"
 #include "platform/screens/challenges/rows/ChallengerDetails.h"
 #include "platform/screens/common/RatingPrompt.h"
 #include "platform/screens/common/Sparks.h"
@@ -28,15 +27,10 @@ constexpr float kPicScaleInTime = 0.33f;  // seconds
 constexpr float kLivePollSeconds = 2.5f;
 constexpr float kPollSeconds = 5;
 constexpr float kCrownPopDelay = 0.75f;  // seconds
-constexpr double kLeastWholeBalance = 1000;
 
 constexpr Color kWinnerBorder{0, 1, 0, 1};
 constexpr Color kLoserBorder{1, 0, 0, 1};
 constexpr Color kPlainBorder{0, 0, 0, 1};
-
-std::string BalanceFigure(double inBalance) {
-    return PlainAmount(text::Round(inBalance, 2) < kLeastWholeBalance ? inBalance : std::floor(inBalance));
-}
 
 template <class T>
 const T* OrNull(const std::optional<T>& inValue) {
@@ -321,11 +315,7 @@ void ChallengeResultUI::OfferNewMatch() {
 }
 
 void ChallengeResultUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
-    mBalanceText->SetText(
-        "<alpha=#88>" + GetLocalizedString("balance") +
-        text::Format(":<alpha=#FF>      <size=50><sprite=2></size>  {0}     <size=50><sprite=1></size>  {1}",
-                     BalanceFigure(inWallet.GetBalance(VirtualCurrency::eRallToken)),
-                     BalanceFigure(inWallet.GetBalance(VirtualCurrency::eCash))));
+    mBalanceText->SetText(ChallengeBalanceLine(inWallet, /*inWholePartOfFloat*/ true));
     const SDKSettings& settings = SDK().MirvoSDKSettings();
     mWithdraw->SetVisible(inWallet.TotalWithdrawals() < settings.ChallengeWithdrawAmount() &&
                           inWallet.CashWinning() >= 1 && settings.CashOutEnabled());

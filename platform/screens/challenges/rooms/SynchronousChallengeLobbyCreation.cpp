@@ -1,5 +1,7 @@
 #include "platform/screens/challenges/rooms/SynchronousChallengeLobbyCreation.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/storage/Settings.h"
 #include "platform/client/core/account/ProfileRecords.h"
@@ -150,18 +152,27 @@ int SynchronousChallengeLobbyCreation::PlayerCount() const {
 
 const rooms::Properties& SynchronousChallengeLobbyCreation::OpponentsProperties() const {
     static const rooms::Properties kNone;
+    if (!IsConnected() || !mIsConnecting) return kNone;
     for (const rooms::Player& player : mService.Players()) {
-        if (!player.isLocal && player.isActive) return player.properties;
+        if (!player.isLocal) return player.properties;
     }
     return kNone;
 }
 
 bool SynchronousChallengeLobbyCreation::IsOpponentReady() const {
-    return OpponentsProperties()[RoomID() + kReadyKey].AsBool();
+    if (!mService.IsInRoom()) return false;
+    const std::string key = RoomID() + kReadyKey;
+    return std::ranges::any_of(mService.Players(), [&key](const rooms::Player& inPlayer) {
+        return !inPlayer.isLocal && inPlayer.properties[key].AsBool();
+    });
 }
 
 std::string SynchronousChallengeLobbyCreation::OpponentAccountID() const {
-    return OpponentsProperties()[kAccountID].AsString();
+    if (!IsConnected() || !mIsConnecting) return {};
+    for (const rooms::Player& player : mService.Players()) {
+        if (!player.isLocal && player.properties.Contains(kAccountID)) return player.properties[kAccountID].AsString();
+    }
+    return {};
 }
 
 ChatThreadInfo SynchronousChallengeLobbyCreation::GetOpponentDetails() const {

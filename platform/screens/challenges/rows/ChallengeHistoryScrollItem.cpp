@@ -29,15 +29,15 @@ void MarkResult(ChallengerDetails& inCard, bool inWon) {
     inCard.ShowCrown(inWon, false);
 }
 
-std::string SpriteTag(VirtualCurrency inCurrency) {
-    return inCurrency == VirtualCurrency::eCash ? "<sprite=1>" : "<sprite=2>";
+int SpriteIndex(VirtualCurrency inCurrency) {
+    return inCurrency == VirtualCurrency::eCash ? 1 : 2;
 }
 
 DateTime DateOf(const ChallengerDetailsServerResponse* inOwn) {
     constexpr std::int64_t kFirstSecond = -62'135'596'800, kLastSecond = 253'402'300'799;  // of the calendar
-    if (!inOwn) return SDK().CurrentTime();
+    if (!inOwn) return DeviceTime();
     const auto seconds = text::ParseInt64(inOwn->TimeStamp().empty() ? "0" : inOwn->TimeStamp());
-    return seconds && *seconds >= kFirstSecond && *seconds <= kLastSecond ? LocalTime(*seconds) : SDK().CurrentTime();
+    return seconds && *seconds >= kFirstSecond && *seconds <= kLastSecond ? LocalTime(*seconds) : DeviceTime();
 }
 
 }  // namespace
@@ -99,7 +99,8 @@ void ChallengeHistoryScrollItem::ShowOutcome(const ChallengeHistoryCustomDetails
     mOpponent->InitializeHistory(inOpponent, isRefunded || isForfeitedAlone, inDetails);
 
     if (isRefunded) {
-        ShowCancelled(FormatLocalized("chlng_refunded", SpriteTag(terms.EntryType()), PlainAmount(terms.EntryCount())));
+        ShowCancelled(FormatLocalized("chlng_refunded", text::Format("<sprite={0}>", SpriteIndex(terms.EntryType())),
+                                      PlainAmount(terms.EntryCount())));
     } else if (state == ChallengeState::eOverNoRefund) {
         ShowCancelled(GetLocalizedString(inOpponent ? "chlng_cancel_no_refund2" : "chlng_cancel_no_refund1"));
     } else if (!inOpponent) {
@@ -147,8 +148,9 @@ void ChallengeHistoryScrollItem::ShowStatus(std::string_view inKey, std::string_
 }
 
 void ChallengeHistoryScrollItem::ShowReward(VirtualCurrency inCurrency, double inAmount) {
-    mRewardText->SetText(text::Format("<size={0}>{1}</size> {2}", inCurrency == VirtualCurrency::eCash ? 44 : 54,
-                                      SpriteTag(inCurrency), PlainAmount(inAmount)));
+    mRewardText->SetText(text::Format("<size={0}><sprite={1}></size> {2}",
+                                      inCurrency == VirtualCurrency::eCash ? 44 : 54, SpriteIndex(inCurrency),
+                                      PlainAmount(inAmount)));
     mRewardText->Show();
 }
 

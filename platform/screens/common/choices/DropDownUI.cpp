@@ -24,14 +24,16 @@ void DropDownUI::Bind(ui::View& view) {
 }
 
 void DropDownUI::OnInitialize(UserinterfaceType, const Payload& inData) {
-    const auto data = inData.Or<DropDownDataStrings>();
-    mType = data.DropdownType();
-    mHeader->SetText(data.Category());
     mItems.HideAll();
     mCurrentItem = nullptr;
     mSearch->SetText("");
     mNoMatch->Hide();
     mList->ScrollToTop();
+    const auto* payload = inData.As<DropDownDataStrings>();
+    if (!payload) return;  // an empty list, whose result keeps the last list's type
+    const DropDownDataStrings& data = *payload;
+    mType = data.DropdownType();
+    mHeader->SetText(data.Category());
 
     for (const std::string& option : data.Options()) {
         DropDownScrollItem& item = mItems.Next();

@@ -13,7 +13,7 @@ void OfficialUI::Bind(ui::View& view) {
 }
 
 void OfficialUI::OnInitialize(UserinterfaceType, const Payload& inData) {
-    mName->SetText(ShownName(inData.Or<OfficialUIData>().Name()));
+    if (const auto* official = inData.As<OfficialUIData>()) mName->SetText(ShownName(official->Name()));
 }
 
 }  // namespace wb::platform

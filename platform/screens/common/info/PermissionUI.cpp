@@ -25,7 +25,12 @@ void PermissionUI::OnInitialize(UserinterfaceType, const Payload& inData) {
 
     std::string steps;
     int number = 0;
-    for (const std::string& key : SDK().MirvoSDKSettings().GetPermissionSteps(mPermissionData.PermissionType())) {
+    // Only a player who said not to be asked again has to go through the phone's settings.
+    const std::vector<std::string> keys =
+        mPermissionData.NeverAskSelected()
+            ? SDK().MirvoSDKSettings().GetPermissionSteps(mPermissionData.PermissionType())
+            : std::vector<std::string>();
+    for (const std::string& key : keys) {
         steps += text::Format("\n<align=left>{0}. <indent=3.57%> {1} </indent></align>\n", ++number,
                               ui::EscapeRichText(GetLocalizedString(key)));
     }

@@ -23,8 +23,15 @@ void PlazoroIntroUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
     });
 }
 
+void PlazoroIntroUI::OnBackButtonPressed() {
+    PlayBack();
+    mButtons->SetInteractable(false);
+    CloseWith();
+}
+
 void PlazoroIntroUI::OnClickBattleZoneOKButton() {
     PlayTap();
+    mButtons->SetInteractable(false);
     CloseWith(true);
 }
 

@@ -13,6 +13,7 @@ private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
+    void OnBackButtonPressed() override;
     void OnClickBattleZoneOKButton();
     void OnClickClose() { OnBackButtonPressed(); }
 

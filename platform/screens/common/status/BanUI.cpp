@@ -19,11 +19,13 @@ void BanUI::Bind(ui::View& view) {
 
 void BanUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     Follow(Host().OnPlayerBanned, &BanUI::OnBanChanged);
-    const auto ban = inData.Or<BanUIData>();
+    const auto* data = inData.As<BanUIData>();
+    if (!data) return;  // the panels stay as they were
+    const BanUIData& ban = *data;
     const bool isPermanent = ban.BanType() == BanType::ePermanentChatBan || ban.BanType() == BanType::ePermanentGameBan;
     const bool isTemporary = ban.BanType() == BanType::eTemporaryChatBan || ban.BanType() == BanType::eTemporaryGameBan;
-    const auto seconds = static_cast<double>(SDK().MirvoSDKSettings().BanDurationInSeconds());
-    const double days = std::ceil(TimeSpan::FromSeconds(seconds).TotalDays());
+    const auto seconds = static_cast<float>(SDK().MirvoSDKSettings().BanDurationInSeconds());
+    const auto days = static_cast<int>(std::ceil(seconds / 60 / 60 / 24));
     mDescription->SetText(isPermanent ? GetLocalizedString("perm_ban_desc") : FormatLocalized("temp_ban_desc", days));
     mDurationPanel->SetVisible(isTemporary);
     if (!isTemporary) return;

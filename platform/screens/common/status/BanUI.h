@@ -21,7 +21,7 @@ private:
     void OnClickOK();
     void OnClickContactUs();
 
-    Countdown mCountdown;
+    Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1}};  // its first frame takes a second
     Handle<ui::Label> mDescription, mDuration;
     Handle<ui::Widget> mDurationPanel;
 };

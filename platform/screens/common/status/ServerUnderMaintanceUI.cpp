@@ -24,9 +24,11 @@ void ServerUnderMaintanceUI::Bind(ui::View& view) {
 }
 
 void ServerUnderMaintanceUI::OnInitialize(UserinterfaceType, const Payload& inData) {
-    const DateTime backOn = inData.Or<MaintenanceUIData>().ServerBackOn();
-    const bool isAnnounced = backOn != DateTime();
     ShowLoading(false);
+    const auto* data = inData.As<MaintenanceUIData>();
+    if (!data || !data->IsUnderMaintenance()) return;  // the faces stay as they were
+    const DateTime backOn = data->ServerBackOn();
+    const bool isAnnounced = backOn != DateTime();
     mHeader->SetText(GetLocalizedString(isAnnounced ? "server_maint_header" : "server_down_header"));
     mDescription->SetText(GetLocalizedString(isAnnounced ? "server_maint_desc" : "server_down_desc"));
     mBackSoon->SetVisible(!isAnnounced);
@@ -51,7 +53,7 @@ void ServerUnderMaintanceUI::OnClickRetry() {
 
 Routine ServerUnderMaintanceUI::RetryAfterWait() {
     ShowLoading(true);
-    co_await WaitSeconds(kRetryWaitSeconds);
+    co_await WaitUnscaled(kRetryWaitSeconds);
     OnClickRetryNoWait();
 }
 
@@ -61,7 +63,7 @@ void ServerUnderMaintanceUI::OnClickRetryNoWait() {
 
 void ServerUnderMaintanceUI::OnRetried(bool inUnderMaintenance, DateTime) {
     ShowLoading(false);
-    if (!inUnderMaintenance) CloseWith();
+    if (!inUnderMaintenance && IsOnTop()) CloseWith();
 }
 
 void ServerUnderMaintanceUI::OnClickCancel() {

@@ -23,7 +23,7 @@ private:
     void OnClickCancel();
     void ShowLoading(bool inLoading);
 
-    Countdown mCountdown;
+    Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1}};  // its first frame takes a second
     Handle<ui::Label> mHeader, mDescription, mTimeLabel;
     Handle<ui::Widget> mBackSoon, mRetryButton, mLoadingPanel;
 };

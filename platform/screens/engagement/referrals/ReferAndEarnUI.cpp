@@ -1,6 +1,7 @@
 #include "platform/screens/engagement/referrals/ReferAndEarnUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kContactsPermission = "android.permission.READ_CONTACTS";
 constexpr const char* kReportedScreenName = "social_screen";
 
+/// The rows' spacing in the view.
+constexpr float kRowGap = 20;
 /// Far beyond any stage, and safe to convert to a whole number.
 constexpr float kMostProgrammeCash = 1e15f;
 
@@ -35,7 +38,7 @@ void ReferAndEarnUI::Bind(ui::View& view) {
     view.Button("back").OnClick(this, &ReferAndEarnUI::OnBackButtonPressed);
     view.Button("copy").OnClick(this, &ReferAndEarnUI::OnClickCopyToClipboard);
     view.Button("invite").OnClick(this, &ReferAndEarnUI::OnClickInviteContacts);
-    view.Button("referNow").OnClick(this, [] { PlayTap(); });
+    view.Button("referNow").OnClick(this, &ReferAndEarnUI::OnClickReferNow);
 }
 
 void ReferAndEarnUI::OnInitialize(UserinterfaceType, const Payload&) {
@@ -123,9 +126,15 @@ std::int64_t ReferAndEarnUI::AddStages(float inCash) {
     return earned;
 }
 
+// Scrolls so that the first tier not yet reached is the last row in view, counting whole rows.
 void ReferAndEarnUI::ReOrderScrollItemContent() {
     for (int i = 0; i < mTierCount; ++i) {
-        if (mRows[i].IsReferralProgressBarActive()) return mList->Reveal(mRows[i].RootWidget());
+        if (!mRows[i].IsReferralProgressBarActive()) continue;
+        const float rowHeight = mRows[i].RootWidget().Size().y;
+        if (rowHeight <= 0) return;
+        const int visible = static_cast<int>(std::floor(mList->Size().y / rowHeight));
+        if (i >= visible) mList->SetScrolled({mList->Scrolled().x, (rowHeight + kRowGap) * (i - visible + 1)});
+        return;
     }
 }
 
@@ -145,6 +154,10 @@ void ReferAndEarnUI::OnClickInviteContacts() {
             return ExplainPermission(false);
         default: return ExplainPermission(true);
     }
+}
+
+void ReferAndEarnUI::OnClickReferNow() {
+    PlayTap();
 }
 
 void ReferAndEarnUI::OnPermissionCallback(PermissionStatus inStatus) {

@@ -36,6 +36,7 @@ private:
 
     void OnClickInviteContacts();
     void OnPermissionCallback(PermissionStatus inStatus);
+    void OnClickReferNow();
     void OnClickCopyToClipboard();
     void OnClickWithDrawButton();
     void showCashoutDisabledUI();

@@ -40,7 +40,6 @@ void YoutubeSpecialCodeUI::Bind(ui::View& view) {
 }
 
 void YoutubeSpecialCodeUI::OnInitialize(UserinterfaceType, const Payload& inData) {
-    mCodeValid = false;
     mHasClaimedReward = inData.Or<MainMenuData>().HasClaimedReward();
     mInput->SetText("");
     mInput->SetInvalid(false);

@@ -32,7 +32,7 @@ private:
 
     std::string mCode;  // as it was submitted
     std::string mReferrerName;
-    bool mCodeValid = false;
+    bool mCodeValid = false;  // once a code was accepted, every later closing of this pop-up tells so
     bool mHasClaimedReward = false;
 
     Handle<ui::Widget> mPanelInput, mPanelSuccess, mButtons, mLoading;

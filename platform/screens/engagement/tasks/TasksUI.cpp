@@ -48,7 +48,7 @@ WB_REGISTER_COMPONENT(TasksUI);
 
 void TasksUI::Bind(ui::View& view) {
     view.Button("back").OnClick(this, &TasksUI::OnBackButtonPressed);
-    view.Button("video").OnClick(this, [] { PlayTap(); });
+    view.Button("video").OnClick(this, &TasksUI::OnClickPlaySFX);
     mAdBanner = view.Attach<PromoBanner>("promo", UIType(), MainMenuPanel::eNone, "rl_banner_url_quest");
     mCashBalanceText = view.Label("balance");
 
@@ -185,6 +185,10 @@ void TasksUI::OnClickRefer() {
     Host().DisplayUI(UserinterfaceType::eReferAndEarnUI);
     Events().OnInviteSent();
     Events().OnTapReferEarnMore();
+}
+
+void TasksUI::OnClickPlaySFX() {
+    PlayTap();
 }
 
 }  // namespace wb::platform

@@ -37,6 +37,7 @@ private:
     void OnClickCollapseExpand();
     void ShowCells();
     void OnClickRefer();
+    void OnClickPlaySFX();
 
     ui::Rows<TaskScrollItem> mCells;
     bool mExpanded = true;

@@ -66,9 +66,9 @@ void FriendZoneUI::OnClickOption() {
 
 void FriendZoneUI::InitializeScreen(OptionPopUpData inChoice, bool inIsRefresh) {
     const int index = inChoice.SelectedButtonIndex();
-    if (index < 0 || index >= std::ssize(kCategories)) return;
-    Reset();
     mLoadingPanel->Show();
+    if (index < 0 || index >= std::ssize(kCategories)) return mLoadingPanel->Hide();
+    Reset();
     mCurrentCategoryIndex = index;
     GetView().Label("category").SetText(GetLocalizedString(kCategories[index].header));
     SDK().Friends().GetDiscoveredFriendsDetail(Kind(), inIsRefresh, WhileShown(&FriendZoneUI::DiscoverFriendsResponse));

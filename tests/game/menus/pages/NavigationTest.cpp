@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "game/menus/framework/TopBar.h"
 #include "game/menus/pages/Options.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/audio/AudioSourceComponent.h"
@@ -72,6 +73,35 @@ TEST_F(Navigation, ClicksAreSilentDuringASwitch) {
     EXPECT_FALSE(click.m_playAudio);
 }
 
+TEST_F(Navigation, TheTitleBandResizesByWholeStepsAndTheTopBarIgnoresANearFade) {
+    // The scene's band grows 1200 units a second; a frame of 10.5 ms gives a step of 12.6, cut to 12.
+    Open(MS_OPTIONS);
+    frameSeconds = 0.0105;
+    MenuHandler::GetInstance().RequestState(MS_UPGRADE_PAGE);
+    std::vector<float> heights;
+    for (int frame = 0; frame < 80; ++frame) {
+        Frames(1);
+        const float height = Find("MainStrip/band").Size().y;
+        if (heights.empty() || heights.back() != height) heights.push_back(height);
+    }
+    ASSERT_GE(heights.size(), 3U);
+    for (std::size_t i = 1; i + 1 < heights.size(); ++i) EXPECT_EQ(std::abs(heights[i] - heights[i - 1]), 12) << i;
+    frameSeconds = kFrameSeconds;
+    AwaitSwitch();
+
+    auto& topBar = *Object::FindByName("TopBar")->Get<TopBar>();
+    const auto alphaAfter = [&](bool isShown, float alpha) {
+        topBar.RootWidget().SetAlpha(alpha);
+        topBar.Enable(isShown);
+        RunFor(1);
+        return topBar.RootWidget().Alpha();
+    };
+    EXPECT_FLOAT_EQ(alphaAfter(true, 0.95f), 0.95f);
+    EXPECT_FLOAT_EQ(alphaAfter(false, 0.05f), 0.05f);
+    EXPECT_FLOAT_EQ(alphaAfter(false, 0.5f), 0);
+    EXPECT_FLOAT_EQ(alphaAfter(true, 0.5f), 1);
+}
+
 TEST_F(Navigation, TheBackKeyAsksBeforeQuitting) {
     GoBack();
     Follow("ExitGameAlart/no");
@@ -95,10 +125,22 @@ TEST_F(Navigation, OnlyAnUnlockedEscapeTrackStarts) {
     Follow("CheckPointCell[1]");
     EXPECT_EQ(Scenes::Current(), "UI");
 
+    // Steps of 160; both buttons show past 150, only "up" below 10, and "up" hides only past 2710.
+    const auto& list = Find<ui::ScrollView>("CheckPointPage/list");
     EXPECT_FALSE(IsShown("CheckPointPage/down"));
     Follow("CheckPointPage/up");
-    EXPECT_EQ(Find<ui::ScrollView>("CheckPointPage/list").Scrolled().y, 160);
+    EXPECT_EQ(list.Scrolled().y, 160);
+    EXPECT_TRUE(IsShown("CheckPointPage/up") && IsShown("CheckPointPage/down"));
+    for (int step = 0; step < 6; ++step) Follow("CheckPointPage/up");
+    EXPECT_EQ(list.Scrolled().y, list.ScrollRange().y);  // the last step stops at the end of the list
+    EXPECT_TRUE(IsShown("CheckPointPage/up"));
+    ASSERT_EQ(list.ScrollRange().y, 748);
+    for (int step = 0; step < 4; ++step) Follow("CheckPointPage/down");
+    EXPECT_EQ(list.Scrolled().y, 108);  // between 10 and 150 the buttons stay as they were
+    EXPECT_TRUE(IsShown("CheckPointPage/down"));
     Follow("CheckPointPage/down");
+    EXPECT_EQ(list.Scrolled().y, 0);
+    EXPECT_FALSE(IsShown("CheckPointPage/down"));
 
     Tap("CheckPointCell[0]");
     EXPECT_TRUE(AwaitScene("ChunkTestBed"));

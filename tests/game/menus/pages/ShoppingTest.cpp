@@ -88,6 +88,8 @@ TEST_F(Shopping, AStoreThatFallsSilentIsGivenUpOnButItsLateAnswerStillCredits) {
     Follow("gemsStore");
     Follow("gempack1");
     RunFor(30);
+    Tap("StorePage/BackButton");  // the page's own button waits with the purchase
+    EXPECT_EQ(Page(), MS_STORE_PAGE);
     EXPECT_TRUE(IsShown("StorePage/spinner"));
     EXPECT_FALSE(IsShown("StorePage/notice"));
     RunFor(31);
@@ -98,6 +100,10 @@ TEST_F(Shopping, AStoreThatFallsSilentIsGivenUpOnButItsLateAnswerStillCredits) {
     store.answer(ePurchaseState::Successfull, "");
     EXPECT_EQ(TextOf("TopBar/gems"), std::to_string(gems + 5));
     EXPECT_FALSE(IsShown("StorePage/notice"));
+
+    Follow("gempack2");
+    GoBack();  // the back key leaves while a purchase waits
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
 }
 
 TEST_F(Shopping, ADoubleTapBuysOnePackWhichIsCreditedEvenAfterTheMenuIsGone) {

@@ -57,11 +57,12 @@ TEST_F(Widgets, TheWinnersBannerTurnsItsPagesAlsoAfterItWasHidden) {
     EXPECT_EQ(banner.Page(), page + 1);
 }
 
-TEST_F(Widgets, PicturesShareOneDownloadAndGiveUpAfterFourAttempts) {
+TEST_F(Widgets, PicturesShareOneDownloadAndRetryOnlyFailedOnesFourTimes) {
     const auto requests = std::make_shared<std::atomic<int>>();
     server.AddRoute("/photos/", [requests, png = ui::Picture::Filled(4, 4, Color()).EncodePng()](
                                     const sandbox::HttpRequest& request) {
         ++*requests;
+        if (request.path.ends_with("text")) return sandbox::HttpResponse{.body = "not a picture"};
         return request.path.ends_with("good") ? sandbox::HttpResponse{.body = png}
                                               : sandbox::HttpResponse{.status = 404};
     });
@@ -76,11 +77,13 @@ TEST_F(Widgets, PicturesShareOneDownloadAndGiveUpAfterFourAttempts) {
     RunFor(1);
     fetch("good");
     fetch("bad");
+    fetch("text");  // a reply that came is not asked for again, picture or not
     RunFor(1);
-    ASSERT_EQ(pictures.size(), 4u);
+    ASSERT_EQ(pictures.size(), 5u);
     EXPECT_TRUE(pictures[0] && pictures[0] == pictures[1] && pictures[0] == pictures[2]);
     EXPECT_FALSE(pictures[3]);
-    EXPECT_EQ(*requests, 1 + 4);
+    EXPECT_FALSE(pictures[4]);
+    EXPECT_EQ(*requests, 1 + 4 + 1);
 }
 
 TEST_F(Widgets, AnObjectiveShowsWhatIsLeftAndWhatASkipCosts) {

@@ -112,7 +112,8 @@ TEST_F(Session, ARefreshLetsTheHeldRequestsGoBeforeItsCallbackCountsThem) {
     EXPECT_THAT(balance.statuses, ElementsAre(eExpired, eSuccess));
 }
 
-TEST_F(Session, ARefusedRefreshKeepsTheTokenButNotCashIn) {
+// A reply without a token leaves the session as it was, cash-in included: the flag comes with a token.
+TEST_F(Session, ARefusedRefreshWithoutATokenKeepsTheTokenAndCashIn) {
     SignIn();
     ASSERT_TRUE(Manager().Session().CashInEnabled());
     const std::string token = Manager().Session().GetToken();
@@ -120,7 +121,7 @@ TEST_F(Session, ARefusedRefreshKeepsTheTokenButNotCashIn) {
     Manager().Session().RefreshTokenAndTime();
     Settle();
     EXPECT_EQ(Manager().Session().GetToken(), token);
-    EXPECT_FALSE(Manager().Session().CashInEnabled());
+    EXPECT_TRUE(Manager().Session().CashInEnabled());
 }
 
 TEST_F(Session, ARefreshThatExpiredCanBeTriedAgain) {

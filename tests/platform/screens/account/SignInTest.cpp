@@ -86,14 +86,21 @@ TEST_F(SigningIn, ReturningPlayerChangesAMistypedNumberAndGetsNoGift) {
 TEST_F(SigningIn, NoRefusalLocksThePlayerOut) {
     server.Inject(Fault::Status(500), {.message = ServerMessageType::eRegistrationLogin});
     AskForCodeByTaps();
+    EXPECT_FALSE(CanTap("number"));
+    EXPECT_TRUE(CanTap("submit"));
+    Tap("submit");
+    Tap("agreement/cancel");
     EXPECT_TRUE(CanTap("number"));
 
     server.Inject(Fault::Status(201), {.message = ServerMessageType::eRegistrationLogin});
     AskForCodeByTaps();
+    EXPECT_EQ(TextOf("number"), "");
+    EXPECT_TRUE(Find<ui::Field>("number").IsInteractable());
+    EXPECT_FALSE(Find<ui::Toggle>("terms").IsInteractable());
     Tap("multipleRegistration/contact");
     EXPECT_EQ(openedLinks.size(), 1u);
     Back();
-    EXPECT_EQ(TextOf("number"), "");
+    EXPECT_TRUE(CanTap("terms"));
 
     AskForCodeByTaps();
     WaitForResend();
@@ -109,6 +116,7 @@ TEST_F(SigningIn, NoRefusalLocksThePlayerOut) {
     server.ClearFaults();
     OpenPlatform();
     EXPECT_FALSE(IsShown("stepSpinner"));
+    EXPECT_FALSE(IsShown("resend"));
     Tap("NoNetworkSDKUI/retry");
     Rest();
     WaitForResend();
@@ -123,6 +131,49 @@ TEST_F(SigningIn, StartsAfreshAfterASignOut) {
     OpenPlatform();
     EXPECT_EQ(TextOf("RegistrationLoginScreen/number"), "");
     EXPECT_EQ(SignInByTaps(), server.AccountOf(kPhone));
+}
+
+TEST_F(SigningIn, VerifyIsFreedByTheReplyWhateverTheFieldHolds) {
+    AskForCodeByTaps();
+    server.Inject(Fault::Delay(std::chrono::seconds(1)), {.message = ServerMessageType::eVerifyOTP});
+    Type("code", "1234");
+    Tap("verify");
+    EXPECT_FALSE(CanTap("verify"));
+    ASSERT_TRUE(IsShown("finalSpinner"));
+    Find<ui::Field>("code").SetText("12");
+    EXPECT_FALSE(CanTap("verify"));
+    Rest();
+    EXPECT_FALSE(IsShown("finalSpinner"));
+    EXPECT_EQ(TextOf("flyer"), GetLocalizedString("invalid_otp"));
+    EXPECT_EQ(TextOf("code"), "12");
+    EXPECT_TRUE(Find<ui::Button>("verify").IsInteractable());
+}
+
+// Only a new player gets the rewards, but a first game on an old account opens the panel as well.
+TEST_F(SigningIn, WelcomeFitsTheAccount) {
+    const struct {
+        bool newUser, firstPlay;
+        bool panelShown;
+        const char* anchor;
+        int rewards;
+    } cases[] = {
+        {true, true, true, "bottomAnchor", 2},
+        {false, true, true, "bottomAnchor", 0},
+        {false, false, false, "raisedAnchor", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.anchor + std::to_string(c.newUser) + std::to_string(c.firstPlay));
+        AskForCodeByTaps();
+        const std::string reply =
+            fmt::format(R"({{"status": 200, "new_user": {}, "first_play": {}}})", c.newUser, c.firstPlay);
+        server.Inject(Fault::Reply(json::Parse(reply)), {.message = ServerMessageType::eVerifyOTP});
+        EnterCode(1234);
+        EXPECT_EQ(IsShown("rewardPanel"), c.panelShown);
+        EXPECT_EQ(Count("rewardPanel/reward"), c.rewards);
+        EXPECT_TRUE(IsShown(std::string(c.anchor) + "/proceed"));
+        Restart();
+        OpenPlatform();
+    }
 }
 
 using SigningInWithAPhone = test::PhoneTest;

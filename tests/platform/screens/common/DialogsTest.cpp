@@ -1,3 +1,4 @@
+#include "platform/client/core/config/SettingsTables.h"
 #include "platform/client/features/social/ChatClient.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 #include "tests/support/platform/PlatformTest.h"
@@ -147,6 +148,44 @@ TEST_F(Dialogs, ATemporaryBanEndsWithItsCountdown) {
     EXPECT_THAT(TextOf("BanUI/description"), HasSubstr("1-day"));
     server.Ban(player, 0);
     EXPECT_TRUE(RunUntil(IsBackAtOpener, 10));
+}
+
+// Both countdowns take their first second on their first frame, so they start one second below what they were given.
+TEST_F(Dialogs, StatusCountdownsStartOneSecondLow) {
+    // Banned for longer on the server, so that only this screen's own countdown ends; it is the screen's first opening.
+    Host().SetSDKVisibleStatus(false);
+    server.Ban(player, static_cast<int>(BanType::eTemporaryGameBan));
+    AskForBalance();
+    Host().SetSDKVisibleStatus(true);
+    Stack().DisplayUI(eBanUI,
+                      BanUIData{.mRemainingTime = TimeSpan::FromSeconds(5), .mBanType = BanType::eTemporaryGameBan});
+    Rest();
+    EXPECT_EQ(TextOf("BanUI/duration"),
+              GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(TimeSpan::FromSeconds(4)));
+    RunFor(4.5);
+    EXPECT_EQ(TextOf("BanUI/duration"), GetLocalizedString("ban_lifted"));
+    server.Ban(player, 0);
+    AskForBalance();
+    ASSERT_TRUE(IsBackAtOpener());
+
+    Show(eServerMaintenance,
+         MaintenanceUIData{.mIsUnderMaintance = true, .mBackOn = SDK().CurrentTime() + TimeSpan::FromSeconds(90)});
+    EXPECT_EQ(TextOf("ServerUnderMaintanceUI/countdown"),
+              GetLocalizedString("server_back_in") + ": " + GetCustomFormatTime(TimeSpan::FromSeconds(89)));
+    const std::string header = TextOf("ServerUnderMaintanceUI/header");
+    Stack().OnClose();
+    Show(eServerMaintenance, MaintenanceUIData{});
+    EXPECT_EQ(TextOf("ServerUnderMaintanceUI/header"), header);
+}
+
+TEST_F(Dialogs, ThePermissionStepsAreListedOnlyWhenThePlayerMayNotBeAskedAgain) {
+    Show(ePermissionUI, PermissionData{.mPerType = PermissionType::ePhoneContacts});
+    EXPECT_EQ(Find<ui::Label>("PermissionUI/steps").Text(), "");
+    Stack().OnClose();
+    Show(ePermissionUI, PermissionData{.mPerType = PermissionType::ePhoneContacts, .mIsNeverAskSelected = true});
+    const std::string steps = Find<ui::Label>("PermissionUI/steps").Text();
+    EXPECT_THAT(steps, HasSubstr("\n<align=left>1. <indent=3.57%> " + GetLocalizedString("perm_step_settings")));
+    EXPECT_THAT(steps, HasSubstr("\n<align=left>3. <indent=3.57%> "));
 }
 
 TEST_F(Dialogs, ABanLiftedUnderAnotherScreenEndsWhenThatCloses) {

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
+
 #include "platform/client/core/account/ProfileClient.h"
+#include "tests/support/menu/MainMenuTest.h"
 #include "tests/support/platform/PhoneTest.h"
 
 namespace wb::platform {
@@ -62,6 +66,25 @@ TEST_F(Referrals, AMembersLongerListGetsItsRowsAndCashFillsTheStagesInTurn) {
     EXPECT_FALSE(CanTap("copy"));
 }
 
+TEST_F(Referrals, TheFirstTierNotReachedBecomesTheLastWholeRowInView) {
+    Show(UserinterfaceType::eReferAndEarnUI);
+    const auto& list = Find<ui::ScrollView>("ReferAndEarnUI/tiers");
+    const float row = Find<ui::Widget>("ReferralRewardInfoScrollElement[0]").Size().y;
+    const int visible = static_cast<int>(std::floor(list.Size().y / row));
+    ASSERT_EQ(visible, 3) << "the case below needs the fourth tier out of view";
+
+    PlayerProfileInfo player;
+    player.mCurrentReferralCount = 3;  // the first tier not reached is the third, which is in view
+    Host().OnPlayerProfileDetailUpdate.Raise(&player);
+    Rest();
+    EXPECT_EQ(list.Scrolled().y, 0);
+
+    player.mCurrentReferralCount = 5;
+    Host().OnPlayerProfileDetailUpdate.Raise(&player);
+    Rest();
+    EXPECT_FLOAT_EQ(list.Scrolled().y, std::min(row + 20, list.ScrollRange().y));
+}
+
 TEST_F(Referrals, RefusedContactsLeadToTheExplainer) {
     Show(UserinterfaceType::eReferAndEarnUI);
     Tap("invite");
@@ -94,6 +117,34 @@ TEST_F(Referrals, ASpecialCodeIsASuccessOnlyWhenItsClaimIs) {
     EnterSpecialCode("PZANANYA");
     EXPECT_EQ(TextOf("error"), GetLocalizedString("u_code_claim_failed"));
     EXPECT_FALSE(IsShown("success"));
+}
+
+using SpecialCodeFromTheWallet = test::MainMenuTest;
+
+TEST_F(SpecialCodeFromTheWallet, OnceACodeIsAcceptedEveryLaterClosingTellsSo) {
+    SignInRegular();
+    OpenPlatform();
+    GoTo("wallet");
+    Rest();
+    ui::Widget& entry = Find<ui::Widget>("MainMenuWallet/specialCode");
+    const auto enterAndClose = [&](std::string_view code, const char* closeButton) {
+        entry.Show();
+        Tap("MainMenuWallet/specialCode");
+        Rest();
+        if (!code.empty()) {
+            Type("YoutubeSpecialCodeUI/code", code);
+            Tap("YoutubeSpecialCodeUI/submit");
+            Rest();
+        }
+        Tap(fmt::format("YoutubeSpecialCodeUI/{}", closeButton));
+        Rest();
+    };
+    enterAndClose("", "cancel");
+    EXPECT_TRUE(entry.IsVisible()) << "nothing accepted yet";
+    enterAndClose("pzananya", "done");
+    EXPECT_FALSE(entry.IsVisible());
+    enterAndClose("", "cancel");
+    EXPECT_FALSE(entry.IsVisible());
 }
 
 }  // namespace

@@ -107,6 +107,16 @@ TEST_F(Tabs, HomeSaysWhyThereAreNoChallenges) {
     EXPECT_EQ(Count("ChallengesScrollItem"), 0);
 }
 
+TEST_F(Tabs, HomeMarksTheFirstChallengeWithAnOpponentWaiting) {
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "open_id": "t2", "challenges": [
+                      {"id": "t1", "name": "One"}, {"id": "t2", "name": "Two"}, {"id": "t2", "name": "Three"}]})")),
+                  {.message = Message::eGetAvailableChallengesForCategories});
+    Open("home", "MainMenuTournaments/challengesTab");
+    EXPECT_EQ(Count("ChallengesScrollItem"), 3);
+    EXPECT_EQ(Count("ChallengesScrollItem/waiting"), 1);
+    EXPECT_TRUE(IsShown("ChallengesScrollItem[1]/waiting"));
+}
+
 TEST_F(Tabs, HomeIsLockedForABeginnerAndOffersThePromotion) {
     SignIn();
     storage::prefs::Remove("dontpromo");

@@ -1,6 +1,7 @@
 #include "platform/screens/social/chat/inbox/ChatThreadScrollItem.h"
 
-#include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
+#include "engine/ui/RichText.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/screens/social/chat/messages/ChatEntry.h"
 #include "platform/ui/Screen.h"
@@ -22,16 +23,21 @@ std::string TimeLabel(std::int64_t inUnixSeconds) {
     }
 }
 
+// Rich text, in which only the pictures are ours: what players wrote shows as it is.
 std::string PreviewOf(const ChatThreadInfo& inThread) {
+    using ui::EscapeRichText;
     const bool isOwn = inThread.LatestMessageSender() == SDK().AccountId();
-    const std::string game = GameNameOf(inThread.GameID());
+    const std::string partner = EscapeRichText(ShownName(inThread.SenderName()));
+    const std::string game = EscapeRichText(GameNameOf(inThread.GameID()));
     switch (inThread.MessageType()) {
-        case ChatMessageType::eTextMessage: return ShownName(text::Replace(inThread.Message(), "\n", " "));
+        case ChatMessageType::eTextMessage:
+            return EscapeRichText(text::Displayable(inThread.Message(), /*keepsLineBreaks*/ true));
         case ChatMessageType::eChallengePlayed:
-            return FormatLocalized("chlng_just_played", ShownName(inThread.SenderName()), game);
-        case ChatMessageType::eSendChallenge: return FormatLocalized(isOwn ? "u_sent_chlng" : "opp_sent_chlng", game);
+            return "<sprite=0> " + FormatLocalized("chlng_just_played", partner, game);
+        case ChatMessageType::eSendChallenge:
+            return "<sprite=0> " + FormatLocalized(isOwn ? "u_sent_chlng" : "opp_sent_chlng", game);
         case ChatMessageType::eLikeProfile:
-            return FormatLocalized(isOwn ? "c_you_liked" : "c_liked_you", ShownName(inThread.SenderName()));
+            return "<sprite=2> " + FormatLocalized(isOwn ? "c_you_liked" : "c_liked_you", partner);
         default: return {};
     }
 }
@@ -64,17 +70,13 @@ void ChatThreadScrollItem::ShowLoading() {
 }
 
 void ChatThreadScrollItem::Show(const ChatThreadInfo& inThread, bool inIsClubbed) {
-    using enum ChatMessageType;
     mThread = inThread;
     mIsClubbed = inIsClubbed;
-    const ChatMessageType type = inIsClubbed ? eNone : inThread.MessageType();
     const ui::View view = GetView();
     view.Item("thread").Show();
     view.Item("loadingRow").Hide();
     view.Item("picture").SetVisible(!inIsClubbed);
     view.Item("strangers").SetVisible(inIsClubbed);
-    view.Item("challenge").SetVisible(type == eChallengePlayed || type == eSendChallenge);
-    view.Item("like").SetVisible(type == eLikeProfile);
     view.Item("pro").SetVisible(inThread.ProVersionUser());
     view.Item("friend").SetVisible(Host().IsAFriend(inThread.SenderAccountId()));
     view.Item("pending").SetVisible(inThread.PendingChallengeCount() > 0);
@@ -94,6 +96,7 @@ void ChatThreadScrollItem::OnClickThread() {
 
 void ChatThreadScrollItem::OnClickProfilePic() {
     PlayTap();
+    if (mIsClubbed) return;
     Host().DisplayUI(UserinterfaceType::eFriendsProfile, FriendsAccountDetails{mThread.SenderAccountId()});
 }
 

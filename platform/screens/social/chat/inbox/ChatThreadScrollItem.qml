@@ -47,9 +47,16 @@ Item {
                 HBox {
                     spacing: Theme.xs
 
-                    Icon { objectName: "challenge"; name: "flash_on"; size: 36; color: Theme.gold }
-                    Icon { objectName: "like"; name: "favorite"; size: 36; color: Theme.danger }
-                    Caption { objectName: "preview"; maximumLineCount: 1; Layout.fillWidth: true }
+                    // <sprite=0> stands before a challenge, <sprite=2> before a like.
+                    RichLabel {
+                        objectName: "preview"
+                        sprites: ["bolt", "swords", "heart"]
+                        size: 28
+                        color: Theme.muted
+                        wrapMode: Text.NoWrap
+                        clip: true
+                        Layout.fillWidth: true
+                    }
                     Emblem { objectName: "pending"; name: "flash_on"; tint: Theme.gold; size: 48 }
                     Badge { objectName: "unread" }
                 }

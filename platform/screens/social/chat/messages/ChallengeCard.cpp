@@ -1,6 +1,7 @@
 #include "platform/screens/social/chat/messages/ChallengeCard.h"
 
 #include "engine/text/Text.h"
+#include "engine/ui/RichText.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/ui/Screen.h"
@@ -60,15 +61,12 @@ void ChallengeCard::Initialize(SharedChatEntry inEntry) {
     mChallengeDetails.reset();
     RootWidget().Set("own", IsOwn(Message()));
     GetView().Label("time").SetText(TimeOfMessage(Message().CreatedOnTimeStamp()));
-    GetView().Item("stale").SetVisible(Message().Loading() && (State() == eNone || State() == eStarted));
+    GetView().Item("stale").SetVisible(Message().Loading());
     ShowGame();
     ShowExpiry();
     UpdateChallengeCardStatus(StatusOf(State(), Message()), !AwaitsAnswer());
 
-    // Nobody may accept what they cannot see the price of.
-    mAccept->SetInteractable(false);
-    mAccept->SetText(GetLocalizedString("bz_accept"));
-    mAccept->Set("picture", std::string());
+    mAccept->SetText(ui::EscapeRichText(GetLocalizedString("bz_accept")));
     mPrizePoolText->SetText(GetLocalizedString("prize_pool"));
     Host().GetChallengeDetails({Message().ChallengeTemplateID()});
 }
@@ -94,13 +92,15 @@ void ChallengeCard::ShowGame() {
     game ? mGameIcon.Load(game->GameIconLink(), game->GameIconHash()) : mGameIcon.Show();
 }
 
+// The line counts down while time is left and the outcome is open. On another player's open card it stays, empty,
+// once the time is over.
 void ChallengeCard::ShowExpiry() {
     const TimeSpan remaining = RemainingTime();
     const bool isCounting = IsOpen(State()) && remaining > TimeSpan();
-    mExpiryText->SetVisible(isCounting || AwaitsAnswer());
+    mExpiryText->SetVisible(isCounting || (IsOpen(State()) && !IsOwn(Message())));
     if (!isCounting) {
         mCountdown.Stop();
-        return mExpiryText->SetText(GetLocalizedString("bz_chlgs_exp"));
+        return mExpiryText->SetText("");
     }
 
     const AdvanceGameDetails* game = Host().GetGameDetails(Message().GameID());
@@ -123,18 +123,16 @@ void ChallengeCard::OnChallengeDetailsUpdate(const ChallengeDetails& inDetails) 
     if (!mEntry || inDetails.ChallengeTemplateID() != Message().ChallengeTemplateID()) return;
     mChallengeDetails = inDetails;
     mPrizePoolText->SetText(fmt::format("{} : <sprite={}> {}", GetLocalizedString("prize_pool"),
-                                        SpriteOf(inDetails.RewardType()), FormatAmount(inDetails.RewardCount())));
-    mAccept->SetInteractable(RemainingTime() > TimeSpan());
+                                        SpriteOf(inDetails.RewardType()), PlainAmount(inDetails.RewardCount())));
 
-    const std::string accept = GetLocalizedString("bz_accept") + " ";
+    const std::string accept = ui::EscapeRichText(GetLocalizedString("bz_accept"));
     if (inDetails.EntryCount() == 0) {
-        mAccept->SetText(accept + GetLocalizedString("bz_free"));
+        mAccept->SetText(accept + " " + ui::EscapeRichText(GetLocalizedString("bz_free")));
     } else if (inDetails.EntryType() == VirtualCurrency::eCash) {
-        mAccept->SetText(accept + FormatCash(inDetails.EntryCount()));
+        mAccept->SetText(accept + " ₹" + PlainAmount(inDetails.EntryCount()));
         if (AwaitsAnswer()) UpdateChallengeCardStatus({"come_on_pro", "pro"}, true);
     } else if (inDetails.EntryType() == VirtualCurrency::eRallToken) {
-        mAccept->SetText(accept + FormatAmount(inDetails.EntryCount()));
-        mAccept->Set("picture", std::string("token"));
+        mAccept->SetText(accept + " <sprite=3>  " + PlainAmount(inDetails.EntryCount()));
     }
 }
 

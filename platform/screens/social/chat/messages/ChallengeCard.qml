@@ -23,7 +23,7 @@ Item {
     Card {
         id: card
         x: root.own ? root.width - width : 0
-        width: 0.8 * root.width
+        width: 0.75 * root.width
         height: implicitHeight
         color: root.isOpen ? Theme.raised : Theme.surface
         overlays: LoadingPanel { objectName: "stale"; radius: Theme.radius }
@@ -57,7 +57,7 @@ Item {
             objectName: "buttons"
 
             QuietButton { objectName: "decline"; key: "bz_decline"; implicitHeight: 104; size: Theme.bodySize }
-            PrimaryButton { objectName: "accept"; implicitHeight: 104; size: Theme.bodySize }
+            PrimaryButton { objectName: "accept"; rich: true; implicitHeight: 104; size: Theme.bodySize }
         }
         Rectangle {
             objectName: "statusBand"

@@ -74,6 +74,7 @@ void ChatActionPanel::OnClickReport() {
     PlayTap();
     IsGlobal(mRoom) ? Events().OnTapReportFromGlobalChat() : Events().OnTapReportFromPersonalChat();
     Hide();
+    if (mRoom.mRoomId.empty() || mRoom.mRoomType == ChatRoomType::eNone) return;
     Host().ReportChatMessage(mRoom.mRoomId, false, mRoom.mRoomType, mEntry->mMessage.Id(),
                              [entry = mEntry](RequestStatus status, const ServerBasicData* reply) {
                                  if (IsOk(status, reply)) entry->OnContentChanged.Raise();

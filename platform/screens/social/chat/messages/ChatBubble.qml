@@ -9,8 +9,11 @@ Item {
     property bool own: false
     property bool hasSender: false
     property bool official: false
-    readonly property real indent: hasSender ? sender.width + Theme.s : 0
-    readonly property real widest: 0.75 * room
+    property bool personal: false
+    // Another player's bubble stands clear of the sender's picture, or of the edge in a conversation; one's own keeps
+    // off the right edge.
+    readonly property real indent: own ? 0 : personal ? 47 : 140
+    readonly property real widest: 0.7 * room
 
     implicitHeight: bubble.y + bubble.height
     Layout.fillWidth: true
@@ -59,7 +62,7 @@ Item {
         readonly property bool isShort: body.lineCount <= 1 && body.implicitWidth + time.width + 3 * Theme.m < message.widest
 
         objectName: "bubble"
-        x: message.own ? message.width - width : message.indent
+        x: message.own ? message.width - width - 30 : message.indent
         y: message.hasSender ? badge.height + 6 : 0
         width: (isShort ? body.width + Theme.s + time.width : Math.max(body.width, time.width)) + 2 * Theme.m
         height: body.height + 2 * Theme.s + (isShort ? 0 : time.height)

@@ -18,7 +18,6 @@ struct ChatEntry {
     ChatMessage mMessage;
     bool mDeleted = false;          // by this player, an admin
     bool mLocallyDeclined = false;  // a card that the player has declined, unless the server refuses
-    bool mWasShown = false;
 
     /// To be raised by whoever changes the entry outside its list.
     Event<> OnContentChanged;

@@ -26,12 +26,11 @@ void ChatMessageSubElement::Bind(ui::View& view) {
 }
 
 void ChatMessageSubElement::Initialize(const ChatRowContent& inContent) {
-    const bool isAnother = mEntry != inContent.mEntry;
     mRoom = inContent.mRoom;
     mEntry = inContent.mEntry;
     ShowText();
     ShowSender(inContent);
-    if (isAnother) PopIn();
+    PopIn();
 }
 
 void ChatMessageSubElement::ShowText() {
@@ -50,6 +49,7 @@ void ChatMessageSubElement::ShowSender(const ChatRowContent& inContent) {
     RootWidget().Set("own", IsOwn(message));
     RootWidget().Set("hasSender", hasSender);
     RootWidget().Set("official", message.Official());
+    RootWidget().Set("personal", mRoom.IsPersonal());
     if (!hasSender) return mProfilePic.Show();
     mNameText->SetText(ShownName(message.SenderName()));
     mNameText->SetTextColor(message.Official() ? HexToColor("000000") : inContent.mNameColor);
@@ -57,11 +57,12 @@ void ChatMessageSubElement::ShowSender(const ChatRowContent& inContent) {
     mProfilePic.Load(message.SenderProfilePic(), message.ProfilePicHash());
 }
 
+// A message on its way grows in each time it is shown.
 void ChatMessageSubElement::PopIn() {
-    const bool isNew = !std::exchange(mEntry->mWasShown, true) && mEntry->IsEcho();
+    const bool isEcho = mEntry->IsEcho();
     ui::KillTweens(*mBG);
-    mBG->SetScale(isNew ? 0 : 1);
-    if (isNew) ui::Scale(*mBG, 1, kPopInSeconds);
+    mBG->SetScale(isEcho ? 0 : 1);
+    if (isEcho) ui::Scale(*mBG, 1, kPopInSeconds);
 }
 
 void ChatMessageSubElement::OnClickMainItem() {
@@ -106,6 +107,8 @@ void ChatMessageElementUI::RefreshMessage() {
     if (mContent.mShowsDateHeader) {
         mTimeStampText->SetText(FormatDate(LocalTime(message->CreatedOnTimeStamp()), "dd MMM yyy"));
     }
+    const bool leans = mContent.mRoom.IsPersonal() && type == eTextMessage;
+    mTimeStampText->Set("lean", leans ? (IsOwn(*message) ? 1.0 : -1.0) : 0.0);
     if (type == eTextMessage) mBubble->Initialize(mContent);
     if (mLine->IsVisible()) ShowLine(*message);
     if (mCardSlot->IsVisible()) {

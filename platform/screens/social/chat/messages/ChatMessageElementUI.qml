@@ -10,7 +10,18 @@ Item {
         id: column
         width: row.width
 
-        Tag { objectName: "date"; visible: false; tint: Theme.muted; Layout.alignment: Qt.AlignHCenter }
+        Tag {
+            id: date
+
+            // -1, 0 or 1: in a conversation the header leans towards the side of the message below it.
+            property real lean: 0
+
+            objectName: "date"
+            visible: false
+            tint: Theme.muted
+            Layout.alignment: Qt.AlignHCenter
+            transform: Translate { x: 0.07 * date.lean * date.width }
+        }
         ChatBubble { objectName: "message"; visible: false; room: row.width }
         Item {
             id: line
@@ -21,12 +32,12 @@ Item {
 
             objectName: "line"
             visible: false
-            implicitHeight: pill.height + Theme.s
+            implicitHeight: pill.height + 53
             Layout.fillWidth: true
 
             Rectangle {
                 id: pill
-                anchors.centerIn: parent
+                anchors.horizontalCenter: parent.horizontalCenter
                 width: event.x + event.width + Theme.m
                 height: event.height + 2 * Theme.s
                 radius: Theme.controlRadius

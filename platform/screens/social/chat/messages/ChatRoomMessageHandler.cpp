@@ -16,9 +16,15 @@ namespace wb::platform {
 ChatRoomMessageHandler::ChatRoomMessageHandler(ChatRoom inRoom)
     : mRoom(std::move(inRoom)), mColorSelector(SDK().MirvoSDKSettings().ChatNameColors()) {}
 
+ChatRoomMessageHandler::ChatRoomMessageHandler(ChatRoom inRoom, bool inCachingEnable)
+    : ChatRoomMessageHandler(std::move(inRoom)) {
+    mCachingEnable = inCachingEnable;
+}
+
 void ChatRoomMessageHandler::Initialize(PageReply inCallback, ui::RecyclingList& inScrollRect) {
     mInitializeCallback = std::move(inCallback);
     mScrollRect = inScrollRect;
+    if (!mCachingEnable) mCachingEnable = SDK().MirvoSDKSettings().IsCachingRequiredForChat();
     mScrollRect->Refill(this);
     APICall();
 }
@@ -38,32 +44,39 @@ bool ChatRoomMessageHandler::IsGood(RequestStatus inStatus, const ChatMessagesSe
 
 void ChatRoomMessageHandler::APICall() {
     if (std::exchange(mIsProcessing, true)) return;
-    const int page = mCurrentPageIndex + 1;
+    const int page = ++mCurrentPageIndex;
     const auto onAnswer = [this, page](RequestStatus status, const ChatMessagesServerInfo* reply) {
         OnPageAnswer(page, status, reply);
     };
     std::optional<ChatMessagesServerInfo> stored = Request(page, std::nullopt, {this, onAnswer});
-    if (!stored || !SDK().MirvoSDKSettings().IsCachingRequiredForChat() || !IsAccepted(stored->Status())) return;
+    if (stored && mCachingEnable.value_or(false)) ApplyStoredPage(page, *stored);
+}
 
-    for (ChatMessage& message : stored->mChats) message.SetLoading(true);
-    Take(*stored, Age::eOlder);
-    if (page == 1) mInitializeCallback(RequestStatus::eSuccess, &*stored);
+void ChatRoomMessageHandler::ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored) {
+    if (!IsAccepted(inStored.Status())) return;
+    for (ChatMessage& message : inStored.mChats) message.SetLoading(true);
+    Take(inStored, Age::eOlder);
+    if (inPage == 1) EndFirstPage(RequestStatus::eSuccess, &inStored);
+}
+
+void ChatRoomMessageHandler::EndFirstPage(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) const {
+    mInitializeCallback(inStatus, inReply);
 }
 
 void ChatRoomMessageHandler::OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
     mIsProcessing = false;
     // A first page that the server refuses still tells how many messages there are; it is asked for again.
     if (inPage == 1 && inStatus == RequestStatus::eSuccess && inReply && !IsAccepted(inReply->Status())) {
-        mTotalChatMessagesCount = inReply->Count();
-        OnTotalMessageCountChange.Raise(mTotalChatMessagesCount);
+        TakeCount(*inReply);
     }
     if (IsGood(inStatus, inReply)) {
-        mCurrentPageIndex = std::max(mCurrentPageIndex, inPage);
         // Whatever the count says, or the loading rows would ask for ever.
         mHasOldest = inPage > 1 && inReply->Chats().empty();
         Take(*inReply, inPage == 1 ? Age::eNewest : Age::eOlder);
+    } else if (mCurrentPageIndex > 0) {
+        --mCurrentPageIndex;
     }
-    if (inPage == 1) mInitializeCallback(inStatus, inReply);
+    if (inPage == 1) EndFirstPage(inStatus, inReply);
 }
 
 void ChatRoomMessageHandler::GetMessagesAfterLastSavedMessage() {
@@ -100,10 +113,15 @@ void ChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMess
     OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
 }
 
-void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inAge) {
+void ChatRoomMessageHandler::TakeCount(const ChatMessagesServerInfo& inReply) {
     mTotalChatMessagesCount = inReply.Count();
     OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
+}
+
+void ChatRoomMessageHandler::Take(const ChatMessagesServerInfo& inReply, Age inAge) {
+    TakeCount(inReply);
     UpdateCacheMessageCollection(inReply.Chats(), inAge);
+    OnMerged();
     RefreshDisplay();
 }
 
@@ -130,6 +148,7 @@ void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<Chat
     for (const ChatMessage& message : inMessages) {
         if (const auto known = loaded.find(message.Id()); known != loaded.end()) {
             known->second->mMessage = message;
+            OnEntryUpdated(*known->second);
             previous = known->second.get();
             if (!unplaced.empty()) before[previous] = std::exchange(unplaced, {});
             continue;

@@ -21,12 +21,12 @@ public:
     explicit ChatRoomMessageHandler(ChatRoom inRoom);
 
     /// Asks for the first page. The callback runs at once for a stored copy, and again for the server's answer.
-    void Initialize(PageReply inCallback, ui::RecyclingList& inScrollRect);
+    virtual void Initialize(PageReply inCallback, ui::RecyclingList& inScrollRect);
     void ProvideData(Object& cell, int index) override;
     virtual void GetMessagesAfterLastSavedMessage();
 
     /// Shows a message that is on its way, until a poll brings it or `RemoveDummyChat` says that none will.
-    SharedChatEntry AddDummyChat(ChatMessage inMessage);
+    virtual SharedChatEntry AddDummyChat(ChatMessage inMessage);
     void RemoveDummyChat(const SharedChatEntry& inEcho);
 
     /// Of the newest stored message; empty when there is none.
@@ -39,23 +39,35 @@ public:
     Event<int> OnTotalMessageCountChange;
 
 protected:
+    /// Whether stored copies are shown is decided here rather than when the first page is asked for.
+    ChatRoomMessageHandler(ChatRoom inRoom, bool inCachingEnable);
+
     /// Asks for the messages after `inAfterId`, or without one for the page. Returns the stored copy, if any.
     virtual std::optional<ChatMessagesServerInfo> Request(int inPage, const std::optional<std::string>& inAfterId,
                                                           PageReply inCallback);
     virtual bool IsAccepted(ServerStatusCode inStatus) const { return inStatus == ServerStatusCode::eOk; }
     virtual void OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
+    /// Shows a stored copy of a page at once.
+    virtual void ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored);
+    /// After every merge of a reply into the list.
+    virtual void OnMerged() {}
+    /// A reply's message has just been copied into a loaded entry.
+    virtual void OnEntryUpdated(ChatEntry& /*inEntry*/) {}
 
-    const std::vector<SharedChatEntry>& Entries() const { return mChatRoomEntries; }
-
-private:
     enum class Age { eNewest, eOlder };
 
+    const std::vector<SharedChatEntry>& Entries() const { return mChatRoomEntries; }
+    void Take(const ChatMessagesServerInfo& inReply, Age inAge);
+    void TakeCount(const ChatMessagesServerInfo& inReply);
+    void UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge);
+    void RefreshDisplay();
+    void EndFirstPage(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) const;
+    void ClearProcessing() { mIsProcessing = false; }
+
+private:
     bool IsGood(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) const;
     void APICall();
     void OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
-    void Take(const ChatMessagesServerInfo& inReply, Age inAge);
-    void UpdateCacheMessageCollection(const std::vector<ChatMessage>& inMessages, Age inAge);
-    void RefreshDisplay();
     bool ShowDateHeader(int inIndex) const;
     int LoadedCount() const { return static_cast<int>(mChatRoomEntries.size()); }
 
@@ -64,9 +76,10 @@ private:
     UniqueColorSelector mColorSelector;
     Handle<ui::RecyclingList> mScrollRect;
     PageReply mInitializeCallback;
-    int mCurrentPageIndex = 0;        // the last page that the server has delivered
-    int mTotalChatMessagesCount = 0;  // on the server, with the echoes shown since it said so
-    bool mIsProcessing = false;       // a page is on its way
+    int mCurrentPageIndex = 0;           // the last page asked for, less those that failed
+    int mTotalChatMessagesCount = 0;     // on the server, with the echoes shown since it said so
+    bool mIsProcessing = false;          // a page is on its way
+    std::optional<bool> mCachingEnable;  // stored copies are shown
     bool mHasOldest = false;
 };
 

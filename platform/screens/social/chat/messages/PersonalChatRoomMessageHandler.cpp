@@ -11,14 +11,34 @@
 namespace wb::platform {
 namespace {
 
-bool IsLiveCard(const ChatEntry& inEntry) {
-    using enum ChallengeState;
-    const ChallengeState state = inEntry.mMessage.ChallengeState();
-    return inEntry.mMessage.MessageType() == ChatMessageType::eSendChallenge && inEntry.IsStored() &&
-           !inEntry.mLocallyDeclined && (state == eNone || state == eStarted || state == eBothJoined);
+ChallengeState StateOf(const ChatEntry& inEntry) {
+    return inEntry.mLocallyDeclined ? ChallengeState::eDeclined : inEntry.mMessage.ChallengeState();
+}
+
+bool IsChallengeCard(const ChatEntry& inEntry) {
+    return inEntry.mMessage.MessageType() == ChatMessageType::eSendChallenge;
+}
+
+// What a stored copy says of a card may be out of date: it shows as loading until the server tells.
+void MarkLoading(ChatMessagesServerInfo& inStored) {
+    for (ChatMessage& message : inStored.mChats) {
+        const ChallengeState state = message.ChallengeState();
+        const bool isStartedCard =
+            message.MessageType() == ChatMessageType::eSendChallenge && state == ChallengeState::eStarted;
+        if (isStartedCard || state == ChallengeState::eNone) message.SetLoading(true);
+    }
 }
 
 }  // namespace
+
+PersonalChatRoomMessageHandler::PersonalChatRoomMessageHandler(ChatRoom inRoom)
+    : ChatRoomMessageHandler(std::move(inRoom), SDK().MirvoSDKSettings().IsCachingRequiredForChat()) {}
+
+void PersonalChatRoomMessageHandler::Initialize(PageReply inCallback, ui::RecyclingList& inScrollRect) {
+    mLastSavedMessageInProcessing = false;
+    mDynamicMessageInProcessing = false;
+    ChatRoomMessageHandler::Initialize(std::move(inCallback), inScrollRect);
+}
 
 std::optional<ChatMessagesServerInfo> PersonalChatRoomMessageHandler::Request(
     int inPage, const std::optional<std::string>& inAfterId, PageReply inCallback) {
@@ -39,14 +59,61 @@ void PersonalChatRoomMessageHandler::GetMessagesAfterLastSavedMessage() {
 void PersonalChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
     mLastSavedMessageInProcessing = false;
     ChatRoomMessageHandler::OnPollAnswer(inStatus, inReply);
+    UpdateDynamicChatMessageList();
 }
 
+SharedChatEntry PersonalChatRoomMessageHandler::AddDummyChat(ChatMessage inMessage) {
+    SharedChatEntry echo = ChatRoomMessageHandler::AddDummyChat(std::move(inMessage));
+    UpdateDynamicChatMessageList();
+    return echo;
+}
+
+// A stored first page ends the wait for the first page, so an older page may be asked for before the server answers;
+// its count is taken whatever its status.
+void PersonalChatRoomMessageHandler::ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored) {
+    const bool isAccepted = IsAccepted(inStored.Status());
+    if (inPage != 1) {
+        if (!isAccepted) return;
+        MarkLoading(inStored);
+        return Take(inStored, Age::eOlder);
+    }
+    TakeCount(inStored);
+    if (isAccepted && !inStored.Chats().empty()) {
+        MarkLoading(inStored);
+        UpdateCacheMessageCollection(inStored.Chats(), Age::eOlder);
+        UpdateDynamicChatMessageList();
+        RefreshDisplay();
+    }
+    EndFirstPage(RequestStatus::eSuccess, &inStored);
+    ClearProcessing();
+}
+
+void PersonalChatRoomMessageHandler::UpdateDynamicChatMessageList() {
+    for (const SharedChatEntry& entry : Entries()) {
+        const ChallengeState state = StateOf(*entry);
+        if (!IsChallengeCard(*entry) || (state != ChallengeState::eNone && state != ChallengeState::eStarted)) continue;
+        if (std::ranges::find(mDynamicChatMessages, entry) == mDynamicChatMessages.end()) {
+            mDynamicChatMessages.push_back(entry);
+        }
+    }
+}
+
+// The cards taken in last are asked for first; a card whose outcome is settled goes, as does an echo once it has been
+// asked for.
 void PersonalChatRoomMessageHandler::UpdateDynamicChatMessages() {
+    using enum ChallengeState;
     if (mDynamicMessageInProcessing) return;
     std::vector<std::string> ids;
-    for (const SharedChatEntry& entry : Entries() | std::views::reverse) {
-        if (IsLiveCard(*entry)) ids.push_back(entry->mMessage.Id());
+    for (auto entry = mDynamicChatMessages.end(); entry != mDynamicChatMessages.begin();) {
+        --entry;
+        const ChallengeState state = StateOf(**entry);
+        if (state != eNone && state != eStarted && state != eBothJoined) {
+            entry = mDynamicChatMessages.erase(entry);
+            continue;
+        }
+        ids.push_back((*entry)->mMessage.Id());
     }
+    std::erase_if(mDynamicChatMessages, [](const SharedChatEntry& entry) { return entry->IsEcho(); });
     if (ids.empty()) return;
     mDynamicMessageInProcessing = true;
     SDK().PersonalChat().GetPersonalThreadMessagesForID(Room().mRoomId, std::move(ids),
@@ -56,15 +123,17 @@ void PersonalChatRoomMessageHandler::UpdateDynamicChatMessages() {
 void PersonalChatRoomMessageHandler::OnDynamicChatMessages(RequestStatus inStatus,
                                                            const ChatMessagesServerInfo* inReply) {
     mDynamicMessageInProcessing = false;
-    if (!IsOk(inStatus, inReply)) return;
-    for (const ChatMessage& message : inReply->Chats()) {
-        const auto entry = Find(message.Id());
-        if (entry == Entries().end()) continue;
-        ChatMessage& card = (*entry)->mMessage;
-        const bool hasChanged = card.Loading() || card.ChallengeState() != message.ChallengeState();
-        card.Update(message);
-        if (hasChanged) (*entry)->OnContentChanged.Raise();
+    if (inStatus != RequestStatus::eSuccess || !inReply || inReply->Status() != ServerStatusCode::eOk ||
+        inReply->Chats().empty()) {
+        return;
     }
+    for (const ChatMessage& message : inReply->Chats()) {
+        if (const auto entry = Find(message.Id()); entry != Entries().end()) (*entry)->mMessage.Update(message);
+        const auto card = std::ranges::find_if(
+            mDynamicChatMessages, [&](const SharedChatEntry& live) { return live->mMessage.Id() == message.Id(); });
+        if (card != mDynamicChatMessages.end()) (*card)->mMessage.Update(message);
+    }
+    RefreshDisplay();
 }
 
 bool PersonalChatRoomMessageHandler::isAlreadyMessaged(const std::string& inMessageId) const {

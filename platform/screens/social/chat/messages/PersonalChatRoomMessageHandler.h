@@ -7,10 +7,12 @@ namespace wb::platform {
 /// The messages of a conversation, which also keeps its open challenge cards up to date.
 class PersonalChatRoomMessageHandler : public ChatRoomMessageHandler {
 public:
-    using ChatRoomMessageHandler::ChatRoomMessageHandler;
+    explicit PersonalChatRoomMessageHandler(ChatRoom inRoom);
 
+    void Initialize(PageReply inCallback, ui::RecyclingList& inScrollRect) override;
     /// Does nothing while a poll is on its way.
     void GetMessagesAfterLastSavedMessage() override;
+    SharedChatEntry AddDummyChat(ChatMessage inMessage) override;
 
     /// Asks what has become of the cards whose outcome is still open.
     void UpdateDynamicChatMessages();
@@ -23,9 +25,16 @@ private:
                                                   PageReply inCallback) override;
     bool IsAccepted(ServerStatusCode inStatus) const override;
     void OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) override;
+    void ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored) override;
+    void OnMerged() override { UpdateDynamicChatMessageList(); }
+    void OnEntryUpdated(ChatEntry& inEntry) override { inEntry.OnContentChanged.Raise(); }
+    /// Takes in the challenge cards of the list that are still open.
+    void UpdateDynamicChatMessageList();
     void OnDynamicChatMessages(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
     std::vector<SharedChatEntry>::const_iterator Find(const std::string& inMessageId) const;
 
+    // Cards whose outcome was open when they came in, in the order they came; they stay while it may still change.
+    std::vector<SharedChatEntry> mDynamicChatMessages;
     bool mLastSavedMessageInProcessing = false;
     bool mDynamicMessageInProcessing = false;
 };

@@ -70,11 +70,13 @@ void PersonalChatBattleZoneUI::ShowRecord(const MutualChallenegeDetailsResponse&
 void PersonalChatBattleZoneUI::ShowGames() {
     const std::vector<const AdvanceGameDetails*> games = BattleZoneGames();
     const int count = static_cast<int>(games.size());
-    mTiles.HideAll();
+    // Tiles are taken again by index; those of a longer list before keep their games.
+    mTiles.Restart();
     for (int index = 0; index < std::min(count, kMostTiles); ++index) {
         mTiles.Next().Initialize(*games[index], Guard(this, &PersonalChatBattleZoneUI::OnClickGameElement), index);
     }
-    mMoreGamesPanel->SetVisible(count > kMostTiles);
+    for (const auto& tile : mTiles.Pool()) tile->Owner().MoveToLast();
+    if (count <= kMostTiles) mMoreGamesPanel->Hide();
     mMoreGamesPanel->Owner().MoveToLast();
     ShowGamesPanel(true);
 }

@@ -81,6 +81,10 @@ TEST_F(MatchScreen, TwoPlayersArePairedAndMeetInTheirRoom) {
     Back();
     ASSERT_TRUE(Await("Opponent found"));
     EXPECT_EQ(TextOf("opponent/name"), kRivalName);
+    ASSERT_TRUE(Await("Starting the race"));
+    RunFor(1.1);
+    EXPECT_EQ(TextOf("ChallengeMatchUI/balance"), "Balance:        0       95") << "the sprites stand in the gaps";
+    EXPECT_EQ(TextOf("ChallengeMatchUI/prize"), " 9");
     ASSERT_TRUE(AwaitRace());
 
     EXPECT_EQ(Top(), UserinterfaceType::eNone);
@@ -241,6 +245,7 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     server.Ask(server.CreateAccount({.wallet = {.deposit = 5}}), eJoinChallengeRoom, Value::Object({{"rid", room}}));
     Accept();
     ASSERT_TRUE(Await("Challenge expired"));
+    EXPECT_EQ(TextOf("ChallengeMatchUI/expiry"), "This challenge is no longer open. Any entry fee will be refunded.");
     EXPECT_TRUE(CanTap("ChallengeMatchUI/close"));
     EXPECT_EQ(Paid(), 0);
 

@@ -125,5 +125,24 @@ TEST_F(RoomClients, ARealTimeJoinThatWasGivenUpLeavesNobodyInTheRoom) {
     EXPECT_FALSE(Live().IsConnected());
 }
 
+TEST_F(RoomClients, TheRealTimeReadersSeeTheOtherSeatEvenWhileItIsAway) {
+    Live().Connect(Version(), kPlayersPerChallenge, "zone-5", "Z1", true);
+    ASSERT_TRUE(RunUntil([] { return Live().RoomID() == "Z1"; }));
+    EXPECT_FALSE(Live().IsOpponentReady());
+    RivalEntersRoom("Z1");
+    RivalGetsReady();
+    Exchange();
+
+    rivalRoom.LeaveRoom();
+    Exchange();
+    EXPECT_TRUE(Live().IsOpponentReady()) << "the seat keeps its flag for the player time-to-live";
+    EXPECT_EQ(Live().OpponentAccountID(), rival);
+    EXPECT_EQ(Live().GetOpponentDetails().mSenderName, kRivalName);
+
+    Live().LeaveRoom();
+    EXPECT_EQ(Live().OpponentAccountID(), "") << "no longer wanted";
+    EXPECT_EQ(Live().GetOpponentDetails().SenderAccountId(), "");
+}
+
 }  // namespace
 }  // namespace wb::test

@@ -1,5 +1,8 @@
+#include "engine/ui/RichText.h"
+#include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/screens/common/PlayerLinks.h"
+#include "platform/screens/common/battlezone/BattleZoneContentelement.h"
 #include "tests/support/chat/ChatTest.h"
 #include "tests/support/platform/PhoneTest.h"
 
@@ -41,7 +44,7 @@ TEST_F(PersonalChat, NamesAndTextsReadAsTheyAreWrittenWhereverTheyShow) {
 
     Show(eChatThreadUI);
     EXPECT_EQ(TextOf("ChatThreadScrollItem/name"), shownName);
-    EXPECT_EQ(TextOf("ChatThreadScrollItem/preview"), "sdrawkcab sent");
+    EXPECT_EQ(TextOf("ChatThreadScrollItem/preview"), "sdrawkcab\nsent");
     Show(ePersonalChatUI, ThreadWith(ravi, name));
     EXPECT_EQ(TextOf("PersonalChatUI/title"), shownName);
     EXPECT_EQ(Bubbles(), Texts{"sdrawkcab\nsent"});
@@ -116,6 +119,19 @@ TEST_F(PersonalChat, TheStripShowsEachSidesWins) {
     EXPECT_FALSE(IsShown("moreGames"));
 }
 
+// Tiles are kept and taken again by index: a game left out later keeps the tile it had.
+TEST_F(PersonalChat, AStripWithFewerGamesKeepsItsOldTiles) {
+    Open();
+    const std::string game = BattleZoneGames().at(0)->Id();
+    Tap("back");
+    server.ChangeSettings(Value::Object({{"exclude_bz_games", json::Array{Value(game)}}}));
+    Manager().Config().UpdateSettings();
+    Open();
+    EXPECT_TRUE(BattleZoneGames().empty());
+    EXPECT_EQ(Count("BattleZoneContentelement"), 1);
+    EXPECT_FALSE(IsShown("moreGames"));
+}
+
 TEST_F(PersonalChat, RepliesForAnEarlierConversationAreDropped) {
     const std::string meera = server.CreateAccount({.name = "Meera"});
     Tell(ravi, "From Ravi");
@@ -166,21 +182,26 @@ TEST_F(PersonalChat, ABlockShowsOnBothSidesAndCanBeLifted) {
     EXPECT_EQ(Bubbles(), (Texts{"Hi", "Hello?"}));
 }
 
-TEST_F(PersonalChat, ACardCanBeAcceptedOnlyWithItsPriceAndInTime) {
+// A card may be taken up before its price is known; the match screen shows the price. Once its time is over the line
+// stays, empty, and the conversation loads again.
+TEST_F(PersonalChat, ACardCountsDownAndCanBeTakenUpBeforeItsPriceIsKnown) {
     Challenge("zone-tokens-10");
     server.Query("UPDATE chat SET challenge_id = 'unknown'");
     Open();
-    EXPECT_TRUE(CanTap("decline"));
-    EXPECT_FALSE(CanTap("accept"));
+    EXPECT_EQ(TextOf("accept"), GetLocalizedString("bz_accept"));
+    EXPECT_TRUE(CanTap("accept"));
     Tap("back");
 
     const int lifetime = SDK().MirvoSDKSettings().BattleZoneChallengeExpiryDuration();
     server.Query(fmt::format("UPDATE chat SET challenge_id = 'zone-tokens-10', date = date - {}", lifetime - 10));
     Open();
-    EXPECT_EQ(TextOf("accept"), "Accept 10");
+    EXPECT_EQ(Find<ui::Label>("accept").Text(), GetLocalizedString("bz_accept") + " <sprite=3>  10");
     EXPECT_TRUE(CanTap("accept"));
+    EXPECT_EQ(TextOf("ChallengeCard/expiry").rfind(GetLocalizedString("bz_expires_in") + " ", 0), 0U);
     RunFor(45);
-    EXPECT_FALSE(CanTap("accept"));
+    EXPECT_TRUE(IsShown("ChallengeCard/expiry"));
+    EXPECT_EQ(TextOf("ChallengeCard/expiry"), "");
+    EXPECT_TRUE(CanTap("accept"));
 }
 
 TEST_F(PersonalChat, ADeclineShowsOnlyWhileTheServerAgrees) {
@@ -208,6 +229,37 @@ TEST_F(PersonalChat, AnOpenCardFollowsItsMatchUntilItIsOver) {
         EXPECT_EQ(TextOf("ChallengeCard/status"), GetLocalizedString(key));
     }
     server.ClearReceived();
+    AwaitPoll();
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetThreadMessagesForID).empty());
+}
+
+// A stored first page ends the wait for the first page, so the next page is asked for while the server's is on its way.
+TEST_F(PersonalChat, AStoredFirstPageLetsTheNextPageBeAskedForAtOnce) {
+    server.ChangeSettings(Value::Object({{"p_msg_per_page", 3}}));
+    Manager().Config().UpdateSettings();
+    for (int number = 0; number < 8; ++number) Tell(ravi, fmt::format("m{}", number));
+    Open();
+    Back();
+    server.ClearReceived();
+    server.Inject(Fault::Delay(std::chrono::seconds(1)), {.message = ServerMessageType::eGetMessagesForThreads});
+    Host().DisplayUI(ePersonalChatUI, ThreadWith(ravi));
+    RunFor(0.2);
+    std::vector<int> pages;
+    for (const auto& request : server.Received(ServerMessageType::eGetMessagesForThreads)) {
+        pages.push_back(request.body["page"].AsInt());
+    }
+    ASSERT_GE(pages.size(), 2U);
+    EXPECT_EQ(pages[1], 2);
+}
+
+// Only cards that come in open are followed: one that both players have joined already is never asked for again.
+TEST_F(PersonalChat, ACardThatComesInJoinedIsNotFollowed) {
+    const std::string match = Challenge("zone-5");
+    server.Query(fmt::format("UPDATE matches SET state = 8 WHERE rid = '{}'", match));
+    Open();
+    EXPECT_EQ(TextOf("ChallengeCard/status"), GetLocalizedString("bz_still_playing"));
+    server.ClearReceived();
+    AwaitPoll();
     AwaitPoll();
     EXPECT_TRUE(server.Received(ServerMessageType::eGetThreadMessagesForID).empty());
 }
@@ -279,6 +331,20 @@ TEST_F(Inbox, LoadingRowsAskForEachPageOnce) {
     Rest();
     EXPECT_EQ(server.Received(ServerMessageType::eGetAllChatThreads).size(), 2);
     EXPECT_TRUE(Shows("m0"));
+}
+
+// A like shows behind its picture; what a player wrote shows as written, tags and all.
+TEST_F(Inbox, APreviewSaysWhatCameLast) {
+    Befriend(ravi);
+    server.Ask(ravi, ServerMessageType::eLikeUnlikeFriend, Value::Object({{"friend_id", asha}, {"is_like", true}}));
+    Show(eChatThreadUI);
+    const auto preview = [this] { return Find<ui::Label>("ChatThreadScrollItem/preview").Text(); };
+    EXPECT_EQ(preview(), "<sprite=2> " + FormatLocalized("c_liked_you", "Ravi"));
+    Back();
+    server.Advance(5);
+    Tell(ravi, "<sprite=1> line\nbreak");
+    Show(eChatThreadUI);
+    EXPECT_EQ(ui::StripRichText(preview()), "<sprite=1> line\nbreak");
 }
 
 }  // namespace
