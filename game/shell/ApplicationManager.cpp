@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Text.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/shell/InterfaceUtility.h"
 
@@ -14,7 +15,8 @@ ApplicationManager& ApplicationManager::SharedInstance() {
 
 void ApplicationManager::Init() {
     if (std::exchange(m_initialised, true)) return;
-    m_gameVersionChanged = m_GameVersion > storage::prefs::GetString("version");
+    const std::string stored = storage::prefs::GetString("version");
+    m_gameVersionChanged = stored.empty() || text::CompareCultureAware(m_GameVersion, stored) > 0;
     if (!m_gameVersionChanged) return;
     storage::prefs::SetString("version", m_GameVersion);
     storage::prefs::Save();

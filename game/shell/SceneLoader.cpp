@@ -60,10 +60,11 @@ void SceneLoader::Bind(ui::View& view) {
 void SceneLoader::OnCreated() {
     if (storage::prefs::GetInt("FirstTimeLoading") == 0)
         storage::prefs::SetString("InstalledDate", LocalTimeWithOffset());
-    m_LoadingText->SetText(m_LoadingCaptions[Random::Shared().Int(0, std::ssize(m_LoadingCaptions))]);
 }
 
 void SceneLoader::OnStart() {
+    m_LoadingBar->SetFill(0);
+    m_LoadingText->SetText(m_LoadingCaptions[Random::Shared().Int(0, std::ssize(m_LoadingCaptions))]);
     if (m_LoadSceneName->empty()) {
         storage::prefs::SetInt(Constants::kStartWithPage, 0);
         *m_LoadSceneName = kMenuScene;
@@ -74,7 +75,7 @@ void SceneLoader::OnStart() {
 void SceneLoader::OnFrame() {
     m_LoadingBar->SetFill(static_cast<float>(text::Round(m_loadsceneAsync->progress * 10.0f) / 10));
     KSMainGameController* game = KSMainGameController::Existing();
-    if (game && *m_LoadSceneName == kRaceScene) game->ShowBlackBackground(false);
+    if (game && *m_LoadSceneName == kRaceScene && Scenes::Current() == kLoadingScene) game->ShowBlackBackground(false);
 }
 
 }  // namespace wb::game

@@ -20,10 +20,8 @@ namespace {
 
 namespace prefs = storage::prefs;
 using KSGameConstants::kStoreVersion;
-using platform::VersionUpgradeType;
 
 constexpr char kDueVersionKey[] = "version_to_upgrade";
-constexpr char kTypeKey[] = "version_upgrade_type";
 constexpr char kLinkKey[] = "version_upgrade_url";
 constexpr char kTitleKey[] = "version_upgrade_title";
 constexpr char kDescriptionKey[] = "version_upgrade_desc";
@@ -34,14 +32,8 @@ constexpr char kRewardTextKey[] = "reward_desc";
 constexpr float kBackKeyGraceSeconds = 0.1f;
 constexpr char kResetInViewCall[] = "ResetIsVersionUpgradeInView";
 
-bool CanBeDismissed() {
-    const int type = prefs::GetInt(kTypeKey, static_cast<int>(VersionUpgradeType::eForced));
-    return static_cast<VersionUpgradeType>(type) == VersionUpgradeType::eGeneral;
-}
-
 void ForgetOffer() {
-    for (const char* key :
-         {kDueVersionKey, kTypeKey, kLinkKey, kTitleKey, kDescriptionKey, "version_upgrade_install"}) {
+    for (const char* key : {kDueVersionKey, kLinkKey, kTitleKey, kDescriptionKey, "version_upgrade_install"}) {
         prefs::Remove(key);
     }
 }
@@ -70,8 +62,11 @@ void VersionUpgradePrompt::Check() {
 
 void VersionUpgradePrompt::OnAnswer(const platform::AppConfigInfo& answer) {
     const auto& offer = answer.UpgradeDetails();
-    if (offer && offer->StoreVersions().empty()) return;
-    const bool concernsThisBuild = offer && std::ranges::count(offer->StoreVersions(), std::string(kStoreVersion)) > 0;
+    if (offer) {
+        mVersionUpgradeType = offer->UpgradeType();
+        if (!offer->StoreVersions()) return;
+    }
+    const bool concernsThisBuild = offer && std::ranges::count(*offer->StoreVersions(), std::string(kStoreVersion)) > 0;
     concernsThisBuild ? StoreOffer(*offer) : ForgetOffer();
     ShouldDisplayVrsionUpgrade();
 }
@@ -79,7 +74,6 @@ void VersionUpgradePrompt::OnAnswer(const platform::AppConfigInfo& answer) {
 void VersionUpgradePrompt::StoreOffer(const platform::VersionUpgradeInfo& offer) {
     prefs::SetString(kDueVersionKey, offer.NextVersion());
     prefs::SetString("version_upgrade", offer.NextVersion());
-    prefs::SetInt(kTypeKey, static_cast<int>(offer.UpgradeType()));
     prefs::SetString(kLinkKey, offer.Link());
     prefs::SetString(kTitleKey, offer.Title());
     prefs::SetString(kDescriptionKey, offer.UpgradeDesc());
@@ -99,7 +93,7 @@ void VersionUpgradePrompt::ShouldDisplayVrsionUpgrade() {
     mVersionRewardDesc->SetText(
         text::Format(Localized(prefs::GetString(kRewardTextKey)), prefs::GetInt(kRewardCountKey)));
     mVersionRewardDesc->SetVisible(mShouldIncentivise);
-    mVersionUpgradeCloseBtn->SetVisible(CanBeDismissed());
+    mVersionUpgradeCloseBtn->SetVisible(IsDismissable());
 
     const std::string dueVersion = prefs::GetString(kDueVersionKey);
     const bool isDue = !dueVersion.empty() && dueVersion != kStoreVersion;
@@ -111,14 +105,14 @@ void VersionUpgradePrompt::ShouldDisplayVrsionUpgrade() {
 }
 
 void VersionUpgradePrompt::OnFrame() {
-    if (!mIsVersionUpgradeInView || !input::WasPressed(input::Key::Back) || !CanBeDismissed()) return;
+    if (!mIsVersionUpgradeInView || !input::WasPressed(input::Key::Back) || !IsDismissable()) return;
     if (KSDialogManager::SharedInstance().CurrentDialog() && !KSHomeDialog::Current()) return;
     mVersionUpgradeDialog->Hide();
     CallLater(kResetInViewCall, kBackKeyGraceSeconds, [this] { mIsVersionUpgradeInView = false; });
 }
 
 void VersionUpgradePrompt::OnClickCloseVersionUpgrade() {
-    if (!CanBeDismissed()) return;
+    if (!IsDismissable()) return;
     mVersionUpgradeDialog->Hide();
     mIsVersionUpgradeInView = false;
 }

@@ -2,11 +2,7 @@
 
 #include "engine/ui/View.h"
 
-namespace wb::platform {
-enum class VersionUpgradeType;
-struct AppConfigInfo;
-struct VersionUpgradeInfo;
-}  // namespace wb::platform
+#include "platform/client/core/config/AppConfig.h"
 
 namespace wb::game {
 
@@ -29,6 +25,7 @@ private:
     void OnAnswer(const platform::AppConfigInfo& answer);
     void StoreOffer(const platform::VersionUpgradeInfo& offer);
     void ShouldDisplayVrsionUpgrade();
+    bool IsDismissable() const { return mVersionUpgradeType == platform::VersionUpgradeType::eGeneral; }
 
     Handle<ui::Widget> mVersionUpgradeDialog;
     Handle<ui::Label> mVersionUpgradeHeader;
@@ -38,6 +35,8 @@ private:
     Handle<ui::Button> mVersionUpgradeCloseBtn;
     bool mIsVersionUpgradeInView = false;
     bool mShouldIncentivise = false;
+    // Held for this run only: a stored offer that is shown before a check has answered may be dismissed.
+    platform::VersionUpgradeType mVersionUpgradeType = platform::VersionUpgradeType::eGeneral;
 };
 
 }  // namespace wb::game

@@ -80,6 +80,7 @@ void DialogManager::DisplayDialog(const Showing& inShowing) {
     Dialog& dialog = *inShowing.dialog;
     // A dialog that is shown again moves to the top: listed twice, it would have to be closed twice.
     std::erase_if(mDialogInViewStack, [&](const Dialog* each) { return !each || each == &dialog; });
+    mDialogViewStatus = true;
     PerformPreDisplayAction(dialog.DialogPreAction());
     mDialogInViewStack.emplace_back(dialog);
     dialog.Owner().MoveToLast();
@@ -130,7 +131,9 @@ void DialogManager::CloseDialog(CloseDialogType inType, Dialog* inClosing) {
         const auto isClosing = [&](const Dialog* each) { return each == inClosing; };
         if (std::ranges::none_of(mDialogInViewStack, isClosing)) return;
         inClosing->DialogCanvas().SetEnabled(false);
-        return RemoveDialogRelatedData(*inClosing);
+        RemoveDialogRelatedData(*inClosing);
+        if (!CurrentDialog()) mDialogViewStatus = false;
+        return;
     }
     while (Dialog* top = CurrentDialog()) {
         top->DialogCanvas().SetEnabled(false);
@@ -139,6 +142,7 @@ void DialogManager::CloseDialog(CloseDialogType inType, Dialog* inClosing) {
         NotiyPriorDialogWithData(data);
         if (inType == CloseDialogType::eCloseCurrentDialog) break;
     }
+    if (!CurrentDialog()) mDialogViewStatus = false;
 }
 
 void DialogManager::RemoveDialogRelatedData(Dialog& inDialog) {
@@ -163,7 +167,9 @@ void DialogManager::OnFrame() {
 }
 
 bool DialogManager::CanShowPriorityBasedDialog() const {
-    return !mDialogPriorityQueue.empty() && !mAnimatedDialog && !CurrentDialog();
+    const Dialog* current = CurrentDialog();
+    return !mDialogPriorityQueue.empty() && !mAnimatedDialog &&
+           (!current || (current->PriorityOrder() > 0 && !mDialogViewStatus));
 }
 
 void DialogManager::ShowPriorityBasedDialog() {

@@ -108,7 +108,11 @@ private:
     std::map<std::uint32_t, Handle<Dialog>> mPooledDialog;
     std::vector<Handle<Dialog>> mDialogInViewStack;              // bottom first
     std::multimap<std::uint32_t, Showing> mDialogPriorityQueue;  // equals keep their order
-    Handle<Dialog> mAnimatedDialog;                              // while it arrives or leaves
+    // Set when a dialog is shown, cleared when a close leaves no dialog; a show that first closes every other dialog
+    // thus leaves it clear while its own dialog is up, and then a queued one may come over that dialog when its
+    // priority is above 0. Dialogs that went with their scene count as closed.
+    bool mDialogViewStatus = false;
+    Handle<Dialog> mAnimatedDialog;  // while it arrives or leaves
 };
 
 }  // namespace wb::game

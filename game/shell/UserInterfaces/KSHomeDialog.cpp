@@ -1,5 +1,6 @@
 #include "game/shell/UserInterfaces/KSHomeDialog.h"
 
+#include "engine/core/Time.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Tweens.h"
@@ -38,8 +39,17 @@ private:
 
     void OnEnabled() override { UpdateContent(); }
 
+    void OnFrame() override {
+        mTimeLapsed += Time::Delta();
+        if (mTimeLapsed < 1) return;
+        mTimeLapsed -= 1;
+        mTimer->Show();
+        mContestDurationDetails->Show();
+    }
+
     Handle<ui::Label> mTimer;
     Handle<ui::Widget> mContestDurationDetails;
+    float mTimeLapsed = 0;  // seconds of game time since the line was last shown
 };
 
 namespace {
@@ -86,8 +96,6 @@ void KSHomeDialog::Bind(ui::View& view) {
 void KSHomeDialog::OnCreated() {
     CheckNetwork();
     SetDialogPresets(DialogPreDisplayAction::eNone);
-    // The player may have signed in or out there, and the contest button has put the winners away.
-    platform::Host().OnSDKOverlayClosed.Add(this, &KSHomeDialog::CheckNetwork);
     KSLocalizationManager::SharedInstance().OnTextsUpdated.Add(this, [this] {
         if (Current() == this) UpdateLabels();
     });
@@ -117,7 +125,7 @@ void KSHomeDialog::OnExitAnimationStart() {
     StopRoutine(kNetworkRoutine);
     mWinnerDetails->DisableBannerScroll();
     platform::Host().OnStartGameEvent.RemoveAll(this);
-    KSGameSettingsConfigManager::SharedInstance().OnGameSettingConfigUpdated.RemoveAll(this);
+    Dialog::OnExitAnimationStart();
 }
 
 void KSHomeDialog::UpdateLabels() {
@@ -142,8 +150,18 @@ Routine KSHomeDialog::NetworkAvailablity() {
 }
 
 void KSHomeDialog::CheckForPracticePlayMode(bool isNetworkAvailable) {
-    mPracticeModeBtn->SetVisible(!isNetworkAvailable || !platform::Host().IsLoggedIn());
-    isNetworkAvailable ? FetchWinnerDetails() : mWinnerDetails->DisableBannerScroll();
+    if (!isNetworkAvailable) return OnOffline();
+    ShowPracticeModeButton(!platform::Host().IsLoggedIn());
+    FetchWinnerDetails();
+}
+
+void KSHomeDialog::OnOffline() {
+    ShowPracticeModeButton(true);
+    mWinnerDetails->DisableBannerScroll();
+}
+
+void KSHomeDialog::ShowPracticeModeButton(bool showBtn) {
+    mPracticeModeBtn->SetVisible(showBtn);
 }
 
 void KSHomeDialog::FetchWinnerDetails() {

@@ -39,6 +39,9 @@ private:
     void CheckNetwork();
     Routine NetworkAvailablity();
     void CheckForPracticePlayMode(bool isNetworkAvailable);
+    void OnOffline();
+    /// Its picture, press and label go together.
+    void ShowPracticeModeButton(bool showBtn);
     void StartMultiplayerGameMode(int patternId);
     void StepAside();
 

@@ -45,11 +45,10 @@ void AudioManager::PlaySFX(int inAudioType, std::uint8_t inVol, float inDelay) {
 }
 
 void AudioManager::PlayMusic(int inAudioType, std::uint8_t inVol, float inFadeOutSeconds, float inFadeInSeconds,
-                             float inDelayInSec) {
+                             float /*inDelayInSec*/) {
     mFadeOutSeconds = inFadeOutSeconds;
     mFadeInSeconds = inFadeInSeconds;
     mMusicTypeToSwitch = inAudioType;
-    mMusicDelaySeconds = inDelayInSec;
     mCurrentFadingSeconds = 0;
     mFadeInVolume = FromPercent(inVol);
     if (!FetchClip(inAudioType, /*isMusic*/ true) || mMusicMuted) return;
@@ -102,10 +101,6 @@ void AudioManager::PlaySFX() {
 }
 
 void AudioManager::PlayFadeInFadeOutEffect() {
-    if (mIsFadingOut && mMusicDelaySeconds > 0) {
-        mMusicDelaySeconds -= Time::Delta();
-        return;
-    }
     if (mIsFadingOut) FadeOut(GetAvailableAudioSourceForMusic());
     if (mIsFadingIn) FadeIn(GetAvailableAudioSourceForMusic());
 }

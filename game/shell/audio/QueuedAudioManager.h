@@ -104,7 +104,6 @@ private:
     float mFadeOutVolume = 0;         // where the fade-out began
     float mFadeInVolume = 0;          // where the fade-in ends
     int mMusicTypeToSwitch = 0;
-    float mMusicDelaySeconds = 0;  // still to wait before the fade-out
 };
 
 }  // namespace wb::game::Velquin

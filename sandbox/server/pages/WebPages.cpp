@@ -76,7 +76,9 @@ HttpResponse ServeWebPage(const HttpRequest& request) {
         language = "hi";
         path.remove_prefix(3);
     }
-    const std::string_view name = path.substr(std::min<std::size_t>(1, path.size()));
+    std::string_view name = path.substr(std::min<std::size_t>(1, path.size()));
+    // The operator's pages may be scripts; the sandbox serves each as a plain page of the same name.
+    if (name.ends_with(".php")) name.remove_suffix(4);
     const auto content = ReadPage(language, name);
     if (!content) {
         return {.status = 404,

@@ -64,6 +64,42 @@ TEST_F(Purchases, FallingUpgradeStopsAtTheEndOfItsRange) {
     EXPECT_EQ(announced["CurrentValue"], 3.0f);
 }
 
+TEST_F(Purchases, LevelsAreHeldToTheirRangeAndShowTheirShareOfIt) {
+    const SaveList twoLevels{SaveTable{{"Cost", 40}, {"BoostBy", 3}}, SaveTable{{"Cost", 60}, {"BoostBy", 2}}};
+    StoreEdited("JetSkiSpecifications2.txt", [&](SaveTable& table) {
+        SaveTable& speed = TableAt(table.At("JetSkiSpecifications").AsList(), 0).At("Speed").AsTable();
+        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, SaveValue>>{
+                 {"MinValue", 8}, {"MaxValue", 12}, {"CurrentValue", 10}, {"CurrentLevel", 0}, {"Levels", twoLevels}})
+            speed.Set(key, value);
+    });
+    StoreEdited("PowerupList2.txt", [](SaveTable& table) {
+        SaveTable& nitro = TableAt(table.At("Powerups").AsList(), 0);
+        nitro.Set("MinDuration", 6);
+        nitro.Set("MaxDuration", 4);
+    });
+    SaveTable announced;
+    CS_UpgradeHandler::OnUpgrade.Add(this, [&](UpgradeType, const SaveTable& info) { announced = info; });
+
+    // The gain is the share of the whole range, unsigned for the jet ski and signed for the nitro.
+    EXPECT_EQ(Game().GetNextLevelBoostInPercentForJetSkiAtIndex(0, kUpgradeSpeed), 75);
+    EXPECT_EQ(Game().GetNextLevelNitroBoostInPercent(0), -25);
+
+    Game().SetTotalCoins(40);
+    EXPECT_TRUE(Game().UpgradeTopSpeed(0));
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 0);
+    EXPECT_EQ(announced["CurrentValue"], 12.0f);
+    EXPECT_EQ(Game().GetCurrentLevelForJetSkiAtIndex(0, kUpgradeSpeed), 1);
+    EXPECT_EQ(Game().GetNextLevelBoostInPercentForJetSkiAtIndex(0, kUpgradeSpeed), 50);
+
+    Game().SetTotalCoins(1000);
+    EXPECT_TRUE(Game().UpgradeTopSpeed(0));
+    EXPECT_FLOAT_EQ(Game().GetCurrentValueForJetSkiAtIndex(0, kUpgradeSpeed), 12);
+    // At the top the last level's price is still shown, and nothing more is sold.
+    EXPECT_EQ(Game().GetNextLevelCostForJetSkiAtIndex(0, kUpgradeSpeed), 60);
+    EXPECT_FALSE(Game().UpgradeTopSpeed(0));
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 940);
+}
+
 TEST_F(Purchases, EveryShippedLadderClimbsToTheEndOfItsRangeAndThenChargesNothing) {
     const std::pair<UpgradeType, bool (ControlSystem::*)(int)> upgrades[] = {
         {kUpgradeSpeed, &ControlSystem::UpgradeTopSpeed},

@@ -18,7 +18,7 @@ struct VersionUpgradeInfo {
     int mRewardCurrency = 0;     // a VirtualCurrency
     int mShouldIncentivise = 0;  // 1 when upgrading is rewarded
     int mRewardCount = 0;
-    std::vector<std::string> mStoreVersions;  // the versions to which the offer applies
+    std::optional<std::vector<std::string>> mStoreVersions;  // the versions to which the offer applies
     std::string mUpgradeDesc;
     std::string mNextVersion;
     std::string mLink;
@@ -42,7 +42,7 @@ struct VersionUpgradeInfo {
     int RewardCurrency() const { return mRewardCurrency; }
     int ShouldIncentivise() const { return mShouldIncentivise; }
     int RewardCount() const { return mRewardCount; }
-    const std::vector<std::string>& StoreVersions() const { return mStoreVersions; }
+    const std::optional<std::vector<std::string>>& StoreVersions() const { return mStoreVersions; }
     const std::string& UpgradeDesc() const { return mUpgradeDesc; }
     const std::string& NextVersion() const { return mNextVersion; }
     const std::string& Link() const { return mLink; }

@@ -122,6 +122,34 @@ TEST_F(Shell, AnOfferThatMayBeDismissedStaysSoOnAStartWithoutNetwork) {
     EXPECT_FALSE(Game().IsVersionUpgradeInView());
 }
 
+TEST_F(Shell, AForcedOfferIsDismissableOnAStartWithoutNetworkAndAnOfferForNoVersionChangesNothing) {
+    OfferUpgrade(kForced);
+    AwaitHome();
+    EXPECT_FALSE(IsShown("prompt/close"));
+
+    setup.mServerAddress = "https://127.0.0.1:1/";
+    settings.Set("platform.serverAddress", setup.mServerAddress);
+    RestartToHome();
+    ASSERT_TRUE(Game().IsVersionUpgradeInView());
+    Tap("prompt/close");
+    EXPECT_FALSE(Game().IsVersionUpgradeInView());
+    EXPECT_EQ(storage::prefs::GetString("version_to_upgrade"), "2.6");
+}
+
+TEST_F(Shell, AnOfferWithoutStoreVersionsLeavesTheStoredOfferAndThePrompt) {
+    OfferUpgrade(kGeneral);
+    AwaitHome();
+    Back();
+    RunFor(1);
+    ASSERT_FALSE(Game().IsVersionUpgradeInView());
+
+    server.OfferUpgrade(json::Value::Object({{"upgrade_type", kForced}, {"next_version", "2.7"}}));
+    Game().CheckForVersionUpgrade();
+    Settle();
+    EXPECT_FALSE(Game().IsVersionUpgradeInView());
+    EXPECT_EQ(storage::prefs::GetString("version_to_upgrade"), "2.6");
+}
+
 TEST_F(Shell, TheBannerOpensThePortalWhenThePlatformsTextsNameNoPage) {
     const std::string settings = codec::Base64Encode(codec::Gzip(R"({"enable_plazoro_promotion": true})"));
     server.Inject(

@@ -98,8 +98,9 @@ TEST_F(QueuedAudio, MusicFadesOutThenTheNewTuneFadesIn) {
     manager.PlayMusic(10, 80, 0, 0, 0);
     RunFrames(2);
     const audio::Source& music = SourceOf("AudioSourceMusic");
+    // The delay asked for is not waited: the fade-out begins at once.
     manager.PlayMusic(11, 60, 1, 2, /*inDelayInSec*/ 0.2f);
-    RunFrames(35);
+    RunFrames(25);
     EXPECT_EQ(music.GetClip().Name(), "10");
     EXPECT_NEAR(music.Volume(), 0.4f, 0.03f);
     RunFrames(76);

@@ -118,6 +118,19 @@ TEST_F(Dialogs, QueuedDialogsWaitForAFreeScreenAndComeByPriority) {
     }
 }
 
+TEST_F(Dialogs, AQueuedDialogComesOverOneThatClosedAllOthersOnItsWay) {
+    for (const auto action : {eNone, eCloseAllPreviousDialog}) {
+        dialogs->ShowDialog<Urgent>({}, action);
+        dialogs->ShowDialog<Idle>();
+        Frames(3);
+        EXPECT_EQ(Current(), action == eNone ? "Urgent" : "Idle");
+        dialogs->CloseDialog(eCloseAllDialogs);
+        Frames(3);
+        dialogs->CloseDialog(eCloseAllDialogs);
+        ASSERT_EQ(Current(), "");
+    }
+}
+
 TEST_F(Dialogs, TheNextScenesCanvasesTakeOver) {
     dialogs->ShowDialog<Kept>();
     holder->DestroyNow();
