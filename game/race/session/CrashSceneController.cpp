@@ -28,10 +28,6 @@ constexpr float kCrashSeconds = 0.4f;  // of game time, which the death has slow
 constexpr float kJetskiThrowSpeed = 10;
 constexpr float kWobbleDegrees = 0.25f;
 
-// How the rider leaves the seat, in the jet ski's axes: up and over the handlebars.
-const Vec3 kRiderThrow{0, 12, 11};    // m/s
-const Vec3 kRiderTumble{9, 0, 2.5f};  // radians a second
-
 constexpr float kPoliceSpeed = 3;  // m/s
 constexpr float kPoliceStopDistance = 0.5f;
 constexpr float kCrashPointDepth = 0.6f;
@@ -82,9 +78,9 @@ void CrashSceneController::OnCrash() {
 
     m_jetSkiCamera->m_minDistance = glm::distance(m_jetSkiCamera->Owner().Position(), m_jetSkiTrans->Position());
     m_jetSkiCamera->SetEnabled(false);
-    m_jetSkiCamera->m_target = m_rider;
     ThrowRider();
     jetski.SetEnabled(false);
+    m_jetSkiCamera->m_target = m_rider;
     ThrowJetski();
     StopPolice();
     m_crashPosition = m_jetSkiTrans->Position() - kUp * kCrashPointDepth;
@@ -95,13 +91,6 @@ void CrashSceneController::ThrowRider() {
     mRigidBody->SetUsesGravity(false);
     m_rider->SetParent(nullptr);
     EnableRagdoll();
-
-    const Vec3 velocity = m_jetSkiTrans->DirectionToWorld(kRiderThrow);
-    const Vec3 spin = m_jetSkiTrans->DirectionToWorld(kRiderTumble);
-    for (physics::Body* bone : mRigidbodies) {
-        bone->SetVelocity(velocity + glm::cross(spin, bone->Owner().Position() - mRigidBody->Owner().Position()));
-        bone->SetAngularVelocity(spin);
-    }
 }
 
 void CrashSceneController::ThrowJetski() {

@@ -91,7 +91,6 @@ void CChunkManager::Reset() {
 void CChunkManager::LoadInitialChunks() {
     KSObstaclePatternInfoManager::SharedInstance().Reset();
     if (m_dummyChunkGO) m_dummyChunkGO->SetActive(true);
-    CancelCall("DisableDummyChunk");  // the last race's, which would open a hole behind this start
     CallLater("DisableDummyChunk", kDummyChunkSeconds, [this] { DisableDummyChunk(); });
     for (int i = 0; i < m_noChunksOnInit; ++i) AddNextChunk();
 }

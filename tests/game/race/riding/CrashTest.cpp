@@ -80,7 +80,9 @@ TEST_F(Hits, ACrashBanksTheRunOnceAndARestartSeatsTheRiderAgain) {
     const Vec3 seat = hips.Position();
     RunFor(1.4);
     EXPECT_FALSE(Race().IsGamePaused());
-    EXPECT_GT(glm::distance(hips.Position(), seat), 0.5);
+    EXPECT_LT(glm::distance(hips.Position(), seat), 0.5) << "the rider slumps where he fell";
+    EXPECT_GT(glm::distance(Ski().Trans().PointToLocal(hips.Position()), Vec3{0, 0.36f, -0.5f}), 2)
+        << "while the jet ski runs on without him";
     EXPECT_NEAR(glm::distance(hips.Position(), hips.Find("Chest/Head")->Position()), 0.55, 0.1) << "in one piece";
     RunFor(0.4);
     EXPECT_TRUE(Race().IsGamePaused()) << "for the result";

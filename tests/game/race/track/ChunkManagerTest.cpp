@@ -67,6 +67,20 @@ TEST_F(ChunkManager, FollowsTheConfigsAndStartsOverOnReset) {
     EXPECT_EQ(track.GetChunkAtIndex(0)->Owner().Position(), Vec3());
 }
 
+TEST_F(ChunkManager, EveryStartSwitchesTheHarbourOffAfterItsOwn25Seconds) {
+    CChunkManager& track = LayTrack();
+    const Object& harbour = *track.Owner().Find("Harbour");
+    RunFor(10);
+    track.ResetComponent();
+    EXPECT_TRUE(harbour.IsActiveSelf());
+    RunFor(15.2);
+    EXPECT_FALSE(harbour.IsActiveSelf()) << "the first start's call still runs";
+    track.ResetComponent();
+    EXPECT_TRUE(harbour.IsActiveSelf());
+    RunFor(10);
+    EXPECT_FALSE(harbour.IsActiveSelf()) << "the call of the start before";
+}
+
 TEST_F(ChunkManager, TheFinishStandsAtTheCheckPointsDistance) {
     ControlSystem::SharedInstance().SetMode(GameMode::kGameModeCheckPoint);
     CChunkManager& track = LayTrack();
