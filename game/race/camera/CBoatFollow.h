@@ -90,7 +90,7 @@ private:
     Framing mLastFraming;
     Vec3 initialPosition;
     Quat initialRotation;
-    float currentDistance = 0;
+    float currentDistance = kRestDistance;  // kept across resets
     float lerpFactor = 0;  // progress of the start shot's fly-in
     bool CheckCameraBlockage = true;
     bool startTargetFollow = false;
