@@ -91,7 +91,7 @@ private:
     Vec3 initialPosition;
     Quat initialRotation;
     float currentDistance = kRestDistance;  // kept across resets
-    float lerpFactor = 0;  // progress of the start shot's fly-in
+    float lerpFactor = 0;                   // progress of the start shot's fly-in
     bool CheckCameraBlockage = true;
     bool startTargetFollow = false;
     bool mIsInStartShot = false;
