@@ -130,15 +130,15 @@ void CBoatFollow::UpgradeNotification(UpgradeType type, const SaveTable& userInf
 }
 
 void CBoatFollow::Reset() {
-    OnNewJetskiSelected(*GameController::SharedInstance().GetCurrentJetSki());
     DefaultComponentProperties();
+    OnNewJetskiSelected(*GameController::SharedInstance().GetCurrentJetSki());
 }
 
 void CBoatFollow::DefaultComponentProperties() {
     const ControlSystem& state = ControlSystem::SharedInstance();
     SetEnabled(true);
     m_currentState = FollowerState::Normal;
-    m_minDistance = currentDistance = kRestDistance;
+    m_minDistance = kRestDistance;
     m_maxSpeed = state.GetJetSkiTopSpeed() * kTopSpeedToMetresPerSecond;
     mLastFraming = {m_height, m_minDistance, m_maxDistance};
     startTargetFollow = false;
@@ -148,10 +148,9 @@ void CBoatFollow::DefaultComponentProperties() {
     lerpFactor = mIsInStartShot ? 0 : 1;
     Owner().SetPosition(mIsInStartShot ? initialPosition : kChaseStartPosition);
     if (!mIsInStartShot) Owner().SetEuler(kChaseStartAngles);
-    CancelCall(kActivateCall);
     CallLater(kActivateCall, mIsInStartShot ? kWatchSeconds : 0, [this] { ActivateFollowTarget(); });
 
-    if (m_jetSki) m_jetSki->Rigidbody().SetVelocity({});
+    if (physics::Body* body = m_target ? m_target->Get<physics::Body>() : nullptr) body->SetVelocity({});
     StopCameraShake();
     followJetski(0, mLastFraming);
 }
@@ -217,7 +216,10 @@ void CBoatFollow::followJetski(float jetskiSpeedFactor, const Framing& framing) 
     const Quat rotation = NextRotation();
     const Vec3 eye = m_target->Position() + kUp * framing.height;
     const Vec3 backward = rotation * -kForward;
-    UpdateDistance(eye, backward, Lerp(framing.minDistance, framing.maxDistance, jetskiSpeedFactor));
+    // Below the near distance first, as the near one wins when it is the greater.
+    float distance = Lerp(framing.minDistance, framing.maxDistance, jetskiSpeedFactor);
+    distance = distance < framing.minDistance ? framing.minDistance : std::min(distance, framing.maxDistance);
+    UpdateDistance(eye, backward, distance);
 
     if (!startTargetFollow) {
         Vec3 angles = ToEuler(initialRotation);

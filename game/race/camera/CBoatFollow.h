@@ -90,8 +90,8 @@ private:
     Framing mLastFraming;
     Vec3 initialPosition;
     Quat initialRotation;
-    float currentDistance = 0;
-    float lerpFactor = 0;  // progress of the start shot's fly-in
+    float currentDistance = kRestDistance;  // kept across resets
+    float lerpFactor = 0;                   // progress of the start shot's fly-in
     bool CheckCameraBlockage = true;
     bool startTargetFollow = false;
     bool mIsInStartShot = false;

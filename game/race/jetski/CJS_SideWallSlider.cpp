@@ -10,6 +10,29 @@
 #include "game/shell/state/ControlSystem.h"
 
 namespace wb::game {
+namespace {
+
+/// Turns one direction toward another by a share of the angle between them, and eases the length alike.
+Vec3 SlerpDirection(Vec3 from, Vec3 to, float t) {
+    t = Clamp01(t);
+    const float fromLength = glm::length(from);
+    const float toLength = glm::length(to);
+    if (fromLength == 0 || toLength == 0) return Lerp(from, to, t);
+    const Vec3 a = from / fromLength;
+    const Vec3 b = to / toLength;
+    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
+    const float length = fromLength + (toLength - fromLength) * t;
+    if (angle < 1e-5f) return Normalized(a + (b - a) * t) * length;
+    const float sine = std::sin(angle);
+    if (sine < 1e-5f) {  // opposite: turn about an axis square to both
+        Vec3 axis = glm::cross(a, kUp);
+        if (glm::dot(axis, axis) < 1e-10f) axis = glm::cross(a, Vec3{1, 0, 0});
+        return glm::angleAxis(t * angle, Normalized(axis)) * a * length;
+    }
+    return (a * std::sin((1 - t) * angle) + b * std::sin(t * angle)) / sine * length;
+}
+
+}  // namespace
 
 WB_REGISTER_COMPONENT(CJS_SideWallSlider);
 
@@ -42,8 +65,8 @@ bool CJS_SideWallSlider::SlideAlongWall(e_sidewallDirection side) {
 
     hull.SetPosition(hit->point + hit->normal * (m_sidewallDistance + m_sidewallPushOffset));
     if (std::abs(m_jetSki->Steering().CurrentSteering()) < m_steerThreshhold) {
-        const Quat alongWall = LookRotation(glm::cross(kUp * sign, hit->normal));
-        hull.SetRotation(Slerp(hull.Rotation(), alongWall, Time::Delta() * m_sidewallTurnSpeed));
+        const Vec3 alongWall = glm::cross(kUp * sign, hit->normal);
+        hull.SetRotation(LookRotation(SlerpDirection(hull.Forward(), alongWall, Time::Delta() * m_sidewallTurnSpeed)));
     }
     return true;
 }

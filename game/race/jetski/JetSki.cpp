@@ -83,6 +83,7 @@ void JetSki::Configure(Fields& field) {
 
 void JetSki::OnCreated() {
     m_instance = this;
+    ControlSystem::SharedInstance();
     m_rigidbody = Owner().GetOrAdd<physics::Body>();
     physics::Body::Settings settings = m_rigidbody->Setup();
     settings.mass = m_mass;
@@ -162,7 +163,7 @@ void JetSki::PowerupNotification(PowerupType type, PowerupState state) {
 }
 
 void JetSki::HealthSystemNotification(const SaveTable& info) {
-    if (info[ControlSystemConstants::kHealthSystemNotificationKey].ToInt() <= 0) Kill();
+    if (info[ControlSystemConstants::kHealthSystemNotificationKey].ToInt() <= 0 && !m_isPlayerDead) Kill();
 }
 
 void JetSki::AddonNotification(AddOn addon, AddOnState state) {
@@ -280,7 +281,6 @@ Routine JetSki::EndJumpOnLanding() {
 
 void JetSki::Reset(bool resetChunk) {
     SetEnabled(true);
-    StopAllRoutines();
     m_waterEffect->SetActive(true);
     m_waterSurfaceSplash->SetActive(true);
     m_rigidbody->Stop();
@@ -297,10 +297,13 @@ void JetSki::Reset(bool resetChunk) {
     Owner().Get<CJS_TriggerObserver>()->Reset();
     Owner().Get<JetSkiSoundController>()->ResetComponent();
 
-    m_isJumping = m_isInAir = oldJetSkiJumpingState = m_isBlinking = m_isPlayerDead = false;
+    // The landing edge is left alone: a reset in mid-jump lands on the next frame.
+    m_isJumping = m_isInAir = false;
     m_coinMagnet->SetActive(false);
     m_armour->SetActive(false);
     SetInvincibility(false);
+    m_isBlinking = m_isPlayerDead = false;
+    StopRoutine(kBlinkRoutine);
     ShowRenderers(true);
 }
 
@@ -331,7 +334,6 @@ void JetSki::FaceAlong(Vec3 direction) {
 }
 
 void JetSki::Kill() {
-    if (m_isPlayerDead) return;
     m_lifeSaver->OnDead();
     m_isPlayerDead = true;
 }

@@ -81,7 +81,7 @@ public:
     /// Moves it `m_respawnDistance` ahead on the track, or as far as the track reaches.
     void Respawn();
 
-    /// Does nothing to a player who is dead already.
+    /// Runs the death sequence, again for a player who is dead already.
     void Kill();
     bool IsPlayerDead() const { return m_isPlayerDead; }
 
@@ -140,6 +140,7 @@ private:
     void OnHighDamageCollision(physics::Collider& col);
     void BlinkAndPassThrough(physics::Collider& col);
     Routine FreeFallBonus();
+    static constexpr char kBlinkRoutine[] = "BlinkRoutine";
     Routine BlinkRoutine();
     void ShowRenderers(bool show);
 

@@ -39,7 +39,7 @@ void JetSki::OnAfterFrame() {
     GuardHeading();
     CatchFreeFall();
     ProbeHeadOn();
-    if (!m_isPlayerDead) ProbeHighDamage();
+    ProbeHighDamage();
 }
 
 void JetSki::TiltHull() {
@@ -107,18 +107,20 @@ void JetSki::BlinkAndPassThrough(physics::Collider& col) {
 }
 
 void JetSki::Blink() {
-    if (!m_isBlinking) StartRoutine(BlinkRoutine());
+    if (!m_isBlinking) StartRoutine(kBlinkRoutine, BlinkRoutine());
 }
 
 Routine JetSki::BlinkRoutine() {
+    ShowRenderers(true);
     m_isBlinking = true;
-    for (int count = m_blinkCount; count > 0 && !m_isPlayerDead; --count) {
+    for (int count = m_blinkCount; count >= 1; --count) {
         if (ControlSystem::SharedInstance().GetCurrentHealth() <= 0) break;
         ShowRenderers(false);
         co_await WaitSeconds(m_blinkOffTime);
         ShowRenderers(true);
         co_await WaitSeconds(m_blinkOnTime);
     }
+    ShowRenderers(true);
     m_isBlinking = false;
 }
 

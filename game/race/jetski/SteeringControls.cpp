@@ -27,10 +27,10 @@ bool IgnoreTouch(const input::Touch& touch) {
     return touch.isOnControl;
 }
 
-/// -1 for the left half, 1 for the right, 0 for the dead strips.
+/// -1 for the left half, 1 for the right, 0 for the dead strips and beyond the screen's edges.
 int SideOf(const input::Touch& touch) {
     const Vec2 share = touch.position / input::ScreenSize();
-    if (share.y < kDeadStrip || share.y >= 1 - kDeadStrip) return 0;
+    if (share.y < kDeadStrip || share.y >= 1 - kDeadStrip || share.x < 0 || share.x >= 1) return 0;
     return share.x < 0.5f ? -1 : 1;
 }
 

@@ -85,7 +85,6 @@ void CTrackBoat::OnStart() {
 
 void CTrackBoat::InitPlacement(CChunk* inChunk) {
     RememberTemplate();
-    CancelCall("MakeMove");
     m_debug = false;
     m_distanceTravelled = 0;
     m_canMakeMove = false;
@@ -206,7 +205,6 @@ void CCrossingBoat::ActivateMovement() {
 
 void CCrossingBoat::CheckDistanceToWall() {
     const auto hit = physics::CastRay(Owner().Position() + kUp * kWallRayHeight, Owner().Forward(), kRayLength, kCanal);
-    m_targetPoint.reset();
     if (hit && hit->collider->Owner().Tag() == Tags::cWall) m_targetPoint = hit->point;
 }
 

@@ -105,7 +105,7 @@ private:
     void OnFrame() override;
     void OnDisabled() override { Reinit(); }
 
-    std::optional<Vec3> m_targetPoint;
+    std::optional<Vec3> m_targetPoint;  // the last wall found ahead; none until one is found
 };
 
 }  // namespace wb::game

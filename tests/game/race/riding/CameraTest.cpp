@@ -32,6 +32,22 @@ TEST_F(ChaseCamera, JumpsInFrontOfWhatIsSolidAndBacksOutSlowly) {
     EXPECT_NEAR(MetresBehind(), 6.5, 0.1);
 }
 
+TEST_F(ChaseCamera, HitsInQuickSuccessionLeaveItCentredAfterwards) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    const Object& shake = *Object::FindByName("dummyCameraShakeGO");
+    JetSki::OnCollisionWithObstacle.Raise();
+    RunFor(0.2);
+    ASSERT_NE(shake.Position(), Vec3{});
+    JetSki::OnCollisionWithObstacle.Raise();
+    RunFor(0.5);
+    EXPECT_EQ(shake.Position(), Vec3{});
+
+    JetSki::OnCollisionWithObstacle.Raise();
+    RunFor(0.2);
+    CBoatFollow::StopCameraShake();
+    EXPECT_EQ(shake.Position(), Vec3{}) << "stopped half way";
+}
+
 TEST_F(ChaseCamera, StaysOverTheWaterWhenTheRiderTurnsAwayFromAWall) {
     StartOnOpenWater(GameMode::kGameModeCheckPoint);
     SendOff(kMiddleLaneX, 15);

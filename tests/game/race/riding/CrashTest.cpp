@@ -100,6 +100,18 @@ TEST_F(Hits, ACrashBanksTheRunOnceAndARestartSeatsTheRiderAgain) {
     EXPECT_NEAR(State().GetSessionDistanceCovered(), -16.2 - Position().z, 8);
 }
 
+TEST_F(Hits, ARestartInMidJumpLandsOnTheNextFrame) {
+    StartOnOpenWater();
+    Ski().StartJump();
+    Frame();
+    int landings = 0;
+    JetSki::OnLand.Add(this, [&] { ++landings; });
+    Ski().Reset(true);
+    EXPECT_FALSE(Ski().IsJumping());
+    Frames(2);
+    EXPECT_EQ(landings, 1);
+}
+
 TEST_F(Hits, AChallengeCrashLeavesForItsResultPage) {
     StartOnOpenWater(GameMode::kGameModeChallenge);
     Ski().Kill();

@@ -39,7 +39,7 @@ TEST_F(Handling, TiltFollowsTheKeysAtOnce) {
     EXPECT_LT(Ski().Trans().Find("Body/Body")->Right().y, -0.05) << "it banks into the turn";
 }
 
-TEST_F(Handling, TouchWindsTheSteeringUpHoldsItInTheDeadStripsAndLetsItGo) {
+TEST_F(Handling, TouchWindsTheSteeringUpHoldsItInTheDeadStripsAndBeyondTheEdgesAndLetsItGo) {
     storage::prefs::SetInt("CONTROLSTATUS", 1);
     StartOnOpenWater();
     const Vec2 screen = input::ScreenSize();
@@ -51,6 +51,9 @@ TEST_F(Handling, TouchWindsTheSteeringUpHoldsItInTheDeadStripsAndLetsItGo) {
 
     RunFor(0.2);
     EXPECT_EQ(Ski().Steering().CurrentSteering(), held);
+    MoveTo(screen * Vec2{1.05f, 0.5f});
+    RunFor(0.2);
+    EXPECT_EQ(Ski().Steering().CurrentSteering(), held) << "beyond the window's edge";
     Release();
     RunFor(1);
     EXPECT_NEAR(Ski().Steering().CurrentSteering(), 0, 0.02);
