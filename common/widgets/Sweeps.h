@@ -10,8 +10,8 @@ class Sweep : public Component {
 protected:
     struct Timing {
         float seconds;
-        float pauseSeconds;  ///< before every sweep
-        float reach;         ///< in panel widths to either side
+        float pauseSeconds;      ///< before every sweep
+        float reach;             ///< in panel widths to either side
         bool stopsWhenDisabled;  ///< else it runs on until the next enable starts it over
     };
 
