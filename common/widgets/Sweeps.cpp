@@ -3,17 +3,27 @@
 namespace wb {
 
 void Sweep::OnEnabled() {
+    mTween.Kill();
     mPanelWidth = 0;
-    MoveShine(-1);
+    SetPlace(-2);  // well off to the left until the first sweep begins
+    SweepAfterPause();
+}
+
+// Every round waits where the last one left the highlight, then sweeps it across.
+void Sweep::SweepAfterPause() {
     mTween = tween::Value(*this, -1, 1, mTiming.seconds, [this](float val) { MoveShine(val); })
                  .With(tween::Ease::Linear)
-                 .PauseEachRound(mTiming.pauseSeconds)
-                 .Loops(tween::kForever);
+                 .After(mTiming.pauseSeconds)
+                 .OnComplete([this] { SweepAfterPause(); });
 }
 
 void Sweep::MoveShine(float val) {
+    SetPlace(mTiming.reach * val);
+}
+
+void Sweep::SetPlace(float panelWidths) {
     if (mPanelWidth == 0) mPanelWidth = Owner().Get<ui::Widget>()->Size().x;
-    mHighlight->SetOffset({mTiming.reach * mPanelWidth * val, mHighlight->Offset().y});
+    mHighlight->SetOffset({panelWidths * mPanelWidth, mHighlight->Offset().y});
 }
 
 }  // namespace wb

@@ -48,7 +48,6 @@ void HelicopterAttack::TriggerDelay() {
 }
 
 void HelicopterAttack::KillHelicopter() {
-    CancelCall("TriggerDelay");
     m_heli->StowWeapons();
     m_heli->Deinit();
     m_isInAvoidSpace = false;

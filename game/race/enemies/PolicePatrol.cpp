@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kNitroLead = 2;
 constexpr float kHeightAboveSurface = 0.8f;
-constexpr float kHullHalfWidth = 0.8f;  // m, with its rub rail
 constexpr float kWidestSideMove = 2;
 constexpr float kArrivalDistance = 0.15f;
 constexpr int kLeftmostLane = 0;
@@ -101,16 +100,8 @@ void PolicePatrol::HidePoliceNearWall() {
     if (lane == kRightmostLane) m_patrolVehicles.at(1)->SetActive(false);
 }
 
-// A boat that rides beside a rider on the wall would stand in the quay: it stays away until there is water for it.
 void PolicePatrol::ShowAllBoats() {
-    const Vec3 middle = Owner().Position();
-    for (Object* boat : m_patrolVehicles) {
-        Vec3 out = boat->Position() - middle;
-        out.y = 0;
-        const float reach = glm::length(out) + kHullHalfWidth;
-        boat->SetActive(reach <= kHullHalfWidth ||
-                        !physics::CastLine(middle, middle + Normalized(out) * reach, m_maskLayer));
-    }
+    for (Object* boat : m_patrolVehicles) boat->SetActive(true);
 }
 
 void PolicePatrol::ProbeHeight() {

@@ -28,6 +28,7 @@ void BloodDamageEffect::OnEnabled() {
 }
 
 void BloodDamageEffect::OnDisabled() {
+    mCorners->Hide();
     CS_HealthHandler::OnHealthUpdate.RemoveAll(this);
 }
 

@@ -14,6 +14,7 @@ namespace wb::game {
 namespace {
 
 constexpr float kLensFlareHeight = 50.15f;
+constexpr int kLensFlareLane = 2;
 
 template <class T>
 const T* ItemAt(const std::vector<T>& items, int index) {
@@ -80,10 +81,11 @@ void CChunk::CollectWaypoints() {
     m_midWayPointsLaneNo = static_cast<int>(m_waypointsLanes.size() / 2);
     for (const Object* lane : m_waypointsLanes) AppendDescendants(*lane, m_waypointsList.emplace_back());
 
+    if (const Lane* flareLane = GetWayPoints(kLensFlareLane)) {
+        m_lenseFlareTrans = ObjectAt(*flareLane, static_cast<int>(flareLane->size()) - 1);
+    }
     const Lane& middle = m_waypointsList[m_midWayPointsLaneNo];
-    const int last = static_cast<int>(middle.size()) - 1;
-    m_lenseFlareTrans = ObjectAt(middle, last);
-    m_chunkDistance = LengthUpTo(middle, last);
+    m_chunkDistance = LengthUpTo(middle, static_cast<int>(middle.size()) - 1);
 }
 
 void CChunk::CollectStructureLanes() {

@@ -37,7 +37,25 @@ TEST_F(Motion, AShineWaitsOutsideItsPanelAndStartsOverWhenShownAgain) {
     view.Item("panel").Hide();
     view.Item("panel").Show();
     RunFor(0.5);
-    EXPECT_FLOAT_EQ(shine.Offset().x, -500);
+    EXPECT_FLOAT_EQ(shine.Offset().x, -800);
+}
+
+TEST_F(Motion, AShineSweepsOnWhenSwitchedOffButALoadingBarStops) {
+    const ui::View view = ui::LoadView(Object::Create("Field"), "FlightField");
+    ui::Widget& shine = view.Item("shine");
+    auto& glint = view.Attach<ShineEffect>("panel", shine);
+    RunFor(3.8);  // halfway through its first sweep
+    glint.SetEnabled(false);
+    RunFor(0.4);
+    EXPECT_NEAR(shine.Offset().x, 250, 15) << "a quarter of the way on";
+    glint.Destroy();
+
+    auto& loading = view.Attach<LoadingEffect>("panel", shine);
+    RunFor(1.1);
+    const float stoppedAt = shine.Offset().x;
+    loading.SetEnabled(false);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(shine.Offset().x, stoppedAt);
 }
 
 }  // namespace

@@ -78,13 +78,21 @@ TEST_F(HudWidgets, TheHealthBarRoundsUpAndChangesColour) {
 
 TEST_F(HudWidgets, TheCornersFlashForDamageOnly) {
     const auto full = static_cast<int>(State().GetJetSkiUpgradeCurrentValue(UpgradeType::kUpgradeHealth));
-    for (const auto& [health, flashes] : {std::pair(full, false), {full - 20, true}}) {
+    for (const auto& [health, flashes] : {std::pair(full, false), {-1, false}, {full - 20, true}}) {
+        SCOPED_TRACE(health);
         ReportHealth(health);
         RunFor(0.2);
         EXPECT_EQ(IsShown("BloodDamageEffect/corners"), flashes);
     }
     RunFor(1);
     EXPECT_FALSE(IsShown("BloodDamageEffect/corners"));
+
+    ReportHealth(full - 40);
+    RunFor(0.2);
+    auto& vignette = *Object::FindComponent<BloodDamageEffect>();
+    vignette.SetEnabled(false);
+    EXPECT_FALSE(IsShown("BloodDamageEffect/corners")) << "switched off in the middle of a flash";
+    vignette.SetEnabled(true);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST_F(Helicopter, ComesASecondAfterAChunkUnlessSomethingForbidsIt) {
         RunFor(20);
     };
     coolDown();
-    EXPECT_FALSE(comes([this] { spawner->KillHelicopter(); })) << "a restart";
+    EXPECT_TRUE(comes([this] { spawner->KillHelicopter(); })) << "a restart keeps the attempt already under way";
+    coolDown();
     EXPECT_FALSE(comes([this] { spawner->m_isInAvoidSpace = true; }));
     EXPECT_FALSE(comes([] {})) << "the attempt in the avoid zone began a cool-down";
     coolDown();

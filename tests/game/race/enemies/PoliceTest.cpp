@@ -50,18 +50,15 @@ TEST_F(Police, TheBoatOnTheWallsSideHidesWhileTheyAreClose) {
     }
 }
 
-TEST_F(Police, NoBoatRidesInTheQuayBesideARiderOnTheWall) {
+TEST_F(Police, BothBoatsRideAtTheUsualDistanceEvenBesideTheWall) {
     StartOnOpenWater();
     for (const int side : {0, 1}) {
         SCOPED_TRACE(side);
         SendOff(kMiddleLaneX + (side == 0 ? 13.8f : -13.8f), 0);
         RunFor(1);
         ASSERT_GT(Gap(), 1.5) << "at their usual distance";
-        EXPECT_FALSE(Boat(side).IsActive());
-        EXPECT_TRUE(Boat(1 - side).IsActive());
-        SendOff(kMiddleLaneX, 0);
-        RunFor(1);
-        EXPECT_TRUE(Boat(side).IsActive());
+        EXPECT_TRUE(Boat(0).IsActive());
+        EXPECT_TRUE(Boat(1).IsActive());
     }
 }
 
