@@ -22,6 +22,7 @@ void FriendsAndContactsUI::Bind(ui::View& view) {
 }
 
 void FriendsAndContactsUI::OnInitialize(UserinterfaceType, const Payload&) {
+    ShowLoading(false);
     Follow(mContactsPanel->OnLoading, &FriendsAndContactsUI::ShowLoading);
     Follow(mContactsPanel->OnPermissionAnswered, &FriendsAndContactsUI::OnPermissionAnswered);
 }
@@ -46,7 +47,6 @@ void FriendsAndContactsUI::OnClickTab(Tab inTab) {
     GetView().Item("contactsTab").SetSelected(showsContacts);
     mFriendsPanel->RootWidget().SetVisible(!showsContacts);
     mContactsPanel->RootWidget().SetVisible(showsContacts);
-    ShowLoading(false);
 
     if (showsContacts) {
         Events().OnTapContactTab();

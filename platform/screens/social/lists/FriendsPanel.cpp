@@ -16,8 +16,7 @@ void FriendsPanel::Refill() {
 
 void FriendsPanel::OnTotalFriendsCountChange(std::int64_t inCount) {
     mLoopScrollFriends->SetTotalCount(static_cast<int>(inCount));
-    mLoopScrollFriends->RefreshCells();
-    GetView().Item("empty").SetVisible(inCount == 0);
+    GetView().Item("empty").SetVisible(inCount <= 0);
 }
 
 }  // namespace wb::platform

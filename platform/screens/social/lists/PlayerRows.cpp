@@ -100,8 +100,10 @@ void FriendRequestScrollItem::Answer(bool inAccepted) {
                               : Events().OnTapFriendRequestReject(requester);
         // An expired request is sent again, and by now the row may have been filled anew.
         if (status == RequestStatus::eExpired || !mButtonTapped || requester != Player().AccountId()) return;
-        ShowAnswered(false);
+        // The row stays answered for the badge's count, and a rejected row stays hidden.
         mParent->ShowNewRequestObject(true);
+        GetView().Item("buttons").Show();
+        GetView().Item("result").Hide();
     };
     if (inAccepted)
         SDK().Friends().AcceptFriendRequest(requester, {this, onReply});

@@ -1,6 +1,7 @@
 #include "platform/screens/social/chat/rooms/GroupChatScreen.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/text/Text.h"
 #include "platform/client/core/ServerClock.h"
@@ -65,6 +66,8 @@ void GroupChatScreen::SendNewChatMessage(bool inAsAdmin) {
 void GroupChatScreen::WatchBan() {
     mAdminComposer->SetText({});
     mBanPanel->Hide();
+    mBanPanelDuration->SetText({});
+    mBanCountdown.Stop();
     Follow(Host().OnPlayerBanned, &GroupChatScreen::PlayerBan);
     Host().GetBalanceInfo();
     const WalletBalanceInfo& wallet = Host().UserWalletInfo();
@@ -90,9 +93,12 @@ void GroupChatScreen::PlayerBan(BanType inType, TimeSpan inRemaining) {
         .SetText(FormatLocalized(isPermanent ? "perm_chat_ban_desc" : "temp_chat_ban_desc", days));
     // Reported each time the ban is told, as the client repeats it after its requests.
     OnBanShown();
-    if (inType != eTemporaryChatBan || mBanCountdown.IsRunning()) return;
+    if (inType != eTemporaryChatBan) return;
 
-    const auto show = [this](TimeSpan left) {
+    // Each telling brings its own remaining time; the label changes only at the next whole second.
+    const auto isStarting = std::make_shared<bool>(true);
+    const auto show = [this, isStarting](TimeSpan left) {
+        if (*isStarting) return;
         mBanPanelDuration->SetText(GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(left));
     };
     // At least a second, or a ban that the server is slow to lift would have it asked on every frame.
@@ -100,6 +106,7 @@ void GroupChatScreen::PlayerBan(BanType inType, TimeSpan inRemaining) {
         mBanPanelDuration->SetText(GetLocalizedString("ban_lifted"));
         Host().GetBalanceInfo();
     });
+    *isStarting = false;
 }
 
 }  // namespace wb::platform

@@ -34,7 +34,7 @@ private:
     Handle<ChatComposer> mAdminComposer;
     Handle<ui::Widget> mBanPanel;
     Handle<ui::Label> mBanPanelDuration;
-    Countdown mBanCountdown;
+    Countdown mBanCountdown{Countdown::Carried{}};  // keeps the part of a second between tellings
 };
 
 }  // namespace wb::platform

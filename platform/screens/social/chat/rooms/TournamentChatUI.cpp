@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/games/GameRecords.h"
@@ -19,7 +21,7 @@ private:
     void ShowRoomState();
 
     TournamentChatRoomData mUIData;
-    Countdown mNextState;
+    Countdown mNextState{Countdown::Carried{}};  // its part of a second runs on from one state to the next
 };
 
 WB_REGISTER_COMPONENT(TournamentChatUI);
@@ -56,7 +58,8 @@ void TournamentChatUI::ShowRoomState() {
     UpdateInput();
     if (!hasEnded)
         mNextState.Start(
-            *this, (isLocked ? start : end) - now, [](TimeSpan) {}, [this] { ShowRoomState(); });
+            *this, std::max((isLocked ? start : end) - now, TimeSpan::FromSeconds(1)), [](TimeSpan) {},
+            [this] { OnInitialize(UserinterfaceType::eTournamentDetailsUI, TournamentChatRoomData{mUIData}); });
 }
 
 void TournamentChatUI::OnClickInfo() {

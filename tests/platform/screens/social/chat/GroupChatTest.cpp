@@ -211,8 +211,10 @@ TEST_F(GroupChat, OtherPlayersTextsAreLiteral) {
 
 struct BanWitness : Tracked, IMirvoSDKEventObserver {
     void OnUIImpressionChatBan() override { ++impressions; }
+    void OnOpenChatUI(const std::string&, ChatRoomType) override { ++openings; }
 
     int impressions = 0;
+    int openings = 0;
 };
 
 TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
@@ -221,9 +223,9 @@ TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
     server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
     Show(eGlobalChatUI);
     EXPECT_FALSE(IsShown("composer"));
-    const std::string before = TextOf("ban/duration");
+    EXPECT_EQ(TextOf("ban/duration"), "") << "the time left is first told after a second";
     RunFor(2);
-    EXPECT_NE(TextOf("ban/duration"), before);
+    EXPECT_THAT(TextOf("ban/duration"), testing::StartsWith(GetLocalizedString("ban_lift_in") + ":\n"));
     const int impressions = witness->impressions;
     EXPECT_GE(impressions, 1);
     Host().GetBalanceInfo();
@@ -248,19 +250,25 @@ TEST_F(GroupChat, TheRulesAndTheAnnouncementsOpen) {
 }
 
 TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
+    const auto witness = std::make_shared<BanWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
     const TournamentChatRoomData room = TournamentRoom(4, 12);
     Post(ravi, "Good luck", room.RoomId());
     Show(eTournamentChatUI, room);
     EXPECT_TRUE(IsShown("locked"));
     EXPECT_FALSE(IsShown("composer"));
+    EXPECT_EQ(witness->openings, 1);
 
     RunFor(6);
+    EXPECT_GT(witness->openings, 1) << "the room is opened anew as it unlocks";
     Send("You too");
     Rest();
     EXPECT_EQ(Bubbles(), (Texts{"Good luck", "You too"}));
     EXPECT_EQ(Stored(room.RoomId()), Bubbles());
 
+    const int openings = witness->openings;
     RunFor(12);
+    EXPECT_GT(witness->openings, openings) << "and again as it ends";
     EXPECT_TRUE(IsShown("ended"));
     EXPECT_FALSE(IsShown("composer"));
     server.ClearReceived();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/client/core/account/ProfileRecords.h"
+#include "platform/client/features/social/FriendRecords.h"
 #include "platform/screens/social/lists/PhoneBook.h"
 #include "tests/support/friends/FriendsTest.h"
 
@@ -46,6 +47,24 @@ TEST_F(Contacts, ABlockedPermissionIsGivenInThePhonesSettings) {
     Choose("contactsPage/allow");
     ChooseText("Allow all");
     EXPECT_TRUE(Shows("Diya Nair"));
+}
+
+TEST_F(Contacts, AFriendsUpdateRecountsTheListWithoutFillingItAgain) {
+    MakeFriends(me, other);
+    Show(Screen::eFriendsAndContactsUI);
+    Rest();
+    const std::string shown = TextOf("FriendScrollItem/name");
+    ASSERT_FALSE(shown.empty());
+
+    platform::FriendsDetail renamed;
+    renamed.mId = other;
+    renamed.mName = "Renamed";
+    platform::Host().OnAllFriendUpdate.Raise(std::vector{renamed});
+    EXPECT_EQ(TextOf("FriendScrollItem/name"), shown);
+    EXPECT_FALSE(IsShown("friendsPage/empty"));
+
+    platform::Host().OnAllFriendUpdate.Raise(std::vector<platform::FriendsDetail>{});
+    EXPECT_TRUE(IsShown("friendsPage/empty"));
 }
 
 TEST_F(Contacts, WithoutThePermissionThereIsNobodyToInvite) {
