@@ -160,19 +160,19 @@ void UserPreference::UpdateNumberOfTimesUIDisplayed(UserinterfaceType inScreen, 
 }
 
 void UserPreference::SetViewDetialsForGame(const std::string& inGameId) {
-    ++EditReview(inGameId).mNoOfTimesViewed;
+    EditReview(inGameId).IncrementViewCount();
 }
 
 void UserPreference::SetTrntViewDetialsForGame(const std::string& inGameId) {
-    ++EditReview(inGameId).mNoOfTimesViewedTrnt;
+    EditReview(inGameId).IncrementTrntViewCount();
 }
 
 void UserPreference::SetTrntPlayedDetialsForGame(const std::string& inGameId) {
-    ++EditReview(inGameId).mNoOfTimesTournamentPlayed;
+    EditReview(inGameId).IncrementTrntPlayedCount();
 }
 
 void UserPreference::SetChallengePlayedForGame(const std::string& inGameId) {
-    ++EditReview(inGameId).mNoOfChallengesPlayed;
+    EditReview(inGameId).IncrementChallengePlaedCount();
 }
 
 FeedBackViewDetails UserPreference::Review(const std::string& inGameId) const {

@@ -21,6 +21,11 @@ struct FeedBackViewDetails {
     int mNoOfTimesTournamentPlayed = 0;
     int mNoOfChallengesPlayed = 0;
 
+    void IncrementViewCount() { ++mNoOfTimesViewed; }
+    void IncrementTrntViewCount() { ++mNoOfTimesViewedTrnt; }
+    void IncrementTrntPlayedCount() { ++mNoOfTimesTournamentPlayed; }
+    void IncrementChallengePlaedCount() { ++mNoOfChallengesPlayed; }
+
     void Fields(json::Visitor& field) {
         field("game_id", mGameId);
         field("view_count", mNoOfTimesViewed);

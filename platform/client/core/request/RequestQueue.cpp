@@ -14,10 +14,15 @@ namespace wb::platform {
 
 using enum RequestStatus;
 
+// Too early for its interval: answered here, and it never reaches the server.
+void RequestQueue::ExecuteResponseForSecondaryQueue(const Request& inRequest) {
+    inRequest->AnswerLocally();
+    inRequest->ResponseCallback();
+}
+
 void RequestQueue::AddRequestToQueue(Request inRequest) {
     if (!mManager.Intervals().CanAllowThisIntervalAPICall(inRequest->Endpoint())) {
-        inRequest->AnswerLocally();
-        return inRequest->ResponseCallback();
+        return ExecuteResponseForSecondaryQueue(inRequest);
     }
     if (!CanAllowThisServerRequest(inRequest->Endpoint())) return RaiseBan();
 

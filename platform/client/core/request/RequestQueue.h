@@ -115,6 +115,7 @@ private:
     void Complete(const Request& inRequest);
     void Expire(const Request& inRequest);
     void ExecuteResponse(const Request& inRequest);
+    void ExecuteResponseForSecondaryQueue(const Request& inRequest);
     void FinishLastFramesResponses();
     void ReportNetworkStatus(RequestStatus inStatus);
     void ServerMaintenanceStatusChanged(bool inUnderMaintenance, DateTime inBackOn);

@@ -61,13 +61,17 @@ void ReferAndEarnUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
 void ReferAndEarnUI::OnPlayerDetailsUpdate(const PlayerProfileInfo* inProfile) {
     const PlayerProfileInfo profile = inProfile ? *inProfile : PlayerProfileInfo{};
     ShowWords(profile.IsYoutuber());
-    mRows.HideAll();
-    if (profile.IsYoutuber()) {
-        ShowProgramme(profile);
-    } else {
-        ShowReferrals(profile);
-    }
+    SetUpReferralScroll(profile);
     GetView().Item("copy").SetInteractable(!mCode->Text().empty());
+}
+
+void ReferAndEarnUI::SetUpReferralScroll(const PlayerProfileInfo& inProfile) {
+    mRows.HideAll();
+    if (inProfile.IsYoutuber()) {
+        ShowProgramme(inProfile);
+    } else {
+        ShowReferrals(inProfile);
+    }
     ReOrderScrollItemContent();
 }
 

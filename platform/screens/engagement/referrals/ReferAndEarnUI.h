@@ -26,6 +26,7 @@ private:
     void UpdateBalance(const WalletBalanceInfo& inWallet);
     void OnPlayerDetailsUpdate(const PlayerProfileInfo* inProfile);
     void ShowWords(bool isSpecial);
+    void SetUpReferralScroll(const PlayerProfileInfo& inProfile);
     void ShowReferrals(const PlayerProfileInfo& inProfile);
     void ShowProgramme(const PlayerProfileInfo& inProfile);
 

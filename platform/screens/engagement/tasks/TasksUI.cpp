@@ -127,7 +127,7 @@ void TasksUI::OnFreeTokenReply(RequestStatus inStatus, const AdditiveWalletBalan
 void TasksUI::UpdateContents() {
     mLoadingPanel->Show();
     mNoTasks->Hide();
-    mCells.HideAll();
+    ResetCells();
     ShowCells();
     Host().GetQuestDetails();
 }
@@ -136,7 +136,7 @@ void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
     const ui::View view = GetView();
     mLoadingPanel->Hide();
     view.Item("video").Hide();
-    mCells.HideAll();
+    ResetCells();
     for (const QuestInfo& quest : inDetails.Quests()) {
         switch (quest.QuestType()) {
             case QuestsType::eCollectFreeToken:
@@ -156,8 +156,16 @@ void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
     ShowCells();
 }
 
+void TasksUI::ResetCells() {
+    mCells.HideAll();
+}
+
+TaskScrollItem& TasksUI::GetPooledEntry() {
+    return mCells.Next();
+}
+
 void TasksUI::AddCell(const QuestInfo& inQuest) {
-    TaskScrollItem& cell = mCells.Next();
+    TaskScrollItem& cell = GetPooledEntry();
     cell.Rewarded.Remove(this, &TasksUI::OnQuestRewarded);
     cell.Rewarded.Add(this, &TasksUI::OnQuestRewarded);
     cell.Initialize(inQuest);

@@ -32,6 +32,8 @@ private:
     // The quests.
     void UpdateContents();
     void OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails);
+    void ResetCells();
+    TaskScrollItem& GetPooledEntry();
     void AddCell(const QuestInfo& inQuest);
     void OnQuestRewarded(const AdditiveWalletBalanceServerInfo& inReply);
     void OnClickCollapseExpand();

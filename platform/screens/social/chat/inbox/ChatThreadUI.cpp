@@ -51,9 +51,12 @@ public:
 private:
     void Bind(ui::View& view) override {
         ThreadListScreen::Bind(view);
-        view.Button("globalRoom").OnClick(this, [] { Open(eGlobalChatUI); });
-        view.Button("discover").OnClick(this, [] { Open(eFriendZoneUI); });
+        view.Button("globalRoom").OnClick(this, &ChatThreadUI::OnClickGlobalChatRoom);
+        view.Button("discover").OnClick(this, &ChatThreadUI::OnClickDiscoverFriends);
     }
+
+    void OnClickGlobalChatRoom() { Open(eGlobalChatUI); }
+    void OnClickDiscoverFriends() { Open(eFriendZoneUI); }
 
     void Load() override {
         Host().GetUsersSocialDetails({});

@@ -61,7 +61,7 @@ void ChallengeCard::Initialize(SharedChatEntry inEntry) {
     mChallengeDetails.reset();
     RootWidget().Set("own", IsOwn(Message()));
     GetView().Label("time").SetText(TimeOfMessage(Message().CreatedOnTimeStamp()));
-    GetView().Item("stale").SetVisible(Message().Loading());
+    ShowChallengeCardLoading(Message().Loading());
     ShowGame();
     ShowExpiry();
     UpdateChallengeCardStatus(StatusOf(State(), Message()), !AwaitsAnswer());
@@ -69,6 +69,11 @@ void ChallengeCard::Initialize(SharedChatEntry inEntry) {
     mAccept->SetText(ui::EscapeRichText(GetLocalizedString("bz_accept")));
     mPrizePoolText->SetText(GetLocalizedString("prize_pool"));
     Host().GetChallengeDetails({Message().ChallengeTemplateID()});
+}
+
+// A card from a stored page waits under its overlay for the server's copy.
+void ChallengeCard::ShowChallengeCardLoading(bool inShow) {
+    GetView().Item("stale").SetVisible(inShow);
 }
 
 ChallengeState ChallengeCard::State() const {

@@ -47,6 +47,7 @@ private:
     TimeSpan RemainingTime() const;
     bool AwaitsAnswer() const;
 
+    void ShowChallengeCardLoading(bool inShow);
     void ShowGame();
     void ShowExpiry();
     void UpdateChallengeCardStatus(Status inStatus, bool inHideButtons);

@@ -88,11 +88,11 @@ void ChatMessageElementUI::Bind(ui::View& view) {
 void ChatMessageElementUI::Initialize(ChatRowContent inContent) {
     if (mContent.mEntry) mContent.mEntry->OnContentChanged.RemoveAll(this);
     mContent = std::move(inContent);
-    if (mContent.mEntry) mContent.mEntry->OnContentChanged.Add(this, &ChatMessageElementUI::RefreshMessage);
-    RefreshMessage();
+    if (mContent.mEntry) mContent.mEntry->OnContentChanged.Add(this, &ChatMessageElementUI::RefreshData);
+    RefreshData();
 }
 
-void ChatMessageElementUI::RefreshMessage() {
+void ChatMessageElementUI::RefreshData() {
     using enum ChatMessageType;
     const ChatMessage* message = mContent.mEntry ? &mContent.mEntry->mMessage : nullptr;
     const ChatMessageType type = message ? message->MessageType() : eLoading;

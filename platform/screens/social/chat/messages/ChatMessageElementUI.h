@@ -46,7 +46,7 @@ public:
 
 private:
     void Bind(ui::View& view) override;
-    void RefreshMessage();
+    void RefreshData();
     void ShowLine(const ChatMessage& inMessage);
 
     Handle<ChatActionPanel> mReportPanel;

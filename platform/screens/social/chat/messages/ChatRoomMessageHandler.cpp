@@ -81,12 +81,13 @@ void ChatRoomMessageHandler::OnPageAnswer(int inPage, RequestStatus inStatus, co
 
 void ChatRoomMessageHandler::GetMessagesAfterLastSavedMessage() {
     const auto afterId = mChatRoomEntries.empty() ? std::nullopt : std::optional(GetLastSaveMessageID());
-    Request(1, afterId, {this, &ChatRoomMessageHandler::OnPollAnswer});
+    Request(1, afterId, {this, &ChatRoomMessageHandler::ChatMessageHandlerResponseForLastMessage});
 }
 
 // What a poll brings goes in front as the server orders it, newest first. Each of the player's own messages in it
 // takes away the echo nearest to it in time; of two at the same distance the newer echo goes.
-void ChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
+void ChatRoomMessageHandler::ChatMessageHandlerResponseForLastMessage(RequestStatus inStatus,
+                                                                      const ChatMessagesServerInfo* inReply) {
     if (!IsGood(inStatus, inReply)) return;
     mTotalChatMessagesCount = inReply->Count();
     OnTotalMessageCountChange.Raise(TotalLeaderboardCount());

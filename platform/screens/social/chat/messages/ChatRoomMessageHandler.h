@@ -46,7 +46,8 @@ protected:
     virtual std::optional<ChatMessagesServerInfo> Request(int inPage, const std::optional<std::string>& inAfterId,
                                                           PageReply inCallback);
     virtual bool IsAccepted(ServerStatusCode inStatus) const { return inStatus == ServerStatusCode::eOk; }
-    virtual void OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
+    virtual void ChatMessageHandlerResponseForLastMessage(RequestStatus inStatus,
+                                                          const ChatMessagesServerInfo* inReply);
     /// Shows a stored copy of a page at once.
     virtual void ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored);
     /// After every merge of a reply into the list.

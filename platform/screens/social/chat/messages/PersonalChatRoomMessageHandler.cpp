@@ -56,9 +56,10 @@ void PersonalChatRoomMessageHandler::GetMessagesAfterLastSavedMessage() {
     if (!std::exchange(mLastSavedMessageInProcessing, true)) ChatRoomMessageHandler::GetMessagesAfterLastSavedMessage();
 }
 
-void PersonalChatRoomMessageHandler::OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
+void PersonalChatRoomMessageHandler::ChatMessageHandlerResponseForLastMessage(RequestStatus inStatus,
+                                                                              const ChatMessagesServerInfo* inReply) {
     mLastSavedMessageInProcessing = false;
-    ChatRoomMessageHandler::OnPollAnswer(inStatus, inReply);
+    ChatRoomMessageHandler::ChatMessageHandlerResponseForLastMessage(inStatus, inReply);
     UpdateDynamicChatMessageList();
 }
 

@@ -24,7 +24,8 @@ private:
     std::optional<ChatMessagesServerInfo> Request(int inPage, const std::optional<std::string>& inAfterId,
                                                   PageReply inCallback) override;
     bool IsAccepted(ServerStatusCode inStatus) const override;
-    void OnPollAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) override;
+    void ChatMessageHandlerResponseForLastMessage(RequestStatus inStatus,
+                                                  const ChatMessagesServerInfo* inReply) override;
     void ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored) override;
     void OnMerged() override { UpdateDynamicChatMessageList(); }
     void OnEntryUpdated(ChatEntry& inEntry) override { inEntry.OnContentChanged.Raise(); }

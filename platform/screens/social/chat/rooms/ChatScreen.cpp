@@ -110,6 +110,10 @@ void ChatScreen::OnScrollValueChanged() {
 }
 
 void ChatScreen::OnClickScrollDown() {
+    ScrollChatToBottom();
+}
+
+void ChatScreen::ScrollChatToBottom() {
     mScrollRect->SetVerticalPosition(0);
     OnScrollValueChanged();
 }
@@ -136,7 +140,7 @@ SharedChatEntry ChatScreen::Echo(ChatMessage inMessage) {
         inMessage.mProfilePicHash = own->PicHash();
     }
     SharedChatEntry echo = Handler()->AddDummyChat(std::move(inMessage));
-    OnClickScrollDown();
+    ScrollChatToBottom();
     return echo;
 }
 

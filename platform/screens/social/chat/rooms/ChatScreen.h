@@ -60,6 +60,7 @@ private:
     void OnTotalMessageCountChange(int inCount);
     void OnScrollValueChanged();
     void OnClickScrollDown();
+    void ScrollChatToBottom();
 
     Handle<ui::RecyclingList> mScrollRect;
     Handle<ui::Widget> mLoadingPanel;
