@@ -197,12 +197,15 @@ void UpgradePage::UpdateUpgradePage() {
     }
 }
 
+// The page leaves only when nothing else is moving; otherwise the player stays to see the new choice.
 void UpgradePage::OnClickOwnedButton() {
-    if (m_onclickbackbutton || b_bikeChangeInProgress) return;
+    if (m_onclickbackbutton) return;
+    PlayClick();
     ShowEquipped(true);
     for (int i = 0; i < kJetSkiCount; ++i) prefs::SetInt(EquippedKey(i), i == activeboat);
     ControlSystem::SharedInstance().SetJetskiIndex(activeboat);
-    Leave();
+    prefs::SetInt("BuyingStatus0", 1);
+    RequestPageOnBackButton();
 }
 
 void UpgradePage::RequestPageOnBackButton() {

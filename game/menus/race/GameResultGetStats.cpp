@@ -47,8 +47,8 @@ void GameResultGetStats::OnEnabled() {
     distanceCovered = state.GetSessionDistanceCovered();
     coins = state.GetSessionCoins();
     bonus = state.GetBonusScored();
-    mCountUp.Restart();
-    OnFrame();
+    time = 0;
+    ShowCounts();
 
     AdsInterface::SharedInstance().GameStateChanged(eGameState::ResultScreen);
     SetFBSharePostedStatus(false);
@@ -58,11 +58,17 @@ void GameResultGetStats::OnEnabled() {
     if (IsContestRace()) StartRoutine(FillAndSubmit());
 }
 
+// The labels show the count as of the previous frame, then the count moves on.
 void GameResultGetStats::OnFrame() {
-    uilbl_Score->SetText(std::to_string(mCountUp.LerpNumber(score)));
-    uilbl_DistanceCovered->SetText(std::to_string(mCountUp.LerpNumber(distanceCovered)) + " M");
-    uilbl_Coins->SetText(std::to_string(mCountUp.LerpNumber(coins)));
-    uilbl_Bonus->SetText(std::to_string(mCountUp.LerpNumber(bonus)));
+    ShowCounts();
+    time += Time::UnscaledDelta();
+}
+
+void GameResultGetStats::ShowCounts() {
+    uilbl_Score->SetText(std::to_string(CountUp::LerpNumber(score, time)));
+    uilbl_DistanceCovered->SetText(std::to_string(CountUp::LerpNumber(distanceCovered, time)) + " M");
+    uilbl_Coins->SetText(std::to_string(CountUp::LerpNumber(coins, time)));
+    uilbl_Bonus->SetText(std::to_string(CountUp::LerpNumber(bonus, time)));
 }
 
 Routine GameResultGetStats::FillAndSubmit() {
@@ -77,11 +83,12 @@ Routine GameResultGetStats::FillAndSubmit() {
 
 void GameResultGetStats::SubmitScore() {
     ControlSystem& state = ControlSystem::SharedInstance();
-    const platform::RaceResult result{.inScore = state.GetSessionScore(),
-                                      .inTimeTaken = GameController::SharedInstance().GetSessionTime()};
+    const std::int64_t sessionScore = state.GetSessionScore();
     state.ResetAfterSession();
-    ParkJetSki();
     KSMainGameController::SharedInstance().ShowBlackBackground(true);
+    const platform::RaceResult result{.inScore = sessionScore,
+                                      .inTimeTaken = GameController::SharedInstance().GetSessionTime()};
+    ParkJetSki();
 
     platform::VelquinMirvoSDK& host = platform::Host();
     host.EventHandler().OnEachGameEnds();

@@ -22,6 +22,7 @@ private:
     void OnEnabled() override;
     void OnFrame() override;
     Routine FillAndSubmit();
+    void ShowCounts();
 
     Handle<ui::Label> uilbl_Score;
     Handle<ui::Label> uilbl_DistanceCovered;
@@ -31,7 +32,7 @@ private:
     Handle<ui::Widget> mSubmitting;
     Handle<ui::Widget> m_buttons;
     Handle<ui::Button> m_facebookBtn;
-    CountUp mCountUp;
+    double time = 0;  // real seconds the panel has counted up, as of the previous frame
 
     // The run, as it stood when the panel was shown.
     int score = 0;

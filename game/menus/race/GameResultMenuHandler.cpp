@@ -1,5 +1,7 @@
 #include "game/menus/race/GameResultMenuHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr float transitionTime = 0.15f;
 constexpr float kSaveMeSeconds = 2;
+constexpr int kSaveMeBarDesignWidth = 440;  // canvas units, when the bar has not been laid out yet
 constexpr char kSensitivityShownKey[] = "IsSensitivityControlShown";
 constexpr int kRunsBeforeSensitivityPrompt = 3;
 
@@ -81,6 +84,11 @@ void GameResultMenuHandler::Bind(ui::View& view) {
 void GameResultMenuHandler::OnCreated() {
     instance = this;
     GameController::OnGameReset.Add(this, [this] { isRestartBtnPressed = false; });
+}
+
+void GameResultMenuHandler::OnStart() {
+    const int laidOut = static_cast<int>(saveMeTimerBar->Size().x);
+    saveMeTimerBarWidth = laidOut > 0 ? laidOut : kSaveMeBarDesignWidth;
 }
 
 void GameResultMenuHandler::OnFrame() {
@@ -169,13 +177,17 @@ void GameResultMenuHandler::RestartLevel() {
 }
 
 void GameResultMenuHandler::OnHome() {
-    OnResume();
+    PlayButtonSound();
+    DisableGOwithAlphaTransition(*gameResultMenuGO, transitionTime);
     LogTap("Endless: Tap Home");
     CallLater("LoadHomeScene", 0, [this] { LoadHomeScene(); });
 }
 
+// The race stays paused until the switch to the menu is under way.
 void GameResultMenuHandler::LoadHomeScene() {
+    PlayButtonSound();
     GoToMenu();
+    PauseRace(false);
 }
 
 void GameResultMenuHandler::OnUpgrade() {
@@ -195,16 +207,25 @@ void GameResultMenuHandler::SetEnableSaveMeScreen(bool setEnable) {
     auto* vignette = Object::FindComponent<BloodDamageEffect>();
     if (setEnable && vignette) vignette->ResetAllAnimations();
     timeSincePlayerHealthZero = 0;
+    remainingSavemeTime = kSaveMeSeconds;
     saveMeTimerBar->SetFill(1);
     saveMeMenuGO->SetVisible(setEnable);
     PauseRace(setEnable);
 }
 
 void GameResultMenuHandler::UpdateSaveMeTimer() {
-    if (!saveMeMenuGO->IsVisible()) return;
-    timeSincePlayerHealthZero += Time::UnscaledDelta();
-    const float remainingSavemeTime = kSaveMeSeconds - timeSincePlayerHealthZero;
-    saveMeTimerBar->SetFill(remainingSavemeTime / kSaveMeSeconds);
+    if (!saveMeMenuGO->IsVisible()) {
+        remainingSavemeTime = kSaveMeSeconds;
+        timeSincePlayerHealthZero = 0;
+        return;
+    }
+    if (remainingSavemeTime > 0) {
+        timeSincePlayerHealthZero += Time::UnscaledDelta();
+        remainingSavemeTime = std::clamp(kSaveMeSeconds - timeSincePlayerHealthZero, 0.0f, kSaveMeSeconds);
+        // The bar is drawn in whole units of its full width, cut toward zero.
+        const int width = static_cast<int>(remainingSavemeTime * 0.5f * static_cast<float>(saveMeTimerBarWidth));
+        saveMeTimerBar->SetFill(static_cast<float>(width) / static_cast<float>(saveMeTimerBarWidth));
+    }
     if (remainingSavemeTime > 0) return;
     SetEnableSaveMeScreen(false);
     LifeSaver().KillPlayer();

@@ -37,6 +37,7 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnCreated() override;
+    void OnStart() override;
     void OnFrame() override;
 
     void HandleDeveloperKeys();
@@ -53,6 +54,8 @@ private:
     Handle<ui::Widget> buyGemsMenuGO;
     Handle<ui::Widget> sensivityControlScreenGO;
     Handle<ui::Bar> saveMeTimerBar;
+    int saveMeTimerBarWidth = 1;          // canvas units of the full bar, read once at start
+    float remainingSavemeTime = 2;        // seconds left on the offer
     float timeSincePlayerHealthZero = 0;  // real seconds that the save-me panel has been open
     bool mOffersSaveMe = true;
     bool isRestartBtnPressed = false;

@@ -73,6 +73,7 @@ Routine PauseMenu::CountDownToResume() {
 }
 
 void PauseMenu::OnRestart() {
+    PlayButtonSound();
     Ask(ConfirmAlertType::kConfirmAlertTypeRestart, &PauseMenu::RestartLevel);
 }
 
@@ -81,7 +82,6 @@ void PauseMenu::OnHome() {
 }
 
 void PauseMenu::Ask(ConfirmAlertType question, void (PauseMenu::*confirmedAction)()) {
-    PlayButtonSound();
     const auto onConfirm = [this, confirmedAction] {
         PauseRace(false);
         (this->*confirmedAction)();

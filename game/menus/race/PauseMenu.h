@@ -17,7 +17,7 @@ public:
     void OnRestart();
     virtual void OnHome();
     virtual void RestartLevel();
-    void LoadHomeScene();
+    virtual void LoadHomeScene();
 
     /// Refused during a countdown or a cinematic shot, and while any other screen is up.
     void PauseGameOnBackButton();

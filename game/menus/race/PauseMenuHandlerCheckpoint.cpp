@@ -32,6 +32,21 @@ void PauseMenuHandlerCheckpoint::Bind(ui::View& view) {
     view.Attach<PauseMenuGetStatsCheckPoint>("pauseMenu");
 }
 
+void PauseMenuHandlerCheckpoint::OnHome() {
+    PlayButtonSound();
+    PauseMenu::OnHome();
+}
+
+void PauseMenuHandlerCheckpoint::RestartLevel() {
+    PlayButtonSound();
+    PauseMenu::RestartLevel();
+}
+
+void PauseMenuHandlerCheckpoint::LoadHomeScene() {
+    PlayButtonSound();
+    PauseMenu::LoadHomeScene();
+}
+
 bool PauseMenuHandlerCheckpoint::IsInCinematicShot() const {
     return CBoatFollow::isInCheckpointCinematicCameraMode();
 }

@@ -11,6 +11,11 @@ class PauseMenuHandlerCheckpoint : public PauseMenu {
 public:
     explicit PauseMenuHandlerCheckpoint(CheckPointUIHandler& hud);
 
+    // This menu clicks on the way home and on each confirmed action as well.
+    void OnHome() override;
+    void RestartLevel() override;
+    void LoadHomeScene() override;
+
 private:
     void Bind(ui::View& view) override;
     void OnFrame() override;

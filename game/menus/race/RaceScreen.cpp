@@ -1,5 +1,7 @@
 #include "game/menus/race/RaceScreen.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Format.h"
@@ -89,7 +91,11 @@ void CountUp::Restart() {
 }
 
 int CountUp::LerpNumber(int number, float multiplier) const {
-    return static_cast<int>(number * std::min((Time::Unscaled() - mShownAt) * multiplier, 1.0));
+    return LerpNumber(number, Time::Unscaled() - mShownAt, multiplier);
+}
+
+int CountUp::LerpNumber(int number, double seconds, float multiplier) {
+    return static_cast<int>(number * std::clamp(seconds * multiplier, 0.0, 1.0));
 }
 
 }  // namespace wb::game

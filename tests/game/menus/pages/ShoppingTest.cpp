@@ -166,5 +166,15 @@ TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
     EXPECT_TRUE(Object::FindByName("Boat2"));
 }
 
+TEST_F(Shopping, EquippingDuringAChangeOfJetSkiKeepsThePlayerInTheGarage) {
+    Follow("KSHomeDialog/upgrade");
+    Follow("UpgradePage/right");
+    Tap("UpgradePage/left");
+    Tap("equip");
+    EXPECT_EQ(Game().JetskiIndex(), 1);
+    AwaitSwitch();
+    EXPECT_EQ(Page(), MS_UPGRADE_PAGE);
+}
+
 }  // namespace
 }  // namespace wb::game

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/menus/race/ObjectiveCompleteSuccessPanel.h"
 #include "game/race/hud/HealthBar.h"
 #include "platform/client/features/tournaments/TournamentRecords.h"
@@ -62,10 +64,25 @@ TEST_F(Result, ASaveMeIsPaidWithOneOwnedThenWithAGemAndLapsesAfterTwoSeconds) {
 
     Ski().Kill();
     RunFor(1);
-    EXPECT_NEAR(Find<ui::Bar>("saveMe/timer").Fill(), 0.5, 0.05);
+    const ui::Bar& bar = Find<ui::Bar>("saveMe/timer");
+    ASSERT_GT(bar.Size().x, 100);
+    const float units = bar.Fill() * static_cast<float>(static_cast<int>(bar.Size().x));
+    EXPECT_NEAR(bar.Fill(), 0.5, 0.05);
+    EXPECT_FLOAT_EQ(units, std::trunc(units)) << "the bar shrinks in whole units";
     ASSERT_TRUE(Await("result"));
     EXPECT_EQ(State().GetTotalGamesPlayed(), 1);
     EXPECT_EQ(State().GetTotalGemsInLifetime(), 4);
+}
+
+TEST_F(Result, HomeKeepsTheRacePausedUntilTheMenuIsOnItsWay) {
+    StartOnOpenWater();
+    Ski().Kill();
+    ASSERT_TRUE(Await("result"));
+    Results().OnHome();
+    EXPECT_EQ(Time::Scale(), 0);
+    Frame();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(AwaitScene("UI"));
 }
 
 TEST_F(Result, WithNothingToPayThePlayerIsAskedToBuyGems) {
