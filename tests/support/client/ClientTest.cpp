@@ -1,5 +1,10 @@
 #include "tests/support/client/ClientTest.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/codec/Json.h"
+#include "engine/text/Text.h"
+
 #include "platform/client/core/account/LoginClient.h"
 
 namespace wb::test {
@@ -60,6 +65,18 @@ std::vector<int> ClientTest::SentKinds() const {
 json::Value ClientTest::LastBody(ServerMessageType kind) const {
     const auto requests = server.Received(kind);
     return requests.empty() ? json::Value() : requests.back().body;
+}
+
+void ClientTest::ExpectBodies(const std::vector<RequestCase>& cases, const std::string& me,
+                              const std::map<std::string, std::string>& names) {
+    for (const RequestCase& each : cases) {
+        each.call();
+        Settle();
+        std::string expected = each.body;
+        for (const auto& [name, value] : names) expected = text::Replace(expected, name, value);
+        expected = text::Replace(text::Replace(expected, "$me", me), "$game", Manager().GameID());
+        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
+    }
 }
 
 }  // namespace wb::test

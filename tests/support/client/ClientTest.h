@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +58,17 @@ protected:
     std::vector<int> SentKinds() const;
     /// The body of the last request of a kind; null when there was none.
     json::Value LastBody(platform::ServerMessageType kind) const;
+
+    /// A call and the body of the request that it should send; in the body, "$me" and "$game" stand for the player's
+    /// and the game's ids, and other names for what ExpectBodies is given.
+    struct RequestCase {
+        std::function<void()> call;
+        platform::ServerMessageType kind;
+        std::string body;
+    };
+    /// Makes each call in turn and checks the body that reached the server, written out as text.
+    void ExpectBodies(const std::vector<RequestCase>& cases, const std::string& me,
+                      const std::map<std::string, std::string>& names = {});
 
     sandbox::Server server;
     TestDevice device;

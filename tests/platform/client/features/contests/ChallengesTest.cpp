@@ -79,11 +79,8 @@ TEST_F(Challenges, FromTheListToTheHistory) {
 TEST_F(Challenges, EachRequestWritesOnlyWhatItSets) {
     using enum ChallengeType;
     const std::string both = R"("game_id":"$game","account_id":"$me")";
-    const struct {
-        std::function<void()> call;
-        ServerMessageType kind;
-        std::string body;  // $me, $rival and $game stand for the ids
-    } cases[] = {
+    const std::vector<RequestCase> cases = {
+        // $me, $rival and $game stand for the ids
         {[] { Client().GetAllChallenges(e1v1, {}); }, eGetAvailableChallenges, "{" + both + R"(,"type":1})"},
         {[] { Client().JoinChallengeRoom("duel-5", "r1", e1v1, {}); }, eJoinChallengeRoom,
          R"({"id":"duel-5","rid":"r1",)" + both + R"(,"type":1})"},
@@ -115,13 +112,7 @@ TEST_F(Challenges, EachRequestWritesOnlyWhatItSets) {
          R"({"players":["$me","$rival"],"rid":"r1","id":"duel-5","account_id":"$me","game_id":"$game","type":2,)"
          R"("initiator":true})"},
     };
-    for (const auto& each : cases) {
-        each.call();
-        Settle();
-        std::string expected = text::Replace(each.body, "$rival", rival);
-        expected = text::Replace(text::Replace(expected, "$me", player), "$game", Manager().GameID());
-        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
-    }
+    ExpectBodies(cases, player, {{"$rival", rival}});
 }
 
 TEST_F(Challenges, ANewPlayerMeetsABotExceptInTheBattleZone) {

@@ -49,11 +49,8 @@ TEST_F(Games, ThePlayersRequestsWaitForASignIn) {
 TEST_F(Games, EachRequestWritesOnlyWhatItSets) {
     const std::string me = SignIn();
     GamesClient& games = Manager().Games();
-    const struct {
-        std::function<void()> call;
-        ServerMessageType kind;
-        std::string body;  // $me and $game stand for the player's and the game's ids
-    } cases[] = {
+    const std::vector<RequestCase> cases = {
+        // $me and $game stand for the player's and the game's ids
         {[&] { games.GetGameDetails({}); }, eGetGameDetail, R"({"game_id":"$game"})"},
         {[&] { games.GetQuestDetails({}); }, eQuestDetails, R"({"account_id":"$me","game_id":"$game"})"},
         {[&] { games.GetPlayerSavedDetails({}); }, eGetPlayerSavedDetails, R"({"account_id":"$me","game_id":"$game"})"},
@@ -64,12 +61,7 @@ TEST_F(Games, EachRequestWritesOnlyWhatItSets) {
         {[&] { games.ReviewGame(true, "Fun", {}); }, eReviewGame,
          R"({"account_id":"$me","game_id":"$game","feedback":"Fun","liked":true})"},
     };
-    for (const auto& each : cases) {
-        each.call();
-        Settle();
-        const std::string expected = text::Replace(text::Replace(each.body, "$me", me), "$game", Manager().GameID());
-        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
-    }
+    ExpectBodies(cases, me);
 }
 
 TEST_F(Games, PushMessagesAreRelayed) {

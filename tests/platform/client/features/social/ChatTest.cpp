@@ -43,11 +43,8 @@ protected:
 
 TEST_F(Chat, EachRequestWritesOnlyWhatItSets) {
     const std::string both = R"("game_id":"$game","account_id":"$me")";
-    const struct {
-        std::function<void()> call;
-        ServerMessageType kind;
-        std::string body;  // $me, $game and $room stand for the ids
-    } cases[] = {
+    const std::vector<RequestCase> cases = {
+        // $me, $game and $room stand for the ids
         {[] { Group().GetMessagesForTournament("t1", ChatRoomType::eTournamentChatRoom, 10, 1, {}); },
          eGetMessagesForTournament, "{" + both + R"(,"page":1,"count":10,"rid":"t1","r_type":1,"direct":true})"},
         {[] { Group().GetMessagesForTournament("t1", ChatRoomType::eTournamentChatRoom, 10, 1, "m5", {}); },
@@ -69,13 +66,7 @@ TEST_F(Chat, EachRequestWritesOnlyWhatItSets) {
          },
          eGetThreadMessagesForID, "{" + both + R"(,"rid":"$room","r_type":3,"direct":true,"msg_ids":["m1","m2"]})"},
     };
-    for (const auto& each : cases) {
-        each.call();
-        Settle();
-        std::string expected = text::Replace(each.body, "$room", room);
-        expected = text::Replace(text::Replace(expected, "$me", me), "$game", Manager().GameID());
-        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
-    }
+    ExpectBodies(cases, me, {{"$room", room}});
 }
 
 TEST_F(Chat, TheGlobalRoomIsReadWrittenAndTidied) {

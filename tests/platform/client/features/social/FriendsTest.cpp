@@ -151,11 +151,7 @@ TEST_F(Friends, LikesBlocksAndReportsReachTheProfile) {
 TEST_F(Friends, EachInteractionWritesOnlyItsOwnFlag) {
     PlayersClient& players = Manager().Players();
     const std::string with = R"("account_id":")" + me + R"(","friend_id":")" + ravi + R"(","name":"Asha")";
-    const struct {
-        std::function<void()> call;
-        ServerMessageType kind;
-        std::string body;
-    } cases[] = {
+    const std::vector<RequestCase> cases = {
         {[&] { players.LikeFriend(ravi, {}); }, eLikeUnlikeFriend, "{" + with + R"(,"is_like":true})"},
         {[&] { players.UnlikeFriend(ravi, {}); }, eLikeUnlikeFriend, "{" + with + "}"},
         {[&] { players.BlockPlayer(ravi, {}); }, eBlockPlayer, "{" + with + R"(,"is_block":true})"},
@@ -167,11 +163,7 @@ TEST_F(Friends, EachInteractionWritesOnlyItsOwnFlag) {
         {[&] { players.GetLikerDetial(2, 20, {}); }, eLikerInfo,
          R"({"account_id":")" + me + R"(","page":2,"count":20})"},
     };
-    for (const auto& each : cases) {
-        each.call();
-        Settle();
-        EXPECT_EQ(json::Write(LastBody(each.kind)), each.body) << static_cast<int>(each.kind);
-    }
+    ExpectBodies(cases, "");
 }
 
 TEST_F(Friends, AProfileIsShownFromItsLastGoodCopy) {

@@ -179,11 +179,8 @@ TEST_F(Money, AReferralRewardsTheNewPlayerAndIsListedForTheOld) {
 TEST_F(Money, WalletRequestsWriteOnlyWhatTheySet) {
     const std::string me = SignIn();
     using enum ServerMessageType;
-    const struct {
-        std::function<void()> call;
-        ServerMessageType kind;
-        std::string body;  // $me and $game stand for the player's and the game's ids
-    } cases[] = {
+    const std::vector<RequestCase> cases = {
+        // $me and $game stand for the player's and the game's ids
         {[] { Manager().Balance().GetBalanceInfo({}); }, eGetPlayerBalanceData,
          R"({"account_id":"$me","game_id":"$game"})"},
         {[] { Wallet().GetTransactionHistroy(eCash, 0, 20, {}); }, eTransactionHistroy,
@@ -194,12 +191,7 @@ TEST_F(Money, WalletRequestsWriteOnlyWhatTheySet) {
         {[] { Wallet().GetPlayerWithdrawDetails({}); }, ePlayerWithdrawDetails, R"({"account_id":"$me"})"},
         {[] { Wallet().CheckOrderIdStatus("o1", {}); }, eCheckOrderIdStatus, R"({"account_id":"$me","order_id":"o1"})"},
     };
-    for (const auto& each : cases) {
-        each.call();
-        Settle();
-        const std::string expected = text::Replace(text::Replace(each.body, "$me", me), "$game", Manager().GameID());
-        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
-    }
+    ExpectBodies(cases, me);
 }
 
 TEST_F(Money, CodeCouponAndOfferRequestsWriteOnlyWhatTheySet) {
@@ -207,11 +199,8 @@ TEST_F(Money, CodeCouponAndOfferRequestsWriteOnlyWhatTheySet) {
     CouponClient& coupons = Manager().Coupons();
     ReferralClient& referrals = Manager().Referrals();
     using enum ServerMessageType;
-    const struct {
-        std::function<void()> call;
-        ServerMessageType kind;
-        std::string body;  // $me and $game stand for the player's and the game's ids
-    } cases[] = {
+    const std::vector<RequestCase> cases = {
+        // $me and $game stand for the player's and the game's ids
         {[&] { coupons.GetUserCoupons({}); }, eGetUserCoupons, R"({"account_id":"$me"})"},
         {[&] { coupons.FirstCouponClaimed({}); }, eFirstCouponClaimed, R"({"account_id":"$me","game_id":"$game"})"},
         {[&] { coupons.GetAvailableCoupons(1, 2, 3, {}); }, eGetAvailableCoupons,
@@ -239,12 +228,7 @@ TEST_F(Money, CodeCouponAndOfferRequestsWriteOnlyWhatTheySet) {
         {[&] { Wallet().ConvertTokenToTicket(2.5f, eGoldTicket, {}); }, eConvertTokenToTickets,
          R"({"account_id":"$me","game_id":"$game","ticket_type":1,"t_count":2.5})"},
     };
-    for (const auto& each : cases) {
-        each.call();
-        Settle();
-        const std::string expected = text::Replace(text::Replace(each.body, "$me", me), "$game", Manager().GameID());
-        EXPECT_EQ(json::Write(LastBody(each.kind)), expected) << static_cast<int>(each.kind);
-    }
+    ExpectBodies(cases, me);
 }
 
 TEST_F(Money, AnOfferListsItsRewards) {
