@@ -13,8 +13,6 @@ namespace prefs = storage::prefs;
 
 constexpr std::array kBars{"Acceleration", "Topspeed", "Handling", "Nitro"};
 constexpr char kSelectedBoatKey[] = "CurrentSelectedBoat";
-constexpr int kBarMaxLength = 175;
-constexpr int kLengthPerUpgrade = 25;
 
 std::string ObjectNameOf(int boat) {
     return "Boat" + std::to_string(boat) + "(Clone)";
@@ -41,15 +39,15 @@ void UpgradeAnimation::LoadBars() {
 }
 
 void UpgradeAnimation::ShowBar(const std::string& bar, float length) {
-    GetView().Part(bar).Bar("bar").SetFill(length / kBarMaxLength);
+    GetView().Part(bar).Bar("bar").SetFill(length / m_barMaxlength);
 }
 
 Routine UpgradeAnimation::Fill(std::string bar) {
     if (m_isFilling) co_return;
     const std::string key = KeyOf(bar);
     int width = prefs::GetInt(key);
-    const int target = width + kLengthPerUpgrade;
-    if (target >= kBarMaxLength + 1) co_return;
+    const int target = width + m_lengthtobeIncrease;
+    if (target >= m_barMaxlength + 1) co_return;
     m_isFilling = true;
     // At most one pixel a frame and a hundred a second; the fraction carries over to the next fill.
     while (width < target) {
