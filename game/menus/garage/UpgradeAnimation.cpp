@@ -1,5 +1,6 @@
 #include "game/menus/garage/UpgradeAnimation.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
@@ -12,9 +13,6 @@ namespace prefs = storage::prefs;
 
 constexpr std::array kBars{"Acceleration", "Topspeed", "Handling", "Nitro"};
 constexpr char kSelectedBoatKey[] = "CurrentSelectedBoat";
-constexpr int kBarMaxLength = 175;
-constexpr int kLengthPerUpgrade = 25;
-constexpr float kFillPerSecond = 60;
 
 std::string ObjectNameOf(int boat) {
     return "Boat" + std::to_string(boat) + "(Clone)";
@@ -41,28 +39,35 @@ void UpgradeAnimation::LoadBars() {
 }
 
 void UpgradeAnimation::ShowBar(const std::string& bar, float length) {
-    GetView().Part(bar).Bar("bar").SetFill(length / kBarMaxLength);
+    GetView().Part(bar).Bar("bar").SetFill(length / m_barMaxlength);
 }
 
 Routine UpgradeAnimation::Fill(std::string bar) {
+    if (m_isFilling) co_return;
     const std::string key = KeyOf(bar);
-    const int target = prefs::GetInt(key) + kLengthPerUpgrade;
-    if (m_isFilling || target > kBarMaxLength) co_return;
+    int width = prefs::GetInt(key);
+    const int target = width + m_lengthtobeIncrease;
+    if (target >= m_barMaxlength + 1) co_return;
     m_isFilling = true;
-    for (float length = target - kLengthPerUpgrade; length < target; length += kFillPerSecond * Time::Delta()) {
-        ShowBar(bar, length);
+    // At most one pixel a frame and a hundred a second; the fraction carries over to the next fill.
+    while (width < target) {
+        m_increaseBarValue = MoveTowards(m_increaseBarValue, 1, Time::Delta() * 100);
+        width += static_cast<int>(m_increaseBarValue);
+        if (m_increaseBarValue == 1) m_increaseBarValue = 0;
+        ShowBar(bar, static_cast<float>(width));
         co_await NextFrame();
     }
-    prefs::SetInt(key, target);
-    LoadBars();
+    prefs::SetInt(key, width);
     m_isFilling = false;
 }
 
 Routine UpgradeAnimation::ChangeBoat(int step) {
-    const int index = activeboat + step;
-    if (m_isChanging || index < 0 || index >= kJetSkiCount) co_return;
+    if (m_isChanging) co_return;
+    const int current = prefs::GetInt(kSelectedBoatKey);
+    const int index = current + step;
+    if (index < 0 || index >= kJetSkiCount) co_return;
     m_isChanging = true;
-    if (Object* shown = Object::FindByName(ObjectNameOf(activeboat))) shown->Destroy();
+    if (Object* shown = Object::FindByName(ObjectNameOf(current))) shown->Destroy();
     co_await WaitSeconds(1);
     Template("UIBoats/Boat" + std::to_string(index)).Instantiate().SetName(ObjectNameOf(index));
     activeboat = index;

@@ -21,6 +21,9 @@ class UpgradeAnimation final : public UIPageBase {
     std::string KeyOf(const std::string& bar) const { return bar + "BarLength" + std::to_string(activeboat); }
 
     int activeboat = 0;
+    int m_lengthtobeIncrease = 25;
+    int m_barMaxlength = 175;
+    float m_increaseBarValue = 0;
     bool m_isFilling = false;
     bool m_isChanging = false;
 };

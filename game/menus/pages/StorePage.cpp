@@ -83,6 +83,8 @@ void StorePage::OnEnter() {
     UIPageBase::OnEnter();
     m_unsupportedMPDLG->Hide();
     m_notice->Hide();
+    m_panelCoin->ScrollToTop();
+    m_panelGems->ScrollToTop();
     m_steps->Follow(m_panelGems->IsVisible() ? *m_panelGems : *m_panelCoin);
 }
 

@@ -123,6 +123,15 @@ TEST_F(Widgets, TheSimplerPagesCanStandInForTheShippedOnes) {
     EXPECT_TRUE(Object::FindByName("Boat1(Clone)"));
     EXPECT_EQ(storage::prefs::GetInt("NitroBarLength1"), 25);
 
+    // The bar grows by a whole pixel at most once a frame, and no faster than a hundred a second.
+    frameSeconds = 1.0 / 200;
+    Tap("Garage/Nitro");
+    int frames = 0;
+    for (; storage::prefs::GetInt("NitroBarLength1") == 25 && frames < 200; ++frames) Frame();
+    EXPECT_EQ(storage::prefs::GetInt("NitroBarLength1"), 50);
+    EXPECT_NEAR(frames, 50, 3);
+    frameSeconds = kFrameSeconds;
+
     Open(MS_OBJECTIVE_PAGE);
     Tap("objective1");
     EXPECT_EQ(TextOf("objective1"), "Collect X coins 3");
