@@ -150,6 +150,27 @@ TEST_F(Session, DamageGoesByTagAndSparesCheckPointRaces) {
     EXPECT_THAT(health, ElementsAre(100, 90, 90, 65, 15, 0, 100, 0, 100));
 }
 
+TEST_F(Session, HealthAboveTheCeilingLastsUntilTheFirstHit) {
+    StoreEdited("JetSkiSpecifications2.txt", [](SaveTable& table) {
+        TableAt(table.At("JetSkiSpecifications").AsList(), 0).At("Health").AsTable().Set("CurrentValue", 120.5f);
+    });
+    StoreEdited("HealthSystem2.txt", [](SaveTable& table) {
+        table.Set("FullHealth", 100);
+        table.Set("LowDamage", 10);
+    });
+    std::vector<int> health;
+    CS_HealthHandler::OnHealthUpdate.Add(
+        this, [&](const SaveTable& info) { health.push_back(info["CurrentHealth"].AsInt()); });
+    Game().SetJetskiIndex(0);
+    Start();
+    Touch(Tags::cObstacleLayer, "LowDamage");
+    Game().RestoreFullHealth();
+    Game().OnHeadonCollision();
+
+    // 120.5 rounds to the even 120; a hit is held to the ceiling, a head-on crash takes the ceiling off.
+    EXPECT_THAT(health, ElementsAre(120, 100, 120, 20));
+}
+
 TEST_F(Session, NitroDrainsInGameTimeAndRefillsOnlyAfterwards) {
     std::vector<PowerupState> edges;
     CS_PowerupHandler::OnPowerup.Add(this, [&](PowerupType, PowerupState state) {

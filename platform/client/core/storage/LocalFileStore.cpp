@@ -5,6 +5,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
 #include "platform/client/VelquinRallSDKManager.h"
 
 namespace wb::platform {
@@ -25,6 +26,10 @@ std::string LocalFileStore::VersionSpecificName(std::string_view inName) {
 
 std::string LocalFileStore::ReplyName(std::string_view inFolder, std::string_view inFile) {
     return text::Replace(codec::UrlEncode(inFolder), ".", "%2E") + "/" + FileName(inFile);
+}
+
+std::string LocalFileStore::ReverseString(std::string_view inText) {
+    return text::Reverse(inText);
 }
 
 json::Value LocalFileStore::ShippedDefault(std::string_view inName) {

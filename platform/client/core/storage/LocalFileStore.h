@@ -65,6 +65,9 @@ public:
 
     const ISecurity& ClientSecurity() const { return mClientSecurity; }
 
+    /// The characters in reverse order, which some cache names use.
+    static std::string ReverseString(std::string_view inText);
+
 private:
     /// Older builds kept their files directly in the data folder.
     enum class Where { eOnlyStore, eAlsoOldPlace };

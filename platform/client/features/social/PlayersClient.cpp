@@ -1,6 +1,6 @@
 #include "platform/client/features/social/PlayersClient.h"
 
-#include "engine/text/Unicode.h"
+#include "platform/client/core/storage/LocalFileStore.h"
 #include "platform/client/features/social/FriendRecords.h"
 
 namespace wb::platform {
@@ -10,7 +10,7 @@ using enum ServerMessageType;
 std::optional<FriendProfileInfoServerInfo> PlayersClient::GetFriendsProfileInfo(
     const std::string& inOtherId, Reply<FriendProfileInfoServerInfo> inCallback) {
     if (!IsLoggedIn() || inOtherId.empty()) return std::nullopt;
-    const CacheKey key{"cacheprfls42", text::Reverse(inOtherId) + "prof"};
+    const CacheKey key{"cacheprfls42", LocalFileStore::ReverseString(inOtherId) + "prof"};
     const PlayerToPlayerInteraction body{.mAccountId = AccountId(), .mFriendId = inOtherId, .mGameId = GameId()};
     mQueue.Send(eFriendProfileDetails, body, AfterSaving(key, std::move(inCallback)));
     return Saved<FriendProfileInfoServerInfo>(key);
