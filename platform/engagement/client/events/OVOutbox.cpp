@@ -39,7 +39,8 @@ void OVOutbox::HandOverTo(OVOutbox& other) {
 }
 
 std::size_t OVOutbox::ShipmentSize() const {
-    return static_cast<std::size_t>(std::ranges::count_if(mEntries, [&](const Entry& entry) { return IsCarried(entry); }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(mEntries, [&](const Entry& entry) { return IsCarried(entry); }));
 }
 
 json::Array OVOutbox::Waiting() const {

@@ -42,7 +42,6 @@ public:
     json::Value Digest() const;
 
 private:
-
     std::vector<SessionDayData> mSessionDays;
     std::optional<DateTime> mSessionStartDateTime;  // while one runs
 };
