@@ -4,7 +4,6 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/Format.h"
-#include "engine/text/Text.h"
 #include "platform/client/VelquinRallSDKManager.h"
 #include "platform/engagement/analytics/AnalyticPrefKey.h"
 #include "platform/engagement/analytics/GameForAnalytics.h"
@@ -62,9 +61,9 @@ void LocalyticsManager::VerifyUnspecifiedEntries(Attributes& attributes) {
 }
 
 void LocalyticsManager::LogEventToFile(const std::string& inEventName, const Attributes& inAttributes) {
-    std::vector<std::string> lines;
-    for (const auto& [key, value] : inAttributes) lines.push_back(text::Format("{0} : {1}", key, value));
-    storage::Append("AnalyticEvents.txt", text::Format("\n\n{0} : {1}\n", inEventName, text::Join(lines, "\n")));
+    std::string lines;
+    for (const auto& [key, value] : inAttributes) lines += text::Format("{0} : {1}\n", key, value);
+    storage::Append("AnalyticEvents.txt", text::Format("\n\n{0} : {1}\n", inEventName, lines));
 }
 
 }  // namespace wb::platform

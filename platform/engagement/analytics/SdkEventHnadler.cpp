@@ -42,7 +42,10 @@ void SdkEventHnadler::EnteredContact(std::string_view inSource) {
 }
 
 void SdkEventHnadler::ReportOnceFor(const std::string& inTournamentId, const std::string& inStep) {
-    if (IsFirstTime(inStep + "_" + inTournamentId)) Analytics().TriggerTournamentStepEvent(inStep);
+    const std::string key = inStep + "_" + inTournamentId;
+    if (storage::prefs::GetInt(key) != 0) return;
+    Analytics().TriggerTournamentStepEvent(inStep);
+    storage::prefs::SetInt(key, 1);
 }
 
 void SdkEventHnadler::OnRegistrationSuccessful(const std::string&) {

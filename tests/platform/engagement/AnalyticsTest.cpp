@@ -1,6 +1,7 @@
 #include "platform/client/features/social/ChatRecords.h"
 #include "platform/client/features/wallet/CashInResult.h"
 #include "platform/engagement/analytics/GameForAnalytics.h"
+#include "platform/engagement/analytics/LocalyticsManager.h"
 #include "platform/engagement/analytics/SampleAnalyticEventLogger.h"
 #include "platform/engagement/analytics/SdkEventHnadler.h"
 #include "platform/engagement/analytics/UserAnalyticsProgressManager.h"
@@ -104,6 +105,11 @@ TEST_F(Analytics, MilestonesCountTournamentsAcrossRuns) {
         SecureRank("t1", 1, 1);
     }
     EXPECT_THAT(recorder.Attributions(), ElementsAre("Played 3 Tournaments", "Played 10 Tournaments"));
+}
+
+TEST_F(Analytics, TheDebugCopyOfAnEventHasALinePerAttribute) {
+    LocalyticsManager::LogEventToFile("Button Taps", {{"buttons", "wallet_homescreen"}, {"from", "home"}});
+    EXPECT_EQ(storage::Read("AnalyticEvents.txt"), "\n\nButton Taps : buttons : wallet_homescreen\nfrom : home\n\n");
 }
 
 TEST_F(Analytics, TheEventLogMasksWhatIsPersonal) {

@@ -140,18 +140,20 @@ TEST_F(EngagementClient, ALongOutageLosesNoEvent) {
     EXPECT_EQ(engagement.FactsOf("asha"), Value::Object({{"old", 1}, {"new", kEvents}}));
 }
 
-TEST_F(EngagementClient, APurchaseIsCountedOnceAndNeverLost) {
+TEST_F(EngagementClient, APurchaseGoesWithEveryPurchaseRequestUntilOneIsAnswered) {
     Register();
     Client().SendInAppEvent({.productID = "a"});
     Client().SendInAppEvent({.productID = "b"});
     Settle();
-    EXPECT_THAT(Purchases(101), testing::UnorderedElementsAre("a", "b"));
+    EXPECT_THAT(Purchases(101), ElementsAre("a", "ab"));
 
     engagement.Script(101, EngagementServer::Refusal(101));
     Client().SendInAppEvent({.productID = "c"});
     Settle();
-    Send({"1", "2", "3", "4", "5", "6", "7"});
-    EXPECT_THAT(Purchases(113), ElementsAre("c"));
+    Send({"1", "2", "3", "4", "5", "6"});
+    Send({"7", "8", "9", "10"});
+    EXPECT_THAT(Purchases(113), ElementsAre("c", "c"));
+    EXPECT_THAT(Batches(110), ElementsAre("123", "456", "78910"));
 }
 
 TEST_F(EngagementClient, ConfigurationsAreAskedForUntilTheyHaveArrived) {

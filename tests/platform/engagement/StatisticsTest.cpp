@@ -44,6 +44,19 @@ TEST(Sessions, AreSplitIntoHoursAndAClockSetBackADayEmptiesThem) {
         history.End(each.end);
         EXPECT_EQ(Hours(history), each.hours);
     }
+
+    // Elapsed time within an hour is counted in whole seconds; a session that ends past midnight starts a record of
+    // its own for the new day, even beside one that the day already has.
+    SessionHistory history;
+    history.Start(At(3, 1) + TimeSpan::FromSeconds(0.7));
+    history.End(At(3, 1, 0, 10) + TimeSpan::FromSeconds(0.2));
+    history.Start(At(2, 23, 30));
+    history.End(At(3, 0, 20));
+    EXPECT_EQ(Hours(history), "3/1=9 2/23=1800 3/0=1200 ");
+    ASSERT_EQ(history.Days().size(), 3);
+    EXPECT_EQ(history.Days()[0].mHrSlotSessionCount[1], 1);
+    EXPECT_EQ(history.Days()[1].mHrSlotSessionCount[23], 1);
+    EXPECT_EQ(history.Days()[2].mHrSlotSessionCount[0], 1);
 }
 
 TEST(Sessions, TheDigestCoversFifteenDaysAndPrefersTheEarlierOfEquals) {

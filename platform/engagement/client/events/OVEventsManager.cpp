@@ -115,10 +115,11 @@ OVResult OVEventsManager::SendInAppEvent(const OVInAppEvent& inEvent) {
     Log("AddIAPEventToList isTriggered {0} with dictionary {1}", isTriggered, OVUtilities::ToJson(record));
     if (!isTriggered) {
         mIAPBatchedEvents.Add(record);
+        FlushBatchedEvents(/*inIsForced*/ false);
         return OVResult::Success;
     }
     mIAPEvents.Add(record);
-    Log("flushIAPEvents : istriggered {0} eventcount {1}", isTriggered, mIAPEvents.WaitingCount());
+    Log("flushIAPEvents : istriggered {0} eventcount {1}", isTriggered, mIAPEvents.ShipmentSize());
     Flush(mIAPEvents, eReq_TrackIAPEvent, "purchases", [this](const OVServerResponse& response) {
         if (response.Says(eOVResponseStatus::Failure)) mIAPEvents.HandOverTo(mIAPBatchedEvents);
     });
@@ -132,7 +133,7 @@ bool OVEventsManager::IsListed(const json::Array& inNames, const std::string& in
 }
 
 void OVEventsManager::FlushBatchedEvents(bool inIsForced) {
-    const auto waiting = static_cast<std::int64_t>(mBatchedEvents.WaitingCount() + mIAPBatchedEvents.WaitingCount());
+    const auto waiting = static_cast<std::int64_t>(mBatchedEvents.ShipmentSize() + mIAPBatchedEvents.ShipmentSize());
     if (!IsOnline() || (!inIsForced && waiting < mSendEventFlushCount)) return;
     Flush(mBatchedEvents, eReq_Track_BatchEvent, "events");
     Flush(mIAPBatchedEvents, eReq_Track_Batch_IAPEvent, "purchases");
@@ -140,7 +141,7 @@ void OVEventsManager::FlushBatchedEvents(bool inIsForced) {
 
 void OVEventsManager::Flush(OVOutbox& inOutbox, eOVMessageType inType, std::string_view inKey,
                             OVServerInterface::Completion inAfterwards) {
-    if (inOutbox.WaitingCount() == 0) return;
+    if (inOutbox.ShipmentSize() == 0) return;
     OVOutbox::Shipment shipment = inOutbox.Ship();
     PostEvent(inType, Value::Object({{std::string(inKey), std::move(shipment.mRecords)}}),
               [&inOutbox, id = shipment.mId, inAfterwards](const OVServerResponse& response) {

@@ -136,8 +136,9 @@ private:
     bool mIsEnableDebugLogs = false;
     OVOutbox mTriggeredEvents;
     OVOutbox mBatchedEvents;
-    OVOutbox mIAPEvents;
-    OVOutbox mIAPBatchedEvents;
+    // A purchase goes with every purchase request until one that carried it is answered.
+    OVOutbox mIAPEvents{OVOutbox::Sending::eKeepsUntilAnswered};
+    OVOutbox mIAPBatchedEvents{OVOutbox::Sending::eKeepsUntilAnswered};
     json::Array mServerLogs;
     json::Array mTriggeredEventNames;
     json::Array mBlockedEventNames;

@@ -57,7 +57,8 @@ void OVEventsManager::OnSuccess(eOVMessageType inAnswer, const Value& inData) {
             break;
         case eRespo_Is_Push_Registered: DeviceRegisteredForPushNotification.Raise(true); break;
         case eRespo_ChurnDetails:
-            if (const Value* details = inData.Find("churn_details")) {
+            if (const Value* details = inData.Find("churn_details");
+                details && OnDidRecieveChurnDetails.HasSubscribers()) {
                 OnDidRecieveChurnDetails.Raise(*details);
                 Log("getChurnDetails : churn data dictionary {0}", OVUtilities::ToJson(*details));
             }
@@ -170,6 +171,7 @@ void OVEventsManager::GetCampainInfo(const Value& inCampaign) {
             Log("abtest maped {0} abtestid : {1}", key, *test);
         }
     }
+    if (!OnDidRecieveOrvistanData.HasSubscribers()) return;
     OnDidRecieveOrvistanData.Raise(inCampaign.IsObject() ? inCampaign : Value());
     Log("getCampainInfo : campain dict dictionary {0}", OVUtilities::ToJson(inCampaign));
 }

@@ -7,38 +7,47 @@
 
 namespace wb::platform {
 
-/// Records on their way to the server. Each travels with one request at a time, and stays until that one succeeds.
+/// Records on their way to the server. A record stays until a request that carried it succeeds.
 class OVOutbox {
 public:
+    enum class Sending {
+        eWaitingOnly,        // a record travels with one request at a time
+        eKeepsUntilAnswered  // every request carries all records, those still in flight too
+    };
+
     struct Shipment {
         int mId = 0;
         json::Array mRecords;
     };
 
+    explicit OVOutbox(Sending inSending = Sending::eWaitingOnly) : mSending(inSending) {}
+
     void Add(json::Value inRecord);
     void AddAll(const json::Array& inRecords);
 
-    /// Hands out all waiting records, which count as in flight until `Settle`.
+    /// Hands out the records that the next request carries, which count as in flight until `Settle`.
     Shipment Ship();
     /// Forgets the shipment's records when they were delivered; otherwise they wait again, in their old place.
     void Settle(int inShipmentId, bool inDelivered);
-    /// Moves the waiting records to the end of another outbox.
+    /// Moves the records that a request would carry to the end of another outbox.
     void HandOverTo(OVOutbox& other);
 
-    std::size_t WaitingCount() const;
+    /// How many records the next request carries.
+    std::size_t ShipmentSize() const;
     json::Array Waiting() const;
     json::Array All() const;
 
 private:
-    static constexpr int kWaiting = 0;
-
     struct Entry {
         json::Value mRecord;
-        int mShipmentId = kWaiting;
+        std::vector<int> mShipmentIds;  // the requests in flight that carry it
     };
 
+    bool IsCarried(const Entry& inEntry) const;
+
+    Sending mSending;
     std::vector<Entry> mEntries;
-    int mLastShipmentId = kWaiting;
+    int mLastShipmentId = 0;
 };
 
 }  // namespace wb::platform

@@ -34,6 +34,7 @@ T LoadRecord(std::string_view inFile) {
 
 void GameLearningDataManager::InitManager() {
     mSessionDays = LoadRecord<SessionHistory>(kSessionsFile);
+    mSessionDays.SortSessionDays();
     mGameLearningAcivityDict = LoadRecord<ActivityStore>(kActivitiesFile);
     mGameActivityAlgoMapDict = LoadRecord<ActivityAlgorithms>(kAlgorithmsFile);
     mSessionDays.Start(OVUtilities::UtcNow());
@@ -41,7 +42,8 @@ void GameLearningDataManager::InitManager() {
 }
 
 void GameLearningDataManager::Save() const {
-    SaveRecord(kSessionsFile, mSessionDays);
+    // An emptied history leaves the file as it was.
+    if (!mSessionDays.Days().empty()) SaveRecord(kSessionsFile, mSessionDays);
     SaveRecord(kActivitiesFile, mGameLearningAcivityDict);
     SaveRecord(kAlgorithmsFile, mGameActivityAlgoMapDict);
 }
@@ -108,6 +110,8 @@ json::Value GameLearningDataManager::GetMLdetails() {
     const std::string today = OVUtilities::UtcNow().ToString("yyyy-MM-dd");
     if (mSessionDays.Days().size() < 2 || storage::prefs::GetString(kLastReportKey) == today) return {};
     storage::prefs::SetString(kLastReportKey, today);
+    mSessionDays.SortSessionDays();
+    mSessionDays.DiscardAdditionalDays();
     return mSessionDays.Digest();
 }
 

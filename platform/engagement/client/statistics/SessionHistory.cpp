@@ -7,7 +7,6 @@ namespace wb::platform {
 namespace {
 
 constexpr std::int64_t kHourSeconds = 3600;
-constexpr std::int64_t kDaySeconds = SessionDayData::kHours * kHourSeconds;
 
 using Totals = std::map<int, std::int64_t>;
 
@@ -20,19 +19,21 @@ int KeyOfLargest(const Totals& inTotals) {
     return inTotals.empty() ? -1 : std::ranges::max_element(inTotals, {}, &Totals::value_type::second)->first;
 }
 
-/// The times are seconds since the day's midnight.
-void AddTime(SessionDayData& day, std::int64_t inFrom, std::int64_t inTo) {
-    const std::int64_t lastHour = std::min<std::int64_t>(inTo / kHourSeconds, SessionDayData::kHours - 1);
-    for (std::int64_t hour = inFrom / kHourSeconds; hour <= lastHour; ++hour) {
-        const std::int64_t seconds = std::min(inTo, (hour + 1) * kHourSeconds) - std::max(inFrom, hour * kHourSeconds);
-        std::int64_t& length = day.mHrSlotSessionLengths[hour];
-        length = seconds == kHourSeconds ? seconds : length + seconds;
-        ++day.mHrSlotSessionCount[hour];
-    }
+/// The seconds of the hour from the start of its minute.
+std::int64_t SecondsIntoHour(DateTime inTime) {
+    return 60 * inTime.Minute() + inTime.Second();
 }
 
-std::int64_t SecondOfDay(DateTime inTime) {
-    return inTime.ToUnixSeconds() - inTime.Date().ToUnixSeconds();
+void AddToHour(SessionDayData& day, int inHour, std::int64_t inSeconds) {
+    day.mHrSlotSessionLengths[inHour] += inSeconds;
+    ++day.mHrSlotSessionCount[inHour];
+}
+
+void FillHours(SessionDayData& day, int inFirstHour, int inLastHour) {
+    for (int hour = inFirstHour; hour <= inLastHour; ++hour) {
+        day.mHrSlotSessionLengths[hour] = kHourSeconds;
+        ++day.mHrSlotSessionCount[hour];
+    }
 }
 
 }  // namespace
@@ -47,7 +48,9 @@ void SessionDayData::Fields(json::Visitor& field) {
 
 void SessionHistory::Start(DateTime inNow) {
     mSessionStartDateTime = inNow;
-    DayOf(inNow);
+    const std::int64_t date = inNow.Date().ToUnixSeconds();
+    if (std::ranges::find(mSessionDays, date, &SessionDayData::mDate) == mSessionDays.end())
+        mSessionDays.push_back({.mDate = date});
 }
 
 void SessionHistory::End(DateTime inNow) {
@@ -58,25 +61,36 @@ void SessionHistory::End(DateTime inNow) {
         return;
     }
     if (inNow < *start) return;
-    if (start->Date() == inNow.Date()) {
-        AddTime(DayOf(inNow), SecondOfDay(*start), SecondOfDay(inNow));
-    } else {
-        // Whole days in between are more likely a changed clock than play, and get no record.
-        AddTime(DayOf(*start), SecondOfDay(*start), kDaySeconds);
-        AddTime(DayOf(inNow), 0, SecondOfDay(inNow));
+    const auto day = std::ranges::find(mSessionDays, start->Date().ToUnixSeconds(), &SessionDayData::mDate);
+    if (day != mSessionDays.end()) {
+        const int startHour = start->Hour();
+        const int endHour = inNow.Hour();
+        if (start->Date() < inNow.Date()) {
+            // Whole days in between are more likely a changed clock than play, and get no record.
+            AddToHour(*day, startHour, kHourSeconds - SecondsIntoHour(*start));
+            FillHours(*day, startHour + 1, SessionDayData::kHours - 1);
+            SessionDayData& endDay = mSessionDays.emplace_back(SessionDayData{.mDate = inNow.Date().ToUnixSeconds()});
+            AddToHour(endDay, endHour, SecondsIntoHour(inNow));
+            FillHours(endDay, 0, endHour - 1);
+        } else if (startHour == endHour) {
+            AddToHour(*day, startHour, static_cast<std::int64_t>((inNow - *start).TotalSeconds()));
+        } else {
+            AddToHour(*day, startHour, kHourSeconds - SecondsIntoHour(*start));
+            FillHours(*day, startHour + 1, endHour - 1);
+            AddToHour(*day, endHour, SecondsIntoHour(inNow));
+        }
     }
     DiscardAdditionalDays();
 }
 
-SessionDayData& SessionHistory::DayOf(DateTime inTime) {
-    const std::int64_t date = inTime.Date().ToUnixSeconds();
-    const auto day = std::ranges::find_if(mSessionDays, [&](const SessionDayData& each) { return each.mDate >= date; });
-    return day != mSessionDays.end() && day->mDate == date ? *day : *mSessionDays.insert(day, {.mDate = date});
+void SessionHistory::SortSessionDays() {
+    std::ranges::stable_sort(mSessionDays, {}, &SessionDayData::mDate);
 }
 
 void SessionHistory::DiscardAdditionalDays() {
-    if (mSessionDays.size() > kStatisticsDays)
-        mSessionDays.erase(mSessionDays.begin(), mSessionDays.end() - kStatisticsDays);
+    if (mSessionDays.size() <= kStatisticsDays) return;
+    SortSessionDays();
+    mSessionDays.erase(mSessionDays.begin(), mSessionDays.end() - kStatisticsDays);
 }
 
 json::Value SessionHistory::Digest() const {

@@ -33,15 +33,15 @@ public:
     /// day, because the clock was set back, counts for nothing.
     void End(DateTime inNow);
 
-    /// Oldest first.
+    /// In the order they were added; a load sorts them by date.
     const std::vector<SessionDayData>& Days() const { return mSessionDays; }
+    void SortSessionDays();
+    /// Keeps the 15 latest days.
+    void DiscardAdditionalDays();
     /// The least and the most active hour and day of the week; -1 where there is no session time at all.
     json::Value Digest() const;
 
 private:
-    SessionDayData& DayOf(DateTime inTime);
-    void DiscardAdditionalDays();
-
     std::vector<SessionDayData> mSessionDays;
     std::optional<DateTime> mSessionStartDateTime;  // while one runs
 };
