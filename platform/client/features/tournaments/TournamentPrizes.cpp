@@ -15,7 +15,10 @@ using Group = TournamentCombinedRewardDistribution;
 
 enum class InAGap { eNothing, eRowBefore };
 
-Row RowForRank(const RewardTable& inTable, std::int64_t inRank, InAGap inGap) {
+/// The row with the greatest first rank not above the rank, when its range holds the rank. In a gap between two rows
+/// the prize text may take the row before the gap.
+Row RowForRank(RewardTable inTable, std::int64_t inRank, InAGap inGap) {
+    std::ranges::stable_sort(inTable, {}, &Row::mMinRange);
     const auto next = std::ranges::find_if(inTable, [&](const Row& row) { return row.mMinRange >= inRank; });
     if (next != inTable.end() && next->mMinRange == inRank) return *next;
     if (next == inTable.begin()) return {};
@@ -41,8 +44,10 @@ double Places(const Row& inRow) {
     return static_cast<double>(inRow.mMaxRange) - inRow.mMinRange + 1;
 }
 
+/// The kind of the row with the smallest first rank; the earliest such row as the table stands.
 VirtualCurrency TopPrizeType(const RewardTable& inTable) {
-    return inTable.empty() ? VirtualCurrency::eNone : inTable.front().mRewardType;
+    const auto top = std::ranges::min_element(inTable, {}, &Row::mMinRange);
+    return top == inTable.end() ? VirtualCurrency::eNone : top->mRewardType;
 }
 
 /// The first and the last rank of every stretch over which the prizes cannot change. A tournament may have millions
@@ -90,7 +95,7 @@ Row TournamentBasicDetails::SpecialRewardWonTypePrizeName(std::int64_t inRank) c
 
 std::vector<WonReward> TournamentBasicDetails::GetWonRewards(std::int64_t inRank) const {
     std::vector<WonReward> rewards;
-    for (const RewardTable* table : {&mRewardDistribution, &mSpecialRewardDistribution}) {
+    for (const RewardTable* table : {&RewardDistribution(), &SpecialRewardDistribution()}) {
         const Row* row = FirstContaining(*table, inRank);
         if (!row || row->mRewardType == VirtualCurrency::eNone) continue;
         rewards.push_back({row->mRewardType, row->mCount, row->mPrizeName, row->mTier, row->mCouponPartner});
@@ -131,12 +136,14 @@ VirtualCurrency TournamentBasicDetails::SpecialPrizePoolType() const {
 
 std::string TournamentBasicDetails::PrizePool() const {
     const VirtualCurrency currency = PrizePoolType();
-    if (currency == VirtualCurrency::eRealWorldGoodie) return mRewardDistribution.front().mPrizeName;
     double sum = 0;
     for (const Row& row : mRewardDistribution) {
-        if (IsSameCurrency(row.mRewardType, currency)) sum += row.mCount * Places(row);
+        if (!IsSameCurrency(row.mRewardType, currency)) continue;
+        // Goods have no sum: the pool is named by the table's first row as it stands, whatever that row gives.
+        if (currency == VirtualCurrency::eRealWorldGoodie) return mRewardDistribution.front().mPrizeName;
+        sum += row.mCount * Places(row);
     }
-    return text::ToString(sum);
+    return currency == VirtualCurrency::eRealWorldGoodie ? std::string() : text::ToString(sum);
 }
 
 RewardTable TournamentBasicDetails::GetDistributionPercentageInfo() const {

@@ -5,6 +5,14 @@
 #include "platform/client/core/ServerClock.h"
 
 namespace wb::platform {
+namespace {
+
+const RewardTable& SortByFirstRank(RewardTable& ioTable) {
+    std::ranges::stable_sort(ioTable, {}, &TournamentRewardDistribution::mMinRange);
+    return ioTable;
+}
+
+}  // namespace
 
 TournamentBasicDetails::TournamentBasicDetails(const TournamentStaticDetails* inStatic,
                                                const TournamentDynamicDetail* inDynamic)
@@ -13,7 +21,6 @@ TournamentBasicDetails::TournamentBasicDetails(const TournamentStaticDetails* in
     mName = dynamic.mName;
     mCurrentParticipatesCount = dynamic.mCurrentParticipatesCount;
     mRegistered = dynamic.mRegistered;
-    SortRewardTables();
 }
 
 TournamentBasicDetails::TournamentBasicDetails(const TournamentHistoryDetail& inHistory)
@@ -25,20 +32,28 @@ TournamentBasicDetails::TournamentBasicDetails(const TournamentHistoryDetail& in
     mIsSpecial = false;
     mLabelString.clear();
     mMinimimParticipantCount = 0;
-    SortRewardTables();
+    RewardDistribution();
+    SpecialRewardDistribution();
 }
 
 void TournamentBasicDetails::Fields(json::Visitor& field) {
     TournamentStaticDetails::Fields(field);
     field("rewarded", mRewarded);
     field("refund", mRefund);
-    if (field.IsReading()) SortRewardTables();
 }
 
-void TournamentBasicDetails::SortRewardTables() {
-    for (RewardTable* table : {&mRewardDistribution, &mSpecialRewardDistribution}) {
-        std::ranges::stable_sort(*table, {}, &TournamentRewardDistribution::mMinRange);
-    }
+const RewardTable& TournamentBasicDetails::RewardDistribution() const {
+    return SortByFirstRank(mRewardDistribution);
+}
+
+const RewardTable& TournamentBasicDetails::SpecialRewardDistribution() const {
+    return SortByFirstRank(mSpecialRewardDistribution);
+}
+
+TournamentHistoryDetail::TournamentHistoryDetail(std::int64_t inRank, const TournamentBasicDetails& inTournament,
+                                                 std::int64_t inScore)
+    : TournamentBasicDetails(inTournament), mRank(inRank), mScore(inScore) {
+    SpecialRewardDistribution();
 }
 
 DateTime TournamentBasicDetails::StartDate() const {

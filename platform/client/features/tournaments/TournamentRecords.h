@@ -45,7 +45,8 @@ struct TournamentStaticDetails {
     bool mTargetted = false;
     std::string mCategory;
     std::string mLabelString;
-    RewardTable mSpecialRewardDistribution;  // prizes on top of the reward table
+    // Both reward tables keep the order the server sent until a joined record's reader sorts them.
+    mutable RewardTable mSpecialRewardDistribution;  // prizes on top of the reward table
     int mPatternId = -1;
     std::string mName;
     std::int64_t mCurrentParticipatesCount = 0;
@@ -56,7 +57,7 @@ struct TournamentStaticDetails {
     std::int64_t mDuration = 0;                // seconds
     std::int64_t mDeadline = 0;                // seconds before the end at which registration closes
     std::int64_t mTotalParticipatesCount = 0;  // the most allowed
-    RewardTable mRewardDistribution;
+    mutable RewardTable mRewardDistribution;
     VirtualCurrency mFeeType{};
     platform::TournamentType mTournamentType{};
     std::string mGameId;
@@ -136,7 +137,7 @@ struct TournamentStaticDetails {
 
 struct TournamentHistoryDetail;
 
-/// A tournament as the screens see it: both parts joined, with the reward tables sorted by their first rank.
+/// A tournament as the screens see it: both parts joined.
 struct TournamentBasicDetails : TournamentStaticDetails {
     TournamentBasicDetails() = default;
     /// Either part may be null.
@@ -151,6 +152,10 @@ struct TournamentBasicDetails : TournamentStaticDetails {
 
     bool Rewarded() const { return mRewarded; }
     bool Refund() const { return mRefund; }
+
+    /// Each read sorts the table in place by first rank.
+    const RewardTable& RewardDistribution() const;
+    const RewardTable& SpecialRewardDistribution() const;
 
     /// Local times, like the server clock's.
     DateTime StartDate() const;
@@ -195,16 +200,12 @@ struct TournamentBasicDetails : TournamentStaticDetails {
     RewardTable GetDistributionPercentageInfo() const;
     /// For a pooled tournament; 0 when it does not say.
     int GetNumberOfStagesForTournament(std::int64_t inParticipants) const;
-
-private:
-    void SortRewardTables();
 };
 
 /// A tournament that the player has entered, with the outcome.
 struct TournamentHistoryDetail : TournamentBasicDetails {
     TournamentHistoryDetail() = default;
-    TournamentHistoryDetail(std::int64_t inRank, const TournamentBasicDetails& inTournament, std::int64_t inScore)
-        : TournamentBasicDetails(inTournament), mRank(inRank), mScore(inScore) {}
+    TournamentHistoryDetail(std::int64_t inRank, const TournamentBasicDetails& inTournament, std::int64_t inScore);
 
     std::int64_t mRank = 0;
     std::int64_t mScore = 0;

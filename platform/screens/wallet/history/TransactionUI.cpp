@@ -31,7 +31,7 @@ void TransactionUI::Bind(ui::View& view) {
     mFailedPanel = view.Item("failed");
     mLoadingPanel = view.Item("loading");
     view.Button("retry").OnClick(this, &TransactionUI::OnClickRetry);
-    view.Button("back").OnClick(this, &TransactionUI::OnBackButtonPressed);
+    view.Button("back").OnClick(this, &TransactionUI::OnClickClose);
 }
 
 void TransactionUI::OnInitialize(UserinterfaceType, const Payload& inData) {

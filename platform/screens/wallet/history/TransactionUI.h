@@ -21,6 +21,7 @@ private:
     void UpdateBalance(const WalletBalanceInfo& inWallet);
     void OnClickDropdownOption(int inTab);
     void OnClickRetry();
+    void OnClickClose() { OnBackButtonPressed(); }
     void ShowTab(int inTab);
     void OnPageArrived(int inTab);
     void OnPageFailed(int inTab);

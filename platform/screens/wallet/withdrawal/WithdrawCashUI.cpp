@@ -30,11 +30,10 @@ std::string Labelled(std::string_view inKey, const text::Argument& inRupees) {
 }
 
 std::string RulesText() {
-    const std::vector<std::string> rules =
-        Settings().GetTransactionRules(TransactionMode::ePayTm).value_or(std::vector<std::string>{});
-    if (rules.empty()) return {};
+    const std::optional<std::vector<std::string>> rules = Settings().GetTransactionRules(TransactionMode::ePayTm);
+    if (!rules) return {};
     std::string note = " <size=45><alpha=#FF> " + GetLocalizedString("note") + "\n </size>\n<align=left><alpha=#77>";
-    for (const std::string& rule : rules) note += "•<indent=3.57%>" + GetLocalizedString(rule) + "</indent>\n\n";
+    for (const std::string& rule : *rules) note += "•<indent=3.57%>" + GetLocalizedString(rule) + "</indent>\n\n";
     return note + "</align>";
 }
 
@@ -51,7 +50,7 @@ void WithdrawCashUI::Bind(ui::View& view) {
     mUnavailable = view.Item("unavailable");
     mAlertPanel = view.Item("alert");
     mLoadingPanel = view.Item("loading");
-    view.Button("back").OnClick(this, &WithdrawCashUI::OnBackButtonPressed);
+    view.Button("back").OnClick(this, &WithdrawCashUI::OnClickClose);
     view.Button("history").OnClick(this, &WithdrawCashUI::OnClickTransactionHistory);
     view.Button("proceed").OnClick(this, &WithdrawCashUI::OnClickProceedInAlertPanel);
     view.Button("notNow").OnClick(this, &WithdrawCashUI::OnClickNotNowInAlertPanel);
@@ -106,7 +105,6 @@ std::int64_t WithdrawCashUI::Minimum() const {
 
 void WithdrawCashUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
     mWinningBalanceText->SetText(Labelled("winning_balance", text::Round(inWallet.CashWinning(), 2)));
-    if (!IsVideoKYCDue(inWallet.KYCStatus())) mAlertPanel->Hide();
 }
 
 void WithdrawCashUI::OnAmountValueChanged(const std::string& inText) {
@@ -285,6 +283,10 @@ void WithdrawCashUI::OnClickTransactionHistory() {
 }
 
 void WithdrawCashUI::OnBackButtonPressed() {
+    OnClickClose();
+}
+
+void WithdrawCashUI::OnClickClose() {
     PlayBack();
     if (mAlertPanel->IsVisible()) return mAlertPanel->Hide();
     if (mLoadingPanel->IsVisible() && SDK().Queue().IsUnderWay(mAwaited)) return;

@@ -51,6 +51,7 @@ private:
     void OnClickProceedInAlertPanel();
     void OnClickNotNowInAlertPanel();
     void OnClickTransactionHistory();
+    void OnClickClose();
     void ShowLoading(ServerMessageType inAwaited);
 
     WithdrawCashData mWithdrawCashData;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "tests/support/wallet/WalletTest.h"
 
 namespace wb::platform {
@@ -22,6 +24,8 @@ TEST_F(History, PagesArriveOnceEachAsTheListScrolls) {
     EXPECT_EQ(TextOf("TransactionUI/cash/caption"), "Cash balance :");
     EXPECT_EQ(TextOf("TransactionUI/tickets/caption"), "Ticket balance :");
     EXPECT_EQ(TextOf("TransactionScrollItem/sign"), "-");
+    EXPECT_THAT(TextOf("TransactionScrollItem/name"), testing::EndsWith(" - " + GetLocalizedString("tnxn_success")));
+    EXPECT_FALSE(IsShown("TransactionScrollItem/mark"));
     for (int turn = 0; turn < 6; ++turn) {
         Scroll("TransactionUI/list", 5);
         Rest();

@@ -111,8 +111,22 @@ TEST_F(Withdrawal, ADueVideoCheckComesFirstAndThenLetsItThrough) {
     Rest();
     Rest();
     TapAndRest("KYCStatusUI/ok");
+    EXPECT_TRUE(IsShown("WithdrawCashUI/alert")) << "the question stays until it is put away";
+    TapAndRest("alert/notNow");
     Withdraw(100);
     EXPECT_EQ(Paid(), 100);
+}
+
+TEST_F(Withdrawal, AnEmptyListOfRulesStillHasItsHeadingButNoListHasNone) {
+    const auto rules = [&](std::string_view table) {
+        ChangeSettings(table);
+        Back();
+        Rest();
+        Open();
+        return TextOf("WithdrawCashUI/rules");
+    };
+    EXPECT_EQ(rules(R"({"txn_mode_det": [{"ttype": 0, "rules": []}, {"ttype": 1, "rules": []}]})"), "  Note\n \n");
+    EXPECT_EQ(rules(R"({"txn_mode_det": [{"ttype": 1}]})"), "");
 }
 
 TEST_F(Withdrawal, AnApprovalThatTheWalletHasNotHeardOfPaysOnceAndSaysSo) {

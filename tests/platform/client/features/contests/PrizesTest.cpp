@@ -76,6 +76,25 @@ TEST(Prizes, SumsPoolsAndShares) {
     EXPECT_EQ(Tournament("{}").PrizePool(), "0");
 }
 
+TEST(Prizes, PoolAndSharesTakeTheTableAsSentUntilItIsReadSorted) {
+    // The goods row has the smallest first rank, so the pool is goods, named by whichever row stands first.
+    auto goods = Tournament(R"({"m_cnt": 200, "reward": [
+        {"min": 11, "max": 30, "type": 4, "count": 5, "item_desc": "Cash prize"},
+        {"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Phone"},
+        {"min": 2, "max": 10, "type": 4, "count": 10}]})");
+    EXPECT_EQ(goods.PrizePoolType(), eRealWorldGoodie);
+    EXPECT_EQ(goods.PrizePool(), "Cash prize");
+    EXPECT_EQ(json::Serialize(goods.GetDistributionPercentageInfo()), R"([{"count":14,"type":4},{"type":8}])");
+    EXPECT_EQ(goods.WonPrizeName(1), "Phone");
+    EXPECT_EQ(goods.PrizePool(), "Cash prize");
+
+    // What a rank wins is read through the sorting reader, as is the table a screen lists.
+    EXPECT_THAT(goods.GetWonRewards(1), testing::SizeIs(1));
+    EXPECT_EQ(goods.PrizePool(), "Phone");
+    EXPECT_EQ(json::Serialize(goods.GetDistributionPercentageInfo()), R"([{"type":8},{"count":14,"type":4}])");
+    EXPECT_EQ(goods.RewardDistribution().back().MinRange(), 11);
+}
+
 class Pooled : public testing::Test {
 protected:
     PooledPrizes At(int participants, std::vector<RankDistrubution> shares) const {
