@@ -14,6 +14,7 @@ using sandbox::EngagementServer;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 struct Phone : native::Host {
     bool HasClass(std::string_view) const override { return false; }
@@ -145,7 +146,8 @@ TEST_F(EngagementClient, APurchaseGoesWithEveryPurchaseRequestUntilOneIsAnswered
     Client().SendInAppEvent({.productID = "a"});
     Client().SendInAppEvent({.productID = "b"});
     Settle();
-    EXPECT_THAT(Purchases(101), ElementsAre("a", "ab"));
+    // Both requests are on the wire at once, so they may arrive in either order.
+    EXPECT_THAT(Purchases(101), UnorderedElementsAre("a", "ab"));
 
     engagement.Script(101, EngagementServer::Refusal(101));
     Client().SendInAppEvent({.productID = "c"});
@@ -153,7 +155,7 @@ TEST_F(EngagementClient, APurchaseGoesWithEveryPurchaseRequestUntilOneIsAnswered
     Send({"1", "2", "3", "4", "5", "6"});
     Send({"7", "8", "9", "10"});
     EXPECT_THAT(Purchases(113), ElementsAre("c", "c"));
-    EXPECT_THAT(Batches(110), ElementsAre("123", "456", "78910"));
+    EXPECT_THAT(Batches(110), UnorderedElementsAre("123", "456", "78910"));
 }
 
 TEST_F(EngagementClient, ConfigurationsAreAskedForUntilTheyHaveArrived) {
