@@ -104,7 +104,10 @@ TEST_F(Navigation, TheTitleBandResizesByWholeStepsAndTheTopBarIgnoresANearFade) 
 
 TEST_F(Navigation, TheBackKeyAsksBeforeQuitting) {
     GoBack();
-    Follow("ExitGameAlart/no");
+    EXPECT_FALSE(IsShown("KSHomeDialog"));
+    Tap("ExitGameAlart/no");
+    EXPECT_TRUE(Find("KSHomeDialog").Owner().IsActive()) << "back at once, before the main menu has come";
+    AwaitSwitch();
     EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
     EXPECT_FALSE(Loop::Current().IsQuitRequested());
     GoBack();
