@@ -141,6 +141,7 @@ void StorePage::Buy(const std::string& pack) {
 
 void StorePage::OnClickButtonMobile() {
     UIAlert::WhenOnline(*this, [this] {
+        if (!m_panelCoin->IsVisible() && !m_panelGems->IsVisible()) return;
         const bool isCoins = m_panelCoin->IsVisible();
         reports::Log(FlurryKeys::cEventName_MobilePaymentTap, FlurryKeys::cEventParameterName_TapedBtn,
                      isCoins ? "Coins" : "Gems");

@@ -50,6 +50,10 @@ TEST_F(Navigation, ARaceCanNameTheFirstPageAndTheMenuStaysPlayable) {
     GoBack();
     EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
 
+    ReloadWith(static_cast<int>(MS_STORE_PAGE));  // to buy gems for a save-me
+    EXPECT_TRUE(IsShown("gempack1"));
+    EXPECT_FALSE(IsShown("coinpack1"));
+
     ReloadWith(99);
     EXPECT_EQ(Page(), MS_MAIN_MENU);
 }
