@@ -4,8 +4,8 @@
 #include "engine/text/Format.h"
 #include "game/menus/race/CheckPointResultMenuHandler.h"
 #include "game/menus/race/CheckPointUIHandler.h"
-#include "game/race/session/GameController.h"
 #include "game/race/camera/CBoatFollow.h"
+#include "game/race/session/GameController.h"
 #include "game/shell/state/ControlSystem.h"
 
 namespace wb::game {
@@ -41,8 +41,10 @@ void PauseMenuHandlerCheckpoint::OnHome() {
 
 void PauseMenuHandlerCheckpoint::OnStart() {
     MenusNotRequireUIInputs = {pauseMenuGO};
-    for (ui::Widget* screen : CommonScreenHandler::I()->CheckPointScreens()) MenusNotRequireUIInputs.emplace_back(screen);
-    for (ui::Widget* page : CheckPointResultMenuHandler::Instance()->Pages()) MenusNotRequireUIInputs.emplace_back(page);
+    for (ui::Widget* screen : CommonScreenHandler::I()->CheckPointScreens())
+        MenusNotRequireUIInputs.emplace_back(screen);
+    for (ui::Widget* page : CheckPointResultMenuHandler::Instance()->Pages())
+        MenusNotRequireUIInputs.emplace_back(page);
 }
 
 void PauseMenuHandlerCheckpoint::OnEnabled() {
