@@ -64,8 +64,16 @@ WB_REGISTER_COMPONENT(UpgradePage);
 
 void UpgradeCell::SetLevel(float level) {
     m_targetWidth = text::RoundToInt(level * 0.25f * kBarMaxLength) + 2;
-    GetView().Item("next").SetVisible(m_targetWidth < kFullWidth);
-    GetView().Item("maxed").SetVisible(m_targetWidth >= kFullWidth);
+    ShowUpgradeValue(true);
+}
+
+bool UpgradeCell::IsFull() const {
+    return m_targetWidth == kFullWidth;
+}
+
+void UpgradeCell::ShowUpgradeValue(bool isShown) {
+    GetView().Item("next").SetVisible(isShown);
+    GetView().Item("maxed").SetVisible(!isShown && IsFull());
 }
 
 void UpgradeCell::OnFrame() {
@@ -97,6 +105,11 @@ void UpgradePage::OnStart() {
 
 void UpgradePage::RegisterButtons(ui::View& view) {
     for (std::size_t i = 0; i < m_cells.size(); ++i) m_cells[i] = view.Attach<UpgradeCell>(kQualities[i].cell);
+    view.Button("acceleration").OnClick(this, &UpgradePage::OnClickAcceleration);
+    view.Button("topSpeed").OnClick(this, &UpgradePage::OnClickTopSpeed);
+    view.Button("handling").OnClick(this, &UpgradePage::OnClickHealth);
+    view.Button("nitro").OnClick(this, &UpgradePage::OnClickNitro);
+    view.Button("buy").OnClick(this, &UpgradePage::OnClickBuyBoatButton);
     view.Button("left").OnClick(this, &UpgradePage::OnClickChangeBoatLeft);
     view.Button("right").OnClick(this, &UpgradePage::OnClickChangeBoatRight);
     view.Button("equip").OnClick(this, &UpgradePage::OnClickOwnedButton);
@@ -120,6 +133,7 @@ void UpgradePage::OnEnter() {
     if (MainStrip* strip = MenuHandler::GetInstance().GetMainStrip()) strip->ShowBottomStrip(false);
     m_onclickbackbutton = false;
     tweenPos_Camera.PlayForward();
+    DisableUpgradeValue();
     ShowBoat(ControlSystem::SharedInstance().JetskiIndex());
 }
 
@@ -179,9 +193,11 @@ void UpgradePage::ShowBoat(int index) {
     view.Label("number").SetText(text::Format("JET SKI {0} OF {1}", index + 1, kJetSkiCount));
     ShowEquipped(index == game.JetskiIndex());
     UpdateUpgradePage();
+    DisableUpgradeValueOnFullLength();
 }
 
 void UpgradePage::ShowEquipped(bool isEquipped) {
+    GetView().Item("buy").Hide();
     GetView().Item("equipped").SetVisible(isEquipped);
     GetView().Item("equip").SetVisible(!isEquipped);
 }
@@ -194,6 +210,18 @@ void UpgradePage::UpdateUpgradePage() {
         m_cells[i]->SetUpgradeBy(text::Format("Upgrade {0}%", standing.nextGainPercent));
         reports::Log(text::Format("Upgrade Jet Ski {0}", activeboat),
                      kQualities[i].reportedAs + std::to_string(text::RoundToInt(standing.level)), reports::LevelText());
+    }
+}
+
+// Before the cells are filled again.
+void UpgradePage::DisableUpgradeValue() {
+    for (UpgradeCell* cell : m_cells) cell->ShowUpgradeValue(false);
+}
+
+// A full bar has no next level to tell of.
+void UpgradePage::DisableUpgradeValueOnFullLength() {
+    for (UpgradeCell* cell : m_cells) {
+        if (cell->IsFull()) cell->ShowUpgradeValue(false);
     }
 }
 

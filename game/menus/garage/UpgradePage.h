@@ -20,6 +20,9 @@ public:
     /// The bar grows or shrinks to that level, 0 to 4.
     void SetLevel(float level);
     bool IsMoving() const { return m_width != m_targetWidth; }
+    bool IsFull() const;
+    /// The next level's cost and gain, or the mark of a full bar in their place.
+    void ShowUpgradeValue(bool isShown);
 
 private:
     void OnFrame() override;
@@ -44,6 +47,13 @@ private:
     void OnBackButtonClick() override { RequestPageOnBackButton(); }
 
     void OnControlSystemUpdate(ControlSystemNotificationType type, const SaveTable& info);
+    // A cell tells the next level's cost and gain; upgrades are not bought on this page.
+    void OnClickAcceleration() {}
+    void OnClickTopSpeed() {}
+    void OnClickHealth() {}
+    void OnClickNitro() {}
+    // Every jet ski is owned, so the buy button is never shown.
+    void OnClickBuyBoatButton() {}
     void OnClickChangeBoatLeft() { OnClickArrow(-1); }
     void OnClickChangeBoatRight() { OnClickArrow(1); }
     void OnClickArrow(int step);
@@ -57,6 +67,8 @@ private:
     void ShowBoat(int index);
     void ShowEquipped(bool isEquipped);
     void UpdateUpgradePage();
+    void DisableUpgradeValue();
+    void DisableUpgradeValueOnFullLength();
 
     Handle<Showroom> m_boats;
     Handle<Object> m_boatCamera;

@@ -2,12 +2,12 @@ import Kit
 import "../framework"
 
 GarageFrame {
-    component Quality: VBox {
+    component Quality: Tile {
         property alias glyph: icon.name
         property alias title: title.text
 
-        spacing: 10
-        Layout.preferredWidth: 1
+        spacing: 6
+        padding: Theme.s
 
         HBox {
             Icon { id: icon; color: Theme.accent }
@@ -18,9 +18,7 @@ GarageFrame {
             objectName: "next"
             Layout.preferredHeight: 26
 
-            // Facts about the next level, not an offer: nothing here takes a tap, so nothing looks like a price tag.
             Caption { objectName: "gain"; Layout.fillWidth: true }
-            Caption { text: "Next level" }
             Amount { objectName: "cost"; size: 16; color: Theme.muted }
         }
         Caption { objectName: "maxed"; text: "MAX"; bold: true; color: Theme.success; Layout.preferredHeight: 26 }
@@ -43,6 +41,7 @@ GarageFrame {
 
             Caption { objectName: "number"; bold: true; color: Theme.accent }
             Title { objectName: "name"; size: 44; verticalAlignment: Text.AlignTop; Layout.preferredHeight: 108 }
+            PrimaryButton { objectName: "buy"; text: "Buy"; visible: false }
             PrimaryButton { objectName: "equip"; text: "Equip" }
             HBox {
                 objectName: "equipped"

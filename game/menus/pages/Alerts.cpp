@@ -4,6 +4,8 @@
 #include "game/legacy/ServerInterface.h"
 #include "game/menus/framework/MenuHandler.h"
 #include "game/menus/pages/StorePage.h"
+#include "game/shell/UserInterfaces/KSHomeDialog.h"
+#include "platform/ui/host/VelquinMirvoSDK.h"
 
 namespace wb::game {
 
@@ -50,10 +52,17 @@ void EnoughCoinAlert::RegisterButtons(ui::View& view) {
     });
 }
 
-// After "no" the main menu's launch step brings the home dialog back.
 void ExitGameAlart::RegisterButtons(ui::View& view) {
     view.Button("yes").OnClick(this, [] { Loop::Current().RequestQuit(); });
-    view.Button("no").OnClick(this, [this] { OnBackButtonClick(); });
+    view.Button("no").OnClick(this, &ExitGameAlart::OnClickNo);
+}
+
+// The back key only leaves: the main menu's launch step brings the home dialog back.
+void ExitGameAlart::OnClickNo() {
+    MenuHandler::GetInstance().RequestPreviousState();
+    KSHomeDialog* dialog = KSHomeDialog::Current();
+    if (dialog && !platform::VelquinMirvoSDK::Instance().IsSDKUIVisible()) dialog->Owner().SetActive(true);
+    PlayClick();
 }
 
 }  // namespace wb::game

@@ -37,6 +37,7 @@ class EnoughCoinAlert final : public UIPageBase {
 class ExitGameAlart final : public UIPageBase {
     void OnStart() override { Init(MS_EXITGAME, ""); }
     void RegisterButtons(ui::View& view) override;
+    void OnClickNo();
 };
 
 }  // namespace wb::game

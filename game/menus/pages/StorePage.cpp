@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kProductPrefix[] = "com.velquin.zorvanewakeblitz.";
 constexpr char kCoinPack[] = "coinpack";
+constexpr char kGemPack[] = "gempack";
 constexpr char kSocialPack[] = "coinFbPack";
 constexpr char kGiveUpCall[] = "GiveUpOnTheStore";
 // A store that has not answered by then is taken to be gone; an answer that comes later still counts.
@@ -118,6 +119,8 @@ void StorePage::Buy(const std::string& pack) {
     // Nothing is started for the social pack, so nothing would ever end its wait.
     if (pack == kSocialPack)
         return GiveUpWaiting("Not available", "This bonus cannot be claimed\nin this version of the game.");
+    // A button that names no pack of either kind buys nothing, and the page waits as it does for any purchase.
+    if (!text::Contains(pack, kCoinPack) && !text::Contains(pack, kGemPack)) return;
 
     InappPurchaseInterface& store = InappPurchaseInterface::SharedInstance();
     // The pack is paid for, so it is credited even if the page is gone by then.
@@ -138,6 +141,7 @@ void StorePage::Buy(const std::string& pack) {
 
 void StorePage::OnClickButtonMobile() {
     UIAlert::WhenOnline(*this, [this] {
+        if (!m_panelCoin->IsVisible() && !m_panelGems->IsVisible()) return;
         const bool isCoins = m_panelCoin->IsVisible();
         reports::Log(FlurryKeys::cEventName_MobilePaymentTap, FlurryKeys::cEventParameterName_TapedBtn,
                      isCoins ? "Coins" : "Gems");

@@ -21,6 +21,8 @@ public:
     static void Offer(Goods goods);
 
     void OnEnter() override;
+    /// Every pack button's: `pack` is the button's name, which says the kind of pack.
+    void OnClickCoinPacks(const std::string& pack);
 
 private:
     void OnStart() override;
@@ -30,7 +32,6 @@ private:
 
     void BindPacks(ui::View& view, Goods goods);
     void OnControlSystemUpdate(ControlSystemNotificationType type, const SaveTable& info);
-    void OnClickCoinPacks(const std::string& pack);
     void Buy(const std::string& pack);
     void OnClickButtonMobile();
     void SetPurchaseState(PurchaseState state);

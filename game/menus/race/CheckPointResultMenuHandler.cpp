@@ -5,6 +5,8 @@
 
 #include "engine/text/Format.h"
 #include "game/legacy/AdsInterface.h"
+#include "game/menus/race/CheckPointUIHandler.h"
+#include "game/menus/race/InGameUIController.h"
 #include "game/race/session/GameController.h"
 #include "game/shell/state/ControlSystem.h"
 
@@ -145,11 +147,13 @@ void CheckPointResultMenuHandler::ReplayLevel() {
     PlayButtonSound();
     State().SetCheckPointLevel(State().GetCheckPointLevel());
     GameController::SharedInstance().ResetGame();
+    InGameUIController::SharedInstance()->CheckPointView().HideHUDItems();
 }
 
 void CheckPointResultMenuHandler::PlayNextLevel() {
     State().SetCheckPointLevel(State().GetCheckPointLevel() + 1);
     GameController::SharedInstance().ResetGame();
+    InGameUIController::SharedInstance()->CheckPointView().HideHUDItems();
 }
 
 }  // namespace wb::game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/menus/race/RaceScreen.h"
 #include "game/shell/state/ProgressionTypes.h"
 
@@ -17,6 +19,8 @@ public:
     void OnPlayNextLevel();
     void OnHome();
     void OnUpgrade();
+
+    std::vector<ui::Widget*> Pages() const { return {checkPointResultMenuGO, checkPointResultFailedGO}; }
 
 private:
     void Bind(ui::View& view) override;

@@ -1,5 +1,6 @@
 #include "game/menus/race/CheckPointUIHandler.h"
 
+#include "game/menus/race/CommonScreenHandler.h"
 #include "game/menus/race/RaceScreen.h"
 #include "game/menus/race/UIInputsHandlerCheckpoint.h"
 #include "game/menus/widgets/RepeatButton.h"
@@ -16,6 +17,16 @@ void CheckPointUIHandler::Bind(ui::View& view) {
     mInputs = view.Item("UIInput");
     view.Attach<UIInputsHandlerCheckpoint>("UIInput");
     view.Attach<UIInputsBlinkHandler>("UIInput");
+}
+
+void CheckPointUIHandler::OnEnabled() {
+    HudView::OnEnabled();
+    CommonScreenHandler::OnCountdownFinish.Add(this, &CheckPointUIHandler::ShowHUDItems);
+}
+
+void CheckPointUIHandler::OnDisabled() {
+    HudView::OnDisabled();
+    CommonScreenHandler::OnCountdownFinish.Remove(this, &CheckPointUIHandler::ShowHUDItems);
 }
 
 void CheckPointUIHandler::OnFrame() {

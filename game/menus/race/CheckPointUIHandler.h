@@ -20,6 +20,10 @@ public:
     /// Lets go of the pedals.
     void Reset();
 
+    /// The read-outs; they show when the start countdown ends.
+    void ShowHUDItems() { HUDItems().Show(); }
+    void HideHUDItems() { HUDItems().Hide(); }
+
     /// The pedals and steering buttons.
     ui::Widget& UIInput() const { return *mInputs; }
 
@@ -28,6 +32,8 @@ public:
 
 private:
     void Bind(ui::View& view) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFrame() override;
 
     Handle<ui::Label> m_timeLabel;

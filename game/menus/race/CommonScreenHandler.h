@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "game/menus/race/RaceScreen.h"
 
@@ -32,6 +33,11 @@ public:
     void DisableCheckpointTutorialScreen() { CloseTutorial(*checkpointTutorialScreen); }
 
     void GotoLeaderBoardScreeen();
+
+    /// What may stand over a check-point race: both questions and its tutorial.
+    std::vector<ui::Widget*> CheckPointScreens() const {
+        return {m_exitConfirmationScreen, m_restartConfirmationScreen, checkpointTutorialScreen};
+    }
 
 private:
     void Bind(ui::View& view) override;

@@ -10,7 +10,7 @@ namespace wb::game {
 namespace {
 
 constexpr float transitionTime = 0.33f;
-constexpr float kResumeCountFrom = 4;  // shown cut down to 3, 2, 1
+constexpr float kResumeCountFrom = 4;  // shown cut down to 3, 2, 1 and at last 0
 constexpr char kDisableCall[] = "DisableGO";
 
 }  // namespace
@@ -61,9 +61,11 @@ void PauseMenu::ResumeAfterCountdown() {
 
 Routine PauseMenu::CountDownToResume() {
     isInResumeCountdown = true;
+    float count = kResumeCountFrom;
     uiLabel_Countdown->Show();
-    for (float count = kResumeCountFrom - Time::UnscaledDelta(); count >= 1 && IsRacePaused();
-         count -= Time::UnscaledDelta()) {
+    // The last step may write a 0 for a frame.
+    while (count >= 1 && IsRacePaused()) {
+        count -= Time::UnscaledDelta();
         uiLabel_Countdown->SetText(std::to_string(static_cast<int>(count)));
         co_await NextFrame();
     }

@@ -75,20 +75,21 @@ void PauseMenuHandler::OnPause() {
     if (IsContestRace()) mContestCountdown = StartRoutine(CountDownContestPause());
 }
 
+// Its first step comes within the pause, so the 10 written there gives way to 9 at once.
 Routine PauseMenuHandler::CountDownContestPause() {
-    co_await NextFrame();
-    for (float left = countdownTime - Time::UnscaledDelta(); left > 1 && IsRacePaused();
-         left -= Time::UnscaledDelta()) {
+    float left = countdownTime;
+    while (left > 1 && IsRacePaused()) {
+        left -= Time::UnscaledDelta();
         m_pauseMenuGetStats->SetCountDwonTime(static_cast<int>(left));
         co_await NextFrame();
     }
     EndContestRace();
 }
 
+// The banners come back with the panel's going: a race that the platform restarts in place would have none.
 void PauseMenuHandler::EndContestRace() {
-    // Left running, the time-out would show the result again and stop time under the platform's screens.
-    StopCountDown();
     DisableGO();
+    PauseRace(true);
     GameResultMenuHandler::I()->ShowResultScreen();
 }
 
@@ -100,6 +101,8 @@ void PauseMenuHandler::ResumeAfterCountdown() {
 void PauseMenuHandler::OnHome() {
     if (!IsContestRace()) return PauseMenu::OnHome();
     PlayButtonSound();
+    // Left running, the time-out would show the result again and stop time under the platform's screens.
+    StopCountDown();
     EndContestRace();
 }
 

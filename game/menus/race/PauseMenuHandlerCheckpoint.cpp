@@ -2,8 +2,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/text/Format.h"
+#include "game/menus/race/CheckPointResultMenuHandler.h"
 #include "game/menus/race/CheckPointUIHandler.h"
 #include "game/race/camera/CBoatFollow.h"
+#include "game/race/session/GameController.h"
 #include "game/shell/state/ControlSystem.h"
 
 namespace wb::game {
@@ -37,9 +39,35 @@ void PauseMenuHandlerCheckpoint::OnHome() {
     PauseMenu::OnHome();
 }
 
+void PauseMenuHandlerCheckpoint::OnStart() {
+    MenusNotRequireUIInputs = {pauseMenuGO};
+    for (ui::Widget* screen : CommonScreenHandler::I()->CheckPointScreens())
+        MenusNotRequireUIInputs.emplace_back(screen);
+    for (ui::Widget* page : CheckPointResultMenuHandler::Instance()->Pages())
+        MenusNotRequireUIInputs.emplace_back(page);
+}
+
+void PauseMenuHandlerCheckpoint::OnEnabled() {
+    CommonScreenHandler::OnCountdownFinish.Add(this, &PauseMenuHandlerCheckpoint::OnCountdownFinish);
+}
+
+void PauseMenuHandlerCheckpoint::OnDisabled() {
+    CommonScreenHandler::OnCountdownFinish.Remove(this, &PauseMenuHandlerCheckpoint::OnCountdownFinish);
+}
+
+void PauseMenuHandlerCheckpoint::OnCountdownFinish() {
+    UIInput->Show();
+    HUDItems->Show();
+}
+
+// The pedals and the read-outs come back when the next start countdown ends.
 void PauseMenuHandlerCheckpoint::RestartLevel() {
     PlayButtonSound();
-    PauseMenu::RestartLevel();
+    for (ui::Widget* screen : MenusNotRequireUIInputs) screen->Hide();
+    ControlSystem::SharedInstance().OnSessionFinished();
+    GameController::SharedInstance().ResetGame();
+    UIInput->Hide();
+    HUDItems->Hide();
 }
 
 void PauseMenuHandlerCheckpoint::LoadHomeScene() {
@@ -51,11 +79,20 @@ bool PauseMenuHandlerCheckpoint::IsInCinematicShot() const {
     return CBoatFollow::isInCheckpointCinematicCameraMode();
 }
 
+bool PauseMenuHandlerCheckpoint::IsAnyMenuShown() const {
+    return std::ranges::any_of(MenusNotRequireUIInputs, [](const ui::Widget* screen) { return screen->IsVisible(); });
+}
+
 void PauseMenuHandlerCheckpoint::OnFrame() {
-    const bool isRacing = CommonScreenHandler::I()->IsCountdownFinished() && !IsRacePaused() && !IsInCinematicShot();
-    HUDItems->SetVisible(isRacing);
-    UIInput->SetVisible(isRacing);
-    if (input::WasPressed(input::Key::Back)) PauseGameOnBackButton();
+    if (CommonScreenHandler::I()->IsCountdownFinished()) {
+        HUDItems->SetVisible(!IsRacePaused());
+        UIInput->SetVisible(!IsAnyMenuShown());
+        if (input::WasPressed(input::Key::Back)) PauseGameOnBackButton();
+    }
+    if (IsInCinematicShot()) {
+        HUDItems->Hide();
+        UIInput->Hide();
+    }
 }
 
 }  // namespace wb::game

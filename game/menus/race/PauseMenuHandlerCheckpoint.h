@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/menus/race/PauseMenu.h"
 
 namespace wb::game {
@@ -18,11 +20,19 @@ public:
 
 private:
     void Bind(ui::View& view) override;
+    void OnStart() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFrame() override;
     void OnBackground() override { PauseGameOnBackButton(); }
     bool IsInCinematicShot() const override;
 
+    void OnCountdownFinish();
+    bool IsAnyMenuShown() const;
+
     Handle<ui::Widget> UIInput;
+    /// The screens during which the pedals are hidden: this panel, the questions, the tutorial and the result pages.
+    std::vector<Handle<ui::Widget>> MenusNotRequireUIInputs;
 };
 
 }  // namespace wb::game

@@ -99,6 +99,7 @@ void JetSkiSoundController::OnDisabled() {
 void JetSkiSoundController::OnStart() {
     for (float* volume : {&m_DVolume, &m_EVolume, &m_LVolume}) *volume *= AudioManager::SFXVolume();
     for (audio::Source* layer : EngineLayers()) layer->Play();
+    m_CurrentGearSoundSystem = GearSoundSystem::m_SpeedBased;
 }
 
 void JetSkiSoundController::OnJetSkiLand() {
@@ -112,8 +113,10 @@ void JetSkiSoundController::ResetComponent() {
 }
 
 void JetSkiSoundController::MuteAllBikeSound(bool active) {
-    m_jetSkiSoundObject->SetActive(!active);
-    for (audio::Source* layer : EngineLayers()) layer->Play();  // a hidden source stays silent
+    m_jetSkiSoundObject->SetActive(!active);  // hiding the object stops its sources
+    if (!active) {
+        for (audio::Source* layer : EngineLayers()) layer->Play();
+    }
     if (!m_sprayHandler) return;
     for (audio::Source* hiss : {m_sprayHandler->m_LeftAudioSource, m_sprayHandler->m_RightAudioSource}) {
         active ? hiss->Stop() : hiss->Play();
@@ -126,7 +129,8 @@ void JetSkiSoundController::PlaySidewallCollisionSound() {
 
 void JetSkiSoundController::TakejetSkiSoundToForeGround() {
     StartRoutine([this]() -> Routine {
-        for (Vec3 place = m_jetSkiSoundObject->LocalPosition(); place.z > -2;) {
+        while (m_jetSkiSoundObject->LocalPosition().z > -2) {
+            Vec3 place = m_jetSkiSoundObject->LocalPosition();
             place.z = Lerp(place.z, -2.1f, Time::Delta() * 3);
             m_jetSkiSoundObject->SetLocalPosition(place);
             co_await NextFrame();

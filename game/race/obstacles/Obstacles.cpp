@@ -117,8 +117,6 @@ void Flotsam::OnEnabled() {
 void Flotsam::OnContactBegan(const physics::Contact& contact) {
     const physics::Body* player = contact.other.AttachedBody();
     if (!IsPlayer(player)) return;
-    // Running into it a second time would count as another stumble.
-    physics::IgnorePair(contact.own, contact.other);
 
     const Object& hull = player->Owner();
     const float side = hull.PointToLocal(Owner().Position()).x < 0 ? -1 : 1;

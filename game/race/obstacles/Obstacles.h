@@ -79,8 +79,8 @@ private:
     void OnContactBegan(const physics::Contact& contact) override;
 };
 
-/// On the body of a light obstacle. It floats in its place until the player hits it, is then tossed aside for good,
-/// and is back when it is next shown.
+/// On the body of a light obstacle. It floats in its place until the player hits it and is then tossed aside, which
+/// keeps it from stopping the jet ski dead; it is back in its place when it is next shown.
 class Flotsam : public Component, public physics::ContactListener {
 private:
     void OnCreated() override;

@@ -89,8 +89,10 @@ void BodyPartChain::ApplyAngularLimitsToJointChain() const {
 }
 
 void BodyPartChain::DistributeMassToChainParts(float mass) const {
+    const float whole = length();
     for (int i = 0; i < Count(); ++i) {
-        if (parts[i]) parts[i]->mass += mass * Share(i);
+        if (!parts[i]) continue;
+        parts[i]->mass += whole > 0 ? mass * SegmentLength(i) / whole : mass / static_cast<float>(Count());
     }
 }
 

@@ -89,14 +89,20 @@ TEST_F(Bipeds, FallsRestsWithinItsLimitsAndGetsUpFromEitherSide) {
         Biped& biped = MakeCharacter({.hasToes = false, .position = {4 * direction, 0, 0}});
         Frame();
         KnockOver(biped, direction);
-        RunFor(8);
+        RunFor(7);
+        // At rest the contacts still jostle the parts by a few millimetres a step, so rest is told by where they stay
+        // over a second, not by their speed at one instant.
+        const BodyPart::Parts parts = biped.allParts();
+        std::vector<Vec3> settled;
+        for (BodyPart* part : parts) settled.push_back(part->bone().Position());
+        RunFor(1);
 
         float mass = 0;
-        for (BodyPart* part : biped.allParts()) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            BodyPart* part = parts[i];
             SCOPED_TRACE(part->bone().Name());
-            const auto& body = *part->Owner().Get<physics::Body>();
-            mass += body.Mass();
-            EXPECT_LT(body.Speed(), 0.1f);
+            mass += part->Owner().Get<physics::Body>()->Mass();
+            EXPECT_LT(glm::distance(part->bone().Position(), settled[i]), 0.05f);
             EXPECT_THAT(part->bone().Position().y, testing::AllOf(testing::Gt(0), testing::Lt(0.6f)));
             if (!part->joint()) continue;
             constexpr float kGive = 5;  // degrees

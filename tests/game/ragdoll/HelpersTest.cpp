@@ -27,9 +27,16 @@ TEST_F(RagdollHelpers, AChainSharesLimitsAndMassByLengthOrEquallyWithoutOne) {
     chain.DistributeMassToChainParts(8);
     EXPECT_THAT((std::vector{parts[0]->mass, parts[1]->mass, parts[2]->mass}), ElementsAre(3, 3, 5));
 
+    // The share is mass times segment, then divided by the length: in single precision 10 x 1 / 3 is 3.33333325,
+    // where 10 x (1 / 3) would be 3.33333349.
+    parts[3]->bone().SetPosition(kUp * 3.0f);
+    for (BodyPart* part : parts) part->mass = 0;
+    chain.DistributeMassToChainParts(10);
+    EXPECT_EQ(parts[0]->mass, 10.0f / 3.0f);
+
     for (BodyPart* part : parts) part->bone().SetPosition({});
     chain.DistributeMassToChainParts(3);
-    EXPECT_FLOAT_EQ(parts[2]->mass, 6);
+    EXPECT_FLOAT_EQ(parts[2]->mass, 10.0f / 3 + 1);
     EXPECT_THROW(BodyPartChain({}, parts[0], {}), std::out_of_range);
 }
 

@@ -50,6 +50,10 @@ TEST_F(Navigation, ARaceCanNameTheFirstPageAndTheMenuStaysPlayable) {
     GoBack();
     EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
 
+    ReloadWith(static_cast<int>(MS_STORE_PAGE));  // to buy gems for a save-me
+    EXPECT_TRUE(IsShown("gempack1"));
+    EXPECT_FALSE(IsShown("coinpack1"));
+
     ReloadWith(99);
     EXPECT_EQ(Page(), MS_MAIN_MENU);
 }
@@ -104,7 +108,10 @@ TEST_F(Navigation, TheTitleBandResizesByWholeStepsAndTheTopBarIgnoresANearFade) 
 
 TEST_F(Navigation, TheBackKeyAsksBeforeQuitting) {
     GoBack();
-    Follow("ExitGameAlart/no");
+    EXPECT_FALSE(IsShown("KSHomeDialog"));
+    Tap("ExitGameAlart/no");
+    EXPECT_TRUE(Find("KSHomeDialog").Owner().IsActive()) << "back at once, before the main menu has come";
+    AwaitSwitch();
     EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
     EXPECT_FALSE(Loop::Current().IsQuitRequested());
     GoBack();

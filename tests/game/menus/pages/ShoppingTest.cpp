@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 #include "game/legacy/Purchases.h"
+#include "game/menus/pages/StorePage.h"
 #include "tests/support/app/MenuTest.h"
 
 namespace wb::game {
@@ -125,6 +126,20 @@ TEST_F(Shopping, ADoubleTapBuysOnePackWhichIsCreditedEvenAfterTheMenuIsGone) {
     EXPECT_EQ(storage::prefs::GetInt("appinpur"), 1);
 }
 
+TEST_F(Shopping, AButtonThatNamesNoPackBuysNothingAndWaits) {
+    auto& store = Spawn<AnsweringStore>();
+    Follow("coinStore");
+    auto* page = dynamic_cast<StorePage*>(MenuHandler::GetInstance().GetState(MS_STORE_PAGE));
+    page->OnClickCoinPacks("bonusbundle1");
+    RunFor(1);  // the network check
+    EXPECT_TRUE(store.asked.empty());
+    EXPECT_TRUE(IsShown("StorePage/spinner"));
+    Follow("coinpack1");
+    EXPECT_TRUE(store.asked.empty()) << "the page still waits";
+    GoBack();
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
+}
+
 TEST_F(Shopping, OfflineTheAlertReturnsToTheStoreWhereBackClosesTheDialogFirst) {
     Follow("coinStore");
     server.SetOffline(true);
@@ -164,6 +179,23 @@ TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
     Restart();
     AwaitMenu();
     EXPECT_TRUE(Object::FindByName("Boat2"));
+}
+
+TEST_F(Shopping, TheGaragesCellsTellTheNextLevelButSellNothing) {
+    Game().SetTotalCoins(100000);
+    Follow("KSHomeDialog/upgrade");
+    const std::string cost = TextOf("UpgradePage/acceleration/cost");
+    const float level = Game().GetCurrentLevelForJetSkiAtIndex(0, UpgradeType::kUpgradeAcceleration);
+    for (const char* cell : {"acceleration", "topSpeed", "handling", "nitro"}) Tap(std::string("UpgradePage/") + cell);
+    AwaitSwitch();
+    EXPECT_EQ(Page(), MS_UPGRADE_PAGE);
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 100000);
+    EXPECT_EQ(Game().GetCurrentLevelForJetSkiAtIndex(0, UpgradeType::kUpgradeAcceleration), level);
+    EXPECT_EQ(TextOf("UpgradePage/acceleration/cost"), cost);
+    EXPECT_FALSE(IsShown("UpgradePage/buy"));
+    Follow("UpgradePage/right");
+    EXPECT_FALSE(IsShown("UpgradePage/buy"));
+    EXPECT_TRUE(IsShown("UpgradePage/equip"));
 }
 
 TEST_F(Shopping, EquippingDuringAChangeOfJetSkiKeepsThePlayerInTheGarage) {

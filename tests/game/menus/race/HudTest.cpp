@@ -101,7 +101,9 @@ TEST_F(Hud, ALevelIsDrivenWithThePedalsAndUnlocksTheNext) {
     Tap("success/next");
     RunFor(1);
     EXPECT_FALSE(IsShown("accelerate"));
+    EXPECT_FALSE(IsShown("CheckPointUIHandler/time")) << "the read-outs wait for the next countdown";
     ASSERT_TRUE(Await("accelerate"));
+    EXPECT_TRUE(IsShown("CheckPointUIHandler/time"));
     EXPECT_EQ(TextOf("CheckPointUIHandler/level"), "2");
 }
 

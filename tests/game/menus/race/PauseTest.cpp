@@ -15,10 +15,15 @@ TEST_F(Pause, ResumesThreeSecondsAfterTheTap) {
     RunFor(0.5);
     Back();
     EXPECT_FALSE(IsShown("pauseMenu"));
-    RunFor(2.2);
-    EXPECT_EQ(TextOf("resumeCountdown"), "1");
+    const auto& count = Find<ui::Label>("resumeCountdown");
+    std::vector<std::string> shown{count.Text()};
+    while (count.IsVisible()) {
+        Frame();
+        if (count.Text() != shown.back()) shown.push_back(count.Text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"})) << "the last step writes 0 for a frame";
     EXPECT_EQ(Position(), stoppedAt);
-    RunFor(0.5);
+    Frame();
     EXPECT_FALSE(Race().IsGamePaused());
     Tap("PauseButton");
     EXPECT_TRUE(Await("resume", 1));
@@ -47,10 +52,31 @@ TEST_F(Pause, AsksBeforeARestartAndBanksTheRunOnce) {
     EXPECT_EQ(State().GetTotalGamesPlayed(), 2);
 }
 
+TEST_F(Pause, ACheckPointRestartBringsThePedalsAndReadOutsBackWithTheCountdown) {
+    StartOnOpenWater(game::GameMode::kGameModeCheckPoint);
+    EXPECT_TRUE(IsShown("accelerate") && IsShown("CheckPointUIHandler/time"));
+    Back();
+    RunFor(0.5);
+    EXPECT_FALSE(IsShown("accelerate")) << "the pause panel is one of the screens without pedals";
+    EXPECT_FALSE(IsShown("CheckPointUIHandler/time"));
+    Tap("restart");
+    EXPECT_FALSE(IsShown("accelerate"));
+    Tap("confirmRestart/yes");
+    EXPECT_FALSE(IsShown("pauseMenu"));
+    RunFor(1.5);
+    EXPECT_FALSE(IsShown("accelerate"));
+    EXPECT_FALSE(IsShown("CheckPointUIHandler/time"));
+    AwaitControl();
+    Frame();
+    EXPECT_TRUE(IsShown("accelerate") && IsShown("CheckPointUIHandler/time"));
+}
+
 TEST_F(Pause, AContestEndsNineSecondsIntoAPauseUnlessItIsResumed) {
     EnterContestMode();
     StartOnOpenWater();
-    Back();
+    KeyDown(input::Key::Back);
+    EXPECT_EQ(Find<ui::Label>("timeLeft").Text(), "9") << "the time-out's first step comes within the pause";
+    KeyUp(input::Key::Back);
     RunFor(8.3);
     EXPECT_EQ(TextOf("timeLeft"), "1");
     EXPECT_FALSE(IsShown("restart"));

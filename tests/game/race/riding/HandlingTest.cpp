@@ -181,6 +181,18 @@ TEST_F(Handling, ItNeverRidesBackwardAndIsPutBackAfterAFall) {
     EXPECT_FALSE(Ski().IsInvinsible());
 }
 
+TEST_F(Handling, TheEngineIdlesMutedUntilTheCountdownEnds) {
+    LoadRace();
+    const audio::Source& engine = *Ski().Trans().Find("JetSkiSound")->Get<audio::Source>();
+    Frame();
+    ASSERT_LT(Speed(), 0.5f);
+    EXPECT_NEAR(engine.Pitch(), 0.7f, 0.02f) << "the bottom of gear 0";
+    EXPECT_TRUE(engine.IsPlaying() && engine.IsMuted());
+    AwaitControl();
+    Frame();
+    EXPECT_FALSE(engine.IsMuted());
+}
+
 TEST_F(Handling, TheEngineRevsThroughItsGearsAndIsSilentInAPause) {
     StartOnOpenWater();
     const audio::Source& engine = *Ski().Trans().Find("JetSkiSound")->Get<audio::Source>();

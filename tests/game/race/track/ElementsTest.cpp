@@ -178,6 +178,23 @@ TEST_F(Elements, ABarrelIsTossedAsideAndIsBackNextTime) {
     EXPECT_LT(glm::length(barrel.LocalPosition()), 0.01f);
 }
 
+TEST_F(Elements, ABarrelMetAgainIsHitAgain) {
+    Object& barrel = DefineSet("Obstacles", R"("template": "Prefabs/Track/Obstacles/Barrel",
+        "position": [-21, -2.6, -30], "components": [{ "type": "CTrackElement" }])")
+                         .Child(0);
+    auto& body = *barrel.Get<physics::Body>();
+    rider->Get<physics::Body>()->SetVelocity({0, 0, -25});
+    ASSERT_TRUE(RunUntil([&] { return body.Speed() > 1; }, 2));
+    RunFor(0.3);
+    // Put back across the rider's way, it is run into a second time.
+    body.Stop();
+    body.SetUsesGravity(false);
+    barrel.SetPosition(rider->Position() + Vec3{0, 0, -8});
+    Frame();
+    ASSERT_LT(body.Speed(), 0.1f);
+    EXPECT_TRUE(RunUntil([&] { return body.Speed() > 1; }, 1));
+}
+
 TEST_F(Elements, AFreeBoatFloatsInItsWaterAndAnswersTheThrottle) {
     const Object& boat = Template::Define("Pond", R"({ "position": [500, 0, 0], "children": [
         { "position": [0, 0.5, 0], "components": [{ "type": "BoxCollider", "size": [3, 3, 6] }, { "type": "BoatController" }] },
