@@ -256,10 +256,9 @@ void AddCashUI::OnPaymentResult(const Deposit& inDeposit, const CashInResult& in
                       profile.YoutuberRefCode());
     // The player may have gone back to the game meanwhile, and a race is not to be interrupted.
     if (Host().IsSDKUIVisible() && Host().IsLoggedIn()) {
-        Host().DisplayUI(
-            UserinterfaceType::ePaymentStatusUI,
-            PaymentStatusData{inResult, std::to_string(inDeposit.mAmount), inDeposit.mSourceUI,
-                              inDeposit.mPack ? inDeposit.mPack->Boosters() : std::nullopt});
+        Host().DisplayUI(UserinterfaceType::ePaymentStatusUI,
+                         PaymentStatusData{inResult, std::to_string(inDeposit.mAmount), inDeposit.mSourceUI,
+                                           inDeposit.mPack ? inDeposit.mPack->Boosters() : std::nullopt});
     }
     if (inResult.CashInStatus() == CashInTransactionStatus::eTransactionSuccess)
         OrvistanCampaignConvertedEvent(inDeposit.mPack.has_value());

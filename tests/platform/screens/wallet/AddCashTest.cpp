@@ -164,7 +164,8 @@ TEST_F(AddCash, AnOfferWithAnEmptyListOfBoostersStillHasABonusPanelAndOneWithout
     std::vector<std::int64_t> offers;  // one for each order, however often it is verified
     std::set<std::string> orders;
     for (const auto& request : server.Received(ServerMessageType::eCashInVerifytransaction)) {
-        if (orders.insert(request.body["data"]["ORDER_ID"].AsString()).second) offers.push_back(request.body["offer_id"].AsInt(-1));
+        if (orders.insert(request.body["data"]["ORDER_ID"].AsString()).second)
+            offers.push_back(request.body["offer_id"].AsInt(-1));
     }
     EXPECT_EQ(offers, (std::vector<std::int64_t>{7, 7, 8, -1}));
 }
