@@ -179,7 +179,7 @@ struct CashPack {
 struct BoosterPack {
     int mId = 0;
     int mAmount = 0;
-    std::vector<WonReward> mBoosters;
+    std::optional<std::vector<WonReward>> mBoosters;  // a pack without a list is told from one with an empty list
 
     void Fields(json::Visitor& field) {
         field("id", mId);
@@ -189,7 +189,7 @@ struct BoosterPack {
 
     int Id() const { return mId; }
     int Amount() const { return mAmount; }
-    const std::vector<WonReward>& Boosters() const { return mBoosters; }
+    const std::optional<std::vector<WonReward>>& Boosters() const { return mBoosters; }
 };
 
 struct WithdrawStatusCodeLocalization {

@@ -57,15 +57,8 @@ float RowPosition(const ui::Rows<CashPackItem>& inRow, const CashPackItem& inCel
     return last > 0 ? index / last : 0;
 }
 
-std::string BonusText(const std::optional<BoosterPack>& inPack) {
-    if (!inPack || inPack->Boosters().empty()) return {};
-    std::string line = GetLocalizedString("bonus_rewards") + ":";
-    for (const WonReward& booster : inPack->Boosters()) {
-        const bool isCash = booster.RewardType() == VirtualCurrency::eCash;
-        line += isCash ? "   <size=50><sprite=1></size> " : "   <size=50><sprite=2></size> ";
-        line += text::ToString(booster.Amount());
-    }
-    return line;
+void Deselect(const ui::Rows<CashPackItem>& inRow) {
+    for (CashPackItem* cell : inRow) cell->ShowSelectedState(false);
 }
 
 /// The checkouts fill in the bank's one-time password by themselves when they may read it.
@@ -111,94 +104,109 @@ void AddCashUI::Reset() {
 }
 
 void AddCashUI::OnInitialize(UserinterfaceType fromUI, const Payload& inData) {
+    const bool packsOnly = Settings().DisableAddCashInput();
+    mCashInput->SetVisible(!packsOnly);
+    mBonusRewardText->SetVisible(!packsOnly);
+    mYouArePayingText->SetVisible(packsOnly);
+    AskForSmsPermissions();
     mSourceUI = fromUI;
     mAddCashData = inData.Or<AddCashData>();
-    AskForSmsPermissions();
+
+    mCashInput->SetText("");
+    SelectCashPack(nullptr);
     Follow(Host().OnBalanceUpdate, &AddCashUI::UpdateBalance);
     UpdateBalance(Host().UserWalletInfo());
-    ShowPacks();
-    SetUpPanel();
-    OnAmountValueChanged(OpeningAmount());
+    SetPayButtonInteractability(false);
+    for (ui::Rows<CashPackItem>* row : {&mCashPackItems, &mBoosterPackItems}) {
+        Deselect(*row);
+        row->HideAll();
+    }
+
+    FillRow(mCashPackItems, QuickPacks(), &AddCashUI::OnClickCashPack);
+    if (mCashPackItems.Count() > 0) OnClickCashPack(mCashPackItems[0]);
+    FillRow(mBoosterPackItems, ExclusivePacks(), &AddCashUI::OnClickExclusivePack);
+    SetUpPanel(mBoosterPackItems.Count() > 0);
+    if (mBoosterPackItems.Count() > 0) OnClickExclusivePack(mBoosterPackItems[0]);
+    if (const std::optional<std::string> amount = RequestedAmount()) OnAmountValueChanged(*amount);
+
     ShowLoading(mIsPaying);
     Host().OrvistanEvents().OnTriggerCampaignViewed(Campaigns().CashPackCampaignId());
     Host().OrvistanEvents().OnTriggerCampaignViewed(Campaigns().ExclusivePackCampaignId());
 }
 
-void AddCashUI::SetUpPanel() {
-    const bool packsOnly = Settings().DisableAddCashInput();
-    mCashInput->SetVisible(!packsOnly);
-    mYouArePayingText->SetVisible(packsOnly);
+void AddCashUI::SetUpPanel(bool inExclusivePacksShown) {
     mButtonRazorpay->SetVisible(Settings().RazorpayEnabled());
-    GetView().Item("quick").SetVisible(mCashPackItems.Count() > 0);
-    GetView().Item("exclusive").SetVisible(mBoosterPackItems.Count() > 0);
+    GetView().Item("exclusive").SetVisible(inExclusivePacksShown);
 }
 
 template <class Pack>
 void AddCashUI::FillRow(ui::Rows<CashPackItem>& inRow, std::vector<Pack> inPacks,
                         void (AddCashUI::*inOnClick)(const CashPackItem&)) {
     std::ranges::stable_sort(inPacks, {}, &Pack::Amount);
-    inRow.HideAll();
     for (const Pack& pack : inPacks) {
         CashPackItem& cell = inRow.Next();
-        cell.Initialize(pack);
+        cell.Initialize(*this, pack);
         cell.Chosen.Add(this, inOnClick);
     }
 }
 
-void AddCashUI::ShowPacks() {
-    FillRow(mCashPackItems, QuickPacks(), &AddCashUI::OnClickCashPack);
-    FillRow(mBoosterPackItems, ExclusivePacks(), &AddCashUI::OnClickExclusivePack);
-}
-
-std::string AddCashUI::OpeningAmount() const {
-    if (!Settings().DisableAddCashInput() && mAddCashData.AmountToAdd() > 0) {
-        const double wanted = std::max<double>(mAddCashData.AmountToAdd(), Settings().MinCashDeposit());
-        return std::to_string(static_cast<int>(std::ceil(std::min(wanted, kLargestAmount))));
-    }
-    if (mBoosterPackItems.Count() > 0) return std::to_string(mBoosterPackItems[0].Amount());
-    return mCashPackItems.Count() > 0 ? std::to_string(mCashPackItems[0].Amount()) : "";
+/// The amount that the opener asks for, made a whole number of rupees within the minimum.
+std::optional<std::string> AddCashUI::RequestedAmount() const {
+    if (Settings().DisableAddCashInput() || mAddCashData.AmountToAdd() <= 0) return std::nullopt;
+    const double wanted = std::max<double>(mAddCashData.AmountToAdd(), Settings().MinCashDeposit());
+    return std::to_string(static_cast<int>(std::ceil(std::min(wanted, kLargestAmount))));
 }
 
 void AddCashUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
     mBalanceText->SetText(WalletBalanceLine(inWallet));
 }
 
-void AddCashUI::OnClickCashPack(const CashPackItem& inCell) {
-    OnAmountValueChanged(std::to_string(inCell.Amount()));
+/// A chosen quick pack carries no offer, even when the amount in the field stays the same.
+void AddCashUI::SelectCashPack(const CashPackItem* inCell) {
+    if (inCell) mExclusivePack.reset();
+    Deselect(mBoosterPackItems);
+    for (CashPackItem* cell : mCashPackItems) cell->ShowSelectedState(cell == inCell);
 }
 
+/// The chosen offer is the one sent, even when the amount in the field stays the same.
 void AddCashUI::OnClickExclusivePack(const CashPackItem& inCell) {
-    OnAmountValueChanged(std::to_string(inCell.Amount()));
-    Select(&inCell, inCell.ExclusivePack());  // two offers may cost the same
+    mExclusivePack = inCell.ExclusivePack();
+    Deselect(mCashPackItems);
+    for (CashPackItem* cell : mBoosterPackItems) cell->ShowSelectedState(cell == &inCell);
 }
 
 void AddCashUI::OnAmountValueChanged(const std::string& inText) {
+    mExclusivePack.reset();
     mCashInput->SetText(WithoutLeadingZeros(inText));
+    SetPayButtonInteractability(!mCashInput->Text().empty());
     const int amount = ReadAmount(mCashInput->Text());
-    SetPayButtonInteractability(amount > 0);
-    if (amount < 1) return Select(nullptr, {});
+    if (amount < 1) {
+        SelectCashPack(nullptr);
+        return SetBonusRewardText("");
+    }
 
     if (const CashPackItem* cell = FindCell(mBoosterPackItems, amount)) {
-        mExclusivePackScroll->SetHorizontalPosition(RowPosition(mBoosterPackItems, *cell));
-        return Select(cell, cell->ExclusivePack());
+        OnClickExclusivePack(*cell);
+        mExclusivePack = cell->ExclusivePack();
+        return mExclusivePackScroll->SetHorizontalPosition(RowPosition(mBoosterPackItems, *cell));
     }
     if (const CashPackItem* cell = FindCell(mCashPackItems, amount)) {
-        mCashPackScroll->SetHorizontalPosition(RowPosition(mCashPackItems, *cell));
-        return Select(cell, {});
+        OnClickCashPack(*cell);
+        return mCashPackScroll->SetHorizontalPosition(RowPosition(mCashPackItems, *cell));
     }
-    std::optional<BoosterPack> dearestBelow;
+    // The dearest offer below the amount gives its bonus, though no cell is marked.
+    const CashPackItem* below = nullptr;
     for (const CashPackItem* cell : mBoosterPackItems) {
-        if (cell->Amount() < amount) dearestBelow = cell->ExclusivePack();
+        if (cell->Amount() >= amount) break;
+        below = cell;
     }
-    Select(nullptr, dearestBelow && !dearestBelow->Boosters().empty() ? dearestBelow : std::nullopt);
-}
-
-void AddCashUI::Select(const CashPackItem* inCell, std::optional<BoosterPack> inPack) {
-    for (CashPackItem* cell : mCashPackItems) cell->ShowSelectedState(cell == inCell);
-    for (CashPackItem* cell : mBoosterPackItems) cell->ShowSelectedState(cell == inCell);
-    if (inCell) SetInputFieldText(std::to_string(inCell->Amount()));
-    mExclusivePack = std::move(inPack);
-    SetBonusRewardText(BonusText(mExclusivePack));
+    if (below && below->ExclusivePack()->Boosters()) {
+        mExclusivePack = below->ExclusivePack();
+        SetBonusRewardText(BonusRewardText(*mExclusivePack));
+    } else {
+        SetBonusRewardText("");
+    }
+    SelectCashPack(nullptr);
 }
 
 /// What is paid is told for a chosen pack only, not while an amount is typed.
@@ -209,7 +217,6 @@ void AddCashUI::SetInputFieldText(const std::string& inText) {
 
 void AddCashUI::SetBonusRewardText(const std::string& inText) {
     mBonusRewardText->SetText(inText);
-    mBonusRewardText->SetVisible(!inText.empty() && !Settings().DisableAddCashInput());
 }
 
 /// The other gateway's button stays live and answers an empty amount with the minimum.
@@ -249,10 +256,9 @@ void AddCashUI::OnPaymentResult(const Deposit& inDeposit, const CashInResult& in
                       profile.YoutuberRefCode());
     // The player may have gone back to the game meanwhile, and a race is not to be interrupted.
     if (Host().IsSDKUIVisible() && Host().IsLoggedIn()) {
-        Host().DisplayUI(
-            UserinterfaceType::ePaymentStatusUI,
-            PaymentStatusData{inResult, std::to_string(inDeposit.mAmount), inDeposit.mSourceUI,
-                              inDeposit.mPack ? std::optional(inDeposit.mPack->Boosters()) : std::nullopt});
+        Host().DisplayUI(UserinterfaceType::ePaymentStatusUI,
+                         PaymentStatusData{inResult, std::to_string(inDeposit.mAmount), inDeposit.mSourceUI,
+                                           inDeposit.mPack ? inDeposit.mPack->Boosters() : std::nullopt});
     }
     if (inResult.CashInStatus() == CashInTransactionStatus::eTransactionSuccess)
         OrvistanCampaignConvertedEvent(inDeposit.mPack.has_value());

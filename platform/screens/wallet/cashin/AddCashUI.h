@@ -18,6 +18,10 @@ class AddCashUI : public SDKUserInterface {
 public:
     AddCashUI() : SDKUserInterface(UserinterfaceType::eAddCashUI) {}
 
+    /// What a selected cell tells its screen.
+    void SetInputFieldText(const std::string& inText);
+    void SetBonusRewardText(const std::string& inText);
+
 private:
     /// What was asked for when Pay was tapped. The screen may have changed or closed by the time it is answered.
     struct Deposit {
@@ -31,20 +35,17 @@ private:
     void Reset() override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
 
-    void SetUpPanel();
-    void ShowPacks();
+    void SetUpPanel(bool inExclusivePacksShown);
     template <class Pack>
     void FillRow(ui::Rows<CashPackItem>& inRow, std::vector<Pack> inPacks,
                  void (AddCashUI::*inOnClick)(const CashPackItem&));
-    std::string OpeningAmount() const;
+    std::optional<std::string> RequestedAmount() const;
     void UpdateBalance(const WalletBalanceInfo& inWallet);
 
-    void OnClickCashPack(const CashPackItem& inCell);
+    void OnClickCashPack(const CashPackItem& inCell) { SelectCashPack(&inCell); }
     void OnClickExclusivePack(const CashPackItem& inCell);
+    void SelectCashPack(const CashPackItem* inCell);
     void OnAmountValueChanged(const std::string& inText);
-    void Select(const CashPackItem* inCell, std::optional<BoosterPack> inPack);
-    void SetInputFieldText(const std::string& inText);
-    void SetBonusRewardText(const std::string& inText);
     void SetPayButtonInteractability(bool inEnabled);
 
     void OnClickPay();
@@ -55,8 +56,9 @@ private:
 
     UserinterfaceType mSourceUI{};
     AddCashData mAddCashData;
-    std::optional<BoosterPack> mExclusivePack;  // both the bonus on show and the offer that is sent
-    bool mIsPaying = false;                     // outlasts a display, as the payment does
+    // The offer that applies to the amount in the field: its id is sent, its boosters are the bonus told.
+    std::optional<BoosterPack> mExclusivePack;
+    bool mIsPaying = false;  // outlasts a display, as the payment does
 
     ui::Rows<CashPackItem> mCashPackItems, mBoosterPackItems;
     Handle<ui::ScrollView> mCashPackScroll, mExclusivePackScroll;

@@ -22,10 +22,13 @@ void PaymentStatusUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     // Without a payment to tell of, whatever the last display showed stays.
     const PaymentStatusData* data = inData.As<PaymentStatusData>();
     if (!data) return;
-    GetView().Item("result").Show();
-    GetView().Item("actions").Show();
-
     mPaymentStatusData = *data;
+    const auto status = data->PaymentStatusDetails().CashInStatus();
+    const bool known = status == CashInTransactionStatus::eTransactionSuccess ||
+                       status == CashInTransactionStatus::eTransactionPending ||
+                       status == CashInTransactionStatus::eTransactionFailed;
+    GetView().Item("result").SetVisible(known);
+    GetView().Item("actions").SetVisible(known);
     switch (data->PaymentStatusDetails().CashInStatus()) {
         case CashInTransactionStatus::eTransactionSuccess:
             ShowOutcome(Outcome::eSuccess, "payment_success_header", "payment_success_status", "");

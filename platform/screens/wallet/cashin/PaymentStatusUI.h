@@ -16,6 +16,7 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnDisplay(DisplayComplete) override {}  // the screens below are left as they are
     void ShowOutcome(Outcome inOutcome, std::string_view inHeaderKey, std::string_view inStatusKey,
                      std::string_view inDescriptionKey);
     void ShowRewards(const std::optional<std::vector<WonReward>>& inRewards);

@@ -21,7 +21,6 @@ void MyCouponsUI::Bind(ui::View& view) {
     mDeleteButton = view.Button("delete").OnClick(this, &MyCouponsUI::OnClickDeleteCoupon);
     mSpinner = view.Item("spinner");
     mNoCoupons = view.Item("empty");
-    mLoadingPanel = view.Item("loading");
     view.Item("wallet").Add<WalletStrip>();
     view.Button("back").OnClick(this, &MyCouponsUI::CloseUI);
     for (const auto& [tab, name] : kTabButtons) {
@@ -33,7 +32,12 @@ void MyCouponsUI::Bind(ui::View& view) {
 }
 
 void MyCouponsUI::OnInitialize(UserinterfaceType, const Payload&) {
-    mLoadingPanel->Hide();
+    HideDeleteOption();
+}
+
+/// The screens below are left as they are.
+void MyCouponsUI::OnDisplay(DisplayComplete) {
+    GetView().Label("balanceLabel").SetText(text::Format("{0}: ", GetLocalizedString("balance")));
     OnTabSwitched(mCurrentTab);
 }
 
@@ -56,7 +60,10 @@ void MyCouponsUI::OnTabSwitched(MyCouponTabs inTab) {
     mCurrentTab = inTab;
     HideDeleteOption();  // or coupons whose ticks are no longer in sight could be deleted
     const ui::View view = GetView();
-    for (const auto& [tab, name] : kTabButtons) view.Item(name).SetSelected(tab == inTab);
+    for (const auto& [tab, name] : kTabButtons) {
+        view.Item(name).SetSelected(tab == inTab);
+        view.Item(name).SetAlpha(tab == inTab ? 1 : 0.5f);
+    }
     view.Item("coupons").SetVisible(inTab == eCoupons);
     view.Item("comingSoon").SetVisible(inTab != eCoupons);
     if (inTab == eCoupons) UpdateCouponDetails();
@@ -94,15 +101,11 @@ void MyCouponsUI::OnCouponSelectedtoDelete(std::int64_t inCouponID, bool inStatu
 }
 
 void MyCouponsUI::OnClickDeleteCoupon() {
-    if (mLoadingPanel->IsVisible()) return;
     PlayTap();
-    mLoadingPanel->Show();
     SDK().Coupons().DeleteUserCoupons(mDeletedCouponIDs, WhileShown(&MyCouponsUI::OnDeleted));
 }
 
 void MyCouponsUI::OnDeleted(RequestStatus inStatus, const ServerBasicData* inReply) {
-    if (inStatus == RequestStatus::eExpired) return;  // answered again after the refresh
-    mLoadingPanel->Hide();
     if (!IsOk(inStatus, inReply)) return;
     HideDeleteOption();
     UpdateCouponDetails();

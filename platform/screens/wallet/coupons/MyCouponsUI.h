@@ -19,6 +19,7 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
     void OnBackButtonPressed() override;
     void CloseUI();
 
@@ -37,7 +38,7 @@ private:
     std::vector<std::int64_t> mDeletedCouponIDs;
 
     ui::Rows<MyCouponsScrollItem> mMyCouponsScrollItems;
-    Handle<ui::Widget> mDeleteButton, mSpinner, mNoCoupons, mLoadingPanel;
+    Handle<ui::Widget> mDeleteButton, mSpinner, mNoCoupons;
 };
 
 }  // namespace wb::platform

@@ -2,12 +2,16 @@ import Kit
 
 Page {
     key: "my_coupons_header"
-    actions: HBox { objectName: "wallet" }
+    actions: HBox {
+        spacing: Theme.s
+
+        Caption { objectName: "balanceLabel"; Layout.fillWidth: false }
+        HBox { objectName: "wallet" }
+    }
     footer: [
         DangerButton { objectName: "delete"; key: "delete_coupons"; glyph: "delete" },
         Caption { key: "powered_by"; centered: true }
     ]
-    overlays: LoadingPanel { objectName: "loading" }
 
     Tabs {
         Tab { objectName: "couponsTab"; key: "coupons" }

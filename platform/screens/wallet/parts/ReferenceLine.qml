@@ -8,6 +8,6 @@ VBox {
 
     spacing: Theme.xs
 
-    Caption { id: caption }
+    Caption { id: caption; objectName: "caption" }
     Body { id: value; color: Theme.text; size: Theme.captionSize; wrapMode: Text.WrapAnywhere }
 }

@@ -28,10 +28,12 @@ void WithdrawalStatusUI::Bind(ui::View& view) {
 }
 
 void WithdrawalStatusUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    if (inData.IsEmpty()) return;
     mData = inData.Or<WithdrawalUIData>();
     mWithdrawalSatus = WithdrawStatusPanelType::eUnknown;
     const ui::View view = GetView();
     view.Label("queries").SetText(GetLocalizedString("for_any_queries") + ": ");
+    view.Label("order/caption").SetText(GetLocalizedString("tnxn_id") + ":");
     view.Label("order").SetText(mData.OrderId());
     view.Label("amount").SetText(text::Format("{0}: ₹ {1}", GetLocalizedString("amount"), mData.Amount()));
     mResult->Hide();
@@ -53,19 +55,20 @@ void WithdrawalStatusUI::OnOrderStatus(RequestStatus inStatus, const CheckOrderS
     const ServerStatusCode code = inReply->Status();
     if (code == ServerStatusCode::ePending || code == ServerStatusCode::eNotFound)
         return CallLater("Poll", kPollSeconds, WhileShown(&WithdrawalStatusUI::CheckOrder));
-    if (!inReply->Result()) return ShowUnknown();
+    if (code != ServerStatusCode::eOk && code != ServerStatusCode::eUnAuthorized) return ShowUnknown();
 
+    // Either answer ends the check, also when it names no panel.
+    CancelCall("Patience");
+    mLoadingPanel->Hide();
+    if (!inReply->Result()) return;
     const std::string& gateway = inReply->Result()->Status();
-    const bool isOk = code == ServerStatusCode::eOk;
-    if (gateway == "FAILURE" && (isOk || code == ServerStatusCode::eUnAuthorized)) {
+    if (gateway == "FAILURE") {
         ShowFailed(inReply->Result()->StatusCode());
-    } else if (isOk && (gateway == "SUCCESS" || gateway == "PENDING")) {
+    } else if (code == ServerStatusCode::eOk && (gateway == "SUCCESS" || gateway == "PENDING")) {
         ShowInitiated();
         if (gateway == "SUCCESS") Events().OnWithdrawalSuccess();
-    } else {
-        ShowUnknown();
     }
-    if (isOk) ReportCashOut(gateway);
+    if (code == ServerStatusCode::eOk) ReportCashOut(gateway);
 }
 
 void WithdrawalStatusUI::ReportCashOut(const std::string& inGatewayStatus) const {

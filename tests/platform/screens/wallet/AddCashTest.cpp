@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/wallet/CashInClient.h"
 #include "tests/support/wallet/WalletTest.h"
@@ -126,8 +128,8 @@ TEST_F(AddCash, TheBonusOnShowIsTheBonusThatIsPaid) {
     for (const auto& [typed, bonus] :
          {std::pair{"99", ""}, {"250", ""}, {"251", "50"}, {"500", "400"}, {"501", "400"}}) {
         Type("AddCashUI/amount", typed);
-        EXPECT_EQ(IsShown("bonusLine"), *bonus != 0) << typed;
-        EXPECT_TRUE(!IsShown("bonusLine") || TextOf("bonusLine").ends_with(bonus)) << typed;
+        EXPECT_EQ(TextOf("bonusLine").empty(), *bonus == 0) << typed;
+        EXPECT_TRUE(TextOf("bonusLine").ends_with(bonus)) << typed;
     }
     Back();
     ShowAddCash();
@@ -140,21 +142,54 @@ TEST_F(AddCash, TheBonusOnShowIsTheBonusThatIsPaid) {
     EXPECT_EQ(Count("PaymentStatusUI/rewards/RewardItem"), 2);
 }
 
-TEST_F(AddCash, AnExclusivePackShowsItsBonusPanelAfterPaymentEvenWithoutBoosters) {
-    ChangeSettings(R"({"booster_packs": [{"id": 7, "amount": 300}]})");
-    OfferPacks({7});
-    for (const bool exclusive : {true, false}) {
+TEST_F(AddCash, AnOfferWithAnEmptyListOfBoostersStillHasABonusPanelAndOneWithoutAListHasNone) {
+    ChangeSettings(R"({"booster_packs": [{"id": 7, "amount": 300, "boosters": []}, {"id": 8, "amount": 400}]})");
+    OfferPacks({7, 8});
+    for (const auto& [typed, line, panel] : {std::tuple{"300", "Bonus rewards:", true},
+                                             {"350", "Bonus rewards:", true},
+                                             {"400", "", false},
+                                             {"450", "", false}}) {
         ShowAddCash();
-        if (!exclusive) Type("AddCashUI/amount", "50");
+        Type("AddCashUI/amount", typed);
+        EXPECT_EQ(TextOf("bonusLine"), line) << typed;
         TapAndRest("paytm");
         TapAndRest("CheckoutPage/pay");
         Rest();
         ASSERT_EQ(Outcome(), "Payment successful");
-        EXPECT_EQ(IsShown("PaymentStatusUI/bonus"), exclusive);
+        EXPECT_EQ(IsShown("PaymentStatusUI/bonus"), panel) << typed;
         EXPECT_EQ(Count("PaymentStatusUI/rewards/RewardItem"), 0);
         Back();
         Back();
     }
+    std::vector<std::int64_t> offers;  // one for each order, however often it is verified
+    std::set<std::string> orders;
+    for (const auto& request : server.Received(ServerMessageType::eCashInVerifytransaction)) {
+        if (orders.insert(request.body["data"]["ORDER_ID"].AsString()).second)
+            offers.push_back(request.body["offer_id"].AsInt(-1));
+    }
+    EXPECT_EQ(offers, (std::vector<std::int64_t>{7, 7, 8, -1}));
+}
+
+TEST_F(AddCash, TheCheapestPacksAreChosenBeforeTheAmountAsked) {
+    OfferPacks({1});
+    ShowAddCash(AddCashData{AddCashSource::eWallet, 300});
+    EXPECT_EQ(Amount(), "300");
+    EXPECT_EQ(Find<ui::Label>("AddCashUI/bonusLine").Text(),
+              "Bonus rewards:   <size=50><sprite=1></size> 10   <size=50><sprite=2></size> 50");
+    EXPECT_EQ(Find<ui::Label>("AddCashUI/paying").Text(), "You are paying ₹100") << "left by the offer chosen first";
+    for (const char* cell : {"quickPacks/CashPackItem[0]", "quickPacks/CashPackItem[2]", "exclusivePacks/CashPackItem"})
+        EXPECT_EQ(PropertyOf(cell, "selected"), "false") << cell;
+
+    // The offer and the quick pack cost the same: choosing the quick one drops the offer.
+    Type("AddCashUI/amount", "100");
+    EXPECT_FALSE(TextOf("bonusLine").empty());
+    Tap("quickPacks/CashPackItem[1]");
+    EXPECT_EQ(TextOf("bonusLine"), "");
+    TapAndRest("paytm");
+    TapAndRest("CheckoutPage/pay");
+    Rest();
+    EXPECT_FALSE(IsShown("PaymentStatusUI/bonus"));
+    EXPECT_FALSE(server.Received(ServerMessageType::eCashInVerifytransaction).at(0).body.Contains("offer_id"));
 }
 
 TEST_F(AddCash, ATypedPackAmountScrollsItsRowToThatPacksPlace) {

@@ -44,12 +44,42 @@ TEST_F(Coupons, AreClaimedOnceOpenedAndDeleted) {
     Press("MyCouponsScrollItem[0]");
     RunFor(0.8);
     Release();
-    DoubleClick("delete");
-    EXPECT_EQ(server.Received(210).size(), 1u);
+    TapAndRest("delete");
+    EXPECT_EQ(LastBody(ServerMessageType::eDeleteUserCoupons)["d_coupons"].Items().size(), 1u);
     EXPECT_EQ(Count("MyCouponsScrollItem"), 1);
     EXPECT_EQ(TextOf("MyCouponsScrollItem/merchant"), "Lantern Tea House");
     Back();
     EXPECT_EQ(Top(), eTransactionUI);
+}
+
+TEST_F(Coupons, TheTabsDimAsTheyAreLeftAndOnlyTheFirstLoads) {
+    Show(eSelectCouponsUI, WinCoupons(1));
+    Tap("SelectCouponsScrollItem[0]");
+    TapAndRest("confirm");
+    RunFor(3);
+    ASSERT_EQ(Top(), eMyCouponsUI);
+    EXPECT_EQ(Find<ui::Label>("MyCouponsUI/balanceLabel").Text(), "Balance: ");
+    const auto alphas = [&] {
+        std::vector<float> each;
+        for (const char* tab : {"couponsTab", "giftCardsTab", "dealsTab"}) each.push_back(Find(tab).Alpha());
+        return each;
+    };
+    EXPECT_EQ(alphas(), (std::vector<float>{1, 0.5f, 0.5f}));
+    server.ClearReceived();
+    TapAndRest("dealsTab");
+    EXPECT_EQ(alphas(), (std::vector<float>{0.5f, 0.5f, 1}));
+    EXPECT_TRUE(server.Received(207).empty());
+    TapAndRest("couponsTab");
+    EXPECT_EQ(server.Received(207).size(), 1u);
+
+    // Deleting with nothing ticked still asks, with an empty list.
+    Press("MyCouponsScrollItem[0]");
+    RunFor(0.8);
+    Release();
+    Tap("MyCouponsScrollItem[0]");
+    TapAndRest("delete");
+    EXPECT_EQ(LastBody(ServerMessageType::eDeleteUserCoupons)["d_coupons"], json::Parse("[]"));
+    EXPECT_EQ(Count("MyCouponsScrollItem"), 1);
 }
 
 TEST_F(Coupons, LeavingAfterAClaimClosesNoSecondScreen) {

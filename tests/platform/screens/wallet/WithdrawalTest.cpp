@@ -274,10 +274,18 @@ TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
     Withdraw(100);
     EXPECT_EQ(TextOf("WithdrawalStatusUI/description"), GetLocalizedString("wdr_status_no_wallet"));
     Back();
-    server.Inject(Fault::Status(200), {.message = kCheck});
-    Withdraw(100);
-    EXPECT_EQ(Outcome(), "Not confirmed yet");
-    TapAndRest("WithdrawalStatusUI/ok");
+    // An answer that names no outcome ends the check on neither panel.
+    for (const char* reply : {R"({"status": 200})", R"({"status": 200, "result": {"status": "REVERSED"}})",
+                              R"({"status": 500, "result": {"status": "SUCCESS"}})"}) {
+        server.Inject(Fault::Reply(json::Parse(reply)), {.message = kCheck, .times = sandbox::FaultTarget::kAlways});
+        Withdraw(100);
+        EXPECT_EQ(Top(), eWithdrawalStatusUI) << reply;
+        EXPECT_FALSE(IsShown("WithdrawalStatusUI/result")) << reply;
+        EXPECT_FALSE(IsShown("WithdrawalStatusUI/loading")) << reply;
+        TapAndRest("WithdrawalStatusUI/ok");
+        EXPECT_EQ(Top(), eWithdrawCashUI) << reply;
+        server.ClearFaults();
+    }
 
     server.Inject(Fault::Status(405), {.message = kCheck, .times = sandbox::FaultTarget::kAlways});
     Withdraw(100);
@@ -290,6 +298,7 @@ TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
     RunFor(2);
     Rest();
     EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    EXPECT_EQ(TextOf("WithdrawalStatusUI/order/caption"), "Transaction ID:");
 }
 
 }  // namespace
