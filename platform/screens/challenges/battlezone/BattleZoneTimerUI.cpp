@@ -38,6 +38,7 @@ void BattleZoneTimerUI::UseOverlays(ui::Widget& inOverlays) {
     mLoadingPanel = question.Item("loading");
     question.Button("cancel").OnClick(this, [this] { OnClickCancelChallenge(/*isTimeOut*/ false); });
     question.Button("continue").OnClick(this, &BattleZoneTimerUI::OnClickContinue);
+    mLoadingPanel->Hide();
     ShowCancelPanel(false);
 }
 
@@ -188,10 +189,9 @@ void BattleZoneTimerUI::OpenMatch(bool inIsOpponentReady, int inPatternId) {
                                        inIsOpponentReady, inPatternId});
 }
 
+// A cancel under way keeps its loading overlay, however often the question is closed and opened again.
 void BattleZoneTimerUI::ShowCancelPanel(bool inShow) {
-    if (!mPanelCancelChallenge) return;
-    mLoadingPanel->Hide();
-    mPanelCancelChallenge->SetVisible(inShow);
+    if (mPanelCancelChallenge) mPanelCancelChallenge->SetVisible(inShow);
 }
 
 void BattleZoneTimerUI::OnClickContinue() {
@@ -236,6 +236,7 @@ void BattleZoneTimerUI::EndChallenge() {
     mChallenge = std::make_unique<Challenge>();
     LeaveRoom();
     ReleaseChat();
+    if (mLoadingPanel) mLoadingPanel->Hide();
     ShowCancelPanel(false);
     mCanStartTimer = false;
     isResponseReceived = true;
