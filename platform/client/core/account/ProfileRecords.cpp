@@ -32,7 +32,8 @@ int PlayerProfileInfo::GetTotalChallengesPlayed(std::string_view inGameId) const
 int SumOverGames(const std::vector<GameInfo>& inGames, int GameInfo::*inFigure) {
     std::int64_t sum = 0;
     for (const GameInfo& game : inGames) sum += game.*inFigure;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace wb::platform

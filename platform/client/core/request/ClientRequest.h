@@ -51,6 +51,7 @@ public:
     ServerMessageType Endpoint() const { return mEndpoint; }
     bool IsRefresh() const { return mEndpoint == ServerMessageType::eRefreshToken; }
     const json::Value& RequestData() const { return mClientRequestData; }
+    void SetRequestData(json::Value inBody) { mClientRequestData = std::move(inBody); }
 
     RequestStatus Status() const { return mStatus; }
     void SetStatus(RequestStatus inStatus) { mStatus = inStatus; }

@@ -9,7 +9,7 @@ bool IntervalLimits::CanAllowThisIntervalAPICall(ServerMessageType inKind) const
     if (!IsIntervalAPI(inKind)) return true;
     const std::int64_t lastCall = mManager.CurrentUserPreference().GetLastAPICallIntervalTicks(inKind);
     return lastCall <= 0 ||
-           (ToTicks(mManager.CurrentTime()) - lastCall) / kTicksPerSecond >= mIntervalAPIsList.at(inKind);
+           (ToTicks(mManager.CurrentTime()) - lastCall) / kTicksPerSecond >= GetIntervalTimeForAPI(inKind);
 }
 
 void IntervalLimits::UpdateCallTimeForAPI(ServerMessageType inKind, std::int64_t inTicks) {

@@ -17,6 +17,11 @@ public:
         mIntervalAPIsList[inKind] = inSeconds;
     }
     bool IsIntervalAPI(ServerMessageType inKind) const { return mIntervalAPIsList.contains(inKind); }
+    /// Seconds; 0 for a kind without a limit.
+    std::int64_t GetIntervalTimeForAPI(ServerMessageType inKind) const {
+        const auto found = mIntervalAPIsList.find(inKind);
+        return found == mIntervalAPIsList.end() ? 0 : found->second;
+    }
     bool CanAllowThisIntervalAPICall(ServerMessageType inKind) const;
     void UpdateCallTimeForAPI(ServerMessageType inKind, std::int64_t inTicks);
 

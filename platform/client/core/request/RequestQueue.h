@@ -48,10 +48,17 @@ public:
         return bodies;
     }
 
+    /// A body's `AreIdentical` may rewrite both bodies that it compares; the queued one is kept as it leaves it.
     template <class Body>
-    bool IsIdenticalRequestAlreadyExistInQueue(const Body& inBody, ServerMessageType inKind) const {
-        return std::ranges::any_of(QueuedBodies<Body>(inKind),
-                                   [&](const Body& each) { return each.AreIdentical(inBody); });
+    bool IsIdenticalRequestAlreadyExistInQueue(Body& ioBody, ServerMessageType inKind) {
+        for (const auto& request : mClientRequests) {
+            if (request->Endpoint() != inKind) continue;
+            auto queued = json::FromValue<Body>(request->RequestData());
+            const bool isTwin = queued.AreIdentical(ioBody);
+            request->SetRequestData(json::ToValue(queued));
+            if (isTwin) return true;
+        }
+        return false;
     }
 
     /// True when queued requests of the kind already ask for every one of the body's `IDs()`.

@@ -114,8 +114,12 @@ struct ChallengeDetailRequest : ClientRequestData {
         field("game_id", mGameId);
     }
 
-    bool AreIdentical(const ChallengeDetailRequest& inOther) const {
-        return mGameId == inOther.mGameId && std::ranges::is_permutation(mChallengeIDs, inOther.mChallengeIDs);
+    /// The order of the ids does not matter. Lists of one length are compared sorted, and both stay sorted.
+    bool AreIdentical(ChallengeDetailRequest& ioOther) {
+        if (mGameId != ioOther.mGameId || mChallengeIDs.size() != ioOther.mChallengeIDs.size()) return false;
+        std::ranges::sort(mChallengeIDs);
+        std::ranges::sort(ioOther.mChallengeIDs);
+        return mChallengeIDs == ioOther.mChallengeIDs;
     }
 };
 

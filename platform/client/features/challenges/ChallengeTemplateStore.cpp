@@ -40,7 +40,7 @@ void ChallengeTemplateStore::GetChallengesStaticDetails(const std::vector<std::s
     if (!missing.mChallengeIDs.empty()) Fetch(missing, std::move(inEnded));
 }
 
-void ChallengeTemplateStore::Fetch(const ChallengeDetailRequest& inRequest, Reply<ServerBasicData> inEnded) {
+void ChallengeTemplateStore::Fetch(ChallengeDetailRequest inRequest, Reply<ServerBasicData> inEnded) {
     constexpr auto kKind = ServerMessageType::eGetChallengeDetail;
     const auto isQueued = [&] { return mQueue.IsIdenticalRequestAlreadyExistInQueue(inRequest, kKind); };
     if (!isQueued()) {
@@ -56,8 +56,9 @@ void ChallengeTemplateStore::Fetch(const ChallengeDetailRequest& inRequest, Repl
 void ChallengeTemplateStore::EndRequest(const ChallengeDetailRequest& inRequest, RequestStatus inStatus,
                                         const ServerBasicData* inReply) {
     if (inStatus == RequestStatus::eExpired) return;  // it is sent again with the next session
+    ChallengeDetailRequest ended = inRequest;
     for (Waiter& waiter : std::exchange(mWaiters, {})) {
-        if (waiter.mRequest.AreIdentical(inRequest)) {
+        if (waiter.mRequest.AreIdentical(ended)) {
             waiter.mEnded(inStatus, inReply);
         } else {
             mWaiters.push_back(std::move(waiter));

@@ -33,7 +33,7 @@ private:
     };
 
     void UpdateChallengesStaticDetails(const IChallengeStaticInfo& inReply);
-    void Fetch(const ChallengeDetailRequest& inRequest, Reply<ServerBasicData> inEnded);
+    void Fetch(ChallengeDetailRequest inRequest, Reply<ServerBasicData> inEnded);
 
     std::vector<ChallengeDetails> mChallengeStaticDetails;
     std::vector<Waiter> mWaiters;

@@ -35,7 +35,7 @@ void BattleZoneTimerUI::OpenRoom() {
 }
 
 void BattleZoneTimerUI::LeaveRoom() {
-    mSynJoinRoom = mIAmReady = false;
+    mIAmReady = false;
     if (!std::exchange(mUsesRoom, false)) return;
     Room().Unsubscribe(this);
     if (Room().RoomID().empty()) return Room().DisConnect();
@@ -56,18 +56,22 @@ void BattleZoneTimerUI::OnJoinRoomFailed(const JoinRoomFailedArgs& inFailure) {
     if (inFailure.ReturnCode == JoinRoomFailedArgs::kRoomDoesNotExist) Room().CreateRoom(mChallengeRoomID);
 }
 
+// A room once joined counts for every later challenge on this panel, so these may cancel one whose own room is not
+// joined yet. A challenge that is over is not cancelled again.
 void BattleZoneTimerUI::OnDisconnect() {
-    if (mSynJoinRoom) OnClickCancelChallenge(/*isTimeOut*/ true);
+    if (mSynJoinRoom && mIsUnderWay) OnClickCancelChallenge(/*isTimeOut*/ true);
 }
 
 void BattleZoneTimerUI::OnResume() {
-    if (mSynJoinRoom && !mIAmReady) OnClickCancelChallenge(/*isTimeOut*/ true);
+    if (mSynJoinRoom && !mIAmReady && mIsRealTime && mIsUnderWay) OnClickCancelChallenge(/*isTimeOut*/ true);
 }
 
 void BattleZoneTimerUI::CheckMessageStatus() {
     const auto onStatus = [this](RequestStatus status, const ChallengeMessageStatusResponse* reply) {
         if (!IsOk(status, reply)) return;
         if (reply->ChallengeStatus() == ChallengeState::eDeclined) {
+            LeaveRoom();
+            mLoadingPanel->Hide();
             ReportCancellation();
             return ReturnToChat();
         }

@@ -38,6 +38,7 @@ void BattleZoneTimerUI::UseOverlays(ui::Widget& inOverlays) {
     mLoadingPanel = question.Item("loading");
     question.Button("cancel").OnClick(this, [this] { OnClickCancelChallenge(/*isTimeOut*/ false); });
     question.Button("continue").OnClick(this, &BattleZoneTimerUI::OnClickContinue);
+    mLoadingPanel->Hide();
     ShowCancelPanel(false);
 }
 
@@ -59,9 +60,14 @@ void BattleZoneTimerUI::Initialize(std::function<void()> inTimerFinishCallback, 
     mRemainingTime = mChallengeWaitTimeInSeconds =
         mIsRealTime ? settings.ChallengeSyncWaitTimeInSeconds() : settings.BattleZoneWaitTimeInSeconds();
 
-    ShowRemainingTime(std::to_string(mRemainingTime), std::to_string(mRemainingTime));
+    mChallengeTimerText->SetText(std::to_string(mRemainingTime));
     mFillImage->SetFill(1);
-    mGameImage.Load(game.GameIconLink(), game.GameIconHash(), RemotePicture::Cache::eKept);
+    // The icon of the last challenge stays until this game's has arrived.
+    const auto takeIcon = [this](const ImageDownloadResponse& response) {
+        if (response.Status()) mGameImage.Show(response.Texture());
+    };
+    Host().StartImageDownload(game.GameIconLink(), {}, Guard(this, takeIcon), /*inCacheLocally*/ true,
+                              game.GameIconHash());
     GetView()
         .Label("description")
         .SetText(mIsRealTime ? GetLocalizedString("s_chlng_waiting")
@@ -69,6 +75,7 @@ void BattleZoneTimerUI::Initialize(std::function<void()> inTimerFinishCallback, 
     GetView().Label("prize").SetText(PrizePoolLine(inDetails));
     RootWidget().Show();
 
+    mIsUnderWay = true;
     mCanStartTimer = mIsRealTime;
     mHoldsChat = !mIsRealTime;
     if (mIsRealTime)
@@ -132,9 +139,10 @@ void BattleZoneTimerUI::FindMatch(bool checkForMatchFound, bool shouldSendMessag
     const auto onReply = [=, this](RequestStatus status, const MatchMakingServerResponse* reply) {
         if (status == RequestStatus::eExpired) return;  // it is sent again
         isResponseReceived = true;
-        if (!IsOk(status, reply) && !(reply && reply->Status() == ServerStatusCode::eEntryFull)) {
-            log::Info("TO HANDLE ANOTHER DAY");
-        }
+        const bool isMatch = IsOk(status, reply) && !reply->Players().empty();
+        const bool isEntryFull =
+            status == RequestStatus::eSuccess && reply && reply->Status() == ServerStatusCode::eEntryFull;
+        if (!isMatch && !isEntryFull) log::Info("TO HANDLE ANOTHER DAY");
         // A refusal may name no room. Asking again without one would open, and pay for, a second match.
         if (reply && !reply->RoomID().empty()) mChallengeRoomID = reply->RoomID();
         if (mChallengeRoomID.empty()) {
@@ -145,8 +153,9 @@ void BattleZoneTimerUI::FindMatch(bool checkForMatchFound, bool shouldSendMessag
             ReleaseChat();
             SendChallengeMessage();
         }
-        if (IsOk(status, reply) && !reply->Players().empty()) return OnMatch(*reply, checkForMatchFound);
-        if (checkForMatchFound) OnClickCancelChallenge(/*isTimeOut*/ true);
+        if (isMatch) return OnMatch(*reply, checkForMatchFound);
+        // The last check came back empty-handed: nothing would ask again, so the challenge is called off.
+        if (checkForMatchFound) CancelChallenge(/*isTimeOut*/ true, /*inEndsEitherWay*/ true);
     };
     isResponseReceived = false;
     SDK().Challenges().MakeMatchForChallenge(mChallengeDetails.ChallengeTemplateID(), mChallengeRoomID,
@@ -180,10 +189,9 @@ void BattleZoneTimerUI::OpenMatch(bool inIsOpponentReady, int inPatternId) {
                                        inIsOpponentReady, inPatternId});
 }
 
+// A cancel under way keeps its loading overlay, however often the question is closed and opened again.
 void BattleZoneTimerUI::ShowCancelPanel(bool inShow) {
-    if (!mPanelCancelChallenge) return;
-    mLoadingPanel->Hide();
-    mPanelCancelChallenge->SetVisible(inShow);
+    if (mPanelCancelChallenge) mPanelCancelChallenge->SetVisible(inShow);
 }
 
 void BattleZoneTimerUI::OnClickContinue() {
@@ -192,15 +200,19 @@ void BattleZoneTimerUI::OnClickContinue() {
 }
 
 void BattleZoneTimerUI::OnClickCancelChallenge(bool isTimeOut) {
+    CancelChallenge(isTimeOut, /*inEndsEitherWay*/ false);
+}
+
+void BattleZoneTimerUI::CancelChallenge(bool isTimeOut, bool inEndsEitherWay) {
     PlayTap();
     mLoadingPanel->Show();
     LeaveRoom();
-    const auto onReply = [this](RequestStatus status, const ServerBasicData* reply) {
+    const auto onReply = [this, inEndsEitherWay](RequestStatus status, const ServerBasicData* reply) {
         if (status == RequestStatus::eExpired) return;  // it is sent again
         mLoadingPanel->Hide();
         ReportCancellation();
-        // After a refusal a running countdown goes on. Without one there is nothing left to wait for.
-        if (IsOk(status, reply) || !mCanStartTimer) ReturnToChat();
+        // A refused cancel leaves the challenge as it was, unless nothing is left to wait for.
+        if (IsOk(status, reply) || inEndsEitherWay) ReturnToChat();
     };
     Host().CancelChallenge(mChallengeDetails.ChallengeTemplateID(), mChallengeRoomID, /*inDecline*/ false, isTimeOut,
                            {}, mPersonalChatUI->ChatThreadData().RoomId(), DuringChallenge(onReply));
@@ -220,9 +232,11 @@ void BattleZoneTimerUI::ReturnToChat() {
 }
 
 void BattleZoneTimerUI::EndChallenge() {
+    mIsUnderWay = false;
     mChallenge = std::make_unique<Challenge>();
     LeaveRoom();
     ReleaseChat();
+    if (mLoadingPanel) mLoadingPanel->Hide();
     ShowCancelPanel(false);
     mCanStartTimer = false;
     isResponseReceived = true;

@@ -65,6 +65,8 @@ private:
     void SendChallengeMessage();
     void OpenMatch(bool inIsOpponentReady, int inPatternId);
     void OnClickCancelChallenge(bool isTimeOut);
+    /// With `inEndsEitherWay` the challenge ends even when the cancel is refused.
+    void CancelChallenge(bool isTimeOut, bool inEndsEitherWay);
     void OnClickContinue();
     void ReportCancellation();
     void ReturnToChat();
@@ -76,6 +78,7 @@ private:
     std::string mChallengeRoomID;
     std::string mGameID;
     bool mIsRealTime = false;
+    bool mIsUnderWay = false;  // from the start of a challenge to its hand-over or its end
 
     struct Challenge : Tracked {};
     std::unique_ptr<Challenge> mChallenge = std::make_unique<Challenge>();
@@ -88,7 +91,7 @@ private:
     bool isResponseReceived = true;                // no request for the match is under way
 
     bool mUsesRoom = false;
-    bool mSynJoinRoom = false;  // is in the room
+    bool mSynJoinRoom = false;  // a room has been joined, in this challenge or an earlier one
     bool mIAmReady = false;     // the match is registered, and waits for the opponent's word
     int mPatternId = -1;
 

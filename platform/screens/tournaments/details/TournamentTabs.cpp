@@ -44,7 +44,16 @@ void TournamentTabs::Show(const TournamentBasicDetails& inTournament) {
     OnClickPrizeBreakupTab();
     GetView().Label("rulesText").SetText({});
     OnClickRulesTab();
-    if (IsPooled(mCurTournament)) InitializePooledTournament();
+    if (IsPooled(mCurTournament)) {
+        ResetPooledTournament();
+        InitializePooledTournament();
+    }
+}
+
+void TournamentTabs::ResetPooledTournament() {
+    const ui::View view = GetView();
+    view.Label("joined").SetText({});
+    view.Label("simulatedPool").SetText("0");
 }
 
 void TournamentTabs::OnClickPrizeBreakupTab() {

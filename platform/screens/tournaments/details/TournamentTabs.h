@@ -22,6 +22,8 @@ private:
     void OnClickPrizeBreakupTab();
     /// Writes the rules unless they are written already.
     void OnClickRulesTab();
+    /// The pooled panel's captions are its view's; its figures start empty.
+    void ResetPooledTournament();
     /// The simulator starts from the players who are in.
     void InitializePooledTournament();
 

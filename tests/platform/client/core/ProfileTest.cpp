@@ -79,5 +79,19 @@ TEST_F(Profile, ZodiacSignsSpanTheTurnOfTheYear) {
     EXPECT_EQ(profile.GetZodaicSign("953578800"), ZodiacSign::eAries);  // still 20 March in UTC
 }
 
+TEST(PlayerProfile, NameCashAndTotalsReadAsTheyStand) {
+    const auto profile = json::Deserialize<PlayerProfileInfo>(R"({"name": "", "t_name": "Guest 7", "total_w": -5.0,
+        "play_details": [{"game": "a", "t_won": 1, "t_played": 3, "c_played": 2},
+                         {"game": "A", "t_played": 4, "c_played": -5}]})");
+    EXPECT_EQ(profile.Name(), "Guest 7");
+    EXPECT_EQ(profile.CashWon(), 0);
+    EXPECT_EQ(profile.GetTotalTournamentsWon(), 1);
+    EXPECT_EQ(profile.GetTotalTournamentsPlayed(), 7);
+    EXPECT_EQ(profile.GetTotalChallengesPlayed(), -3);
+    EXPECT_EQ(profile.GetTotalTournamentsPlayed("A"), 4);
+    EXPECT_EQ(profile.GetTotalChallengesPlayed("b"), 0);
+    EXPECT_EQ(json::Deserialize<PlayerProfileInfo>(R"({"name": "Asha", "t_name": "Guest 7"})").Name(), "Asha");
+}
+
 }  // namespace
 }  // namespace wb::platform

@@ -192,6 +192,15 @@ TEST_F(Challenges, HistoryPagesShareOneTemplateRequestAndAlwaysAnswer) {
     EXPECT_FALSE(Manager().ChallengeTemplates().OnChallengeStaticDetailUpdate.HasSubscribers());
 }
 
+TEST_F(Challenges, TemplatesAskedForInAnotherOrderShareOneRequestThatGoesSorted) {
+    ChallengeTemplateStore& store = Manager().ChallengeTemplates();
+    store.GetChallengesStaticDetails({"duel-5", "duel-10"});
+    store.GetChallengesStaticDetails({"duel-10", "duel-5"});
+    Settle();
+    ASSERT_EQ(server.Received(eGetChallengeDetail).size(), 1u);
+    EXPECT_EQ(LastBody(eGetChallengeDetail)["c_ids"], Value::List({"duel-10", "duel-5"}));
+}
+
 TEST_F(Challenges, OnlyOneContestIsActive) {
     ContestClient& contest = Manager().Contest();
     contest.SetActiveTournament(TournamentBasicDetails());

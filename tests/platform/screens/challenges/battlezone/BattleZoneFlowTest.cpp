@@ -214,7 +214,7 @@ TEST_F(LiveBattleZone, AnOpponentWhoNeverGetsReadyCostsNobodyTheFee) {
     ExpectChatIsFree();
 }
 
-TEST_F(LiveBattleZone, AReturnFromTheBackgroundCancelsOnlyAChallengeWhoseRoomWasJoined) {
+TEST_F(LiveBattleZone, AReturnFromTheBackgroundCancelsOnceARoomHasBeenJoinedOnThePanel) {
     const auto leaveAndReturn = [this] {
         GoToBackground();
         Frame();
@@ -224,12 +224,40 @@ TEST_F(LiveBattleZone, AReturnFromTheBackgroundCancelsOnlyAChallengeWhoseRoomWas
     SendChallenge();
     leaveAndReturn();
     EXPECT_FALSE(IsShown("BattleZoneTimerUI"));
+    ASSERT_EQ(server.Received(Kind::eCancelChallenge).size(), 1u);
 
+    // The panel remembers the joined room: the next challenge is called off before it has a room of its own.
     server.Inject(Fault::Status(404), {.message = Kind::eGetRoomIdForSynchronous});
     SendChallenge();
     leaveAndReturn();
+    ASSERT_EQ(server.Received(Kind::eCancelChallenge).size(), 2u);
+    EXPECT_TRUE(LastBody(Kind::eCancelChallenge)["timeout"].AsBool());
+}
+
+TEST_F(LiveBattleZone, ARefusedTimeOutLeavesTheStoppedCountdown) {
+    SendChallenge();
+    server.Inject(Fault::Status(404), {.message = Kind::eCancelChallenge});
+    Wait(static_cast<int>(SDK().MirvoSDKSettings().ChallengeSyncWaitTimeInSeconds()) + 1);
+    EXPECT_TRUE(LastBody(Kind::eCancelChallenge)["timeout"].AsBool());
     EXPECT_TRUE(IsShown("BattleZoneTimerUI"));
-    EXPECT_EQ(server.Received(Kind::eCancelChallenge).size(), 1u);
+    EXPECT_EQ(TextOf("BattleZoneTimerUI/seconds"), "00");
+    Back();
+    EXPECT_EQ(Top(), eNone);
+}
+
+TEST_F(LiveBattleZone, AFinishedChallengeIsNotCancelledByAReturn) {
+    const std::string room = SendChallenge();
+    RivalEntersRoom(room);
+    Wait(2);
+    RivalGetsReady();
+    ASSERT_TRUE(RunUntil([this] { return racesStarted == 1; }));
+    OpenChat();
+    ASSERT_EQ(Top(), ePersonalChatUI);
+    GoToBackground();
+    Frame();
+    ReturnToForeground();
+    Wait(1);
+    EXPECT_TRUE(server.Received(Kind::eCancelChallenge).empty());
 }
 
 }  // namespace
