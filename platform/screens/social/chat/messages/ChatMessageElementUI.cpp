@@ -67,7 +67,7 @@ void ChatMessageSubElement::PopIn() {
 
 void ChatMessageSubElement::OnClickMainItem() {
     PlayTap();
-    mReportPanel->Toggle(mRoom, mEntry, *mBG);
+    mReportPanel->Toggle(mRoom, mEntry, Owner().GetInParents<ChatMessageElementUI>()->RootWidget());
 }
 
 void ChatMessageSubElement::OnClickProfilePic() {
