@@ -273,6 +273,19 @@ TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
     EXPECT_TRUE(CanTap("composer/send"));
 }
 
+// A temporary chat ban tells its length in whole days, rounded up in single precision.
+TEST_F(GroupChat, ABanTellsItsLengthInDaysRoundedUp) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
+    for (const auto& [seconds, days] : {std::pair{0, 0}, {86400, 1}, {86401, 2}, {16848001, 195}}) {
+        SCOPED_TRACE(seconds);
+        settings.mBanChatDurationInSeconds = seconds;
+        Show(eGlobalChatUI);
+        EXPECT_EQ(TextOf("ban/description"), FormatLocalized("temp_chat_ban_desc", days));
+        Back();
+    }
+}
+
 TEST_F(GroupChat, TheRulesAndTheAnnouncementsOpen) {
     Post(ravi, "Hello");
     Show(eGlobalChatUI);
