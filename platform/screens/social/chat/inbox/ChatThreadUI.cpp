@@ -19,10 +19,13 @@ protected:
 
     virtual void Load() {
         GetView().Item("empty").Hide();
+        mList->Show();
         GetView().Item("loading").Show();
         mList->ClearCells();
         mHandler = std::make_unique<ChatThreadHandler>(UIType() == eStrangerThreadUI);
-        mHandler->Initialize([this](bool isLoaded) { OnFirstPage(isLoaded); }, *mList);
+        mHandler->OnTotalThreadCountChange.Add(this, &ThreadListScreen::OnTotalChatThreadsChanges);
+        mHandler->Initialize(
+            [this](RequestStatus status, const ChatThreadsServerInfo* reply) { OnFirstPage(status, reply); }, *mList);
     }
 
 private:
@@ -34,10 +37,17 @@ private:
         SDKUserInterface::OnHide();
     }
 
-    void OnFirstPage(bool inIsLoaded) {
+    void OnFirstPage(RequestStatus inStatus, const ChatThreadsServerInfo* inReply) {
         GetView().Item("loading").Hide();
-        GetView().Item("empty").SetVisible(inIsLoaded && mHandler->TotalThreadCount() == 0);
+        if (!IsOk(inStatus, inReply)) return;
+        const int count = mHandler->TotalThreadCount();
+        mList->SetTotalCount(count);
+        mList->Refill(mHandler.get());
+        GetView().Item("empty").SetVisible(count == 0);
+        mList->SetVisible(count != 0);
     }
+
+    void OnTotalChatThreadsChanges(int inCount) { mList->SetTotalCount(inCount); }
 
     Handle<ui::RecyclingList> mList;
     std::unique_ptr<ChatThreadHandler> mHandler;
