@@ -195,6 +195,20 @@ TEST_F(Profile, OffersOnlyWhatFitsThePlayerAndTheOpener) {
     EXPECT_EQ(TextOf("FriendProfileUI/friends"), "1");
 }
 
+// The question comes up from 1000 below its place, a frame after it is opened.
+TEST_F(Profile, TheQuestionRisesFromBelowAFrameAfterItOpens) {
+    ShowProfile(other);
+    platform::Stack().DisplayUI(Screen::eRemoveFriend, platform::RemoveFriendUIData{"Sure?", "Yes", "No", 7});
+    auto& panel = Find("RemoveFriendUI/panel");
+    EXPECT_EQ(panel.Offset(), Vec2());
+    Frame();
+    EXPECT_LT(panel.Offset().y, -900);
+    Rest();
+    EXPECT_EQ(panel.Offset(), Vec2());
+    Choose("RemoveFriendUI/confirm");
+    EXPECT_EQ(Top(), Screen::eFriendsProfile);
+}
+
 TEST_F(Profile, ThePhotoViewerZoomsInAtOnceForGoodOnceAnOpeningHadNoPicture) {
     const platform::ProfilePhotoData slow{"https://127.0.0.1:9/none.png", "a1"};
     const auto open = [&](const platform::ProfilePhotoData& photo) {
