@@ -40,8 +40,7 @@ void RecentLikeHandler::Append(const LikersResponse& inPage) {
 
 void RecentLikeHandler::ProvideData(Object& cell, int index) {
     RecentLikerElement& row = *cell.Get<RecentLikerElement>();
-    if (index < std::ssize(mLikerResponse))
-        return row.Initialize(mLikerResponse[index]);
+    if (index < std::ssize(mLikerResponse)) return row.Initialize(mLikerResponse[index]);
     row.ShowWaiting();
     APICall();
 }

@@ -28,7 +28,7 @@ private:
     void Append(const LikersResponse& inPage);
 
     std::vector<Likers> mLikerResponse;
-    int mCurrentPageIndex = 0;         // of the last page held
+    int mCurrentPageIndex = 0;  // of the last page held
     int mTotalLikeCount = 0;
     bool mIsProcessing = false;
 };

@@ -13,9 +13,7 @@ using Contacts = FriendsTest;
 TEST_F(Contacts, AreMatchedAndInvitedOnceThePhoneAllowsIt) {
     Show(Screen::eFriendsAndContactsUI);
     // The tab that is not shown is faded.
-    const auto alphas = [this] {
-        return std::pair{Find("friendsTab").Alpha(), Find("contactsTab").Alpha()};
-    };
+    const auto alphas = [this] { return std::pair{Find("friendsTab").Alpha(), Find("contactsTab").Alpha()}; };
     EXPECT_EQ(alphas(), std::pair(1.0f, 0.36f));
     Choose("contactsTab");
     EXPECT_EQ(alphas(), std::pair(0.36f, 1.0f));

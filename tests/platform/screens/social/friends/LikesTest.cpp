@@ -70,7 +70,7 @@ TEST_F(Likes, ALikeShowsOnItsRowUntilTheRowIsShownAgain) {
 TEST_F(Likes, APlaceTellsAMissingPartFromAnEmptyOne) {
     Relate(other, "like", me);
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"NULL", "'Goa'", ", Goa"}, {"'Pune'", "NULL", "Pune, "}, {"'Pune'", "''", "Pune"},
+        {"NULL", "'Goa'", ", Goa"}, {"'Pune'", "NULL", "Pune, "},     {"'Pune'", "''", "Pune"},
         {"''", "'Goa'", "Goa"},     {"'Pune'", "'Goa'", "Pune, Goa"}, {"''", "''", nullptr}};
     for (const auto& [city, state, place] : cases) {
         SCOPED_TRACE(place ? place : "none");
