@@ -24,13 +24,29 @@ protected:
         mList->ClearCells();
         mHandler = std::make_unique<ChatThreadHandler>(UIType() == eStrangerThreadUI);
         mHandler->OnTotalThreadCountChange.Add(this, &ThreadListScreen::OnTotalChatThreadsChanges);
+    }
+
+    /// A full reload from the first page.
+    void Reload() {
+        Load();
+        StartRoutine(StartHandler());
+    }
+
+    // At the end of the frame in which the screen is set up.
+    Routine StartHandler() {
+        co_await EndOfFrame();
         mHandler->Initialize(
             [this](RequestStatus status, const ChatThreadsServerInfo* reply) { OnFirstPage(status, reply); }, *mList);
     }
 
 private:
     void OnInitialize(UserinterfaceType, const Payload&) override { Load(); }
-    void OnOverlayUIClosed(UserinterfaceType, const Payload&) override { Load(); }
+    void OnOverlayUIClosed(UserinterfaceType, const Payload&) override { Reload(); }
+
+    void OnDisplay(DisplayComplete inDisplayCompleteCallback) override {
+        inDisplayCompleteCallback();
+        StartRoutine(StartHandler());
+    }
 
     void OnHide() override {
         mHandler.reset();
@@ -73,7 +89,7 @@ private:
         ThreadListScreen::Load();
     }
 
-    void OnResume() override { Load(); }
+    void OnResume() override { Reload(); }
 
     static void Open(UserinterfaceType inScreen) {
         PlayTap();
