@@ -131,6 +131,10 @@ void ChallengeCard::ShowExpiry() {
     };
     mCountdown.Start(*this, remaining, show,
                      [this] { mPersonalChatUI->ReInitialize(mPersonalChatUI->ChatThreadData()); });
+    // It stands still while the conversation is not in front.
+    mCountdown.OnlyWhile([] {
+        return Host().IsSDKUIVisible() && Stack().CurrentUserInterfaceType() == UserinterfaceType::ePersonalChatUI;
+    });
 }
 
 void ChallengeCard::UpdateChallengeCardStatus(Status inStatus, bool inHideButtons) {

@@ -204,6 +204,19 @@ TEST_F(PersonalChat, ACardCountsDownAndCanBeTakenUpBeforeItsPriceIsKnown) {
     EXPECT_TRUE(CanTap("accept"));
 }
 
+// Under another screen the card's time stands still.
+TEST_F(PersonalChat, ACardsCountdownWaitsWhileAnotherScreenIsInFront) {
+    Challenge("zone-tokens-10");
+    const int lifetime = SDK().MirvoSDKSettings().BattleZoneChallengeExpiryDuration();
+    server.Query(fmt::format("UPDATE chat SET date = date - {}", lifetime - 100));
+    Open();
+    const auto expiry = [this] { return Find<ui::Label>("ChallengeCard/expiry").Text(); };
+    const std::string before = expiry();
+    Host().DisplayUI(eChatRulesUI, ListData{"Rules", {}});
+    RunFor(30);
+    EXPECT_EQ(expiry(), before);
+}
+
 TEST_F(PersonalChat, ADeclineShowsOnlyWhileTheServerAgrees) {
     const std::string match = Challenge("zone-free");
     Open();
