@@ -46,7 +46,7 @@ void Countdown::Stop() {
 }
 
 void Countdown::Advance() {
-    if (!IsRunning()) return;
+    if (!IsRunning() || (mCondition && !mCondition())) return;
     mElapsed += Time::UnscaledDelta();
     if (const double seconds = std::floor(mElapsed + 1e-4); seconds >= 1) {
         mElapsed -= seconds;

@@ -11,8 +11,8 @@ class Label;
 
 namespace wb::platform {
 
-/// Counts down in whole seconds of real time, also under another screen, until it is stopped, reaches zero or its
-/// owner is deactivated. It may be started while the owner is still inactive, as in `OnInitialize`.
+/// Counts down in whole seconds of real time, also under another screen unless told otherwise, until it is stopped,
+/// reaches zero or its owner is deactivated. It may be started while the owner is still inactive, as in `OnInitialize`.
 ///     mCountdown.Start(*this, remaining, *mTimeLabel, [this] { OnTimeUp(); });
 class Countdown : public Tracked {
 public:
@@ -44,6 +44,9 @@ public:
     /// Writes the remaining time into the label, as "5 mins 3 secs".
     void Start(Component& inOwner, TimeSpan inRemaining, ui::Label& inLabel, std::function<void()> inDone = {});
 
+    /// It counts only on frames on which `inCondition` holds; the time of the others is not counted.
+    void OnlyWhile(std::function<bool()> inCondition) { mCondition = std::move(inCondition); }
+
     void Stop();
     bool IsRunning() const { return static_cast<bool>(mTick); }
     TimeSpan Remaining() const { return mRemaining; }
@@ -55,6 +58,7 @@ private:
     Handle<Driver> mDriver;
     Tick mTick;
     std::function<void()> mDone;
+    std::function<bool()> mCondition;
     TimeSpan mRemaining;
     bool mTrails = false;
     bool mCarries = false;

@@ -105,8 +105,9 @@ struct Likers {
     bool mLiked = false;  // in return
     std::string mPicURL;
     std::string mPicHash;
-    std::string mCity;
-    std::string mState;
+    // Absent or null is not the same as empty for a liker's place.
+    std::optional<std::string> mCity;
+    std::optional<std::string> mState;
 
     void Fields(json::Visitor& field) {
         field("account_id", mAccountId);
@@ -125,8 +126,8 @@ struct Likers {
     bool Liked() const { return mLiked; }
     const std::string& PicURL() const { return mPicURL; }
     const std::string& PicHash() const { return mPicHash; }
-    const std::string& City() const { return mCity; }
-    const std::string& StateInfo() const { return mState; }
+    const std::optional<std::string>& City() const { return mCity; }
+    const std::optional<std::string>& StateInfo() const { return mState; }
 };
 
 struct LikersResponse : ServerBasicData {

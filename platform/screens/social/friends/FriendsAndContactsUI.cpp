@@ -4,6 +4,11 @@
 #include "platform/ui/Screen.h"
 
 namespace wb::platform {
+namespace {
+
+constexpr float kOtherTabAlpha = 0.36f;
+
+}  // namespace
 
 WB_REGISTER_COMPONENT(FriendsAndContactsUI);
 
@@ -28,8 +33,13 @@ void FriendsAndContactsUI::OnInitialize(UserinterfaceType, const Payload&) {
 }
 
 void FriendsAndContactsUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    OnClickTab(Tab::eFriends);
     inDisplayCompleteCallback();
+    StartRoutine(ShowFirstTab());
+}
+
+Routine FriendsAndContactsUI::ShowFirstTab() {
+    co_await EndOfFrame();
+    OnClickTab(Tab::eFriends);
 }
 
 void FriendsAndContactsUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload&) {
@@ -43,10 +53,17 @@ void FriendsAndContactsUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Pay
 void FriendsAndContactsUI::OnClickTab(Tab inTab) {
     mSelectedIndex = inTab;
     const bool showsContacts = inTab == Tab::eContacts;
-    GetView().Item("friendsTab").SetSelected(!showsContacts);
-    GetView().Item("contactsTab").SetSelected(showsContacts);
-    mFriendsPanel->RootWidget().SetVisible(!showsContacts);
-    mContactsPanel->RootWidget().SetVisible(showsContacts);
+    ui::Widget& friendsTab = GetView().Item("friendsTab");
+    ui::Widget& contactsTab = GetView().Item("contactsTab");
+    mFriendsPanel->RootWidget().Hide();
+    mContactsPanel->RootWidget().Hide();
+    friendsTab.SetAlpha(1);
+    contactsTab.SetAlpha(1);
+
+    friendsTab.SetSelected(!showsContacts);
+    contactsTab.SetSelected(showsContacts);
+    (showsContacts ? mContactsPanel->RootWidget() : mFriendsPanel->RootWidget()).Show();
+    (showsContacts ? friendsTab : contactsTab).SetAlpha(kOtherTabAlpha);
 
     if (showsContacts) {
         Events().OnTapContactTab();

@@ -20,6 +20,8 @@ private:
     void OnResume() override { OnClickTab(mSelectedIndex); }
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
 
+    /// Not before the end of the frame in which the screen shows.
+    Routine ShowFirstTab();
     void OnClickTab(Tab inTab);
     void OnClickDiscoverFriends();
     void OnPermissionAnswered() { OnClickTab(Tab::eContacts); }

@@ -10,8 +10,9 @@ Page {
     overlays: PageLoading { objectName: "busy" }
 
     Tabs {
-        Tab { objectName: "friendsTab"; key: "friends" }
-        Tab { objectName: "contactsTab"; key: "contacts" }
+        // The tab that is not shown is faded by its controller.
+        Tab { objectName: "friendsTab"; key: "friends"; textColor: Theme.text }
+        Tab { objectName: "contactsTab"; key: "contacts"; textColor: Theme.text }
     }
     Slot {
         FriendsPanel {

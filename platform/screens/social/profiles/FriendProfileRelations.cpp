@@ -65,7 +65,7 @@ void FriendProfileUI::OnClickAddFriendButton() {
 
 void FriendProfileUI::SendFriendRequest() {
     const auto onSent = [this] {
-        ShowFriendship(Friendship::eRequestSent);
+        SetAddFriendButtonState(kRequestSentLook);
         mFrinedsProfileData->SetIsBlockedByYou(false);
         Events().OnPlayerProfileAddFriend(AccountId());
     };
@@ -75,18 +75,16 @@ void FriendProfileUI::SendFriendRequest() {
 void FriendProfileUI::OnClickAcceptRequest() {
     PlayTap();
     const auto onAccepted = [this] {
-        SetIsFriend(true);
+        const ui::View view = GetView();
+        view.Item("add").Show();
+        view.Item("accept").Hide();
+        view.Item("afterAccept").Show();
+        view.Label("friends").SetText(std::to_string(FriendsShown() + 1));
+        // So that the options offer to end the friendship, and blocking ends it.
+        mFrinedsProfileData->SetIsAlreadyFriend(true);
         Events().OnTapFriendRequestAccept(AccountId());
     };
     SDK().Friends().AcceptFriendRequest(AccountId(), OnOk(onAccepted));
-}
-
-void FriendProfileUI::SetIsFriend(bool inIsFriend) {
-    if (mFrinedsProfileData->IsAlreadyFriend() == inIsFriend) return;  // the answer to a second tap
-    mFrinedsProfileData->SetIsAlreadyFriend(inIsFriend);
-    mFrinedsProfileData->mTotalFriendsCount += inIsFriend ? 1 : -1;
-    ShowFriendship(inIsFriend ? Friendship::eFriends : Friendship::eNone);
-    ShowFigures();
 }
 
 void FriendProfileUI::OnClickOtherOptionButton() {
@@ -125,7 +123,15 @@ void FriendProfileUI::OnPopUpCallBackActionFromUnFriend(int inID) {
 }
 
 void FriendProfileUI::RemoveFriend() {
-    SDK().Friends().RemoveFriend(AccountId(), OnOk([this] { SetIsFriend(false); }));
+    const auto onRemoved = [this] {
+        const ui::View view = GetView();
+        view.Item("afterAccept").Hide();
+        view.Item("beforeAccept").Show();
+        SetAddFriendButtonState(kAddFriendLook);
+        view.Label("friends").SetText(std::to_string(FriendsShown() - 1));
+        mFrinedsProfileData->SetIsAlreadyFriend(false);
+    };
+    SDK().Friends().RemoveFriend(AccountId(), OnOk(onRemoved));
 }
 
 void FriendProfileUI::ToggleBlock() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/Text.h"
 #include "engine/ui/Tweens.h"
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/config/SDKSettings.h"
@@ -15,6 +16,10 @@
 namespace wb::platform {
 
 WB_REGISTER_COMPONENT(FriendProfileUI);
+
+int FriendProfileUI::FriendsShown() const {
+    return static_cast<int>(text::ParseInt64(GetView().Label("friends").Text()).value_or(0));
+}
 
 void FriendProfileUI::Bind(ui::View& view) {
     mProfilePic.Bind(view.Image("photo"), &view.Item("photoLoading"));
@@ -64,9 +69,11 @@ void FriendProfileUI::OnOverlayUIClosed(UserinterfaceType, const Payload& inData
 }
 
 void FriendProfileUI::SetFriendDetails() {
+    if (AccountId().empty()) return;
+    ShowLoading(true);
     const auto kept = SDK().Players().GetFriendsProfileInfo(AccountId(), WhileShown(&FriendProfileUI::OnProfile));
-    // What is shown already knows of every change made here since that copy was kept.
-    if (kept && kept->Details() && !mFrinedsProfileData) UpdateDetails(*kept->Details());
+    // On a return to the foreground too, until the server's copy comes.
+    if (kept && kept->Details()) UpdateDetails(*kept->Details());
 }
 
 void FriendProfileUI::OnProfile(RequestStatus inStatus, const FriendProfileInfoServerInfo* inReply) {
@@ -140,25 +147,43 @@ void FriendProfileUI::CreateFriendsGameList() {
 }
 
 void FriendProfileUI::CheckForAddFriendButtonStatus() {
+    if (!mFrinedsProfileData) return;
+    const ui::View view = GetView();
+    const bool isFriend = mFrinedsProfileData->IsAlreadyFriend();
+    view.Item("afterAccept").SetVisible(isFriend);
+    view.Item("beforeAccept").SetVisible(!isFriend);
+    if (isFriend) return;
+
     const auto isAmong = [this](const FriendsClient::Requests& requests) {
         return std::ranges::find(requests, AccountId(), &FriendsRequestsDetail::FriendId) != requests.end();
     };
-    if (mFrinedsProfileData->IsAlreadyFriend())
-        ShowFriendship(Friendship::eFriends);
-    else if (!mFrinedsProfileData->Official() && isAmong(SDK().Friends().AllFriendsRequestSend()))
-        ShowFriendship(Friendship::eRequestSent);
-    else if (isAmong(SDK().Friends().AllFriendsRequestReceived()))
-        ShowFriendship(Friendship::eRequestReceived);
-    else
-        ShowFriendship(Friendship::eNone);
+    const bool sent = isAmong(SDK().Friends().AllFriendsRequestSend());
+    const bool received = isAmong(SDK().Friends().AllFriendsRequestReceived());
+    ui::Widget& add = view.Item("add");
+    if (mFrinedsProfileData->Official()) {
+        add.SetInteractable(false);
+        add.Hide();
+        if (received) view.Item("accept").Show();
+    } else if (sent) {
+        add.SetInteractable(false);
+        SetAddFriendButtonState(kRequestSentLook);
+    } else if (received) {
+        add.Hide();
+        view.Item("accept").Show();
+    } else {
+        add.SetInteractable(true);
+        SetAddFriendButtonState(kAddFriendLook);
+    }
 }
 
-void FriendProfileUI::ShowFriendship(Friendship inFriendship) {
+void FriendProfileUI::SetAddFriendButtonState(int inIndex) {
     const ui::View view = GetView();
-    view.Item("add").SetVisible(inFriendship == Friendship::eNone && !mFrinedsProfileData->Official());
-    view.Item("requested").SetVisible(inFriendship == Friendship::eRequestSent);
-    view.Item("accept").SetVisible(inFriendship == Friendship::eRequestReceived);
-    view.Item("isFriend").SetVisible(inFriendship == Friendship::eFriends);
+    view.Item("accept").Hide();
+    if (inIndex > kRequestSentLook) return;
+    ui::Widget& add = view.Item("add");
+    add.Show();
+    add.Set("sent", inIndex == kRequestSentLook);
+    add.SetInteractable(inIndex == kAddFriendLook);
 }
 
 void FriendProfileUI::OnClickLikeButton() {

@@ -23,7 +23,9 @@ public:
     FriendProfileUI() : SDKUserInterface(UserinterfaceType::eFriendsProfile) {}
 
 private:
-    enum class Friendship { eNone, eRequestSent, eRequestReceived, eFriends };
+    // The two looks of the add button.
+    static constexpr int kAddFriendLook = 0;
+    static constexpr int kRequestSentLook = 1;
 
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
@@ -41,7 +43,9 @@ private:
     void ShowLikes();
     void CreateFriendsGameList();
     void CheckForAddFriendButtonStatus();
-    void ShowFriendship(Friendship inFriendship);
+    void SetAddFriendButtonState(int inIndex);
+    /// As the label reads.
+    int FriendsShown() const;
 
     void OnClickLikeButton();
     void OnClickChatButton();
@@ -63,7 +67,6 @@ private:
     void SendFriendRequest();
     void RemoveFriend();
     void ToggleBlock();
-    void SetIsFriend(bool inIsFriend);
 
     /// A callback for a request of this display that runs `inAction` if the server agrees.
     Reply<ServerBasicData> OnOk(std::function<void()> inAction);

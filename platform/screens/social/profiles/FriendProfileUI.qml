@@ -76,19 +76,36 @@ Page {
             }
         }
         HBox {
-            Action { objectName: "add"; key: "add_friend"; glyph: "person_add"; color: Theme.primary; textColor: Theme.ink }
-            Action { objectName: "accept"; key: "acc_req"; glyph: "how_to_reg"; color: Theme.primary; textColor: Theme.ink }
-            Action { objectName: "requested"; key: "requested"; glyph: "schedule"; enabled: false }
-            Card {
-                objectName: "isFriend"
-                implicitHeight: 112
-                radius: Theme.controlRadius
-                color: Theme.faded(Theme.success, 0.14)
-                overlays: HBox {
-                    anchors.centerIn: parent
+            // The friend mark stands over the buttons of the way there.
+            Slot {
+                Layout.fillHeight: false
 
-                    Icon { name: "check_circle"; size: 50; color: Theme.success }
-                    Label { key: "you_are_friends"; bold: true; color: Theme.success }
+                HBox {
+                    objectName: "beforeAccept"
+
+                    Action {
+                        objectName: "add"
+                        // Its second look tells that the request has gone.
+                        property bool sent: false
+
+                        key: sent ? "requested" : "add_friend"
+                        glyph: sent ? "schedule" : "person_add"
+                        color: "#168a55"
+                        textColor: "white"
+                    }
+                    Action { objectName: "accept"; key: "acc_req"; glyph: "how_to_reg"; color: Theme.primary; textColor: Theme.ink; visible: false }
+                }
+                Card {
+                    objectName: "afterAccept"
+                    implicitHeight: 112
+                    radius: Theme.controlRadius
+                    color: Qt.tint(Theme.background, Theme.faded(Theme.success, 0.14))
+                    overlays: HBox {
+                        anchors.centerIn: parent
+
+                        Icon { name: "check_circle"; size: 50; color: Theme.success }
+                        Label { key: "you_are_friends"; bold: true; color: Theme.success }
+                    }
                 }
             }
             Action {

@@ -17,7 +17,6 @@ void RecentLikeHandler::APICall() {
 
 void RecentLikeHandler::DropAbandoned() {
     if (!SDK().Queue().IsUnderWay(ServerMessageType::eLikerInfo)) mIsProcessing = false;
-    for (Entry& entry : mLikerResponse) entry.mLike.DropAbandoned();
 }
 
 void RecentLikeHandler::OnPage(RequestStatus inStatus, const LikersResponse* inReply) {
@@ -41,8 +40,7 @@ void RecentLikeHandler::Append(const LikersResponse& inPage) {
 
 void RecentLikeHandler::ProvideData(Object& cell, int index) {
     RecentLikerElement& row = *cell.Get<RecentLikerElement>();
-    if (index < std::ssize(mLikerResponse))
-        return row.Initialize(mLikerResponse[index].mLiker, mLikerResponse[index].mLike);
+    if (index < std::ssize(mLikerResponse)) return row.Initialize(mLikerResponse[index]);
     row.ShowWaiting();
     APICall();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/ui/RecyclingList.h"
 #include "platform/client/features/social/PlayerRecords.h"
-#include "platform/screens/social/profiles/LikeSwitch.h"
 
 namespace wb::platform {
 
@@ -25,20 +24,11 @@ public:
     Event<bool> OnPageAnswered;
 
 private:
-    struct Entry {
-        explicit Entry(const Likers& inLiker) : mLiker(inLiker), mLike(inLiker.AccountId()) {
-            mLike.Confirm(inLiker.Liked());
-        }
-
-        Likers mLiker;
-        LikeSwitch mLike;
-    };
-
     void OnPage(RequestStatus inStatus, const LikersResponse* inReply);
     void Append(const LikersResponse& inPage);
 
-    std::deque<Entry> mLikerResponse;  // rows point into it
-    int mCurrentPageIndex = 0;         // of the last page held
+    std::vector<Likers> mLikerResponse;
+    int mCurrentPageIndex = 0;  // of the last page held
     int mTotalLikeCount = 0;
     bool mIsProcessing = false;
 };

@@ -26,6 +26,7 @@ void RecentLikesUI::OnInitialize(UserinterfaceType, const Payload&) {
 
 void RecentLikesUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
     mRecentLikeHandler->DropAbandoned();
+    for (Object* cell : mList->Cells()) cell->Get<RecentLikerElement>()->DropAbandoned();
     if (!mRecentLikeHandler->IsProcessing()) mLoading->Hide();
 }
 

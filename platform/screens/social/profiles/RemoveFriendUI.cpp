@@ -1,9 +1,15 @@
 #include "platform/screens/social/profiles/RemoveFriendUI.h"
 
-#include "platform/screens/common/SlidingPopup.h"
+#include "engine/ui/Tweens.h"
 #include "platform/ui/Screen.h"
 
 namespace wb::platform {
+namespace {
+
+constexpr float kEntryDistance = 1000;
+constexpr float kEntrySeconds = 0.3f;
+
+}  // namespace
 
 WB_REGISTER_COMPONENT(RemoveFriendUI);
 
@@ -23,7 +29,26 @@ void RemoveFriendUI::OnInitialize(UserinterfaceType, const Payload& inData) {
 }
 
 void RemoveFriendUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    RaiseSheet(GetView().Item("panel"), std::move(inDisplayCompleteCallback));
+    StartRoutine(Enter(std::move(inDisplayCompleteCallback)));
+}
+
+// From 1000 below its place, a frame after the opening. An entry that is cut short leaves the panel in its place.
+Routine RemoveFriendUI::Enter(DisplayComplete inDisplayCompleteCallback) {
+    co_await NextFrame();
+    ui::Widget& panel = GetView().Item("panel");
+    panel.Show();
+    if (mEntry.IsPlaying()) {
+        mEntry.Kill();
+        panel.SetOffset(mPlace);
+    }
+    mPlace = panel.Offset();
+    panel.SetOffset(mPlace - Vec2(0, kEntryDistance));
+    mEntry = ui::Move(panel, mPlace, kEntrySeconds)
+                 .With(tween::Ease::Linear)
+                 .OnComplete([this, &panel, onComplete = std::move(inDisplayCompleteCallback)] {
+                     panel.SetOffset(mPlace);
+                     onComplete();
+                 });
 }
 
 void RemoveFriendUI::OnClickUnFriendButton() {

@@ -18,90 +18,142 @@ constexpr int kMostCounted = std::numeric_limits<int>::max() / 2;  // so that no
 
 }  // namespace
 
-void ChatThreadHandler::Initialize(std::function<void(bool)> inCallback, ui::RecyclingList& inScrollRect) {
-    mInitializeCallback = std::move(inCallback);
+void ChatThreadHandler::Initialize(FirstPageReply inCallback, ui::RecyclingList& inScrollRect) {
+    mCachingEnable = SDK().MirvoSDKSettings().IsCachingRequiredForChat();
     mScrollRect = inScrollRect;
-    mScrollRect->Refill(this);
     mIsProcessing = true;
-
-    // Requests are answered in order, so the strangers' page ends the load.
-    const Page stored = Request(1, mStragerMessagesOnly, {this, &ChatThreadHandler::OnFirstPage});
-    const Page strangers = mStragerMessagesOnly ? Page() : Request(1, true, {this, &ChatThreadHandler::OnStrangerPage});
-    if (!stored || (!mStragerMessagesOnly && stored->Chats().empty())) return;
-    UpdateCacheMessageCollection(*stored);
-    if (strangers) Club(*strangers);
-    RefreshDisplay();
-    mInitializeCallback(true);
+    ++mCurrentPageIndex;
+    mInitializeCallback = std::move(inCallback);
+    mThreadsResponse.clear();
+    const Page stored = Request(mCurrentPageIndex, mStragerMessagesOnly, {this, &ChatThreadHandler::OnFirstPage});
+    if (stored && (mStragerMessagesOnly || !stored->Chats().empty())) UseStoredFirstPage(*stored);
 }
 
 ChatThreadHandler::Page ChatThreadHandler::Request(int inPage, bool inStrangers,
                                                    Reply<ChatThreadsServerInfo> inCallback) const {
-    const SDKSettings& settings = SDK().MirvoSDKSettings();
-    Page stored = SDK().PersonalChat().GetAllPersonalChatThreads(inPage, settings.ThreadCountPerPage(), inStrangers,
-                                                                 std::move(inCallback));
-    const bool isUsable = settings.IsCachingRequiredForChat() && stored && stored->Status() == ServerStatusCode::eOk;
-    return isUsable ? stored : Page();
+    const int count = SDK().MirvoSDKSettings().ThreadCountPerPage();
+    Page stored = SDK().PersonalChat().GetAllPersonalChatThreads(inPage, count, inStrangers, std::move(inCallback));
+    return mCachingEnable ? stored : Page();
+}
+
+void ChatThreadHandler::CallBack(RequestStatus inStatus, const ChatThreadsServerInfo* inReply) const {
+    if (mInitializeCallback) mInitializeCallback(inStatus, inReply);
+}
+
+void ChatThreadHandler::SetRowCount(int inServerCount) {
+    mTotalThreadCount = std::min(inServerCount, kMostCounted) + (mIsStrangerMessageExist ? 1 : 0);
+    OnTotalThreadCountChange.Raise(mTotalThreadCount);
+}
+
+// The server's answer comes as well, and the callback hears of both.
+void ChatThreadHandler::UseStoredFirstPage(const ChatThreadsServerInfo& inStored) {
+    if (mStragerMessagesOnly) {
+        SetRowCount(inStored.Count());
+        if (inStored.Status() == ServerStatusCode::eOk) UpdateCacheMessageCollection(inStored.Chats());
+        return CallBack(RequestStatus::eSuccess, &inStored);
+    }
+    const auto first = std::make_shared<const ChatThreadsServerInfo>(inStored);
+    const auto onStrangers = [this, first](RequestStatus status, const ChatThreadsServerInfo* reply) {
+        if (status == RequestStatus::eSuccess) TakeFirstPage(first.get(), reply, false);
+        CallBack(RequestStatus::eSuccess, first.get());
+    };
+    if (const Page strangers = Request(mCurrentPageIndex, true, {this, onStrangers})) {
+        TakeFirstPage(first.get(), &*strangers, false);
+        CallBack(RequestStatus::eSuccess, first.get());
+    }
 }
 
 void ChatThreadHandler::OnFirstPage(RequestStatus inStatus, const ChatThreadsServerInfo* inReply) {
-    if (inStatus != RequestStatus::eSuccess) return;
-    if (IsOk(inStatus, inReply)) {
-        mCurrentPageIndex = 1;
-        // The stored copy may list a conversation that has since moved to the other list.
-        mThreadsResponse.clear();
-        UpdateCacheMessageCollection(*inReply);
-        RefreshDisplay();
+    // Left waiting in the queue for the player's retry.
+    if (inStatus != RequestStatus::eSuccess) {
+        mIsProcessing = false;
+        --mCurrentPageIndex;
+        return;
     }
-    if (mStragerMessagesOnly) FinishFirstPage();
+    const auto finish = [this](RequestStatus status, const ChatThreadsServerInfo* reply) {
+        CallBack(status, reply);
+        mInitializeCallback = {};
+        mIsProcessing = false;
+    };
+    if (mStragerMessagesOnly) {
+        SetRowCount(inReply ? inReply->Count() : 0);
+        const bool isOk = inReply && inReply->Status() == ServerStatusCode::eOk;
+        isOk ? UpdateCacheMessageCollection(inReply->Chats()) : void(--mCurrentPageIndex);
+        return finish(inStatus, inReply);
+    }
+
+    const auto first = inReply ? std::make_shared<const ChatThreadsServerInfo>(*inReply) : nullptr;
+    const auto onStrangers = [this, first, finish](RequestStatus status, const ChatThreadsServerInfo* reply) {
+        if (status == RequestStatus::eSuccess) {
+            TakeFirstPage(first.get(), reply, true);
+            StoreChatTimes();
+        } else {
+            // Without the strangers the other conversations still show.
+            TakeFirstPage(first.get(), nullptr, true);
+        }
+        finish(RequestStatus::eSuccess, first.get());
+    };
+    Request(mCurrentPageIndex, true, {this, onStrangers});
 }
 
-void ChatThreadHandler::OnStrangerPage(RequestStatus inStatus, const ChatThreadsServerInfo* inReply) {
-    if (inStatus != RequestStatus::eSuccess) return;
-    if (IsOk(inStatus, inReply)) {
-        Club(*inReply);
-        if (mCurrentPageIndex > 0) StoreChatTimes();
+void ChatThreadHandler::TakeFirstPage(const ChatThreadsServerInfo* inFirst, const ChatThreadsServerInfo* inStrangers,
+                                      bool inIsServers) {
+    const int count = inFirst ? inFirst->Count() : 0;
+    SetRowCount(count);
+    if (inFirst && inFirst->Status() == ServerStatusCode::eOk) {
+        UpdateCacheMessageCollection(inFirst->Chats());
+    } else if (inIsServers) {
+        --mCurrentPageIndex;
     }
-    FinishFirstPage();
-}
-
-void ChatThreadHandler::FinishFirstPage() {
-    mIsProcessing = false;
-    RefreshDisplay();
-    mInitializeCallback(mCurrentPageIndex > 0);
+    if (inStrangers && inStrangers->Count() > 0) Club(*inStrangers, count);
 }
 
 void ChatThreadHandler::APICall() {
-    if (std::exchange(mIsProcessing, true)) return;
-    const int page = mCurrentPageIndex + 1;
-    const auto onAnswer = [this, page](RequestStatus status, const ChatThreadsServerInfo* reply) {
-        mIsProcessing = false;
-        if (!IsOk(status, reply)) return;
-        mCurrentPageIndex = std::max(mCurrentPageIndex, page);
-        UpdateCacheMessageCollection(*reply);
-        // Whatever the count says, or the loading rows would ask for ever.
-        if (reply->Chats().empty()) mServerCount = 0;
-        RefreshDisplay();
-    };
-    if (const Page stored = Request(page, mStragerMessagesOnly, {this, onAnswer})) {
-        UpdateCacheMessageCollection(*stored);
-        RefreshDisplay();
+    if (mIsProcessing) return;
+    mIsProcessing = true;
+    ++mCurrentPageIndex;
+    const Page stored = Request(mCurrentPageIndex, mStragerMessagesOnly, {this, &ChatThreadHandler::OnLaterPage});
+    if (!stored) return;
+    mIsProcessing = false;
+    SetRowCount(stored->Count());
+    if (stored->Status() == ServerStatusCode::eOk && !stored->Chats().empty()) {
+        UpdateCacheMessageCollection(stored->Chats());
     }
 }
 
-void ChatThreadHandler::UpdateCacheMessageCollection(const ChatThreadsServerInfo& inPage) {
-    mServerCount = std::min(inPage.Count(), kMostCounted);
+void ChatThreadHandler::OnLaterPage(RequestStatus inStatus, const ChatThreadsServerInfo* inReply) {
+    mIsProcessing = false;
+    if (inStatus == RequestStatus::eSuccess && inReply) SetRowCount(inReply->Count());
+    if (!IsOk(inStatus, inReply)) {
+        --mCurrentPageIndex;  // the next loading row asks for it again
+        return;
+    }
+    if (!inReply->Chats().empty()) UpdateCacheMessageCollection(inReply->Chats());
+}
+
+// Newcomers go in front, and then all stand by their time.
+void ChatThreadHandler::UpdateCacheMessageCollection(const std::vector<ChatThreadInfo>& inThreads) {
     std::vector<std::string> partners;
-    for (const ChatThreadInfo& thread : inPage.Chats()) {
-        partners.push_back(thread.SenderAccountId());
-        const auto held = std::ranges::find(mThreadsResponse, thread.SenderAccountId(), &ChatThreadInfo::mSenderId);
-        held == mThreadsResponse.end() ? mThreadsResponse.push_back(thread) : held->UpdateChatTheadInfo(thread);
-    }
-    std::ranges::stable_sort(mThreadsResponse, std::greater(), &ChatThreadInfo::mTimeStamp);
+    for (const ChatThreadInfo& thread : inThreads) partners.push_back(thread.SenderAccountId());
     if (!partners.empty()) SDK().OnlineStatus().CheckOnlineStatus(partners);
+    if (inThreads.empty()) return;
+
+    if (mThreadsResponse.empty()) {
+        mThreadsResponse = inThreads;
+    } else {
+        for (auto thread = inThreads.rbegin(); thread != inThreads.rend(); ++thread) {
+            const auto held =
+                std::ranges::find(mThreadsResponse, thread->SenderAccountId(), &ChatThreadInfo::mSenderId);
+            held == mThreadsResponse.end() ? void(mThreadsResponse.insert(mThreadsResponse.begin(), *thread))
+                                           : held->UpdateChatTheadInfo(*thread);
+        }
+        std::ranges::stable_sort(mThreadsResponse, std::greater(), &ChatThreadInfo::mTimeStamp);
+    }
+    RefreshDisplay();
 }
 
-void ChatThreadHandler::Club(const ChatThreadsServerInfo& inStrangers) {
-    mClubbed.reset();
+// The clubbed row tells of the first stranger's conversation, so a page without any gives none.
+void ChatThreadHandler::Club(const ChatThreadsServerInfo& inStrangers, int inServerCount) {
     if (inStrangers.Chats().empty()) return;
     const ChatThreadInfo& newest = inStrangers.Chats().front();
     ClubbedChatThreadInfo& club = mClubbed.emplace(
@@ -113,6 +165,16 @@ void ChatThreadHandler::Club(const ChatThreadsServerInfo& inStrangers) {
         club.mPicUrls.push_back(thread.SenderProfilePicURL());
         club.mPicHashes.push_back(thread.ProfilePicHash());
     }
+    mIsStrangerMessageExist = true;
+    mTotalThreadCount = std::min(inServerCount, kMostCounted) + 1;
+    PlaceClubbedRow();
+}
+
+// Before the first conversation that is older; one of the same second stays above it.
+void ChatThreadHandler::PlaceClubbedRow() {
+    mClubbedIndex = static_cast<int>(std::ranges::count_if(mThreadsResponse, [this](const ChatThreadInfo& thread) {
+        return mClubbed && thread.CreatedOnTimeStamp() >= mClubbed->CreatedOnTimeStamp();
+    }));
 }
 
 // The unread marks elsewhere compare these with the wallet's.
@@ -124,15 +186,8 @@ void ChatThreadHandler::StoreChatTimes() const {
     if (!mClubbed || isRead(*mClubbed)) preference.SetStrangerChatTime(Host().UserWalletInfo().StrangerChatTime());
 }
 
-int ChatThreadHandler::TotalThreadCount() const {
-    return std::max(mServerCount, static_cast<int>(mThreadsResponse.size())) + (mClubbed ? 1 : 0);
-}
-
 void ChatThreadHandler::RefreshDisplay() {
-    mClubbedIndex = static_cast<int>(std::ranges::count_if(mThreadsResponse, [this](const ChatThreadInfo& thread) {
-        return mClubbed && thread.CreatedOnTimeStamp() >= mClubbed->CreatedOnTimeStamp();
-    }));
-    mScrollRect->SetTotalCount(TotalThreadCount());
+    PlaceClubbedRow();
     mScrollRect->RefreshCells();
 }
 

@@ -19,25 +19,51 @@ protected:
 
     virtual void Load() {
         GetView().Item("empty").Hide();
+        mList->Show();
         GetView().Item("loading").Show();
         mList->ClearCells();
         mHandler = std::make_unique<ChatThreadHandler>(UIType() == eStrangerThreadUI);
-        mHandler->Initialize([this](bool isLoaded) { OnFirstPage(isLoaded); }, *mList);
+        mHandler->OnTotalThreadCountChange.Add(this, &ThreadListScreen::OnTotalChatThreadsChanges);
+    }
+
+    /// A full reload from the first page.
+    void Reload() {
+        Load();
+        StartRoutine(StartHandler());
+    }
+
+    // At the end of the frame in which the screen is set up.
+    Routine StartHandler() {
+        co_await EndOfFrame();
+        mHandler->Initialize(
+            [this](RequestStatus status, const ChatThreadsServerInfo* reply) { OnFirstPage(status, reply); }, *mList);
     }
 
 private:
     void OnInitialize(UserinterfaceType, const Payload&) override { Load(); }
-    void OnOverlayUIClosed(UserinterfaceType, const Payload&) override { Load(); }
+    void OnOverlayUIClosed(UserinterfaceType, const Payload&) override { Reload(); }
+
+    void OnDisplay(DisplayComplete inDisplayCompleteCallback) override {
+        inDisplayCompleteCallback();
+        StartRoutine(StartHandler());
+    }
 
     void OnHide() override {
         mHandler.reset();
         SDKUserInterface::OnHide();
     }
 
-    void OnFirstPage(bool inIsLoaded) {
+    void OnFirstPage(RequestStatus inStatus, const ChatThreadsServerInfo* inReply) {
         GetView().Item("loading").Hide();
-        GetView().Item("empty").SetVisible(inIsLoaded && mHandler->TotalThreadCount() == 0);
+        if (!IsOk(inStatus, inReply)) return;
+        const int count = mHandler->TotalThreadCount();
+        mList->SetTotalCount(count);
+        mList->Refill(mHandler.get());
+        GetView().Item("empty").SetVisible(count == 0);
+        mList->SetVisible(count != 0);
     }
+
+    void OnTotalChatThreadsChanges(int inCount) { mList->SetTotalCount(inCount); }
 
     Handle<ui::RecyclingList> mList;
     std::unique_ptr<ChatThreadHandler> mHandler;
@@ -63,7 +89,7 @@ private:
         ThreadListScreen::Load();
     }
 
-    void OnResume() override { Load(); }
+    void OnResume() override { Reload(); }
 
     static void Open(UserinterfaceType inScreen) {
         PlayTap();

@@ -16,7 +16,7 @@ bool IsOpen(ChallengeState inState) {
     return inState == eNone || inState == eStarted || inState == eBothJoined;
 }
 
-ChallengeCard::Status StatusOf(ChallengeState inState, const ChatMessage& inMessage) {
+ChallengeCard::Status StatusOf(ChallengeState inState, const ChatMessage& inMessage, bool inIsRefresh) {
     const bool isOwn = IsOwn(inMessage);
     const bool hasWon = inMessage.WinnerID() == SDK().AccountId();
     switch (inState) {
@@ -30,7 +30,9 @@ ChallengeCard::Status StatusOf(ChallengeState inState, const ChatMessage& inMess
         case eOverNoRefund: return {hasWon ? "bz_over_norefund" : "bz_opp_norefund", "closed"};
         case eCancelled: return {isOwn ? "bz_me_chlgs_cancel" : "bz_op_chlgs_cancel", "closed"};
         case eDeclined: return {isOwn ? "bz_me_chlgs_decline" : "bz_op_chlgs_decline", "closed"};
-        case eTimeOut: return {isOwn ? "bz_me_chlgs_timeout" : "bz_op_chlgs_timeout", "closed"};
+        case eTimeOut:
+            if (isOwn) return {"bz_me_chlgs_timeout", "closed"};
+            return {inIsRefresh ? "bz_opp_chlgs_timeout" : "bz_op_chlgs_timeout", "closed"};
         case eRefund: break;
     }
     return {"bz_chlgs_exp", "closed"};
@@ -58,13 +60,27 @@ void ChallengeCard::Bind(ui::View& view) {
 
 void ChallengeCard::Initialize(SharedChatEntry inEntry) {
     mEntry = std::move(inEntry);
+    Render(false);
+}
+
+void ChallengeCard::RefreshMessage() {
+    if (!Host().IsSDKUIVisible() || Stack().CurrentUserInterfaceType() != UserinterfaceType::ePersonalChatUI) return;
+    if (!mEntry || mEntry->mLocallyDeclined || Message().MessageType() != ChatMessageType::eSendChallenge) return;
+    if (Message().ChallengeState() == eNone || Message().ChallengeState() == eStarted) RefreshData();
+}
+
+void ChallengeCard::RefreshData() {
+    Render(true);
+}
+
+void ChallengeCard::Render(bool inIsRefresh) {
     mChallengeDetails.reset();
     RootWidget().Set("own", IsOwn(Message()));
     GetView().Label("time").SetText(TimeOfMessage(Message().CreatedOnTimeStamp()));
     ShowChallengeCardLoading(Message().Loading());
     ShowGame();
     ShowExpiry();
-    UpdateChallengeCardStatus(StatusOf(State(), Message()), !AwaitsAnswer());
+    UpdateChallengeCardStatus(StatusOf(State(), Message(), inIsRefresh), !AwaitsAnswer());
 
     mAccept->SetText(ui::EscapeRichText(GetLocalizedString("bz_accept")));
     mPrizePoolText->SetText(GetLocalizedString("prize_pool"));
@@ -115,6 +131,10 @@ void ChallengeCard::ShowExpiry() {
     };
     mCountdown.Start(*this, remaining, show,
                      [this] { mPersonalChatUI->ReInitialize(mPersonalChatUI->ChatThreadData()); });
+    // It stands still while the conversation is not in front.
+    mCountdown.OnlyWhile([] {
+        return Host().IsSDKUIVisible() && Stack().CurrentUserInterfaceType() == UserinterfaceType::ePersonalChatUI;
+    });
 }
 
 void ChallengeCard::UpdateChallengeCardStatus(Status inStatus, bool inHideButtons) {

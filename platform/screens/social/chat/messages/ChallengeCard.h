@@ -33,6 +33,8 @@ public:
         : mPersonalChatUI(std::move(inPersonalChatUI)) {}
 
     void Initialize(SharedChatEntry inEntry);
+    /// Renders the card again while the conversation is in front and its outcome is open.
+    void RefreshMessage();
 
     /// A text key, and one of the view's looks.
     struct Status {
@@ -47,6 +49,9 @@ private:
     TimeSpan RemainingTime() const;
     bool AwaitsAnswer() const;
 
+    /// As `Initialize`, but it says "opp" of another player's timed-out card.
+    void RefreshData();
+    void Render(bool inIsRefresh);
     void ShowChallengeCardLoading(bool inShow);
     void ShowGame();
     void ShowExpiry();

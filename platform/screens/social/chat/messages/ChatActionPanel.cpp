@@ -1,7 +1,6 @@
 #include "platform/screens/social/chat/messages/ChatActionPanel.h"
 
-#include <algorithm>
-
+#include "engine/ui/Window.h"
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/payloads/DialogPayloads.h"
@@ -34,7 +33,7 @@ void ChatActionPanel::Bind(ui::View& view) {
     mDelete = view.Button("delete").OnClick(this, &ChatActionPanel::OnClickDelete);
 }
 
-void ChatActionPanel::Toggle(const ChatRoom& inRoom, const SharedChatEntry& inEntry, const ui::Widget& inBubble) {
+void ChatActionPanel::Toggle(const ChatRoom& inRoom, const SharedChatEntry& inEntry, const ui::Widget& inRow) {
     const ChatMessage& message = inEntry->mMessage;
     const bool isOwn = IsOwn(message);
     const bool canDelete = Host().PlayerProfile() && Host().PlayerProfile()->Admin() && inEntry->IsStored();
@@ -46,23 +45,35 @@ void ChatActionPanel::Toggle(const ChatRoom& inRoom, const SharedChatEntry& inEn
     mViewProfile->SetVisible(!isOwn);
     mReport->SetVisible(!isOwn && !message.Official());
     mDelete->SetVisible(canDelete);
+    const bool isFlipped = SetNegativeScaleForReportPanel(inRow);
     RootWidget().Show();
-    PlaceAt(inBubble);
+    PlaceAt(inRow, isFlipped);
 }
 
-// It rests in the middle of the list, and unfolds from the bubble towards there.
-void ChatActionPanel::PlaceAt(const ui::Widget& inBubble) {
+// A row above the middle of the screen opens its panel mirrored, so that it unfolds downwards from the row; the
+// buttons are mirrored back, and the report button goes first so that viewing the profile stays on top.
+bool ChatActionPanel::SetNegativeScaleForReportPanel(const ui::Widget& inRow) {
+    // The phone's screen is the column that stands in the middle of the window.
+    const ui::Window& window = ui::Window::Current();
+    const float screenBottom = (window.Size().y - window.ScreenSize().y) / 2;
+    const int halfScreen = static_cast<int>(window.ScreenSize().y) / 2;
+    const bool isFlipped = inRow.ScreenRect().Center().y - screenBottom > static_cast<float>(halfScreen);
+    const Vec3 scale(1, isFlipped ? -1 : 1, 1);
+    RootWidget().Owner().SetLocalScale(scale);
+    for (const Handle<ui::Button>& button : {mViewProfile, mReport, mDelete}) button->Owner().SetLocalScale(scale);
+    (isFlipped ? mReport : mViewProfile)->Owner().SetSiblingIndex(0);
+    return isFlipped;
+}
+
+// The panel's foot stands at the row's height and it unfolds upwards, or downwards when mirrored.
+void ChatActionPanel::PlaceAt(const ui::Widget& inRow, bool inIsFlipped) {
     ui::Widget& panel = RootWidget();
     const ui::Widget& area = *Owner().Parent()->Get<ui::Widget>();
     const ui::Rect areaRect = area.ScreenRect();
     const float unitsPerPixel = area.Size().y / areaRect.Size().y;
-    const float bubbleY = (inBubble.ScreenRect().Center().y - areaRect.Center().y) * unitsPerPixel;
-    const bool isFlipped = bubbleY > 0;
-    (isFlipped ? mReport : mViewProfile)->Owner().SetSiblingIndex(0);
-
-    const float distance = (inBubble.Size().y + panel.Size().y) / 2;
-    const float limit = std::max(0.0f, (area.Size().y - panel.Size().y) / 2);
-    panel.SetOffset({0, std::clamp(bubbleY + (isFlipped ? -distance : distance), -limit, limit)});
+    const float rowY = (inRow.ScreenRect().Center().y - areaRect.Center().y) * unitsPerPixel;
+    const float halfPanel = panel.Size().y / 2;
+    panel.SetOffset({panel.Offset().x, rowY + (inIsFlipped ? -halfPanel : halfPanel)});
 }
 
 void ChatActionPanel::OnClickProfilePic() {

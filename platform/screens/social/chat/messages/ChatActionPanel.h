@@ -11,13 +11,15 @@ void OpenSenderProfile(const ChatRoom& inRoom, const ChatMessage& inMessage);
 /// The small menu of a tapped message: view profile, report and, for an admin, delete.
 class ChatActionPanel : public ui::Controller {
 public:
-    /// Opens beside `inBubble` when there is anything to offer; closes when it is open.
-    void Toggle(const ChatRoom& inRoom, const SharedChatEntry& inEntry, const ui::Widget& inBubble);
+    /// Opens at the height of `inRow` when there is anything to offer; closes when it is open.
+    void Toggle(const ChatRoom& inRoom, const SharedChatEntry& inEntry, const ui::Widget& inRow);
     void Hide() { RootWidget().Hide(); }
 
 private:
     void Bind(ui::View& view) override;
-    void PlaceAt(const ui::Widget& inBubble);
+    /// Returns whether it is mirrored.
+    bool SetNegativeScaleForReportPanel(const ui::Widget& inRow);
+    void PlaceAt(const ui::Widget& inRow, bool inIsFlipped);
     void OnClickProfilePic();
     void OnClickReport();
     void OnClickDelete();

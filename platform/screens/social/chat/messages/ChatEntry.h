@@ -21,6 +21,8 @@ struct ChatEntry {
 
     /// To be raised by whoever changes the entry outside its list.
     Event<> OnContentChanged;
+    /// Raised by its list when a reply from the server has updated it.
+    Event<> OnDynamicChatMessageContentChanged;
 
     bool IsEcho() const { return mMessage.Id() == kEchoId; }
     bool IsStored() const { return !IsEcho() && !mMessage.Id().empty(); }

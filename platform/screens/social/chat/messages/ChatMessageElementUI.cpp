@@ -67,7 +67,7 @@ void ChatMessageSubElement::PopIn() {
 
 void ChatMessageSubElement::OnClickMainItem() {
     PlayTap();
-    mReportPanel->Toggle(mRoom, mEntry, *mBG);
+    mReportPanel->Toggle(mRoom, mEntry, Owner().GetInParents<ChatMessageElementUI>()->RootWidget());
 }
 
 void ChatMessageSubElement::OnClickProfilePic() {
@@ -86,10 +86,20 @@ void ChatMessageElementUI::Bind(ui::View& view) {
 }
 
 void ChatMessageElementUI::Initialize(ChatRowContent inContent) {
-    if (mContent.mEntry) mContent.mEntry->OnContentChanged.RemoveAll(this);
+    if (mContent.mEntry) {
+        mContent.mEntry->OnContentChanged.RemoveAll(this);
+        mContent.mEntry->OnDynamicChatMessageContentChanged.RemoveAll(this);
+    }
     mContent = std::move(inContent);
-    if (mContent.mEntry) mContent.mEntry->OnContentChanged.Add(this, &ChatMessageElementUI::RefreshData);
+    if (mContent.mEntry) {
+        mContent.mEntry->OnContentChanged.Add(this, &ChatMessageElementUI::RefreshData);
+        mContent.mEntry->OnDynamicChatMessageContentChanged.Add(this, &ChatMessageElementUI::RefreshMessage);
+    }
     RefreshData();
+}
+
+void ChatMessageElementUI::RefreshMessage() {
+    if (mCard && mCardSlot->IsVisible()) mCard->RefreshMessage();
 }
 
 void ChatMessageElementUI::RefreshData() {

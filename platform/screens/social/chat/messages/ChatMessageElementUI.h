@@ -47,6 +47,8 @@ public:
 private:
     void Bind(ui::View& view) override;
     void RefreshData();
+    /// Only a challenge card whose outcome is open shows what the server has told of it.
+    void RefreshMessage();
     void ShowLine(const ChatMessage& inMessage);
 
     Handle<ChatActionPanel> mReportPanel;

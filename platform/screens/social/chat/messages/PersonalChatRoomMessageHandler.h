@@ -28,7 +28,7 @@ private:
                                                   const ChatMessagesServerInfo* inReply) override;
     void ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored) override;
     void OnMerged() override { UpdateDynamicChatMessageList(); }
-    void OnEntryUpdated(ChatEntry& inEntry) override { inEntry.OnContentChanged.Raise(); }
+    void OnEntryUpdated(ChatEntry& inEntry) override { inEntry.OnDynamicChatMessageContentChanged.Raise(); }
     /// Takes in the challenge cards of the list that are still open.
     void UpdateDynamicChatMessageList();
     void OnDynamicChatMessages(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);

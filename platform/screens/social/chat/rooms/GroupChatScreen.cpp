@@ -86,7 +86,9 @@ void GroupChatScreen::PlayerBan(BanType inType, TimeSpan inRemaining) {
     if (!isBanned) return;
 
     const bool isPermanent = inType == ePermanentChatBan || inType == eWithdrawBan;
-    const auto days = static_cast<int>(std::ceil(BanDuration().TotalDays()));
+    // Single precision, a division at a time: past 2^24 seconds a second more may not make a day more.
+    const float seconds = static_cast<float>(SDK().MirvoSDKSettings().BanChatDurationInSeconds());
+    const auto days = static_cast<int>(std::ceil(seconds / 60.0f / 60.0f / 24.0f));
     GetView().Label("ban/header").SetText(GetLocalizedString("ban_chat_header"));
     GetView()
         .Label("ban/description")

@@ -182,6 +182,40 @@ TEST_F(GroupChat, AReportHitsTheTappedMessageAfterItsRowIsReused) {
     EXPECT_FALSE(IsShown("reportPanel"));
 }
 
+// The menu stands at the tapped row's height: a row below the middle of the screen opens it upwards as it is; a row
+// above opens it mirrored downwards, with the report button first and every button mirrored back.
+TEST_F(GroupChat, AMessageMenuOpensFromItsRowAndIsMirroredAboveTheMiddle) {
+    Fill(12);
+    Show(eGlobalChatUI);
+    const auto rowOf = [this](const std::string& text) -> ui::Widget& {
+        for (Object* cell : List().Cells()) {
+            const ui::View row(*cell->Get<ui::Widget>());
+            if (row.Item("message").IsVisible() && row.Label("text").Text() == text) return *cell->Get<ui::Widget>();
+        }
+        throw std::runtime_error("no row " + text);
+    };
+    const Texts inSight = Bubbles();
+    const float middle = GetWindow().Size().y / 2;
+    ASSERT_LT(rowOf(inSight.back()).ScreenRect().Center().y, middle);
+    ASSERT_GT(rowOf(inSight.front()).ScreenRect().Center().y, middle);
+
+    auto& panel = Find("reportPanel");
+    for (const bool isAbove : {false, true}) {
+        SCOPED_TRACE(isAbove);
+        const std::string text = isAbove ? inSight.front() : inSight.back();
+        TapText(text);
+        ASSERT_TRUE(IsShown("reportPanel"));
+        const float sign = isAbove ? -1 : 1;
+        EXPECT_EQ(panel.Owner().LocalScale(), Vec3(1, sign, 1));
+        EXPECT_EQ(Find("report").Owner().LocalScale(), Vec3(1, sign, 1));
+        EXPECT_EQ(Find(isAbove ? "report" : "viewProfile").Owner().SiblingIndex(), 0);
+        const ui::Rect rect = panel.ScreenRect();
+        EXPECT_NEAR(isAbove ? rect.max.y : rect.min.y, rowOf(text).ScreenRect().Center().y, 1);
+        TapText(text);
+        EXPECT_FALSE(IsShown("reportPanel"));
+    }
+}
+
 TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     SignIn({.admin = true});
     Post(ravi, "spam");
@@ -237,6 +271,19 @@ TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
     Rest();
     EXPECT_FALSE(IsShown("ban"));
     EXPECT_TRUE(CanTap("composer/send"));
+}
+
+// A temporary chat ban tells its length in whole days, rounded up in single precision.
+TEST_F(GroupChat, ABanTellsItsLengthInDaysRoundedUp) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
+    for (const auto& [seconds, days] : {std::pair{0, 0}, {86400, 1}, {86401, 2}, {16848001, 195}}) {
+        SCOPED_TRACE(seconds);
+        settings.mBanChatDurationInSeconds = seconds;
+        Show(eGlobalChatUI);
+        EXPECT_EQ(TextOf("ban/description"), FormatLocalized("temp_chat_ban_desc", days));
+        Back();
+    }
 }
 
 TEST_F(GroupChat, TheRulesAndTheAnnouncementsOpen) {

@@ -204,6 +204,19 @@ TEST_F(PersonalChat, ACardCountsDownAndCanBeTakenUpBeforeItsPriceIsKnown) {
     EXPECT_TRUE(CanTap("accept"));
 }
 
+// Under another screen the card's time stands still.
+TEST_F(PersonalChat, ACardsCountdownWaitsWhileAnotherScreenIsInFront) {
+    Challenge("zone-tokens-10");
+    const int lifetime = SDK().MirvoSDKSettings().BattleZoneChallengeExpiryDuration();
+    server.Query(fmt::format("UPDATE chat SET date = date - {}", lifetime - 100));
+    Open();
+    const auto expiry = [this] { return Find<ui::Label>("ChallengeCard/expiry").Text(); };
+    const std::string before = expiry();
+    Host().DisplayUI(eChatRulesUI, ListData{"Rules", {}});
+    RunFor(30);
+    EXPECT_EQ(expiry(), before);
+}
+
 TEST_F(PersonalChat, ADeclineShowsOnlyWhileTheServerAgrees) {
     const std::string match = Challenge("zone-free");
     Open();
@@ -323,9 +336,28 @@ TEST_F(Inbox, StrangersShareOneRow) {
         "1");
 }
 
+// The list is as long as the server counts, whatever its page holds: a page of three with a count of one shows one.
+TEST_F(Inbox, TheListIsAsLongAsTheServerCounts) {
+    const auto thread = [](const char* name, int date) {
+        return Value::Object({{"account_id", name}, {"name", name}, {"text", "Hi"}, {"type", 1}, {"date", date}});
+    };
+    server.Inject(Fault::Reply(Value::Object(
+                      {{"status", 200},
+                       {"count", 1},
+                       {"chats", Value::List({thread("Meera", 3000), thread("Kabir", 2000), thread("Ravi", 1000)})}})),
+                  {.message = ServerMessageType::eGetAllChatThreads});
+    Show(eChatThreadUI);
+    EXPECT_EQ(Find<ui::RecyclingList>("ChatThreadUI/list").TotalCount(), 1);
+    EXPECT_EQ(Count("ChatThreadScrollItem"), 1);
+    EXPECT_TRUE(Shows("Meera"));
+}
+
 TEST_F(Inbox, LoadingRowsAskForEachPageOnce) {
     const int pageSize = SDK().MirvoSDKSettings().ThreadCountPerPage();
-    for (int number = 0; number < pageSize + 8; ++number) Tell(server.CreateAccount(), fmt::format("m{}", number));
+    for (int number = 0; number < pageSize + 8; ++number) {
+        Tell(server.CreateAccount(), fmt::format("m{}", number));
+        server.Advance(1);
+    }
     Show(eStrangerThreadUI);
     Find<ui::RecyclingList>("StrangerThreadUI/list").SetVerticalPosition(0);
     Rest();

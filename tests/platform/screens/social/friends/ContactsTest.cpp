@@ -12,7 +12,11 @@ using Contacts = FriendsTest;
 
 TEST_F(Contacts, AreMatchedAndInvitedOnceThePhoneAllowsIt) {
     Show(Screen::eFriendsAndContactsUI);
+    // The tab that is not shown is faded.
+    const auto alphas = [this] { return std::pair{Find("friendsTab").Alpha(), Find("contactsTab").Alpha()}; };
+    EXPECT_EQ(alphas(), std::pair(1.0f, 0.36f));
     Choose("contactsTab");
+    EXPECT_EQ(alphas(), std::pair(0.36f, 1.0f));
     ChooseText("Deny");
     EXPECT_TRUE(IsShown("contactsPage/denied"));
     EXPECT_TRUE(server.Received(Message::eGetContactsDetails).empty());

@@ -49,7 +49,8 @@ TEST_F(Likes, ACountThatThePagesNeverReachEndsTheList) {
     EXPECT_THAT(PagesAsked(), ElementsAre(1));
 }
 
-TEST_F(Likes, ALikeStaysWithItsPlayerUnlessItIsRefused) {
+// A like shows at once on its row and is taken back when refused; a row shown again tells what the server sent.
+TEST_F(Likes, ALikeShowsOnItsRowUntilTheRowIsShownAgain) {
     AddFans(19);
     Relate(other, "like", me);
     Show(Screen::eRecentLikers);
@@ -59,10 +60,28 @@ TEST_F(Likes, ALikeStaysWithItsPlayerUnlessItIsRefused) {
 
     Choose("RecentLikerElement/like");
     EXPECT_TRUE(AreRelated(me, "like", other));
-    ScrollTo(0);
-    EXPECT_FALSE(Shows("Liked"));
-    ScrollTo(1);
     EXPECT_TRUE(Shows("Liked"));
+    ScrollTo(0);
+    ScrollTo(1);
+    EXPECT_FALSE(Shows("Liked"));
+}
+
+// A missing city or state is not an empty one.
+TEST_F(Likes, APlaceTellsAMissingPartFromAnEmptyOne) {
+    Relate(other, "like", me);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"NULL", "'Goa'", ", Goa"}, {"'Pune'", "NULL", "Pune, "},     {"'Pune'", "''", "Pune"},
+        {"''", "'Goa'", "Goa"},     {"'Pune'", "'Goa'", "Pune, Goa"}, {"''", "''", nullptr}};
+    for (const auto& [city, state, place] : cases) {
+        SCOPED_TRACE(place ? place : "none");
+        server.Query(fmt::format("UPDATE accounts SET city = {}, state = {} WHERE id = '{}'", city, state, other));
+        Show(Screen::eRecentLikers);
+        if (place)
+            EXPECT_EQ(TextOf("RecentLikerElement/detail"), place);
+        else
+            EXPECT_FALSE(IsShown("RecentLikerElement/detail"));
+        Back();
+    }
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_F(Profile, TwoPlayersBefriendLikeAndPartAndEachSeesIt) {
     ShowProfile(other);
     Choose("FriendProfileUI/add");
     Choose("FriendProfileUI/like");
-    EXPECT_TRUE(IsShown("FriendProfileUI/requested"));
+    EXPECT_EQ(TextOf("FriendProfileUI/add"), platform::GetLocalizedString("requested"));
+    EXPECT_FALSE(CanTap("FriendProfileUI/add"));
     EXPECT_EQ(TextOf("FriendProfileUI/likes"), "1");
 
     SwitchTo("919800000002");
@@ -49,7 +50,7 @@ TEST_F(Profile, TwoPlayersBefriendLikeAndPartAndEachSeesIt) {
     SwitchTo("919800000001");
     Show(Screen::eFriendsAndContactsUI);
     ChooseText("Bela Rao");
-    EXPECT_TRUE(IsShown("FriendProfileUI/isFriend"));
+    EXPECT_TRUE(IsShown("FriendProfileUI/afterAccept"));
     ChooseOption("Unfriend");
     Choose("RemoveFriendUI/cancel");
     EXPECT_TRUE(AreRelated(me, "friend", other));
@@ -181,6 +182,30 @@ TEST_F(Profile, OffersOnlyWhatFitsThePlayerAndTheOpener) {
     EXPECT_TRUE(IsShown("ProfileViewer/photo"));
     Back();
     Rest();
+    EXPECT_EQ(Top(), Screen::eFriendsProfile);
+    Back();
+
+    // An official account takes no request, but one that it sent may be accepted.
+    Relate(other, "request", me);
+    platform::Host().GetUsersSocialDetails({});
+    ShowProfile(other);
+    EXPECT_FALSE(IsShown("FriendProfileUI/add"));
+    Choose("FriendProfileUI/accept");
+    EXPECT_TRUE(IsShown("FriendProfileUI/afterAccept"));
+    EXPECT_EQ(TextOf("FriendProfileUI/friends"), "1");
+}
+
+// The question comes up from 1000 below its place, a frame after it is opened.
+TEST_F(Profile, TheQuestionRisesFromBelowAFrameAfterItOpens) {
+    ShowProfile(other);
+    platform::Stack().DisplayUI(Screen::eRemoveFriend, platform::RemoveFriendUIData{"Sure?", "Yes", "No", 7});
+    auto& panel = Find("RemoveFriendUI/panel");
+    EXPECT_EQ(panel.Offset(), Vec2());
+    Frame();
+    EXPECT_LT(panel.Offset().y, -900);
+    Rest();
+    EXPECT_EQ(panel.Offset(), Vec2());
+    Choose("RemoveFriendUI/confirm");
     EXPECT_EQ(Top(), Screen::eFriendsProfile);
 }
 
