@@ -230,6 +230,12 @@ TEST_F(EntryTest, FiguresAreGroupedButTheFreeBalanceAndTheBonusShareArePlain) {
     ShowListWithFreshBalance();
     ShowConfirmation(Add(R"({"entry": 0})"));
     EXPECT_EQ(TextOf("balance/amount"), "1500");
+
+    // The grouped picture rounds a half away from zero by itself.
+    ShowListWithFreshBalance();
+    ShowConfirmation(Add(R"({"entry_type": 4, "entry": 0.625})"));
+    EXPECT_EQ(TextOf("fee/amount"), "0.63");
+    EXPECT_EQ(TextOf("pay/amount"), "0.63");
 }
 
 TEST_F(EntryTest, TheDetailsCountdownShowsTheTimeHeldBeforeEachStep) {
