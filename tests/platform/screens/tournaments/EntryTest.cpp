@@ -428,6 +428,20 @@ TEST_F(EntryTest, TheRulesAreNumberedAndAnEmptyListIsNotAMissingOne) {
     EXPECT_EQ(rulesShown({{.mRules = std::vector<std::string>{}}}), "");
 }
 
+TEST_F(EntryTest, TheFirstCashTimerIsFirstWrittenAtItsFirstStep) {
+    Host().SetSDKVisibleStatus(true);
+    Host().DisplayUI(eFirstCashTrnt);
+    Settle();
+    ASSERT_EQ(TextOf("FirstCashTournamentUI/name"), "First Splash");
+    EXPECT_EQ(TextOf("FirstCashTournamentUI/timer"), "");
+    double waited = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        waited += frameSeconds;
+        return !TextOf("FirstCashTournamentUI/timer").empty();
+    }));
+    EXPECT_GT(waited, 0.9);
+}
+
 TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {
     server.ExpireTokens();
     Show(eFirstCashTrnt);
