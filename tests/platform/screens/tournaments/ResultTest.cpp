@@ -431,7 +431,8 @@ TEST_F(LeaderboardTest, ALaterPageFillsTheRowsInSightWithWhatTheirRanksWin) {
     ChangeSettings(R"({"gbld_per_page": 5})");
     AddPlayers(100);
     server.ClearReceived();
-    Show(eFullLeaderboardUI, TournamentGlobalLeaderboardUIData{.mTournamentDetail = Details(cup), .mIsCompleted = true});
+    Show(eFullLeaderboardUI,
+         TournamentGlobalLeaderboardUIData{.mTournamentDetail = Details(cup), .mIsCompleted = true});
     Rest();
     ASSERT_GE(server.Received(Message::eGetGlobalLeaderboard).size(), 2) << "the rows in sight outnumber a page";
     EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[0]/rewards/first/amount"), "50");
