@@ -89,7 +89,8 @@ EntryPanel::Form EntryPanel::PayingForm(const EntryFee& inFee) const {
 
 std::string EntryPanel::Figure(double inValue, Form inForm) {
     switch (inForm) {
-        case Form::eGrouped: return FormatAmount(inValue);
+        // The picture rounds by itself, a half away from zero: 0.625 is "0.63".
+        case Form::eGrouped: return text::Format("{0:#,0.##}", inValue);
         case Form::ePlain: return text::ToString(text::Round(inValue, 2));
         case Form::eGeneral: break;
     }

@@ -74,11 +74,13 @@ void FirstCashTournamentUI::OnRegistered(RequestStatus inStatus, const FirstCash
     GetView().Label("timer").SetText({});
     const TimeSpan remaining = mTournament->GetRemainingTime(SDK().CurrentTime());
     if (remaining <= TimeSpan()) return;
-    // The offer is looked at again once less than a second is left after a step, not only at zero.
+    // The timer is first written at the first step, with the time held before it. The offer is looked at again
+    // once less than a second is left after a step, not only at zero.
     const auto onStep = [this](TimeSpan held) {
-        GetView().Label("timer").SetText(GetCustomFormatTime(held));
         const TimeSpan left = mCountdown.Remaining();
-        if (left == held || left >= TimeSpan::FromSeconds(1)) return;
+        if (left == held) return;
+        GetView().Label("timer").SetText(GetCustomFormatTime(held));
+        if (left >= TimeSpan::FromSeconds(1)) return;
         mCountdown.Stop();
         StartRoutine(WaitAndCheckForFirstCashTournament());
     };

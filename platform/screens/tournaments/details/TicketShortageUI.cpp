@@ -6,7 +6,7 @@ namespace wb::platform {
 
 void TicketShortageUI::DisplayUI(double inTicketNeed, double inTicketHave, double inTicketShortage) {
     const auto show = [this](const char* name, double tickets) {
-        GetView().Part(name).Label("count").SetText("<sprite=2> " + PlainAmount(tickets));
+        GetView().Part(name).Label("count").SetText("<sprite=2> " + text::ToString(static_cast<float>(tickets)));
     };
     show("need", inTicketNeed);
     show("have", inTicketHave);

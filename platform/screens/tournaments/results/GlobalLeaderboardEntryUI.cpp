@@ -1,5 +1,7 @@
 #include "platform/screens/tournaments/results/GlobalLeaderboardEntryUI.h"
 
+#include <algorithm>
+
 #include "platform/screens/tournaments/Prizes.h"
 #include "platform/screens/tournaments/parts/Parts.h"
 #include "platform/ui/host/Texts.h"
@@ -21,8 +23,10 @@ void GlobalLeaderboardEntryUI::Initialize(const LeaderboardElement* inElement, b
     view.Root().Set("podium", isRanked && inElement->Rank() <= 3);
     view.Root().Set("longRank", isRanked && inElement->Rank() >= kFirstLongRank);
 
+    // Only the first reward of no kind is dropped; one after it still takes its slot, without a picture.
     std::vector<WonReward> rewards(inRewards.begin(), inRewards.end());
-    std::erase_if(rewards, [](const WonReward& reward) { return reward.RewardType() == VirtualCurrency::eNone; });
+    const auto none = std::ranges::find(rewards, VirtualCurrency::eNone, &WonReward::mRewardType);
+    if (none != rewards.end()) rewards.erase(none);
     ShowRewards(view.Part("rewards"), rewards, inElement ? "0" : "---",
                 [](const WonReward& reward) { return VoucherName(reward.RewardType()); });
 }

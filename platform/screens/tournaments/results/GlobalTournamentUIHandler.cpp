@@ -1,6 +1,7 @@
 #include "platform/screens/tournaments/results/GlobalTournamentUIHandler.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
@@ -76,18 +77,36 @@ void GlobalTournamentUIHandler::OnPage(int inPage, RequestStatus inStatus, const
     if (IsOk(inStatus, inReply)) {
         if (!inReply->Leaderboard().empty()) mCurrentPageIndex = inPage;
         mTotalLeaderboardCount = std::max(inReply->Count(), 0);
-        const int firstNew = static_cast<int>(mLeaderboardEntries.size());
         for (const Element& entry : inReply->Leaderboard()) mLeaderboardEntries.push_back({entry});
 
         if (mList->TotalCount() == 0) {
             mList->SetTotalCount(RowCount());
             mList->Refill(this);
-        } else if (!inReply->Leaderboard().empty()) {
+        } else {
+            RefillRows<Element>();
             // Cells that still lie beyond the entries ask for the next page in turn.
-            mList->RefreshCells(firstNew);
+            if (!inReply->Leaderboard().empty()) mList->RefreshCells(static_cast<int>(mLeaderboardEntries.size()));
         }
     }
     if (inPage == 1) mInitializeCallback();
+}
+
+// A later page fills every row in sight that shows an entry held by now: a winners page with what each entry
+// received, a leaderboard page with what each rank wins by the table, and never as a waiting place.
+template <class Element>
+void GlobalTournamentUIHandler::RefillRows() {
+    for (Object* cell : mList->Cells()) {
+        const int index = cell->Get<ui::CellIndex>()->Index();
+        if (index < 0 || index >= std::ssize(mLeaderboardEntries)) continue;
+        const LeaderboardElementWinners& entry = mLeaderboardEntries[index];
+        const bool isMe = entry.PlayerAccountId() == SDK().AccountId();
+        auto& row = *cell->Get<GlobalLeaderboardEntryUI>();
+        if constexpr (std::is_same_v<Element, LeaderboardElementWinners>) {
+            row.Initialize(&entry, isMe, entry.WonRewards(), false);
+        } else {
+            row.Initialize(&entry, isMe, RewardsOfRank(mTournament, entry.Rank()), false);
+        }
+    }
 }
 
 // A first cash tournament also lists the places that are still open.

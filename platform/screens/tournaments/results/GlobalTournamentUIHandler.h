@@ -23,6 +23,8 @@ private:
     void APICall();
     template <class Element>
     void OnPage(int inPage, RequestStatus inStatus, const LeaderboardPage<Element>* inReply);
+    template <class Element>
+    void RefillRows();
     int RowCount() const;
 
     TournamentBasicDetails mTournament;

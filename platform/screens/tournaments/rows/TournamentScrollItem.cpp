@@ -81,8 +81,9 @@ void TournamentScrollItem::OnClickMainItem() {
 }
 
 void TournamentScrollItem::OnClickPlay() {
-    if (tStatus != StatusForTournament::eOngoingRegistered) return OnClickMainItem();
     PlayTap();
+    // Before its start, or without an entry, the tap opens the details, which sounds the tap once more.
+    if (tStatus != StatusForTournament::eOngoingRegistered) return OnClickMainItem();
     PlayTournament(mCurTournament);
 }
 

@@ -11,7 +11,7 @@ CardButton {
     color: mega ? "#FDF3DF" : "#EFF9FE"
 
     HBox {
-        Picture { name: row.mega ? "ticket" : "trophy"; size: 56 }
+        Picture { name: "trophy"; size: 56; visible: !row.mega }
         Heading { objectName: "name"; color: row.mega ? "#B24C15" : "#2E75D9"; Layout.fillWidth: true }
         Tag { objectName: "flash"; tint: "#7a4fe0"; visible: false }
         Tag { objectName: "live"; key: "live"; tint: "#e0323c" }

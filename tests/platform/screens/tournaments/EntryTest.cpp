@@ -230,6 +230,12 @@ TEST_F(EntryTest, FiguresAreGroupedButTheFreeBalanceAndTheBonusShareArePlain) {
     ShowListWithFreshBalance();
     ShowConfirmation(Add(R"({"entry": 0})"));
     EXPECT_EQ(TextOf("balance/amount"), "1500");
+
+    // The grouped picture rounds a half away from zero by itself.
+    ShowListWithFreshBalance();
+    ShowConfirmation(Add(R"({"entry_type": 4, "entry": 0.625})"));
+    EXPECT_EQ(TextOf("fee/amount"), "0.63");
+    EXPECT_EQ(TextOf("pay/amount"), "0.63");
 }
 
 TEST_F(EntryTest, TheDetailsCountdownShowsTheTimeHeldBeforeEachStep) {
@@ -420,6 +426,20 @@ TEST_F(EntryTest, TheRulesAreNumberedAndAnEmptyListIsNotAMissingOne) {
                   GetLocalizedString("trn_rule_in_time") + "</indent>\n\n");
     EXPECT_EQ(rulesShown({}), GetLocalizedString("no_rules"));
     EXPECT_EQ(rulesShown({{.mRules = std::vector<std::string>{}}}), "");
+}
+
+TEST_F(EntryTest, TheFirstCashTimerIsFirstWrittenAtItsFirstStep) {
+    Host().SetSDKVisibleStatus(true);
+    Host().DisplayUI(eFirstCashTrnt);
+    Settle();
+    ASSERT_EQ(TextOf("FirstCashTournamentUI/name"), "First Splash");
+    EXPECT_EQ(TextOf("FirstCashTournamentUI/timer"), "");
+    double waited = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        waited += frameSeconds;
+        return !TextOf("FirstCashTournamentUI/timer").empty();
+    }));
+    EXPECT_GT(waited, 0.9);
 }
 
 TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {

@@ -353,7 +353,7 @@ TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTickets) {
 class LeaderboardTest : public ResultTest {
 protected:
     /// Players who score 10 000, 9 999 and so on down, and the signed-in one behind them all.
-    void ShowBoardOf(int players) {
+    void AddPlayers(int players) {
         server.Query(fmt::format("DELETE FROM entries WHERE tournament = '{}' AND account != '{}'", cup, player));
         const std::string numbers =
             fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) ", players);
@@ -361,6 +361,10 @@ protected:
         server.Query(numbers + fmt::format("INSERT INTO entries (tournament, account, score) "
                                            "SELECT '{}', 'p' || i, 10001 - i FROM n",
                                            cup));
+    }
+
+    void ShowBoardOf(int players) {
+        AddPlayers(players);
         FinishRace(cup, 0);
         Rest();
         Tap("leaderboard");
@@ -408,6 +412,31 @@ TEST_F(LeaderboardTest, AFirstCashTournamentListsItsOpenPlacesWithoutAskingForTh
     EXPECT_THAT(TextOf("list/GlobalLeaderboardEntryUI[4]/name"), HasSubstr("Waiting"));
     EXPECT_EQ(TextOf("ownRow/rank"), "# ---");
     EXPECT_EQ(server.Received(Message::eGetGlobalLeaderboard).size(), 1);
+}
+
+TEST_F(LeaderboardTest, OnlyTheFirstRewardOfNoKindIsDroppedFromARow) {
+    using enum VirtualCurrency;
+    LeaderboardElementWinners mine;
+    mine.mRank = 4;
+    mine.mWonRewards = {{eNone, 0}, {eNone, 7}, {eCash, 50}};
+    Show(eFullLeaderboardUI, TournamentGlobalLeaderboardUIData{Details(cup), mine, true});
+    EXPECT_EQ(TextOf("ownRow/rewards/first/amount"), "7");
+    EXPECT_FALSE(IsShown("ownRow/rewards/first/icon"));
+    EXPECT_EQ(TextOf("ownRow/rewards/second/amount"), "50");
+    EXPECT_TRUE(IsShown("ownRow/rewards/second/icon"));
+}
+
+// Rows first show what each entry received (nothing yet), and a later page fills the rows in sight by the table.
+TEST_F(LeaderboardTest, ALaterPageFillsTheRowsInSightWithWhatTheirRanksWin) {
+    ChangeSettings(R"({"gbld_per_page": 5})");
+    AddPlayers(100);
+    server.ClearReceived();
+    Show(eFullLeaderboardUI,
+         TournamentGlobalLeaderboardUIData{.mTournamentDetail = Details(cup), .mIsCompleted = true});
+    Rest();
+    ASSERT_GE(server.Received(Message::eGetGlobalLeaderboard).size(), 2) << "the rows in sight outnumber a page";
+    EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[0]/rewards/first/amount"), "50");
+    EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[2]/rewards/first/amount"), "10");
 }
 
 TEST_F(LeaderboardTest, ANameCannotTurnTheDirectionOfWhatItReads) {
