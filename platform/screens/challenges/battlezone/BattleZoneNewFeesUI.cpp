@@ -27,9 +27,9 @@ void BattleZoneNewFeesUI::OnInitialize(UserinterfaceType, const Payload& inData)
     GetView().Label("game").SetText(game.GameName());
     mGameIcon.Load(game.GameIconLink(), game.GameIconHash(), RemotePicture::Cache::eKept);
 
-    mChallengeDetials.reset();
+    // The last choice stands until the new list brings a token fee: start offers it again meanwhile.
     mCells.HideAll();
-    mStart->Hide();
+    mStart->SetVisible(mChallengeDetials.has_value());
     mNoFees->Hide();
     mLoadingPanel->Show();
     SDK().Challenges().GetAllChallengesByCategories(ChallengeType::eBattleZone1v1,
@@ -55,14 +55,7 @@ void BattleZoneNewFeesUI::OnChallenges(RequestStatus inStatus, const ChallengeDe
 void BattleZoneNewFeesUI::SetChallengeSelectedValue(int index, const ChallengeDetails& inDetails) {
     mChallengeDetials = inDetails;
     for (BattleZoneFeesItem* cell : mCells) cell->EnableSelectedButton(cell->Index() == index);
-    ui::Label& start = GetView().Label("start/fee");
-    if (inDetails.EntryCount() <= 0) {
-        start.SetText(GetLocalizedString("bz_start") + " " + GetLocalizedString("bz_free"));
-    } else if (inDetails.EntryType() == VirtualCurrency::eCash) {
-        start.SetText(GetLocalizedString("bz_start") + " ₹ " + text::ToString(inDetails.EntryCount()));
-    } else if (inDetails.EntryType() == VirtualCurrency::eRallToken) {
-        start.SetText(GetLocalizedString("bz_start") + "  <sprite=2> " + text::ToString(inDetails.EntryCount()));
-    }
+    if (const auto caption = BattleZoneStartText(inDetails)) GetView().Label("start/fee").SetText(*caption);
     mStart->Show();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/screens/challenges/battlezone/BattleZoneFeesSelectionUI.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
+#include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/challenges/BattleZoneTest.h"
 
 namespace wb::test {
@@ -135,17 +137,38 @@ TEST_F(BattleZone, TheGamesScreenHandsTheChallengeDownOrClosesItsChat) {
     EXPECT_TRUE(IsShown("BattleZoneTimerUI"));
 }
 
-TEST_F(BattleZone, OffersTokenFeesOnlyAndNeverAnEarlierChoice) {
+TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {
     Show(eBattleZoneNewFeesUI, BZFeesData{});
     ASSERT_EQ(Count("BattleZoneFeesItem"), 2);
     Tap("BattleZoneFeesItem[1]");
-    EXPECT_TRUE(TextOf("start/fee").ends_with(" 50"));
+    EXPECT_EQ(TextOf("start/fee"), "Start for   50");  // two spaces, the token, one more
     Back();
 
     server.Inject(Fault::Status(404), {.message = Kind::eGetAvailableChallengesForCategories});
     Show(eBattleZoneNewFeesUI, BZFeesData{});
     EXPECT_TRUE(IsShown("empty"));
-    EXPECT_FALSE(IsShown("start"));
+    EXPECT_EQ(TextOf("start/fee"), "Start for   50");  // two spaces, the token, one more
+    Tap("BattleZoneNewFeesUI/start");
+    Rest();
+    EXPECT_EQ(Top(), eEntryConfirmationChallengeUI);
+}
+
+TEST_F(BattleZone, EachTapOnAGameAlsoFillsTheHiddenFeePanel) {
+    OpenChat(/*forBattle*/ true);
+    server.ClearReceived();
+    Tap("BattleZoneContentelement");
+    Settle();
+    EXPECT_EQ(server.Received(Kind::eGetAvailableChallengesForCategories).size(), 2u);
+    EXPECT_FALSE(IsShown("feesSelection"));
+    // Every fee the server offers, cash and free ones too, beside the two token fees on show.
+    EXPECT_EQ(Find<BattleZoneFeesSelectionUI>("feesSelection").ChallengeDetials().size(), 5u);
+    for (const char* below : {"PersonalChatUI", "BattleZoneAllGamesUI"})
+        EXPECT_TRUE(Find<SDKUserInterface>(below).MainCanvas().IsEnabled()) << below << " stays drawn beneath";
+
+    Back();
+    EXPECT_EQ(Top(), eBattleZoneAllGamesUI);
+    EXPECT_FALSE(IsShown("feesSelection"));
+    EXPECT_TRUE(CanTap("BattleZoneContentelement"));
 }
 
 class LiveBattleZone : public BattleZone {
