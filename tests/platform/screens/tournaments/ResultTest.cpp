@@ -337,6 +337,24 @@ TEST_F(ResultTest, AFinishedRowShowsItsFirstTwoWonRewardsAsTheyCome) {
     }
 }
 
+// Before the results, a rank's own prize shows its amount, a coupon's too; a special coupon shows its name.
+TEST_F(ResultTest, AFinishedRowBeforeItsResultsCountsTheRanksCouponAndNamesTheSpecialOne) {
+    const std::string id = Add(R"({"residents": 0, "dur": 600,
+        "reward": [{"min": 1, "max": 1, "type": 64, "count": 2, "tier": 1}],
+        "s_reward": [{"min": 1, "max": 1, "type": 64, "count": 1, "tier": 1}]})");
+    Enter(id, 10);
+    SkipTime(600);
+    TournamentHistoryDetail record = History(id);
+    record.mRank = 1;
+    record.mRewarded = false;
+    ShowList().AddHistoryRow(record);
+    EXPECT_EQ(TextOf("wonCaption"), "You can win");
+    EXPECT_EQ(TextOf("rewards/first/amount"), "2");
+    EXPECT_EQ(TextOf("rewards/second/amount"), "Coupon");
+    EXPECT_FALSE(IsShown("rewards/second/note"));
+    EXPECT_FALSE(IsShown("TournamentHistoryScrollItem/collect"));
+}
+
 TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTickets) {
     TournamentHistoryDetail record = History(cup);
     const auto cardScale = [&] {
