@@ -61,6 +61,8 @@ TEST_F(Games, EachRequestWritesOnlyWhatItSets) {
          R"({"account_id":"$me","push_token":"tok"})"},
         {[&] { games.ReviewGame(true, "Fun", {}); }, eReviewGame,
          R"({"account_id":"$me","game_id":"$game","feedback":"Fun","liked":true})"},
+        // What the player typed is sent also when it is nothing; a false flag is left out.
+        {[&] { games.ReviewGame(false, "", {}); }, eReviewGame, R"({"account_id":"$me","game_id":"$game","feedback":""})"},
     };
     ExpectBodies(cases, me);
 }
