@@ -153,6 +153,21 @@ TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {
     EXPECT_EQ(Top(), eEntryConfirmationChallengeUI);
 }
 
+// Each fee goes to its list, and only the token list is on show: 0.5 tokens has no whole part, so it is a free fee.
+TEST_F(BattleZone, OnlyTokenFeesWithAWholePartAreOfferedThoughEveryFeeHasItsButton) {
+    const Value fees = json::Parse(R"({"status": 200, "challenges": [
+        {"id": "c10", "type": 64, "entry_type": 4, "entry": 10.126},
+        {"id": "t05", "type": 64, "entry_type": 2, "entry": 0.5},
+        {"id": "t20", "type": 64, "entry_type": 2, "entry": 20}]})");
+    server.Inject(Fault::Reply(fees), {.message = Kind::eGetAvailableChallengesForCategories});
+    Show(eBattleZoneNewFeesUI, BZFeesData{});
+    ASSERT_EQ(Count("BattleZoneFeesItem"), 1);
+    EXPECT_EQ(TextOf("BattleZoneFeesItem/fee"), "  20");
+    EXPECT_EQ(TextOf("start/fee"), "Start for   20");
+    EXPECT_EQ(Find<ui::Label>("freeFees/BattleZoneFeesItem/fee").Text(), "<sprite=2>  0.5");
+    EXPECT_EQ(Find<ui::Label>("cashFees/BattleZoneFeesItem/fee").Text(), "₹ 10.13");
+}
+
 TEST_F(BattleZone, EachTapOnAGameAlsoFillsTheHiddenFeePanel) {
     OpenChat(/*forBattle*/ true);
     server.ClearReceived();
