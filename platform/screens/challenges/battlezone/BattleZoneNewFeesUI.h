@@ -35,9 +35,9 @@ private:
     std::optional<ChallengeDetails> mChallengeDetials;  // the selected one, kept from one display to the next
     static constexpr float kTapVolume = 0.5f;
 
-    ui::Rows<BattleZoneFeesItem> mCells;            // button i stands for fee i of the last answer
-    std::array<Handle<ui::Widget>, 3> mLists;       // cash, token and free fees
-    float mVolumeSFX = kTapVolume;                  // of the switch between them: silent when the screen switches
+    ui::Rows<BattleZoneFeesItem> mCells;       // button i stands for fee i of the last answer
+    std::array<Handle<ui::Widget>, 3> mLists;  // cash, token and free fees
+    float mVolumeSFX = kTapVolume;             // of the switch between them: silent when the screen switches
     RemotePicture mGameIcon;
     Handle<ui::Widget> mLoadingPanel, mNoFees, mStart;
 };

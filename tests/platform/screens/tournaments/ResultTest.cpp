@@ -44,7 +44,8 @@ TEST_F(ResultTest, SubmitsTheRaceShowsItsRankAndPlaysAgain) {
     FinishRace(cup, kWinningScore);
     EXPECT_FALSE(CanTap("leaderboard") || CanTap("prizeBreakup"));
     Rest();
-    EXPECT_TRUE(Find<SDKUserInterface>("TournamentRowsPage").MainCanvas().IsEnabled()) << "the menu stays drawn beneath";
+    EXPECT_TRUE(Find<SDKUserInterface>("TournamentRowsPage").MainCanvas().IsEnabled())
+        << "the menu stays drawn beneath";
     EXPECT_EQ(ServerScore(), kWinningScore);
     EXPECT_EQ(Count("MiniatureLeaderboardEntry"), 2);
     EXPECT_THAT(VisibleText("MiniatureLeaderboardEntry[0]"), testing::AllOf(HasSubstr("#1"), HasSubstr("You\n")));

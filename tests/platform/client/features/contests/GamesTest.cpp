@@ -62,7 +62,8 @@ TEST_F(Games, EachRequestWritesOnlyWhatItSets) {
         {[&] { games.ReviewGame(true, "Fun", {}); }, eReviewGame,
          R"({"account_id":"$me","game_id":"$game","feedback":"Fun","liked":true})"},
         // What the player typed is sent also when it is nothing; a false flag is left out.
-        {[&] { games.ReviewGame(false, "", {}); }, eReviewGame, R"({"account_id":"$me","game_id":"$game","feedback":""})"},
+        {[&] { games.ReviewGame(false, "", {}); }, eReviewGame,
+         R"({"account_id":"$me","game_id":"$game","feedback":""})"},
     };
     ExpectBodies(cases, me);
 }
