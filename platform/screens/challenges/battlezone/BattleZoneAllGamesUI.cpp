@@ -11,7 +11,7 @@ WB_REGISTER_COMPONENT(BattleZoneAllGamesUI);
 
 void BattleZoneAllGamesUI::Bind(ui::View& view) {
     mContentList = ui::Rows<BattleZoneContentelement>(view.Item("games"));
-    mFeesSelectionUI = &view.Attach<BattleZoneFeesSelectionUI>("feesSelection");
+    mFeesSelectionUI = &view.Item("feesSelection").Add<BattleZoneFeesSelectionUI>();
     mMYImage.Bind(view.Image("me/photo"));
     mOpponentImage.Bind(view.Image("opponent/photo"));
     mMYChallengeWon = view.Label("myWins");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Rows.h"
-#include "platform/screens/challenges/battlezone/BattleZoneFeesSelectionUI.h"
 #include "platform/screens/common/battlezone/BattleZoneContentelement.h"
+#include "platform/screens/common/battlezone/BattleZoneFeesSelectionUI.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 

@@ -1,6 +1,5 @@
 import Kit
 import "../../common"
-import "../match"
 
 Page {
     component Player: Pressable {
@@ -66,29 +65,6 @@ Page {
             EmptyState { objectName: "empty"; glyph: "sports_esports"; key: "bz_no_games" }
         }
     }
-    // The fee choice in place, which this screen keeps hidden: the fee screen above makes the choice.
-    Card {
-        objectName: "feesSelection"
-        visible: false
-        Layout.fillWidth: true
-
-        Label { objectName: "entryFeeDesc"; centered: true }
-        HBox {
-            Picture {
-                objectName: "gameIcon"
-                name: "trophy"
-                size: 120
-                crop: true
-                radius: Theme.m
-
-                Spinner { objectName: "loading"; visible: false; anchors.centerIn: parent }
-            }
-            Title { objectName: "gameName"; Layout.fillWidth: true }
-        }
-        GridBox { objectName: "fees" }
-        HBox {
-            QuietButton { objectName: "cancel"; Layout.fillWidth: true }
-            FeeButton { objectName: "start"; Layout.fillWidth: true }
-        }
-    }
+    // The fee choice in place, which this screen keeps hidden.
+    Item { objectName: "feesSelection"; visible: false; Layout.fillWidth: true }
 }

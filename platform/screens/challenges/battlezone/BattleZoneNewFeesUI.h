@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/ui/Rows.h"
-#include "platform/screens/challenges/battlezone/BattleZoneFeesItem.h"
+#include "platform/screens/common/battlezone/BattleZoneFeesItem.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "platform/ui/widgets/RemotePicture.h"
 

@@ -1,5 +1,5 @@
 #include "platform/client/core/config/SDKSettings.h"
-#include "platform/screens/challenges/battlezone/BattleZoneFeesSelectionUI.h"
+#include "platform/screens/common/battlezone/BattleZoneFeesSelectionUI.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/challenges/BattleZoneTest.h"
@@ -168,6 +168,17 @@ TEST_F(BattleZone, OnlyTokenFeesWithAWholePartAreOfferedThoughEveryFeeHasItsButt
     EXPECT_EQ(Find<ui::Label>("cashFees/BattleZoneFeesItem/fee").Text(), "₹ 10.13");
 }
 
+TEST_F(BattleZone, TheChatsStripGivesItsHiddenFeePanelTheTappedGame) {
+    OpenChat();
+    server.ClearReceived();
+    Tap("BattleZoneContentelement");
+    Settle();
+    EXPECT_EQ(Top(), eBattleZoneNewFeesUI);
+    EXPECT_EQ(server.Received(Kind::eGetAvailableChallengesForCategories).size(), 1u) << "only the fee screen asks";
+    EXPECT_FALSE(IsShown("PersonalChatUI/BattleZoneFeesSelectionUI"));
+    EXPECT_EQ(Find<ui::Label>("PersonalChatUI/BattleZoneFeesSelectionUI/gameName").Text(), "Wake Blitz");
+}
+
 TEST_F(BattleZone, EachTapOnAGameAlsoFillsTheHiddenFeePanel) {
     OpenChat(/*forBattle*/ true);
     server.ClearReceived();
@@ -176,7 +187,9 @@ TEST_F(BattleZone, EachTapOnAGameAlsoFillsTheHiddenFeePanel) {
     EXPECT_EQ(server.Received(Kind::eGetAvailableChallengesForCategories).size(), 2u);
     EXPECT_FALSE(IsShown("feesSelection"));
     // Every fee the server offers, cash and free ones too, beside the two token fees on show.
-    EXPECT_EQ(Find<BattleZoneFeesSelectionUI>("feesSelection").ChallengeDetials().size(), 5u);
+    EXPECT_EQ(
+        Find<BattleZoneFeesSelectionUI>("BattleZoneAllGamesUI/BattleZoneFeesSelectionUI").ChallengeDetials().size(),
+        5u);
     for (const char* below : {"PersonalChatUI", "BattleZoneAllGamesUI"})
         EXPECT_TRUE(Find<SDKUserInterface>(below).MainCanvas().IsEnabled()) << below << " stays drawn beneath";
 

@@ -1,4 +1,4 @@
-#include "platform/screens/challenges/battlezone/BattleZoneFeesItem.h"
+#include "platform/screens/common/battlezone/BattleZoneFeesItem.h"
 
 #include "engine/text/Text.h"
 #include "platform/ui/host/Sounds.h"

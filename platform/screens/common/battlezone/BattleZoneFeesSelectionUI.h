@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Rows.h"
-#include "platform/screens/challenges/battlezone/BattleZoneFeesItem.h"
+#include "platform/screens/common/battlezone/BattleZoneFeesItem.h"
 #include "platform/ui/widgets/RemotePicture.h"
 
 namespace wb::platform {

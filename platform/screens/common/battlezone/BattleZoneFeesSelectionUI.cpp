@@ -1,4 +1,4 @@
-#include "platform/screens/challenges/battlezone/BattleZoneFeesSelectionUI.h"
+#include "platform/screens/common/battlezone/BattleZoneFeesSelectionUI.h"
 
 #include <algorithm>
 
