@@ -31,6 +31,15 @@ public:
         return row;
     }
 
+    /// The row that `Next` would show, left hidden; made when there is none to spare.
+    T& Spare() {
+        if (mShown == mRows.size()) {
+            mRows.push_back(mSource ? mSource->Instantiate<T>(*mContainer) : mContainer->Add<T>());
+            mRows.back()->Owner().SetActive(false);
+        }
+        return *mRows[mShown];
+    }
+
     /// Starts again from the first row; rows that are not taken again stay as they are.
     void Restart() { mShown = 0; }
 

@@ -89,11 +89,12 @@ void MainMenuMyGames::OnHistory(RequestStatus inStatus, const TournamentsHistory
     for (HistorySectionPanel* section : mSections) section->SetExpanded(true);
     if (IsOk(inStatus, inReply)) {
         for (const auto& record : InFilingOrder(inReply->Tournaments(), SDK().CurrentTime())) {
-            if (!IsListedTournament(record.TournamentType())) continue;
-            TournamentHistoryScrollItem& row = mTournamentCells.Next();
+            // A league's record takes a row too, but leaves it hidden for the next record.
+            const bool listed = IsListedTournament(record.TournamentType());
+            TournamentHistoryScrollItem& row = listed ? mTournamentCells.Next() : mTournamentCells.Spare();
             ui::KillTweens(row.RootWidget());
             row.RootWidget().SetScale(1);
-            row.Initialize(record, Host().GameDetail(), this);
+            if (listed) row.Initialize(record, Host().GameDetail(), this);
         }
     }
     mEmptyTournamentHistoryText->SetVisible(mTournamentCells.Count() == 0);

@@ -58,11 +58,11 @@ void EventRouter::Relay(Event<Args...>& inFrom, Event<Args...>& inTo) {
 void EventRouter::RegisterSDKEvents() {
     VelquinRallSDKManager& client = SDK();
     HostEvents& host = Host();
-    // These two carry the record as the client now holds it, whatever the event came with.
+    // These two carry the record as the client now holds it, whatever the event came with. Screens are not told
+    // of an emptied game record: every one of them would read the missing record's name.
     client.Games().OnGameBasicDetailUpdate.RemoveAll(this);
-    client.Games().OnGameBasicDetailUpdate.Add(this, [&host](const BasicGameDetails& inPassed) {
-        const BasicGameDetails* current = Host().GameDetail();
-        host.OnGameBasicDetailUpdate.Raise(current ? *current : inPassed);
+    client.Games().OnGameBasicDetailUpdate.Add(this, [&host](const BasicGameDetails*) {
+        if (const BasicGameDetails* current = Host().GameDetail()) host.OnGameBasicDetailUpdate.Raise(*current);
     });
     Relay(client.Games().OnQuestDetailUpdate, host.OnQuestDetailUpdate);
     Relay(client.Games().OnAllGamesInfoUpdate, host.OnAllGamesDetailUpdate);

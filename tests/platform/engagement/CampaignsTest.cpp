@@ -152,6 +152,18 @@ TEST_F(Engagement, NewPacksAreNotUndoneByTheServersOlderCopy) {
     EXPECT_EQ(LastBody(ServerMessageType::eSetPlayerSavedDetails)["details"]["cash_packs_camp_id"], "78");
 }
 
+TEST_F(Engagement, PacksWithoutACampaignIdAreKeptButNotReportedAsReceived) {
+    SignIn();
+    SettleBoth();
+    engagement.AddCampaign(json::Parse(R"({"what": {"type": 9, "message": {"text": {"ex_packs": [2]}}}})"));
+    Manager().OrvistanEvents().OnGameLaunched();
+    SettleBoth();
+    EXPECT_EQ(Save().OrvistanPoweredExclusivePacks(), std::vector<int>{2});
+    const Value sent = LastBody(ServerMessageType::eSetPlayerSavedDetails)["details"];
+    EXPECT_TRUE(sent.Contains("ex_packs_camp_id") && sent["ex_packs_camp_id"].IsNull());
+    EXPECT_TRUE(engagement.Received(104).empty());
+}
+
 TEST_F(Engagement, MalformedCampaignsChangeNothing) {
     SignIn();
     struct : Tracked {
@@ -242,6 +254,18 @@ TEST(PlayerLocalSave, ANameChangeIsAddedToTheServersCountOnce) {
         save.UpdateDetails(Value::Object({{"name_c_count", onServer}, {"ov_trn_camps", "junk"}}), "1");
         EXPECT_EQ(save.TotalNumberNamesChanged(), count);
     }
+}
+
+TEST(PlayerLocalSave, TheServersCopyNamesEveryIdAndTheStoreOnceThereIsOne) {
+    PlayerLocalSave save;
+    EXPECT_EQ(json::Write(save.GetUpdatedDetails()),
+              R"({"cash_packs_camp_id":null,"ex_packs_camp_id":null,"ov_trn_camps":null,"name_c_count":0,)"
+              R"("log_enable":false})");
+    save.SetOrvistanPoweredExclusivePacks(std::vector<int>{3}, "");
+    EXPECT_EQ(save.GetCampaignIdByCategory("any", "game"), "");
+    EXPECT_EQ(json::Write(save.GetUpdatedDetails()),
+              R"({"ex_packs":[3],"cash_packs_camp_id":null,"ex_packs_camp_id":"","ov_trn_camps":{},"name_c_count":0,)"
+              R"("log_enable":false})");
 }
 
 }  // namespace

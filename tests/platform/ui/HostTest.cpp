@@ -2,6 +2,7 @@
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/engagement/CampaignsClient.h"
+#include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/notifications/NotificationsClient.h"
 #include "platform/client/features/tournaments/TournamentStore.h"
 #include "platform/ui/payloads/ChallengePayloads.h"
@@ -206,6 +207,19 @@ TEST_F(HostTest, AProfileUpdateCarriesTheProfileAsTheClientNowHoldsIt) {
                                            [&heard](const PlayerProfileInfo* profile) { heard.push_back(profile); });
     SDK().Profile().OnPlayerProfileDetailUpdate.Raise(nullptr);
     EXPECT_THAT(heard, ElementsAre(Host().PlayerProfile()));
+}
+
+TEST_F(HostTest, ScreensAreToldOnlyOfAGameRecordThatIsThere) {
+    int heard = 0;
+    Host().OnGameBasicDetailUpdate.Add(witness.get(), [&heard](const BasicGameDetails&) { ++heard; });
+    server.Inject(Fault::Status(200), {.message = ServerMessageType::eGetGameDetail});
+    SDK().Games().UpdateGameDetails();
+    Settle();
+    EXPECT_EQ(Host().GameDetail(), nullptr);
+    EXPECT_EQ(heard, 0);
+    SDK().Games().UpdateGameDetails();
+    Settle();
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(HostTest, ATappedPushOpensItsScreenOverTheMainMenu) {

@@ -55,10 +55,11 @@ struct KYCDocClientRequest : ClientRequestData {
     void Fields(json::Visitor& field) {
         field("account_id", mAccountId);
         field("photo", mPhoto);
-        field("state", mState);
+        // What the player typed or chose is sent also when it is empty.
+        field.Always("state", mState);
         field("id_type", mDocType);
-        field("name", mName);
-        field("id", mDocNo);
+        field.Always("name", mName);
+        field.Always("id", mDocNo);
     }
 };
 

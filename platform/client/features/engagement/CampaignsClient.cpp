@@ -68,8 +68,10 @@ void CampaignsClient::OnRecieveOrvistanCampaign(const Value& inCampaign) {
     const Value& content = inCampaign["what"]["message"]["text"];
     if (!content.IsObject()) return;
 
-    const std::string id = inCampaign["id"].ToText();
-    const int number = text::ParseInt(id).value_or(0);
+    const Value* given = inCampaign.Find("id");
+    const std::optional<std::string> id =
+        given && !given->IsNull() ? std::optional(given->ToText()) : std::optional<std::string>();
+    const int number = text::ParseInt(id.value_or("")).value_or(0);
     const auto kind = json::TryFromValue<OrvistanTragettingCampaign>(inCampaign["what"]["type"]).value_or(eNone);
     switch (kind) {
         case eQuickSelectionPackCampaign: QuickSelectionPackCampaign(content, id); break;
@@ -83,15 +85,16 @@ void CampaignsClient::OnRecieveOrvistanCampaign(const Value& inCampaign) {
     OnOrvistanCampaignRecieved.Raise(kind);
 }
 
-void CampaignsClient::QuickSelectionPackCampaign(const Value& inContent, const std::string& inCampaignId) {
+void CampaignsClient::QuickSelectionPackCampaign(const Value& inContent,
+                                                 const std::optional<std::string>& inCampaignId) {
     PackCampaign(inContent, inCampaignId);
 }
 
-void CampaignsClient::ExclusivePackCampaign(const Value& inContent, const std::string& inCampaignId) {
+void CampaignsClient::ExclusivePackCampaign(const Value& inContent, const std::optional<std::string>& inCampaignId) {
     PackCampaign(inContent, inCampaignId);
 }
 
-void CampaignsClient::PackCampaign(const Value& inContent, const std::string& inCampaignId) {
+void CampaignsClient::PackCampaign(const Value& inContent, const std::optional<std::string>& inCampaignId) {
     const Value* cash = inContent.Find("cash_packs");
     const Value* exclusive = inContent.Find("ex_packs");
     if (cash) mPlayerSaveFile.SetOrvistanPoweredCashPacks(json::TryFromValue<std::vector<int>>(*cash), inCampaignId);
@@ -99,7 +102,7 @@ void CampaignsClient::PackCampaign(const Value& inContent, const std::string& in
         mPlayerSaveFile.SetOrvistanPoweredExclusivePacks(json::TryFromValue<std::vector<int>>(*exclusive),
                                                          inCampaignId);
     }
-    if (cash || exclusive) Keep(inCampaignId);
+    if (cash || exclusive) Keep(inCampaignId.value_or(""));
 }
 
 void CampaignsClient::OrvistanChallengesCampaign(const Value& inContent, int inCampaignId) {
@@ -125,7 +128,8 @@ void CampaignsClient::OrvistanTournamentsCampaign(const Value& inContent, Orvist
 void CampaignsClient::Keep(const std::string& inCampaignId) {
     Save();
     SetPlayerSavedDetails([this, inCampaignId](RequestStatus status, const ServerBasicData* reply) {
-        if (IsOk(status, reply)) mManager.OrvistanEvents().OnTriggerCampaignReceived(inCampaignId);
+        if (IsOk(status, reply) && !inCampaignId.empty())
+            mManager.OrvistanEvents().OnTriggerCampaignReceived(inCampaignId);
     });
 }
 

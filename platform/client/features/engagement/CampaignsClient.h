@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,15 @@ private:
     void GetPlayerSavedDetailsResponse(RequestStatus inStatus, const PlayerSavedData* inReply);
 
     /// Either kind of pack campaign may carry both lists, and both are read alike.
-    void QuickSelectionPackCampaign(const json::Value& inContent, const std::string& inCampaignId);
-    void ExclusivePackCampaign(const json::Value& inContent, const std::string& inCampaignId);
-    void PackCampaign(const json::Value& inContent, const std::string& inCampaignId);
+    /// The campaign id is absent when the campaign came without one.
+    void QuickSelectionPackCampaign(const json::Value& inContent, const std::optional<std::string>& inCampaignId);
+    void ExclusivePackCampaign(const json::Value& inContent, const std::optional<std::string>& inCampaignId);
+    void PackCampaign(const json::Value& inContent, const std::optional<std::string>& inCampaignId);
     void OrvistanChallengesCampaign(const json::Value& inContent, int inCampaignId);
     void OrvistanTournamentsCampaign(const json::Value& inContent, OrvistanTragettingCampaign inKind, int inCampaignId);
     /// Saves here and on the server, and then reports the campaign as received.
+    /// Saves the campaign here and on the server; once the server has it, it is reported as received under that id,
+    /// unless the id is empty.
     void Keep(const std::string& inCampaignId);
 
     PlayerLocalSave mPlayerSaveFile;

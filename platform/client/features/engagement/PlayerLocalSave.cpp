@@ -15,8 +15,8 @@ void TakeIfReadable(const Value& inDetails, std::string_view inKey, T& into) {
     if (const Value* value = inDetails.Find(inKey)) into = json::TryFromValue<T>(*value).value_or(into);
 }
 
-Value TextOrNull(const std::string& inText) {
-    return inText.empty() ? Value() : inText;
+Value TextOrNull(const std::optional<std::string>& inText) {
+    return inText ? Value(*inText) : Value();
 }
 
 }  // namespace
@@ -43,13 +43,22 @@ std::vector<CashPack> PlayerLocalSave::OrvistanPoweredCashPacks() const {
     return packs;
 }
 
-void PlayerLocalSave::SetOrvistanPoweredCashPacks(Packs inAmounts, std::string inCampaignId) {
+VelquinOrvistanTournamentCampaign& PlayerLocalSave::Store() const {
+    if (!mOrvistanTournamentCampaign) mOrvistanTournamentCampaign.emplace();
+    return *mOrvistanTournamentCampaign;
+}
+
+const VelquinOrvistanTournamentCampaign& PlayerLocalSave::OrvistanTournamentCampaign() const {
+    return Store();
+}
+
+void PlayerLocalSave::SetOrvistanPoweredCashPacks(Packs inAmounts, std::optional<std::string> inCampaignId) {
     mOrvistanPoweredCashPacks = std::move(inAmounts);
     mCashPackCampaignId = std::move(inCampaignId);
     mCashPacksArrived = true;
 }
 
-void PlayerLocalSave::SetOrvistanPoweredExclusivePacks(Packs inPackIds, std::string inCampaignId) {
+void PlayerLocalSave::SetOrvistanPoweredExclusivePacks(Packs inPackIds, std::optional<std::string> inCampaignId) {
     mOrvistanPoweredExclusivePacks = std::move(inPackIds);
     mExclusivePackCampaignId = std::move(inCampaignId);
     mExclusivePacksArrived = true;
@@ -57,25 +66,25 @@ void PlayerLocalSave::SetOrvistanPoweredExclusivePacks(Packs inPackIds, std::str
 
 bool PlayerLocalSave::IsFirstCashTournamentOrvistanPoweredCategories(const std::string& inGameId,
                                                                      const std::string& inCategory) const {
-    return std::ranges::count(mOrvistanTournamentCampaign.GetFirstCashTournamentCategories(inGameId), inCategory) > 0;
+    return std::ranges::count(Store().GetFirstCashTournamentCategories(inGameId), inCategory) > 0;
 }
 
 std::string PlayerLocalSave::GetCampaignIdByCategory(const std::string& inCategory, const std::string& inGameId) const {
-    return mOrvistanTournamentCampaign.GetCampaignIdByCategory(inCategory, inGameId);
+    return Store().GetCampaignIdByCategory(inCategory, inGameId);
 }
 
 std::string PlayerLocalSave::GetCampaignIdByChallengeCategory(const std::string& inCategory,
                                                               const std::string& inGameId) const {
-    return mOrvistanTournamentCampaign.GetChallengeCampaignIdByCategory(inCategory, inGameId);
+    return Store().GetChallengeCampaignIdByCategory(inCategory, inGameId);
 }
 
 void PlayerLocalSave::SetNewArrivedOrvistanTournamentCampaign(const VelquinOrvistanTournamentPayload& inCampaign) {
-    mOrvistanTournamentCampaign.UpdateOrvistanTournamentCampaign(inCampaign);
+    Store().UpdateOrvistanTournamentCampaign(inCampaign);
     mNewlyArrivedOrvistanTournamentCampaigns.push_back(inCampaign);
 }
 
 void PlayerLocalSave::SetNewArrivedOrvistanChallengesCampaign(const VelquinOrvistanChallengesPayload& inCampaign) {
-    mOrvistanTournamentCampaign.UpdateOrvistanChallengesCampaign(inCampaign);
+    Store().UpdateOrvistanChallengesCampaign(inCampaign);
     mNewlyArrivedOrvistanChallengeCampaigns.push_back(inCampaign);
 }
 
@@ -105,7 +114,7 @@ void PlayerLocalSave::UpdateOrvistanTournamentCampaignDetailsFromServer(const Va
     const auto onServer = json::TryFromValue<VelquinOrvistanTournamentCampaign>(inStore);
     if (!onServer) return log::Warning("UpdateOrvistanTournamentCampaignDetailsFromServer failed to Deserialize");
 
-    VelquinOrvistanTournamentCampaign& held = mOrvistanTournamentCampaign;
+    VelquinOrvistanTournamentCampaign& held = Store();
     held.UpdateOrvistanTournamentCampaignByConfig(onServer->TournamentCampaign());
     held.UpdateOrvistanChallengesCampaignByConfig(onServer->ChallengesCampaign());
     for (const auto& arrival : mNewlyArrivedOrvistanTournamentCampaigns) held.UpdateOrvistanTournamentCampaign(arrival);
@@ -118,8 +127,7 @@ Value PlayerLocalSave::GetUpdatedDetails() const {
     if (mOrvistanPoweredExclusivePacks) details.Set("ex_packs", json::ToValue(mOrvistanPoweredExclusivePacks));
     details.Set("cash_packs_camp_id", TextOrNull(mCashPackCampaignId));
     details.Set("ex_packs_camp_id", TextOrNull(mExclusivePackCampaignId));
-    const Value store = json::ToValue(mOrvistanTournamentCampaign);
-    details.Set("ov_trn_camps", store.Size() > 0 ? store : Value());
+    details.Set("ov_trn_camps", json::ToValue(mOrvistanTournamentCampaign));
     details.Set("name_c_count", mTotalNumberNamesChanged);
     details.Set("log_enable", mLogEnableForUser);
     return details;

@@ -25,12 +25,14 @@ public:
     std::vector<CashPack> OrvistanPoweredCashPacks() const;
     /// The ids of the exclusive packs.
     const Packs& OrvistanPoweredExclusivePacks() const { return mOrvistanPoweredExclusivePacks; }
-    const std::string& CashPackCampaignId() const { return mCashPackCampaignId; }
-    const std::string& ExclusivePackCampaignId() const { return mExclusivePackCampaignId; }
-    void SetOrvistanPoweredCashPacks(Packs inAmounts, std::string inCampaignId);
-    void SetOrvistanPoweredExclusivePacks(Packs inPackIds, std::string inCampaignId);
+    /// Empty when no campaign id came with the packs.
+    std::string CashPackCampaignId() const { return mCashPackCampaignId.value_or(""); }
+    std::string ExclusivePackCampaignId() const { return mExclusivePackCampaignId.value_or(""); }
+    void SetOrvistanPoweredCashPacks(Packs inAmounts, std::optional<std::string> inCampaignId);
+    void SetOrvistanPoweredExclusivePacks(Packs inPackIds, std::optional<std::string> inCampaignId);
 
-    const VelquinOrvistanTournamentCampaign& OrvistanTournamentCampaign() const { return mOrvistanTournamentCampaign; }
+    /// Made empty the first time it is asked for; until then the server is told of no store at all.
+    const VelquinOrvistanTournamentCampaign& OrvistanTournamentCampaign() const;
     bool IsFirstCashTournamentOrvistanPoweredCategories(const std::string& inGameId,
                                                         const std::string& inCategory) const;
     /// Empty when no campaign names the category.
@@ -45,16 +47,17 @@ public:
     json::Value GetUpdatedDetails() const;
 
 private:
+    VelquinOrvistanTournamentCampaign& Store() const;
     void UpdateOrvistanTournamentCampaignDetailsFromServer(const json::Value& inStore);
 
     std::string mTimeStamp = "-1";
     bool mLogEnableForUser = false;
     int mTotalNumberNamesChanged = 0;
     Packs mOrvistanPoweredCashPacks;
-    std::string mCashPackCampaignId;
-    std::string mExclusivePackCampaignId;
+    std::optional<std::string> mCashPackCampaignId;
+    std::optional<std::string> mExclusivePackCampaignId;
     Packs mOrvistanPoweredExclusivePacks;
-    VelquinOrvistanTournamentCampaign mOrvistanTournamentCampaign;
+    mutable std::optional<VelquinOrvistanTournamentCampaign> mOrvistanTournamentCampaign;
 
     // Of this run only: what the server's copy does not know yet.
     bool mNameCountDirty = false;

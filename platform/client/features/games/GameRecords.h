@@ -262,7 +262,7 @@ struct PlayerGameFeedbackRequest : BasicGameRequestData {
 
     void Fields(json::Visitor& field) {
         BasicGameRequestData::Fields(field);
-        field("feedback", mFeedback);
+        field.Always("feedback", mFeedback);  // what the player typed, also when nothing
         field("liked", mLiked);
     }
 };

@@ -62,9 +62,10 @@ void GamesClient::GetGameDetails(Reply<BasicGameDetailServerInfo> inCallback) {
 }
 
 void GamesClient::UpdateGameDetailsResponse(RequestStatus inStatus, const BasicGameDetailServerInfo* inReply) {
-    if (!IsOk(inStatus, inReply) || !inReply->Details()) return;
+    if (!IsOk(inStatus, inReply)) return;
+    // A good reply without a record empties the held one, and says so.
     mBasicGameDetails = inReply->Details();
-    OnGameBasicDetailUpdate.Raise(*mBasicGameDetails);
+    OnGameBasicDetailUpdate.Raise(GameDetail());
 }
 
 void GamesClient::GetQuestDetails(Reply<QuestsDetailServerInfo> inCallback) {

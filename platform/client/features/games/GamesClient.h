@@ -27,7 +27,8 @@ public:
     void GetGameDetails(Reply<BasicGameDetailServerInfo> inCallback);
     void UpdateGameDetails() { GetGameDetails({this, &GamesClient::UpdateGameDetailsResponse}); }
     const BasicGameDetails* GameDetail() const { return mBasicGameDetails ? &*mBasicGameDetails : nullptr; }
-    Event<const BasicGameDetails&> OnGameBasicDetailUpdate;
+    /// Null when a good reply came without a record.
+    Event<const BasicGameDetails*> OnGameBasicDetailUpdate;
 
     void GetQuestDetails(Reply<QuestsDetailServerInfo> inCallback);
     void UpdateQuestDetails();

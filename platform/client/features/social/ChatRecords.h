@@ -180,7 +180,7 @@ struct ChatMessagesInfo : ClientRequestData {
         field("rid", mChatRoomId);
         field("r_type", mRoomType);
         field("type", mMessageType);
-        field("text", mMessage);
+        field.Always("text", mMessage);  // what the player typed, also when nothing
         field("pic_url", mSenderPicUrl);
         field("pic_hash", mSenderPicHash);
         field("name", mSenderName);

@@ -84,7 +84,7 @@ struct SpecialOfferServerResponse : ServerBasicData {
 };
 
 struct ReferralCodeRequest : ClientRequestData {
-    std::string mReferralCode;
+    std::optional<std::string> mReferralCode;  // written whenever given, also when empty
     std::string mGameId;
     std::string mAccountId;
     bool mFirstPlay = false;
@@ -108,7 +108,7 @@ struct YoutubeReferralCodeRequest : ClientRequestData {
     std::string mTournamentCategory;
 
     void Fields(json::Visitor& field) {
-        field("code", mReferralCode);
+        field.Always("code", mReferralCode);  // what the player typed, also when nothing
         field("game_id", mGameId);
         field("account_id", mAccountId);
         field("is_challenge", mIsChallenge);

@@ -11,6 +11,7 @@ WB_REGISTER_COMPONENT(BattleZoneAllGamesUI);
 
 void BattleZoneAllGamesUI::Bind(ui::View& view) {
     mContentList = ui::Rows<BattleZoneContentelement>(view.Item("games"));
+    mFeesSelectionUI = &view.Item("feesSelection").Add<BattleZoneFeesSelectionUI>();
     mMYImage.Bind(view.Image("me/photo"));
     mOpponentImage.Bind(view.Image("opponent/photo"));
     mMYChallengeWon = view.Label("myWins");
@@ -19,8 +20,14 @@ void BattleZoneAllGamesUI::Bind(ui::View& view) {
     view.Button("back").OnClick(this, &BattleZoneAllGamesUI::OnClickClose);
 }
 
+void BattleZoneAllGamesUI::Reset() {
+    mFeesSelectionUI->RootWidget().Hide();
+    for (BattleZoneContentelement* tile : mContentList) tile->Reset();
+}
+
 void BattleZoneAllGamesUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     mData = inData.Or<BattleZoneAllGamesUIData>();
+    mFeesSelectionUI->RootWidget().Hide();
     // With neither entry it comes from the chat's strip, whose head-to-head record had not arrived.
     mIsDirectlyOpenedUI = !mData.ProfileDetails()[0] && mData.ProfileDetails()[1];
     ShowPlayers();
@@ -73,6 +80,10 @@ void BattleZoneAllGamesUI::ShowGames() {
 
 void BattleZoneAllGamesUI::OnClickGameIconButton(const std::string& inGameId, int index) {
     for (int i = 0; i < mContentList.Count(); ++i) mContentList[i].FadeElement(i == index);
+    // The panel in place is filled while hidden: it asks for the fees as the fee screen above does.
+    mFeesSelectionUI->Reset();
+    mFeesSelectionUI->Initialize(inGameId, Guard(this, &BattleZoneAllGamesUI::OnClickCancelCallBack));
+    mFeesSelectionUI->RootWidget().Hide();
     const IPersonalChat* chat = mData.PersonalChatUIInstance();
     BZFeesData fees{.mChatThreadData = chat ? chat->ChatThreadData() : mData.ChatThreadData()};
     if (const AdvanceGameDetails* game = Host().GetGameDetails(inGameId)) fees.mGameDetails = *game;
@@ -89,11 +100,17 @@ void BattleZoneAllGamesUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Pay
 
 void BattleZoneAllGamesUI::OnClickCancelCallBack() {
     for (BattleZoneContentelement* tile : mContentList) tile->FadeElement(true);
+    mFeesSelectionUI->RootWidget().Hide();
 }
 
 void BattleZoneAllGamesUI::OnClickOpponentPic() {
     Host().DisplayUI(UserinterfaceType::eFriendsProfile,
                      FriendsAccountDetails{mData.ChatThreadData().SenderAccountId(), /*AvoidInfiniteUI*/ true});
+}
+
+void BattleZoneAllGamesUI::OnBackButtonPressed() {
+    mFeesSelectionUI->UnRegisterEvent();
+    OnClickClose();
 }
 
 void BattleZoneAllGamesUI::OnClickClose() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Rows.h"
 #include "platform/screens/common/battlezone/BattleZoneContentelement.h"
+#include "platform/screens/common/battlezone/BattleZoneFeesSelectionUI.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 
@@ -16,7 +17,10 @@ private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
-    void OnBackButtonPressed() override { OnClickClose(); }
+    void OnBackButtonPressed() override;
+    void Reset() override;
+    /// Never tells the stack that it is shown, so the chat below stays drawn beneath it.
+    void OnDisplay(DisplayComplete) override {}
 
     void ShowPlayers();
     void ShowWins(std::int64_t inMine, std::int64_t inTheirs);
@@ -31,6 +35,7 @@ private:
     BattleZoneAllGamesUIData mData;
     bool mIsDirectlyOpenedUI = false;  // the chat below is only this screen's base, and closes with it
     ui::Rows<BattleZoneContentelement> mContentList;
+    Handle<BattleZoneFeesSelectionUI> mFeesSelectionUI;  // kept hidden
     RemotePicture mMYImage, mOpponentImage;
     Handle<ui::Label> mMYChallengeWon, mOpponentChallengeWon;
 };

@@ -65,4 +65,6 @@ Page {
             EmptyState { objectName: "empty"; glyph: "sports_esports"; key: "bz_no_games" }
         }
     }
+    // The fee choice in place, which this screen keeps hidden.
+    Item { objectName: "feesSelection"; visible: false; Layout.fillWidth: true }
 }

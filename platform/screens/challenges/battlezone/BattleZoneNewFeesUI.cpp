@@ -2,18 +2,33 @@
 
 #include <cstdint>
 
-#include "engine/text/Text.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
 #include "platform/ui/payloads/ChallengePayloads.h"
 
 namespace wb::platform {
+namespace {
+
+constexpr int kCashFees = 1;
+constexpr int kTokenFees = 2;
+constexpr int kFreeFees = 3;
+
+/// Which list a fee goes to: a fee of cash or tokens with a whole part, else the free one (0.5 tokens too).
+int ListOf(const ChallengeDetails& inDetails) {
+    const bool whole = static_cast<std::int64_t>(inDetails.EntryCount()) != 0;
+    if (whole && inDetails.EntryType() == VirtualCurrency::eCash) return kCashFees;
+    if (whole && inDetails.EntryType() == VirtualCurrency::eRallToken) return kTokenFees;
+    return kFreeFees;
+}
+
+}  // namespace
 
 WB_REGISTER_COMPONENT(BattleZoneNewFeesUI);
 
 void BattleZoneNewFeesUI::Bind(ui::View& view) {
-    mCells = ui::Rows<BattleZoneFeesItem>(view.Item("fees"));
+    mLists = {&view.Item("cashFees"), &view.Item("fees"), &view.Item("freeFees")};
+    mCells = ui::Rows<BattleZoneFeesItem>(*mLists[kTokenFees - 1]);
     mGameIcon.Bind(view.Image("gameIcon"), &view.Item("gameIconLoading"));
     mLoadingPanel = view.Item("loading");
     mNoFees = view.Item("empty");
@@ -23,13 +38,14 @@ void BattleZoneNewFeesUI::Bind(ui::View& view) {
 }
 
 void BattleZoneNewFeesUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    mVolumeSFX = kTapVolume;
+    mCells.HideAll();
     const AdvanceGameDetails game = inData.Or<BZFeesData>().GameDetails().value_or(AdvanceGameDetails());
     GetView().Label("game").SetText(game.GameName());
     mGameIcon.Load(game.GameIconLink(), game.GameIconHash(), RemotePicture::Cache::eKept);
 
-    mChallengeDetials.reset();
-    mCells.HideAll();
-    mStart->Hide();
+    // The last choice stands until the new list brings a token fee: start offers it again meanwhile.
+    mStart->SetVisible(mChallengeDetials.has_value());
     mNoFees->Hide();
     mLoadingPanel->Show();
     SDK().Challenges().GetAllChallengesByCategories(ChallengeType::eBattleZone1v1,
@@ -38,31 +54,44 @@ void BattleZoneNewFeesUI::OnInitialize(UserinterfaceType, const Payload& inData)
 
 void BattleZoneNewFeesUI::OnChallenges(RequestStatus inStatus, const ChallengeDetailsServerResponse* inReply) {
     mLoadingPanel->Hide();
-    if (IsOk(inStatus, inReply)) {
-        for (const ChallengeDetails& challenge : inReply->Challenges()) {
-            // The token list is the one shown: a token fee with a whole part. Cash and free fees stay hidden.
-            const bool isTokenFee = challenge.EntryType() == VirtualCurrency::eRallToken &&
-                                    static_cast<std::int64_t>(challenge.EntryCount()) != 0;
-            if (!isTokenFee) continue;
-            const int index = mCells.Count();
-            mCells.Next().Initialize(index, challenge, WhileShown(&BattleZoneNewFeesUI::SetChallengeSelectedValue));
-        }
+    if (!IsOk(inStatus, inReply)) return mNoFees->Show();
+    // Button i stands for fee i of the answer, in whichever list that fee goes to.
+    for (const ChallengeDetails& challenge : inReply->Challenges()) {
+        const int index = mCells.Count();
+        BattleZoneFeesItem& cell = mCells.Next();
+        cell.RootWidget().MoveInto(*mLists[ListOf(challenge) - 1]);
+        cell.Initialize(index, challenge, WhileShown(&BattleZoneNewFeesUI::SetChallengeSelectedValue));
     }
-    mNoFees->SetVisible(mCells.Count() == 0);
-    if (mCells.Count() > 0) SetChallengeSelectedValue(0, mCells[0].ChallengeDet());
+    // Friends play for tokens: the screen opens on that list, silently, and offers no way to the others.
+    mVolumeSFX = 0;
+    OnClickFeeType(kTokenFees);
+    mVolumeSFX = kTapVolume;
+}
+
+void BattleZoneNewFeesUI::OnClickFeeType(int inFeeType) {
+    if (mVolumeSFX > 0) Sounds().PlaySFX(SDKAudioClipType::eButtonTap, 0, false, mVolumeSFX);
+    const int shown = inFeeType == kCashFees || inFeeType == kTokenFees ? inFeeType : kFreeFees;
+    for (int list = kCashFees; list <= kFreeFees; ++list) mLists[list - 1]->SetVisible(list == shown);
+
+    const auto fits = [inFeeType](const ChallengeDetails& fee) {
+        if (inFeeType == kCashFees) return fee.EntryType() == VirtualCurrency::eCash;
+        if (inFeeType == kTokenFees) return fee.EntryType() == VirtualCurrency::eRallToken;
+        return static_cast<std::int64_t>(fee.EntryCount()) == 0;
+    };
+    bool anyShown = false;
+    for (int i = 0; i < mCells.Count(); ++i) {
+        BattleZoneFeesItem& cell = mCells[i];
+        if (!cell.Owner().IsActive()) continue;
+        anyShown = true;
+        if (fits(cell.ChallengeDet())) return SetChallengeSelectedValue(i, cell.ChallengeDet());
+    }
+    mNoFees->SetVisible(!anyShown);
 }
 
 void BattleZoneNewFeesUI::SetChallengeSelectedValue(int index, const ChallengeDetails& inDetails) {
     mChallengeDetials = inDetails;
-    for (BattleZoneFeesItem* cell : mCells) cell->EnableSelectedButton(cell->Index() == index);
-    ui::Label& start = GetView().Label("start/fee");
-    if (inDetails.EntryCount() <= 0) {
-        start.SetText(GetLocalizedString("bz_start") + " " + GetLocalizedString("bz_free"));
-    } else if (inDetails.EntryType() == VirtualCurrency::eCash) {
-        start.SetText(GetLocalizedString("bz_start") + " ₹ " + text::ToString(inDetails.EntryCount()));
-    } else if (inDetails.EntryType() == VirtualCurrency::eRallToken) {
-        start.SetText(GetLocalizedString("bz_start") + "  <sprite=2> " + text::ToString(inDetails.EntryCount()));
-    }
+    for (int i = 0; i < mCells.Count(); ++i) mCells[i].EnableSelectedButton(i == index);
+    if (const auto caption = BattleZoneStartText(inDetails)) GetView().Label("start/fee").SetText(*caption);
     mStart->Show();
 }
 

@@ -35,7 +35,9 @@ Page {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
+        GridBox { objectName: "cashFees"; visible: false }
         GridBox { objectName: "fees" }
+        GridBox { objectName: "freeFees"; visible: false }
         Spinner { objectName: "loading"; size: Theme.avatarSize; Layout.alignment: Qt.AlignHCenter; Layout.margins: Theme.xl }
         EmptyState { objectName: "empty"; glyph: "toll"; key: "bz_no_fees" }
     }

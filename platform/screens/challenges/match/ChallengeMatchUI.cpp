@@ -98,8 +98,8 @@ void ChallengeMatchUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     }
 }
 
-void ChallengeMatchUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    inDisplayCompleteCallback();
+// Never tells the stack that it is shown, so the screens below stay drawn beneath it.
+void ChallengeMatchUI::OnDisplay(DisplayComplete) {
     if (mBattleZoneData) {
         StartRoutine(EnterBattleZone());
     } else if (mChallengeDetails && !mNotifData) {

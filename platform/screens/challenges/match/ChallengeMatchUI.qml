@@ -135,6 +135,7 @@ Stage {
                 objectName: "progress"
                 Label { key: "chlng_starting"; centered: true; bold: true }
                 ProgressBar { objectName: "progressBar"; color: Theme.gold }
+                Caption { objectName: "downloading"; key: "chlng_downloading"; centered: true }
             }
             Body { objectName: "hint"; centered: true; size: Theme.captionSize; color: Theme.muted }
             FeeButton { objectName: "join" }

@@ -39,19 +39,21 @@ void ShowReward(const ui::View& inView, VirtualCurrency inCurrency, const std::s
 }
 
 void ShowRewards(const ui::View& inView, std::span<const WonReward> inRewards, const std::string& inNone,
-                 std::string (*inNote)(const WonReward&)) {
-    const auto show = [&](const char* name, const WonReward& reward) {
-        ShowReward(inView.Part(name), reward.RewardType(), RewardText(reward), inNote(reward));
+                 std::string (*inNote)(const WonReward&), std::span<const std::string> inTexts) {
+    const auto show = [&](const char* name, std::size_t index) {
+        const WonReward& reward = inRewards[index];
+        const std::string text = index < inTexts.size() ? inTexts[index] : RewardText(reward);
+        ShowReward(inView.Part(name), reward.RewardType(), text, inNote(reward));
     };
     if (inRewards.empty()) {
         ShowReward(inView.Part("first"), eNone, inNone);
     } else {
-        show("first", inRewards[0]);
+        show("first", 0);
     }
     const bool hasSecond = inRewards.size() > 1;
     inView.Item("second").SetVisible(hasSecond);
     inView.Root().Set("both", hasSecond);
-    if (hasSecond) show("second", inRewards[1]);
+    if (hasSecond) show("second", 1);
 }
 
 void ShowPrizePool(const ui::View& inView, const TournamentBasicDetails& inTournament) {

@@ -16,9 +16,10 @@ void ShowOrHide(ui::Label& inLabel, const std::string& inText);
 void ShowReward(const ui::View& inView, VirtualCurrency inCurrency, const std::string& inText,
                 const std::string& inNote = {});
 
-/// RewardPair.qml: the first two rewards, or `inNone` without any. `inNote` gives each one's second line.
+/// RewardPair.qml: the first two rewards, or `inNone` without any. `inNote` gives each one's second line; `inTexts`,
+/// where given, each one's amount or name in place of the usual one.
 void ShowRewards(const ui::View& inView, std::span<const WonReward> inRewards, const std::string& inNone,
-                 std::string (*inNote)(const WonReward&));
+                 std::string (*inNote)(const WonReward&), std::span<const std::string> inTexts = {});
 
 /// PrizePool.qml.
 void ShowPrizePool(const ui::View& inView, const TournamentBasicDetails& inTournament);

@@ -27,8 +27,8 @@ void TournamentResultUI::OnInitialize(UserinterfaceType fromUI, const Payload& i
     if (const auto* push = inData.As<TournamentResultPushNotification>()) OpenFromNotification(push->TournmentId());
 }
 
-void TournamentResultUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    inDisplayCompleteCallback();
+// Never tells the stack that it is shown, so the screens below stay drawn beneath it.
+void TournamentResultUI::OnDisplay(DisplayComplete) {
     OfferPromotion("promo_header_game", "promo_desc_game");
     StartRoutine(WaitAndDisplayFeedBackUI());
 }
@@ -101,8 +101,7 @@ Routine TournamentResultUI::WaitAndDisplayFeedBackUI() {
                       SDK().MirvoSDKSettings().ReviewCountAfterUIDisplayForTrnt());
 }
 
-void TournamentResultUIFromHistory::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    inDisplayCompleteCallback();
+void TournamentResultUIFromHistory::OnDisplay(DisplayComplete) {
     OfferPromotion("promo_header_history", "promo_desc_history");
 }
 

@@ -23,6 +23,7 @@ std::string RewardNote(const WonReward& inReward) {
 /// What a finished row shows in its two slots; no notice where rewards remain that it does not show.
 struct FinishedRewards {
     std::vector<WonReward> mShown;
+    std::vector<std::string> mTexts;  // where they differ from the usual amount or name
     bool mShowsNotice = false;
 };
 
@@ -31,7 +32,7 @@ struct FinishedRewards {
 FinishedRewards WonRewardsShown(std::vector<WonReward> inRewards) {
     const auto none = std::ranges::find(inRewards, VirtualCurrency::eNone, &WonReward::mRewardType);
     if (none != inRewards.end()) inRewards.erase(none);
-    if (inRewards.empty()) return {{}, true};
+    if (inRewards.empty()) return {.mShowsNotice = true};
     FinishedRewards result;
     if (!IsWorthShowing(inRewards[0])) return result;
     result.mShown.push_back(inRewards[0]);
@@ -47,21 +48,30 @@ FinishedRewards RankRewardsShown(const TournamentHistoryDetail& inRecord) {
     FinishedRewards result;
     const VirtualCurrency normal = kind(prizes.mNormal);
     if (normal == VirtualCurrency::eRealWorldGoodie ||
-        (normal != VirtualCurrency::eNone && prizes.mNormal.Amount() > 0))
-        result.mShown.push_back(prizes.mNormal);
+        (normal != VirtualCurrency::eNone && prizes.mNormal.Amount() > 0)) {
+        // A rank's own prize shows its amount, a coupon too, with the voucher's name beneath and no tier.
+        WonReward shown = prizes.mNormal;
+        shown.mTier = 0;
+        result.mShown.push_back(shown);
+        result.mTexts.push_back(normal == VirtualCurrency::eRealWorldGoodie ? RewardText(shown)
+                                                                            : PlainAmount(shown.Amount()));
+    }
     const VirtualCurrency special = kind(prizes.mSpecial);
     if ((special != VirtualCurrency::eNone && prizes.mSpecial.Amount() > 0) || special == VirtualCurrency::eCoupons ||
         special == VirtualCurrency::eRealWorldGoodie) {
         WonReward shown = prizes.mSpecial;
         shown.mTier = 0;  // a special coupon is named without its tier
         result.mShown.push_back(shown);
+        result.mTexts.push_back(RewardText(shown));
     }
     if (prizes.mPooledCash > 0) {
         const WonReward share{VirtualCurrency::eCash, static_cast<double>(prizes.mPooledCash)};
         if (result.mShown.size() == kRewardSlots) {
             result.mShown.back() = share;
+            result.mTexts.back() = RewardText(share);
         } else {
             result.mShown.push_back(share);
+            result.mTexts.push_back(RewardText(share));
         }
     }
     result.mShowsNotice = result.mShown.empty();
@@ -145,7 +155,7 @@ void TournamentHistoryScrollItem::ShowFinished() {
     view.Label("timerCaption").SetText(GetLocalizedString("status"));
     mTimerText->SetText(GetLocalizedString(record.IsRefunded() ? "trn_refund" : "trn_end"));
 
-    FinishedRewards rewards{{}, true};
+    FinishedRewards rewards{.mShowsNotice = true};
     std::string_view notice = record.EntryCount() != 0 ? "trn_cancel_refund" : "trn_cancel_free";
     if (!record.IsRefunded()) {
         rewards = record.IsRewarded() ? WonRewardsShown(record.WonRewards()) : RankRewardsShown(record);
@@ -155,13 +165,14 @@ void TournamentHistoryScrollItem::ShowFinished() {
     view.Item("won").SetVisible(!rewards.mShowsNotice);
     view.Item("won/rewards").SetVisible(!rewards.mShown.empty());
     ShowOrHide(view.Label("notice"), rewards.mShowsNotice ? GetLocalizedString(notice) : "");
-    ShowWonRewards(rewards.mShown);
+    ShowWonRewards(rewards.mShown, rewards.mTexts);
 }
 
-void TournamentHistoryScrollItem::ShowWonRewards(const std::vector<WonReward>& inRewards) {
+void TournamentHistoryScrollItem::ShowWonRewards(const std::vector<WonReward>& inRewards,
+                                                 const std::vector<std::string>& inTexts) {
     const TournamentHistoryDetail& record = mTournamentHistoryDetails;
     GetView().Label("wonCaption").SetText(GetLocalizedString(record.IsRewarded() ? "you_won" : "you_can_win"));
-    ShowRewards(GetView().Part("rewards"), inRewards, {}, RewardNote);
+    ShowRewards(GetView().Part("rewards"), inRewards, {}, RewardNote, inTexts);
     const bool hasCoupons = std::ranges::count(inRewards, VirtualCurrency::eCoupons, &WonReward::mRewardType) > 0;
     mCollectCouponsItem->SetVisible(hasCoupons && record.IsRewarded() && !record.ClaimedCoupon());
 }

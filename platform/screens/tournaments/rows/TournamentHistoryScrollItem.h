@@ -49,7 +49,8 @@ private:
     void GameDetailUpdate(const BasicGameDetails& inGame);
     void ShowRunning(const TournamentState& inState);
     void ShowFinished();
-    void ShowWonRewards(const std::vector<WonReward>& inRewards);
+    /// `inTexts` stand in for the usual amount or name of each reward, where given.
+    void ShowWonRewards(const std::vector<WonReward>& inRewards, const std::vector<std::string>& inTexts);
     void ShowEntryFee();
     void StartCountdown();
     void OnCountdownEnded();

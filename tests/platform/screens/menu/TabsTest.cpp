@@ -146,6 +146,16 @@ TEST_F(Tabs, MyGamesFoldsItsSectionsAndForgetsALongerList) {
     EXPECT_EQ(Count("TournamentHistoryScrollItem"), 2);
 }
 
+TEST_F(Tabs, MyGamesKeepsARowAsideForALeagueButShowsNone) {
+    json::Value league = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
+    league.Set("type", 4);
+    ServeTournaments({league, league});
+    Open("myGames");
+    EXPECT_EQ(Count("TournamentHistoryScrollItem"), 0);
+    EXPECT_TRUE(IsShown("MainMenuMyGames/tournamentsPage/empty"));
+    EXPECT_EQ(Find("TournamentHistoryScrollItem").Owner().LocalScale().x, 1);
+}
+
 TEST_F(Tabs, GoingToCollectCouponsPointsAtTheHighestRowThatHasThem) {
     const json::Value played = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
     const auto withCoupons = [&played](const std::string& name, std::int64_t shorterBy) {

@@ -1,3 +1,4 @@
+#include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/tournaments/TournamentTest.h"
 
 namespace wb::platform {
@@ -43,6 +44,8 @@ TEST_F(ResultTest, SubmitsTheRaceShowsItsRankAndPlaysAgain) {
     FinishRace(cup, kWinningScore);
     EXPECT_FALSE(CanTap("leaderboard") || CanTap("prizeBreakup"));
     Rest();
+    EXPECT_TRUE(Find<SDKUserInterface>("TournamentRowsPage").MainCanvas().IsEnabled())
+        << "the menu stays drawn beneath";
     EXPECT_EQ(ServerScore(), kWinningScore);
     EXPECT_EQ(Count("MiniatureLeaderboardEntry"), 2);
     EXPECT_THAT(VisibleText("MiniatureLeaderboardEntry[0]"), testing::AllOf(HasSubstr("#1"), HasSubstr("You\n")));
@@ -333,6 +336,24 @@ TEST_F(ResultTest, AFinishedRowShowsItsFirstTwoWonRewardsAsTheyCome) {
         EXPECT_EQ(IsShown(row + "notice"), each.notice);
         EXPECT_EQ(TextOf(row + "rank"), "# 0");
     }
+}
+
+// Before the results, a rank's own prize shows its amount, a coupon's too; a special coupon shows its name.
+TEST_F(ResultTest, AFinishedRowBeforeItsResultsCountsTheRanksCouponAndNamesTheSpecialOne) {
+    const std::string id = Add(R"({"residents": 0, "dur": 600,
+        "reward": [{"min": 1, "max": 1, "type": 64, "count": 2, "tier": 1}],
+        "s_reward": [{"min": 1, "max": 1, "type": 64, "count": 1, "tier": 1}]})");
+    Enter(id, 10);
+    SkipTime(600);
+    TournamentHistoryDetail record = History(id);
+    record.mRank = 1;
+    record.mRewarded = false;
+    ShowList().AddHistoryRow(record);
+    EXPECT_EQ(TextOf("wonCaption"), "You can win");
+    EXPECT_EQ(TextOf("rewards/first/amount"), "2");
+    EXPECT_EQ(TextOf("rewards/second/amount"), "Coupon");
+    EXPECT_FALSE(IsShown("rewards/second/note"));
+    EXPECT_FALSE(IsShown("TournamentHistoryScrollItem/collect"));
 }
 
 TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTickets) {

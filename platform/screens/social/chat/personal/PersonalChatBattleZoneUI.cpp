@@ -21,6 +21,7 @@ void PersonalChatBattleZoneUI::Bind(ui::View& view) {
     mOpponentPicture.Bind(view.Image("opponent/photo"));
     mTiles = ui::Rows<BattleZoneContentelement>(view.Item("games"));
     mMoreGamesPanel = view.Button("moreGames").OnClick(this, &PersonalChatBattleZoneUI::OnClickMoreGames);
+    mFeesSelectionUI = &view.Item("feesSelection").Add<BattleZoneFeesSelectionUI>();
 }
 
 void PersonalChatBattleZoneUI::Reset() {
@@ -46,6 +47,7 @@ void PersonalChatBattleZoneUI::Initialize(Handle<IPersonalChat> inPersonalChatUI
     mMyPicture.Load(own.PicURL(), own.PicHash(), RemotePicture::Cache::eKept);
     mOpponentPicture.Load(thread.SenderProfilePicURL(), thread.ProfilePicHash(), RemotePicture::Cache::eKept);
     ShowGames();
+    mFeesSelectionUI->RootWidget().Hide();
     RootWidget().Show();
 
     const auto onRecord = [this, opening = mOpening](RequestStatus status,
@@ -83,12 +85,16 @@ void PersonalChatBattleZoneUI::ShowGames() {
 
 void PersonalChatBattleZoneUI::OnClickGameElement(const std::string& inGameId, int) {
     ShowGamesPanel(false);
+    mFeesSelectionUI->Reset();
     const AdvanceGameDetails* game = Host().GetGameDetails(inGameId);
     Host().DisplayUI(UserinterfaceType::eBattleZoneNewFeesUI,
                      BZFeesData{game ? std::optional(*game) : std::nullopt, mPersonalChatUI->ChatThreadData()});
+    // The hidden panel in place takes the game too: its name, and its icon into the cache.
+    if (game) mFeesSelectionUI->DownloadIconPic(game->GameIconHash(), game->GameIconLink(), game->GameName());
 }
 
 void PersonalChatBattleZoneUI::OnClickMoreGames() {
+    mFeesSelectionUI->UnRegisterEvent();
     Host().DisplayUI(UserinterfaceType::eBattleZoneAllGamesUI,
                      BattleZoneAllGamesUIData{mProfileDetails, mPersonalChatUI, mPersonalChatUI->ChatThreadData()});
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Rows.h"
 #include "platform/client/core/request/Reply.h"
 #include "platform/screens/common/battlezone/BattleZoneContentelement.h"
+#include "platform/screens/common/battlezone/BattleZoneFeesSelectionUI.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
 
 namespace wb::platform {
@@ -29,7 +30,8 @@ private:
     RemotePicture mOpponentPicture;
     ui::Rows<BattleZoneContentelement> mTiles;
     Handle<ui::Button> mMoreGamesPanel;
-    int mOpening = 0;  // tells an earlier conversation's reply
+    Handle<BattleZoneFeesSelectionUI> mFeesSelectionUI;  // kept hidden
+    int mOpening = 0;                                    // tells an earlier conversation's reply
 };
 
 }  // namespace wb::platform

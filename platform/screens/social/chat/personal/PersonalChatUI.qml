@@ -83,6 +83,8 @@ ChatPage {
                     }
                 }
             }
+            // The fee choice in place, which the strip keeps hidden.
+            Item { objectName: "feesSelection"; visible: false; Layout.fillWidth: true }
         },
         Slot { objectName: "timer"; visible: false; Layout.fillHeight: false }
     ]

@@ -8,6 +8,7 @@ namespace {
 
 using namespace platform;
 using enum ServerMessageType;
+using sandbox::Fault;
 
 using Games = ClientTest;
 
@@ -60,8 +61,35 @@ TEST_F(Games, EachRequestWritesOnlyWhatItSets) {
          R"({"account_id":"$me","push_token":"tok"})"},
         {[&] { games.ReviewGame(true, "Fun", {}); }, eReviewGame,
          R"({"account_id":"$me","game_id":"$game","feedback":"Fun","liked":true})"},
+        // What the player typed is sent also when it is nothing; a false flag is left out.
+        {[&] { games.ReviewGame(false, "", {}); }, eReviewGame,
+         R"({"account_id":"$me","game_id":"$game","feedback":""})"},
     };
     ExpectBodies(cases, me);
+}
+
+TEST_F(Games, AGoodReplyWithoutTheGameEmptiesItsRecordAndSaysSo) {
+    ASSERT_NE(Manager().Games().GameDetail(), nullptr);
+    std::vector<bool> told;  // whether each raise carried a record
+    Manager().Games().OnGameBasicDetailUpdate.Add(&Manager(),
+                                                  [&](const BasicGameDetails* game) { told.push_back(game); });
+
+    server.Inject(Fault::Status(500), {.message = eGetGameDetail});
+    Manager().Games().UpdateGameDetails();
+    Settle();
+    EXPECT_TRUE(told.empty());
+    ASSERT_NE(Manager().Games().GameDetail(), nullptr);
+
+    server.Inject(Fault::Status(200), {.message = eGetGameDetail});
+    Manager().Games().UpdateGameDetails();
+    Settle();
+    EXPECT_EQ(told, std::vector<bool>{false});
+    EXPECT_EQ(Manager().Games().GameDetail(), nullptr);
+
+    Manager().Games().UpdateGameDetails();
+    Settle();
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Manager().Games().GameDetail()->GameName(), "Wake Blitz");
 }
 
 TEST_F(Games, PushMessagesAreRelayed) {

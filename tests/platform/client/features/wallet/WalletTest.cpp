@@ -217,6 +217,11 @@ TEST_F(Money, CodeCouponAndOfferRequestsWriteOnlyWhatTheySet) {
          R"({"code":"AB12","game_id":"$game","account_id":"$me"})"},
         {[&] { referrals.ClaimReferralCode("AB12", true, true, {}); }, eClaimReferralCode,
          R"({"code":"AB12","game_id":"$game","account_id":"$me","first_play":true,"only_gamify":true})"},
+        // A code is sent as it was typed, also when nothing was.
+        {[&] { referrals.CheckReferralCodeValidity("", {}); }, eCheckReferralCodeValidity,
+         R"({"code":"","game_id":"$game","account_id":"$me"})"},
+        {[&] { referrals.ClaimYoutubeCode("", "t9", "", false, {}); }, eClaimYoutubeReferralCode,
+         R"({"code":"","game_id":"$game","account_id":"$me","tid":"t9"})"},
         {[&] { referrals.ClaimYoutubeCode("YT7", "t9", "cash", true, {}); }, eClaimYoutubeReferralCode,
          R"({"code":"YT7","game_id":"$game","account_id":"$me","is_challenge":true,"tid":"t9","category":"cash"})"},
         {[&] { referrals.ClaimReferralInstallRewards({}); }, eReferralInstallClaim,

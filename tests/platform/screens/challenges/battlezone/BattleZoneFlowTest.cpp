@@ -1,5 +1,7 @@
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/screens/common/battlezone/BattleZoneFeesSelectionUI.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
+#include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/challenges/BattleZoneTest.h"
 
 namespace wb::test {
@@ -135,17 +137,66 @@ TEST_F(BattleZone, TheGamesScreenHandsTheChallengeDownOrClosesItsChat) {
     EXPECT_TRUE(IsShown("BattleZoneTimerUI"));
 }
 
-TEST_F(BattleZone, OffersTokenFeesOnlyAndNeverAnEarlierChoice) {
+TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {
     Show(eBattleZoneNewFeesUI, BZFeesData{});
     ASSERT_EQ(Count("BattleZoneFeesItem"), 2);
     Tap("BattleZoneFeesItem[1]");
-    EXPECT_TRUE(TextOf("start/fee").ends_with(" 50"));
+    EXPECT_EQ(TextOf("start/fee"), "Start for   50");  // two spaces, the token, one more
     Back();
 
     server.Inject(Fault::Status(404), {.message = Kind::eGetAvailableChallengesForCategories});
     Show(eBattleZoneNewFeesUI, BZFeesData{});
     EXPECT_TRUE(IsShown("empty"));
-    EXPECT_FALSE(IsShown("start"));
+    EXPECT_EQ(TextOf("start/fee"), "Start for   50");  // two spaces, the token, one more
+    Tap("BattleZoneNewFeesUI/start");
+    Rest();
+    EXPECT_EQ(Top(), eEntryConfirmationChallengeUI);
+}
+
+// Each fee goes to its list, and only the token list is on show: 0.5 tokens has no whole part, so it is a free fee.
+TEST_F(BattleZone, OnlyTokenFeesWithAWholePartAreOfferedThoughEveryFeeHasItsButton) {
+    const Value fees = json::Parse(R"({"status": 200, "challenges": [
+        {"id": "c10", "type": 64, "entry_type": 4, "entry": 10.126},
+        {"id": "t05", "type": 64, "entry_type": 2, "entry": 0.5},
+        {"id": "t20", "type": 64, "entry_type": 2, "entry": 20}]})");
+    server.Inject(Fault::Reply(fees), {.message = Kind::eGetAvailableChallengesForCategories});
+    Show(eBattleZoneNewFeesUI, BZFeesData{});
+    ASSERT_EQ(Count("BattleZoneFeesItem"), 1);
+    EXPECT_EQ(TextOf("BattleZoneFeesItem/fee"), "  20");
+    EXPECT_EQ(TextOf("start/fee"), "Start for   20");
+    EXPECT_EQ(Find<ui::Label>("freeFees/BattleZoneFeesItem/fee").Text(), "<sprite=2>  0.5");
+    EXPECT_EQ(Find<ui::Label>("cashFees/BattleZoneFeesItem/fee").Text(), "₹ 10.13");
+}
+
+TEST_F(BattleZone, TheChatsStripGivesItsHiddenFeePanelTheTappedGame) {
+    OpenChat();
+    server.ClearReceived();
+    Tap("BattleZoneContentelement");
+    Settle();
+    EXPECT_EQ(Top(), eBattleZoneNewFeesUI);
+    EXPECT_EQ(server.Received(Kind::eGetAvailableChallengesForCategories).size(), 1u) << "only the fee screen asks";
+    EXPECT_FALSE(IsShown("PersonalChatUI/BattleZoneFeesSelectionUI"));
+    EXPECT_EQ(Find<ui::Label>("PersonalChatUI/BattleZoneFeesSelectionUI/gameName").Text(), "Wake Blitz");
+}
+
+TEST_F(BattleZone, EachTapOnAGameAlsoFillsTheHiddenFeePanel) {
+    OpenChat(/*forBattle*/ true);
+    server.ClearReceived();
+    Tap("BattleZoneContentelement");
+    Settle();
+    EXPECT_EQ(server.Received(Kind::eGetAvailableChallengesForCategories).size(), 2u);
+    EXPECT_FALSE(IsShown("feesSelection"));
+    // Every fee the server offers, cash and free ones too, beside the two token fees on show.
+    EXPECT_EQ(
+        Find<BattleZoneFeesSelectionUI>("BattleZoneAllGamesUI/BattleZoneFeesSelectionUI").ChallengeDetials().size(),
+        5u);
+    for (const char* below : {"PersonalChatUI", "BattleZoneAllGamesUI"})
+        EXPECT_TRUE(Find<SDKUserInterface>(below).MainCanvas().IsEnabled()) << below << " stays drawn beneath";
+
+    Back();
+    EXPECT_EQ(Top(), eBattleZoneAllGamesUI);
+    EXPECT_FALSE(IsShown("feesSelection"));
+    EXPECT_TRUE(CanTap("BattleZoneContentelement"));
 }
 
 class LiveBattleZone : public BattleZone {

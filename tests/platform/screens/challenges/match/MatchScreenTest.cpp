@@ -82,6 +82,7 @@ TEST_F(MatchScreen, TwoPlayersArePairedAndMeetInTheirRoom) {
     ASSERT_TRUE(Await("Opponent found"));
     EXPECT_EQ(TextOf("opponent/name"), kRivalName);
     ASSERT_TRUE(Await("Starting the race"));
+    EXPECT_EQ(TextOf("ChallengeMatchUI/downloading"), "Loading the course…");
     RunFor(1.1);
     EXPECT_EQ(TextOf("ChallengeMatchUI/balance"), "Balance:        0       95") << "the sprites stand in the gaps";
     EXPECT_EQ(TextOf("ChallengeMatchUI/prize"), " 9");

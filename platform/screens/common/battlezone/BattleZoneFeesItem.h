@@ -1,11 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/ui/View.h"
 #include "platform/client/features/challenges/ChallengeRecords.h"
 
 namespace wb::platform {
+
+/// The start button's caption for a chosen fee; nothing, so that it keeps its caption, for a fee that is neither cash
+/// nor tokens.
+std::optional<std::string> BattleZoneStartText(const ChallengeDetails& inDetails);
 
 /// The button of one battle-zone entry fee.
 class BattleZoneFeesItem : public ui::Controller {
@@ -14,6 +20,8 @@ public:
 
     void Initialize(int index, const ChallengeDetails& inDets, Callback inCallBack);
     void EnableSelectedButton(bool inEnable) { RootWidget().SetSelected(inEnable); }
+    /// Blank and hidden.
+    void Reset();
 
     int Index() const { return mIndex; }
     const ChallengeDetails& ChallengeDet() const { return mChallengeDetails; }
