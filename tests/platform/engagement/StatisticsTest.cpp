@@ -91,6 +91,8 @@ TEST(Activities, AreCondensedByTheirAlgorithm) {
     EXPECT_EQ(store.Digest({})["b_i_h"], 21);
 
     for (int day = 3; day <= 16; ++day) store.StartRecording(At(day, 0));
+    EXPECT_EQ(store.Digest({{"x", eSum}})["x"], 9) << "a 16th day is held until the next trim";
+    store.DiscardAdditionalDays();
     EXPECT_EQ(store.Digest({{"x", eSum}})["x"], 3);
 
     // Back in the foreground on a later day, the day remembered at start-up is still the one recorded into.

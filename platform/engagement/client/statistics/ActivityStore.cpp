@@ -57,8 +57,11 @@ void ActivityStore::StartRecording(DateTime inNow) {
 void ActivityStore::CheckAndUpdateTodaysActivityInfoDict(DateTime inNow) {
     if (CurrentDay()) return;
     mDayOfYear = inNow.Date().ToUnixSeconds();
-    while (mDays.size() >= kStatisticsDays) mDays.erase(mDays.begin());
     mDays.push_back(Day{.mDate = *mDayOfYear});
+}
+
+void ActivityStore::DiscardAdditionalDays() {
+    if (mDays.size() > kStatisticsDays) mDays.erase(mDays.begin(), mDays.end() - kStatisticsDays);
 }
 
 ActivityStore::Day* ActivityStore::CurrentDay() {

@@ -43,6 +43,8 @@ public:
     /// records into it until the next start; otherwise today gets a map. A day on which the app was used counts
     /// among the days that are kept, even without activities.
     void CheckAndUpdateTodaysActivityInfoDict(DateTime inNow);
+    /// Keeps the newest days that count; a 16th day is held until the next trim.
+    void DiscardAdditionalDays();
     void TrackActivity(const std::string& inName, double inWeight);
     void TrackCurrency(std::uint32_t inCurrency, eGameCurrencyActivityType inType, double inWeight);
     void TrackPurchase(DateTime inNow) { ++mPurchasesByHour[inNow.Hour()]; }

@@ -68,6 +68,7 @@ void GameLearningDataManager::SessionStarted() {
 
 void GameLearningDataManager::SessionEnded() {
     mSessionDays.End(OVUtilities::UtcNow());
+    mGameLearningAcivityDict.DiscardAdditionalDays();
 }
 
 std::string GameLearningDataManager::GetMLKeyForGameActivity(eGameActivityType inType) {
@@ -112,7 +113,13 @@ json::Value GameLearningDataManager::GetMLdetails() {
     storage::prefs::SetString(kLastReportKey, today);
     mSessionDays.SortSessionDays();
     mSessionDays.DiscardAdditionalDays();
+    mGameLearningAcivityDict.DiscardAdditionalDays();
     return mSessionDays.Digest();
+}
+
+json::Value GameLearningDataManager::GetGameActivityDetails() {
+    mGameLearningAcivityDict.DiscardAdditionalDays();
+    return mGameLearningAcivityDict.Digest(mGameActivityAlgoMapDict);
 }
 
 void GameLearningDataManager::PostMLDetails() {

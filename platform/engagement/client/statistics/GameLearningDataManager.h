@@ -29,7 +29,7 @@ public:
 
     /// The digest of the sessions, once a day. Null otherwise, and until there are two days of them.
     json::Value GetMLdetails();
-    json::Value GetGameActivityDetails() const { return mGameLearningAcivityDict.Digest(mGameActivityAlgoMapDict); }
+    json::Value GetGameActivityDetails();
     void PostGameActivityDetails();
 
     static std::string GetMLKeyForGameActivity(eGameActivityType inType);
