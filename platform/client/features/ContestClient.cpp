@@ -30,12 +30,10 @@ std::string_view ContestClient::GameVersionForPhotonSyncGamePlay() const {
 }
 
 bool ContestClient::WantsBeginnerContests() const {
-    if (mManager.IsFTUEMode()) return true;
-    // Before the profile has arrived nothing counts as played.
     const PlayerProfileInfo* profile = mManager.Profile().PlayerProfileDetails();
-    const std::int64_t played =
-        profile ? std::int64_t{profile->GetTotalTournamentsPlayed()} + profile->GetTotalChallengesPlayed() : 0;
-    return played < Settings().NoSkillChallengeCount();
+    if (!profile || mManager.IsFTUEMode()) return true;
+    return std::int64_t{profile->GetTotalTournamentsPlayed()} + profile->GetTotalChallengesPlayed() <
+           Settings().NoSkillChallengeCount();
 }
 
 GamePlayInfo ContestClient::OwnPlayInfo(std::int64_t inScore, std::int64_t inDuration, std::int64_t inLevel,

@@ -228,6 +228,17 @@ TEST_F(Tournaments, AFetchOutlastsAnExpiredSession) {
     EXPECT_TRUE(list.IsOk());
 }
 
+TEST_F(Tournaments, ANewPlayerAsksForTheFirstCashTournamentAndNamesNoCategories) {
+    server.ChangeSettings(json::Parse(R"({"enable_frst_cash_trn": true})"));
+    Manager().Config().UpdateSettings();
+    Settle();
+    Store().GetTournamentsIDsForCategories();
+    Settle();
+    EXPECT_EQ(json::Write(LastBody(eGetTournamentsIDsForCategories)),
+              fmt::format(R"({{"account_id":"{}","game_id":"{}","categories":[],"frst_trn_req":true,"ftue":true}})",
+                          player, Manager().GameID()));
+}
+
 TEST_F(Tournaments, TheChecksumFollowsRepliesAndCampaigns) {
     const auto heldAfter = [&](const char* checksum) {
         server.Inject(
