@@ -20,8 +20,10 @@ void ChallengesHistroyDetailsFetcher::Initialize(ChallengeTemplateStore& inStore
     inStore.OnChallengeStaticDetailUpdate.Add(this, &ChallengesHistroyDetailsFetcher::OnChallengeStaticDetailUpdate);
     inStore.GetChallengesStaticDetails(
         ids, [self = shared_from_this()](RequestStatus status, const ServerBasicData* reply) {
-            self->CombinedResponseSender(status, reply ? reply->Status() : ServerStatusCode::eUnAuthorized);
+            self->Answer(status, reply ? reply->Status() : ServerStatusCode::eUnAuthorized);
         });
+    mIsResponseCame = true;
+    CombinedResponseSender();
 }
 
 void ChallengesHistroyDetailsFetcher::OnChallengeStaticDetailUpdate(const ChallengeDetails& inTemplate) {
@@ -30,12 +32,18 @@ void ChallengesHistroyDetailsFetcher::OnChallengeStaticDetailUpdate(const Challe
             combiner.mTemplate = inTemplate;
         }
     }
-    if (std::ranges::all_of(mChallengesHistoryDetailsCombiner, &ChallengeHistoryDetailsCombiner::IsReadyToComine)) {
-        CombinedResponseSender(RequestStatus::eSuccess, ServerStatusCode::eOk);
+    CombinedResponseSender();
+}
+
+void ChallengesHistroyDetailsFetcher::CombinedResponseSender() {
+    if (mIsResponseCame &&
+        std::ranges::all_of(mChallengesHistoryDetailsCombiner, &ChallengeHistoryDetailsCombiner::IsReadyToComine)) {
+        Answer(RequestStatus::eSuccess, ServerStatusCode::eOk);
     }
 }
 
-void ChallengesHistroyDetailsFetcher::CombinedResponseSender(RequestStatus inStatus, ServerStatusCode inCode) {
+void ChallengesHistroyDetailsFetcher::Answer(RequestStatus inStatus, ServerStatusCode inCode) {
+    if (std::exchange(mAnswered, true)) return;
     Expire();  // ends its subscription
     ChallengeHistoryCompleteDetails page;
     page.mStatusCode = inCode;
@@ -45,7 +53,7 @@ void ChallengesHistroyDetailsFetcher::CombinedResponseSender(RequestStatus inSta
             if (combiner.IsReadyToComine()) page.mChallenges.push_back(combiner.GetChallengeHistoryDetail());
         }
     }
-    std::exchange(mCallback, {})(inStatus, &page);
+    mCallback(inStatus, &page);
 }
 
 }  // namespace wb::platform

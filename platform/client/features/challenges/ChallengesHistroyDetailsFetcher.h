@@ -28,11 +28,15 @@ private:
     };
 
     void OnChallengeStaticDetailUpdate(const ChallengeDetails& inTemplate);
-    void CombinedResponseSender(RequestStatus inStatus, ServerStatusCode inCode);
+    /// Answers once the page has been taken in and every entry has its template.
+    void CombinedResponseSender();
+    void Answer(RequestStatus inStatus, ServerStatusCode inCode);
 
     std::vector<ChallengeHistoryDetailsCombiner> mChallengesHistoryDetailsCombiner;
     int mTotalCount;
-    Reply<ChallengeHistoryCompleteDetails> mCallback;  // empty once it has been called
+    bool mIsResponseCame = false;  // the templates held or cached have been announced
+    bool mAnswered = false;
+    Reply<ChallengeHistoryCompleteDetails> mCallback;
 };
 
 }  // namespace wb::platform

@@ -72,7 +72,9 @@ bool OnlineStatusClient::IsOnline(std::string_view inLastSeenTime, DateTime inWh
     if (inLastSeenTime == kBotActivity) return true;
     const auto seconds = text::ParseInt64(inLastSeenTime);
     if (!seconds) return false;
-    return std::abs((inWhen - LocalTime(*seconds)).TotalSeconds()) < Settings().OnlineStatusRefreshTime();
+    // The gap is judged in single precision.
+    const auto gap = static_cast<float>(std::abs((inWhen - LocalTime(*seconds)).TotalSeconds()));
+    return gap < static_cast<float>(Settings().OnlineStatusRefreshTime());
 }
 
 void OnlineStatusClient::UpdatePlayersOnlineStatus(const ClientRequest& inRequest) {

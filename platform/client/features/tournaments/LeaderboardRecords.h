@@ -23,13 +23,13 @@ struct LeaderboardElement {
     bool mOfficial = false;
 
     void Fields(json::Visitor& field) {
+        field("fake", mFakeEntry);
         field("user", mId);
         field("name", mName);
         field("pic_hash", mPicHash);
         field("pic_url", mPicUrl);
         field("rank", mRank);
         field("score", mScore);
-        field("fake", mFakeEntry);
         field("pro", mProVersionUser);
         field("official", mOfficial);
     }

@@ -192,6 +192,36 @@ TEST_F(Challenges, HistoryPagesShareOneTemplateRequestAndAlwaysAnswer) {
     EXPECT_FALSE(Manager().ChallengeTemplates().OnChallengeStaticDetailUpdate.HasSubscribers());
 }
 
+TEST_F(Challenges, AHistoryPageAnswersAfterItsKnownTemplatesAreAnnouncedAndAsked) {
+    server.ChangeSettings(json::Parse(R"({"cache_chng_enabled": true})"));
+    Manager().Config().UpdateSettings();
+    Settle();
+    Manager().ChallengeTemplates().GetChallengesStaticDetails({"duel-5", "duel-25"});
+    Settle();
+    Restart();
+    Manager().ChallengeTemplates().GetChallengesStaticDetails({"duel-5"});
+    Settle();  // held again; "duel-25" is only in the file left by the last run
+
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "count": 9, "history": [
+        {"id": "duel-5", "rid": "a"}, {"id": "duel-25", "rid": "b"}, {"id": "duel-5", "rid": "c"}]})")),
+                  {.message = eChallengesHistory});
+    std::vector<std::string> rooms;
+    std::size_t queuedAtAnswer = 0;
+    int answers = 0;
+    Client().GetChallengeCompleteHistoryDetails(
+        1, 3, [&](RequestStatus status, const ChallengeHistoryCompleteDetails* page) {
+            ++answers;
+            ASSERT_TRUE(IsOk(status, page));
+            EXPECT_EQ(page->Count(), 9);
+            for (const auto& entry : page->History()) rooms.push_back(entry.ChallengeHistoryData().RoomID());
+            queuedAtAnswer = Queue().QueuedBodies<ChallengeDetailRequest>(eGetChallengeDetail).size();
+        });
+    Settle();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(rooms, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(queuedAtAnswer, 1u) << "the cached template is asked for afresh before the page is answered";
+}
+
 TEST_F(Challenges, TemplatesAskedForInAnotherOrderShareOneRequestThatGoesSorted) {
     ChallengeTemplateStore& store = Manager().ChallengeTemplates();
     store.GetChallengesStaticDetails({"duel-5", "duel-10"});

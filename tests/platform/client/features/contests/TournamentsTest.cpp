@@ -139,6 +139,14 @@ TEST_F(Tournaments, TheWholeHistoryNamesNoTournaments) {
     EXPECT_EQ(server.Received(eGetPlayerBalanceData).size(), 2u) << "each asks for the balance as well";
 }
 
+TEST(LeaderboardRow, IsWrittenFakeFirstAndNeverShowsTheOfficialBadge) {
+    const LeaderboardElement row{
+        .mId = "u7", .mName = "Asha", .mRank = 3, .mScore = 40, .mFakeEntry = true, .mOfficial = true};
+    EXPECT_EQ(json::Write(json::ToValue(row)),
+              R"({"fake":true,"user":"u7","name":"Asha","rank":3,"score":40,"official":true})");
+    EXPECT_FALSE(row.Official());
+}
+
 TEST_F(Tournaments, TheServerChoosesTheFirstCashTournament) {
     Answer<FirstCashTournamentServerResponse> answer;
     Client().RegisterForFirstCashTournament(answer);
@@ -218,6 +226,17 @@ TEST_F(Tournaments, AFetchOutlastsAnExpiredSession) {
     Settle();
     EXPECT_THAT(list.statuses, ElementsAre(RequestStatus::eSuccess));
     EXPECT_TRUE(list.IsOk());
+}
+
+TEST_F(Tournaments, ANewPlayerAsksForTheFirstCashTournamentAndNamesNoCategories) {
+    server.ChangeSettings(json::Parse(R"({"enable_frst_cash_trn": true})"));
+    Manager().Config().UpdateSettings();
+    Settle();
+    Store().GetTournamentsIDsForCategories();
+    Settle();
+    EXPECT_EQ(json::Write(LastBody(eGetTournamentsIDsForCategories)),
+              fmt::format(R"({{"account_id":"{}","game_id":"{}","categories":[],"frst_trn_req":true,"ftue":true}})",
+                          player, Manager().GameID()));
 }
 
 TEST_F(Tournaments, TheChecksumFollowsRepliesAndCampaigns) {
