@@ -83,7 +83,7 @@ void ChallengeMatchUI::LeaveRealTimeRoom() {
 void ChallengeMatchUI::EndSearch() {
     mAmIReady = mOtherPlayer = false;
     if (mRetryButton->IsVisible()) return;
-    ShowFailure("chlng_nobody_found");
+    StopSearch();
     ShowOpponent(ChallengerDetailsServerResponse({.mName = GetLocalizedString("chlng_opponent")}));
     ShowOffer(Offer::eRetry);
 }
@@ -146,7 +146,6 @@ void ChallengeMatchUI::OnOtherPlayerEnteredRoom() {
     mTimer->Stop();
     mStage->StopRandomizePicAnimation();
     mStage->ShowCentre(MatchStage::Centre::eLoading);
-    mStage->ShowStatus("opponent_found");
     FollowOpponentsCard();
     StartRoutine(WaitAndStartSynchronousGame());
 }

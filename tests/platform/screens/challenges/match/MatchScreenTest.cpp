@@ -292,6 +292,11 @@ protected:
         });
     }
 
+    /// A search given up offers a retry; its status line goes on reading as the search left it.
+    bool AwaitRetry(double limit = 30) {
+        return RunUntil([this] { return IsShown("ChallengeMatchUI/retry"); }, limit);
+    }
+
     std::string WaitInOwnRoom() {
         Enter();
         EXPECT_TRUE(RunUntil([] { return !Host().SynchronousPhotonChallenge().RoomID().empty(); }));
@@ -336,7 +341,8 @@ TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry)
     EXPECT_EQ(roomServer.Room(room)["properties"]["chlgs_id"], "duel-5");
     RivalEntersRoom(room);
     rivalRoom.LeaveRoom();
-    ASSERT_TRUE(Await("No opponent found"));
+    ASSERT_TRUE(AwaitRetry());
+    EXPECT_TRUE(Shows("Finding an opponent"));
     EXPECT_EQ(Paid(), 0);
 
     Rest();
@@ -351,20 +357,20 @@ TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry)
 
 TEST_F(LiveMatch, AnOpponentWhoNeverGetsReadyIsGivenUp) {
     RivalEntersRoom(WaitInOwnRoom());
-    EXPECT_FALSE(Await("No opponent found", 29));
-    ASSERT_TRUE(Await("No opponent found", 3));
+    EXPECT_FALSE(AwaitRetry(29));
+    ASSERT_TRUE(AwaitRetry(3));
     ExpectWayOut();
 }
 
 TEST_F(LiveMatch, EveryFailureOfTheServicesCanBeLeft) {
     server.Inject(Fault::Status(500), {.message = eGetRoomIdForSynchronous});
     Enter();
-    ASSERT_TRUE(Await("No opponent found"));
+    ASSERT_TRUE(AwaitRetry());
     ExpectWayOut();
 
     WaitInOwnRoom();
     roomServer.Drop(roomServer.ConnectionCount());
-    ASSERT_TRUE(Await("No opponent found", 1));
+    ASSERT_TRUE(AwaitRetry(1));
     ExpectWayOut();
 
     server.Inject(Fault::Status(202), {.message = eSynchronousMatch});

@@ -119,11 +119,13 @@ TEST_F(ChallengeResult, AnUnusableReplyShowsNothingOfTheLastChallenge) {
 
     const Value withoutOwnRow = Value::Object(
         {{"status", 200}, {"leaderboard", Value::Object({{rival, Value::Object({{"account_id", rival}})}})}});
-    // A failed request only stops the spinner; a result without this player says so.
+    // A failed request or one without a leaderboard only stops the spinner; a result without this player says so.
     const struct {
         sandbox::Fault fault;
         bool isNoticeShown;
-    } cases[] = {{sandbox::Fault::Status(404), false}, {sandbox::Fault::Reply(withoutOwnRow), true}};
+    } cases[] = {{sandbox::Fault::Status(404), false},
+                 {sandbox::Fault::Reply(Value::Object({{"status", 200}})), false},
+                 {sandbox::Fault::Reply(withoutOwnRow), true}};
     for (const auto& [fault, isNoticeShown] : cases) {
         server.Inject(fault, {.message = ServerMessageType::eGetChallengeResult});
         ShowResult({.mChallengeInfo = match});
