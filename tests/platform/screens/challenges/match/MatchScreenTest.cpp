@@ -255,6 +255,18 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     EXPECT_EQ(Paid(), 5);
 }
 
+TEST_F(MatchScreen, AReceivedChallengeWithoutAResultOffersNothing) {
+    const std::string room = RivalSeeksMatch("duel-5");
+    server.Inject(Fault::Status(404), {.message = eGetChallengeResult});
+    Show(eChallengeMatchUI, FromRival("duel-5", room));
+    RunFor(3);
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/join"));
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/newMatch"));
+    EXPECT_FALSE(Shows("Could not enter the match"));
+    EXPECT_FALSE(Shows("Challenge expired"));
+    ExpectWayOut();
+}
+
 TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
     const auto kind = UserinterfaceNotifierType::eChallengeNotifierUI;
     const ChallengeNotificationDetails challenge = FromRival("duel-5", RivalSeeksMatch("duel-5"));
