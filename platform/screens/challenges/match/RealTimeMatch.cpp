@@ -116,6 +116,7 @@ void ChallengeMatchUI::OnResume() {
 
 void ChallengeMatchUI::OnRoomJoin(const RoomDetailArg& e) {
     mRoomID = e.RoomID;
+    mStage->HideLoading();
     if (Room().PlayerCount() == kPlayersPerChallenge) return OnOtherPlayerEnteredRoom();
 
     // The room has outlived its sender, and no timer would end the wait.
@@ -145,7 +146,7 @@ void ChallengeMatchUI::OnOtherPlayerEnteredRoom() {
     ShowOffer(Offer::eNone);
     mTimer->Stop();
     mStage->StopRandomizePicAnimation();
-    mStage->ShowCentre(MatchStage::Centre::eLoading);
+    mStage->ShowCentre(MatchStage::Centre::eNothing);  // a stopped countdown leaves with the spinner
     FollowOpponentsCard();
     StartRoutine(WaitAndStartSynchronousGame());
 }
