@@ -209,7 +209,6 @@ void ChallengeMatchUI::OnPairRegistered(RequestStatus inStatus, const Synchronou
     mPatternID = inReply->PatternId();
     Room().ChangePlayerStatusToReady(true);
     Room().SetRoomVisibility(false);
-    Host().GetBalanceInfo();
     EnableClose(false);
     mAmIReady = true;
     mRemainingTimeOutDuration = kMaxTimeOutDuration;
