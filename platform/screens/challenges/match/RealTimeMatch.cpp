@@ -132,7 +132,9 @@ void ChallengeMatchUI::OnJoinedRoomFailed(const JoinRoomFailedArgs& e) {
         return ShowOffer(Offer::eJoin);
     }
     const auto createRoom = [this](RequestStatus status, const SynchronousMatchResponse* reply) {
-        if (IsOk(status, reply) && mTimer->IsCounting()) Room().CreateRoom(reply->RoomID());
+        if (!IsOk(status, reply) || !mTimer->IsCounting()) return;
+        mRoomID = reply->RoomID();
+        Room().CreateRoom(mRoomID);
     };
     SDK().Challenges().GetRoomIDForSynchronousMatch(mChallengeDetails->ChallengeTemplateID(),
                                                     mChallengeDetails->ChallengeType(), WhileShown(createRoom));
