@@ -93,7 +93,7 @@ private:
     void UnregisterToPhotonEvents();
     void WaitForOpponent();
     void LeaveRealTimeRoom();
-    void EndSearch();
+    void EndSearch(bool inClearsOpponent = true);
     void ExpireReceivedChallenge();
     void OnNetworkDialogClosed();
     void OnRoomJoin(const RoomDetailArg& e);

@@ -80,11 +80,11 @@ void ChallengeMatchUI::LeaveRealTimeRoom() {
     Room().LeaveRoom();
 }
 
-void ChallengeMatchUI::EndSearch() {
+void ChallengeMatchUI::EndSearch(bool inClearsOpponent) {
     mAmIReady = mOtherPlayer = false;
     if (mRetryButton->IsVisible()) return;
     StopSearch();
-    ShowOpponent(ChallengerDetailsServerResponse({.mName = GetLocalizedString("chlng_opponent")}));
+    if (inClearsOpponent) ShowOpponent(ChallengerDetailsServerResponse({.mName = GetLocalizedString("chlng_opponent")}));
     ShowOffer(Offer::eRetry);
 }
 
@@ -161,14 +161,16 @@ void ChallengeMatchUI::OnOtherPlayerLeftRoom() {
     WaitForOpponent();
 }
 
+// A search that ran out has cleared the opponent already; an opponent who never got ready stays in view.
 void ChallengeMatchUI::OnLeftRoom(ConnectionStatusEventArg) {
     if (mNotifData) return ExpireReceivedChallenge();
-    EndSearch();
+    EndSearch(/*inClearsOpponent*/ false);
 }
 
 void ChallengeMatchUI::OnDisconnectedFromPhotonNetwork() {
     Host().GetBalanceInfo();
-    OnLeftRoom({true});
+    if (mNotifData) return ExpireReceivedChallenge();
+    EndSearch();
 }
 
 void ChallengeMatchUI::OnFrame() {

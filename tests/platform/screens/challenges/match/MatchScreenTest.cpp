@@ -355,6 +355,7 @@ TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry)
     rivalRoom.LeaveRoom();
     ASSERT_TRUE(AwaitRetry());
     EXPECT_TRUE(Shows("Finding an opponent"));
+    EXPECT_EQ(TextOf("opponent/name"), "Opponent") << "a search that ran out";
     EXPECT_EQ(Paid(), 0);
 
     Rest();
@@ -371,6 +372,7 @@ TEST_F(LiveMatch, AnOpponentWhoNeverGetsReadyIsGivenUp) {
     RivalEntersRoom(WaitInOwnRoom());
     EXPECT_FALSE(AwaitRetry(29));
     ASSERT_TRUE(AwaitRetry(3));
+    EXPECT_EQ(TextOf("opponent/name"), kRivalName) << "the one who never got ready";
     ExpectWayOut();
 }
 
