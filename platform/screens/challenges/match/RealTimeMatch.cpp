@@ -84,7 +84,8 @@ void ChallengeMatchUI::EndSearch(bool inClearsOpponent) {
     mAmIReady = mOtherPlayer = false;
     if (mRetryButton->IsVisible()) return;
     StopSearch();
-    if (inClearsOpponent) ShowOpponent(ChallengerDetailsServerResponse({.mName = GetLocalizedString("chlng_opponent")}));
+    if (inClearsOpponent)
+        ShowOpponent(ChallengerDetailsServerResponse({.mName = GetLocalizedString("chlng_opponent")}));
     ShowOffer(Offer::eRetry);
 }
 
