@@ -51,6 +51,12 @@ TEST_F(MatchShots, BattleZone) {
 TEST_F(MatchShots, RealTime) {
     MakeGameLive();
     ShootAfter("-nobody", Challenge("duel-5"), 23);
+    int rooms = 0;
+    ShootInBothLanguages("ChallengeMatchUI-live-found", [&] {
+        RivalEntersRoom("L" + std::to_string(++rooms), "duel-5");
+        Show(eChallengeMatchUI, Challenge("duel-5"));
+        RunFor(5);
+    });
 }
 
 }  // namespace

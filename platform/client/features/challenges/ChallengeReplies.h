@@ -77,13 +77,16 @@ struct SynchronousMatchResponse : ServerBasicData {
 };
 
 struct ChallengeSubmitScoreResponse : ServerBasicData {
-    PlayersById<ChallengeSubmitScoreLeaderboardResponse> mLeaderboard;
+    std::optional<PlayersById<ChallengeSubmitScoreLeaderboardResponse>> mLeaderboard;  // absent: no result to show
 
     void Fields(json::Visitor& field) override {
         ServerBasicData::Fields(field);
         field("leaderboard", mLeaderboard);
     }
-    std::vector<ChallengeSubmitScoreLeaderboardResponse> Leaderboard() const { return InOrder(mLeaderboard); }
+    bool HasLeaderboard() const { return mLeaderboard.has_value(); }
+    std::vector<ChallengeSubmitScoreLeaderboardResponse> Leaderboard() const {
+        return mLeaderboard ? InOrder(*mLeaderboard) : std::vector<ChallengeSubmitScoreLeaderboardResponse>{};
+    }
 };
 
 struct ChallengesHistoryServerDetails : ServerBasicData {

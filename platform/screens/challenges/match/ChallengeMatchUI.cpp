@@ -225,11 +225,15 @@ void ChallengeMatchUI::EnableClose(bool inEnabled) {
 }
 
 void ChallengeMatchUI::ShowFailure(std::string_view inStatusKey) {
+    StopSearch();
+    mStage->ShowStatus(inStatusKey);
+}
+
+void ChallengeMatchUI::StopSearch() {
     mAwaited.reset();
     mTimer->Stop();
     mStage->StopRandomizePicAnimation();
     mStage->ShowCentre(MatchStage::Centre::eNothing);
-    mStage->ShowStatus(inStatusKey);
     mLoadingPanelFull->Hide();
     EnableClose(true);
 }

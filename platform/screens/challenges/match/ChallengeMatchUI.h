@@ -49,6 +49,8 @@ private:
     void ShowOffer(Offer inOffer);
     void EnableClose(bool inEnabled);
     void ShowFailure(std::string_view inStatusKey);
+    /// Ends a search or a request and opens the way back; the status line is left as it reads.
+    void StopSearch();
     Routine EnterNewChallenge();
     Routine EnterBattleZone();
     static bool IsRealTime(const BasicGameDetails* inGame);
@@ -91,7 +93,7 @@ private:
     void UnregisterToPhotonEvents();
     void WaitForOpponent();
     void LeaveRealTimeRoom();
-    void EndSearch();
+    void EndSearch(bool inClearsOpponent = true);
     void ExpireReceivedChallenge();
     void OnNetworkDialogClosed();
     void OnRoomJoin(const RoomDetailArg& e);

@@ -136,6 +136,10 @@ void MatchStage::ShowCentre(Centre inCentre) {
     if (!mTimePanel->IsVisible()) PopIn(*mTimePanel);
 }
 
+void MatchStage::HideLoading() {
+    mLoading->Hide();
+}
+
 void MatchStage::ShowStatus(std::string_view inKey) {
     mFindingOpponentText->SetText(inKey.empty() ? std::string() : GetLocalizedString(inKey));
     PopIn(*mFindingOpponentText);

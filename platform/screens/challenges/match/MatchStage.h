@@ -29,6 +29,8 @@ public:
     ChallengerDetails& Opponent() const { return *mOpponent; }
 
     void ShowCentre(Centre inCentre);
+    /// Only the spinner goes: a stopped countdown stays where it stood.
+    void HideLoading();
 
     /// Pops the status line in with that key's text; the empty key clears it.
     void ShowStatus(std::string_view inKey);

@@ -80,11 +80,12 @@ void ChallengeMatchUI::LeaveRealTimeRoom() {
     Room().LeaveRoom();
 }
 
-void ChallengeMatchUI::EndSearch() {
+void ChallengeMatchUI::EndSearch(bool inClearsOpponent) {
     mAmIReady = mOtherPlayer = false;
     if (mRetryButton->IsVisible()) return;
-    ShowFailure("chlng_nobody_found");
-    ShowOpponent(ChallengerDetailsServerResponse({.mName = GetLocalizedString("chlng_opponent")}));
+    StopSearch();
+    if (inClearsOpponent)
+        ShowOpponent(ChallengerDetailsServerResponse({.mName = GetLocalizedString("chlng_opponent")}));
     ShowOffer(Offer::eRetry);
 }
 
@@ -116,6 +117,7 @@ void ChallengeMatchUI::OnResume() {
 
 void ChallengeMatchUI::OnRoomJoin(const RoomDetailArg& e) {
     mRoomID = e.RoomID;
+    mStage->HideLoading();
     if (Room().PlayerCount() == kPlayersPerChallenge) return OnOtherPlayerEnteredRoom();
 
     // The room has outlived its sender, and no timer would end the wait.
@@ -131,7 +133,9 @@ void ChallengeMatchUI::OnJoinedRoomFailed(const JoinRoomFailedArgs& e) {
         return ShowOffer(Offer::eJoin);
     }
     const auto createRoom = [this](RequestStatus status, const SynchronousMatchResponse* reply) {
-        if (IsOk(status, reply) && mTimer->IsCounting()) Room().CreateRoom(reply->RoomID());
+        if (!IsOk(status, reply) || !mTimer->IsCounting()) return;
+        mRoomID = reply->RoomID();
+        Room().CreateRoom(mRoomID);
     };
     SDK().Challenges().GetRoomIDForSynchronousMatch(mChallengeDetails->ChallengeTemplateID(),
                                                     mChallengeDetails->ChallengeType(), WhileShown(createRoom));
@@ -145,8 +149,7 @@ void ChallengeMatchUI::OnOtherPlayerEnteredRoom() {
     ShowOffer(Offer::eNone);
     mTimer->Stop();
     mStage->StopRandomizePicAnimation();
-    mStage->ShowCentre(MatchStage::Centre::eLoading);
-    mStage->ShowStatus("opponent_found");
+    mStage->ShowCentre(MatchStage::Centre::eNothing);  // a stopped countdown leaves with the spinner
     FollowOpponentsCard();
     StartRoutine(WaitAndStartSynchronousGame());
 }
@@ -159,14 +162,16 @@ void ChallengeMatchUI::OnOtherPlayerLeftRoom() {
     WaitForOpponent();
 }
 
+// A search that ran out has cleared the opponent already; an opponent who never got ready stays in view.
 void ChallengeMatchUI::OnLeftRoom(ConnectionStatusEventArg) {
     if (mNotifData) return ExpireReceivedChallenge();
-    EndSearch();
+    EndSearch(/*inClearsOpponent*/ false);
 }
 
 void ChallengeMatchUI::OnDisconnectedFromPhotonNetwork() {
     Host().GetBalanceInfo();
-    OnLeftRoom({true});
+    if (mNotifData) return ExpireReceivedChallenge();
+    EndSearch();
 }
 
 void ChallengeMatchUI::OnFrame() {
@@ -209,7 +214,6 @@ void ChallengeMatchUI::OnPairRegistered(RequestStatus inStatus, const Synchronou
     mPatternID = inReply->PatternId();
     Room().ChangePlayerStatusToReady(true);
     Room().SetRoomVisibility(false);
-    Host().GetBalanceInfo();
     EnableClose(false);
     mAmIReady = true;
     mRemainingTimeOutDuration = kMaxTimeOutDuration;

@@ -70,9 +70,8 @@ void ChallengeMatchUI::InitMatchDetails() {
         ShowExpired(/*inOffersNewMatch*/ !isRealTime);
     } else if (mNotifResponse.empty() && isRealTime) {
         OfferWithoutResult();
-    } else {
-        mStage->ShowStatus("chlng_entry_failed");
     }
+    // Any other answer offers nothing: the way back stays open.
 }
 
 // Nobody is seated in a real-time challenge before both players have met.

@@ -151,7 +151,7 @@ void ChallengeResultUI::HandleResponse(RequestStatus inStatus, const ChallengeSu
     const AdvanceGameDetails* game = Host().GetGameDetails(Challenge().GameID());
     interpolationPeriod = game && game->SynchrounousGame() ? kLivePollSeconds : kPollSeconds;
     mLoadingPanel->Hide();
-    if (IsOk(inStatus, inReply)) {
+    if (IsOk(inStatus, inReply) && inReply->HasLeaderboard()) {
         if (TakeRows(*inReply))
             ShowPlayers();
         else if (!mOwnRow)  // a result that leaves this player out says so rather than stay blank

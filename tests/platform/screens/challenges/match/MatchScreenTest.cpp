@@ -256,6 +256,18 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     EXPECT_EQ(Paid(), 5);
 }
 
+TEST_F(MatchScreen, AReceivedChallengeWithoutAResultOffersNothing) {
+    const std::string room = RivalSeeksMatch("duel-5");
+    server.Inject(Fault::Status(404), {.message = eGetChallengeResult});
+    Show(eChallengeMatchUI, FromRival("duel-5", room));
+    RunFor(3);
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/join"));
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/newMatch"));
+    EXPECT_FALSE(Shows("Could not enter the match"));
+    EXPECT_FALSE(Shows("Challenge expired"));
+    ExpectWayOut();
+}
+
 TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
     const auto kind = UserinterfaceNotifierType::eChallengeNotifierUI;
     const ChallengeNotificationDetails challenge = FromRival("duel-5", RivalSeeksMatch("duel-5"));
@@ -291,6 +303,11 @@ protected:
         return std::ranges::any_of(room->players, [&](const rooms::Player& player) {
             return !player.isLocal && player.properties[room->name + "ready"].AsBool();
         });
+    }
+
+    /// A search given up offers a retry; its status line goes on reading as the search left it.
+    bool AwaitRetry(double limit = 30) {
+        return RunUntil([this] { return IsShown("ChallengeMatchUI/retry"); }, limit);
     }
 
     std::string WaitInOwnRoom() {
@@ -337,7 +354,9 @@ TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry)
     EXPECT_EQ(roomServer.Room(room)["properties"]["chlgs_id"], "duel-5");
     RivalEntersRoom(room);
     rivalRoom.LeaveRoom();
-    ASSERT_TRUE(Await("No opponent found"));
+    ASSERT_TRUE(AwaitRetry());
+    EXPECT_TRUE(Shows("Finding an opponent"));
+    EXPECT_EQ(TextOf("opponent/name"), "Opponent") << "a search that ran out";
     EXPECT_EQ(Paid(), 0);
 
     Rest();
@@ -352,20 +371,21 @@ TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry)
 
 TEST_F(LiveMatch, AnOpponentWhoNeverGetsReadyIsGivenUp) {
     RivalEntersRoom(WaitInOwnRoom());
-    EXPECT_FALSE(Await("No opponent found", 29));
-    ASSERT_TRUE(Await("No opponent found", 3));
+    EXPECT_FALSE(AwaitRetry(29));
+    ASSERT_TRUE(AwaitRetry(3));
+    EXPECT_EQ(TextOf("opponent/name"), kRivalName) << "the one who never got ready";
     ExpectWayOut();
 }
 
 TEST_F(LiveMatch, EveryFailureOfTheServicesCanBeLeft) {
     server.Inject(Fault::Status(500), {.message = eGetRoomIdForSynchronous});
     Enter();
-    ASSERT_TRUE(Await("No opponent found"));
+    ASSERT_TRUE(AwaitRetry());
     ExpectWayOut();
 
     WaitInOwnRoom();
     roomServer.Drop(roomServer.ConnectionCount());
-    ASSERT_TRUE(Await("No opponent found", 1));
+    ASSERT_TRUE(AwaitRetry(1));
     ExpectWayOut();
 
     server.Inject(Fault::Status(202), {.message = eSynchronousMatch});

@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 #include "platform/screens/challenges/result/ChallengeOutcome.h"
+#include "platform/screens/challenges/rows/ChallengeTexts.h"
 #include "tests/support/challenges/PairedChallengeTest.h"
 
 namespace wb::test {
@@ -119,11 +120,13 @@ TEST_F(ChallengeResult, AnUnusableReplyShowsNothingOfTheLastChallenge) {
 
     const Value withoutOwnRow = Value::Object(
         {{"status", 200}, {"leaderboard", Value::Object({{rival, Value::Object({{"account_id", rival}})}})}});
-    // A failed request only stops the spinner; a result without this player says so.
+    // A failed request or one without a leaderboard only stops the spinner; a result without this player says so.
     const struct {
         sandbox::Fault fault;
         bool isNoticeShown;
-    } cases[] = {{sandbox::Fault::Status(404), false}, {sandbox::Fault::Reply(withoutOwnRow), true}};
+    } cases[] = {{sandbox::Fault::Status(404), false},
+                 {sandbox::Fault::Reply(Value::Object({{"status", 200}})), false},
+                 {sandbox::Fault::Reply(withoutOwnRow), true}};
     for (const auto& [fault, isNoticeShown] : cases) {
         server.Inject(fault, {.message = ServerMessageType::eGetChallengeResult});
         ShowResult({.mChallengeInfo = match});
@@ -165,6 +168,23 @@ TEST_F(ChallengeResult, BotScores) {
         EXPECT_EQ(scores.mOwn, race.sentOwn);
         EXPECT_GE(scores.mOpponent, race.leastBot);
         EXPECT_LE(scores.mOpponent, race.mostBot);
+    }
+}
+
+TEST_F(ChallengeResult, TheBalanceShowsOnlyWholeFiguresFromAThousand) {
+    const struct {
+        double tokens, cash;
+        const char* tokensText;
+        const char* cashText;
+    } cases[] = {
+        {1234.567, 12.5, "1234", "12.5"},
+        {999.996, 999.994, "999", "999.99"},  // the first rounds to 1000, so only its whole part shows
+        {0, 1000, "0", "1000"},
+    };
+    for (const auto& wallet : cases) {
+        EXPECT_EQ(ChallengeBalanceLine({.mCashDeposit = wallet.cash, .mToken = wallet.tokens}, true),
+                  std::string("<alpha=#88>Balance:<alpha=#FF>      <size=50><sprite=2></size>  ") + wallet.tokensText +
+                      "     <size=50><sprite=1></size>  " + wallet.cashText);
     }
 }
 
