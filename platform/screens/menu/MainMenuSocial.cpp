@@ -88,16 +88,16 @@ void MainMenuSocial::OnClickTab(SocialTabType inTabType) {
 }
 
 void MainMenuSocial::OverlayUIClosed(UserinterfaceType fromUI, const Payload&) {
+    const bool isLoading = mLoadingPanel->IsVisible();
     if (fromUI == UserinterfaceType::eGlobalChatUI) mNewGlobalChatCount->Hide();
-
-    // What it was loading for has been dropped under that screen.
-    if (mLoadingPanel->IsVisible()) return OnClickTab(mSelectedTab);
 
     if (fromUI == UserinterfaceType::eFriendsProfile) {
         if (mSelectedTab == SocialTabType::eFriends) mPanelFriends->Refill();
     } else if (fromUI != UserinterfaceType::eGlobalChatUI && mSelectedTab == SocialTabType::eContacts) {
-        mPanelContacts->CheckContacts();
+        return mPanelContacts->CheckContacts();
     }
+    // What it was loading for has been dropped under that screen.
+    if (isLoading) OnClickTab(mSelectedTab);
 }
 
 void MainMenuSocial::UpdateFriendRequests(const Requests&, const Requests& requestsReceived) {

@@ -93,7 +93,7 @@ void MainMenuTournaments::OnPreDisplay() {
 void MainMenuTournaments::OnDisplay() {
     mTournamentToggle->SetVisible(HasTournaments());
     OfferPromotion();
-    SelectTab(MyGamesTabType::eTournaments);
+    mTabs.Show(MyGamesTabType::eTournaments);  // a switch of the view alone, which reports nothing
     mNewTournamentTag->SetVisible(!SDK().IsFTUEMode() && Host().PlayerProfile() && !HasPlayedATournament());
 }
 
