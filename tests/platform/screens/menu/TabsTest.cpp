@@ -293,7 +293,8 @@ TEST(PhoneBookTest, KeepsThePhonesOrderAndItsLaterName) {
     EXPECT_THAT(book.Numbers(),
                 ElementsAre("919000000009", "919000000002", "90000000011", "91900000 001", "919000000001"));
     std::vector<std::string> names;
-    for (const auto& contact : book.Match({{"919000000001", "a1"}, {"919000000002", "a2"}, {"919000000009", "a9"}}, "me"))
+    for (const auto& contact :
+         book.Match({{"919000000001", "a1"}, {"919000000002", "a2"}, {"919000000009", "a9"}}, "me"))
         names.push_back(contact.PhoneContactName());
     EXPECT_THAT(names, ElementsAre("Zed", "Early", "Amy"));
 }
