@@ -33,6 +33,7 @@ void MainMenuSocial::Bind(ui::View& view) {
 }
 
 void MainMenuSocial::OnPreDisplay() {
+    mVolumeSFX = 0.5f;
     ShowLoading(true);
     mNewGlobalChatCount->Hide();
     if (!IsChatBan(Host().UserWalletInfo().BanType())) CountGlobalMessages();
@@ -60,7 +61,7 @@ void MainMenuSocial::ShowLoading(bool isShow) {
 }
 
 void MainMenuSocial::OnTapTab(SocialTabType inTabType) {
-    PlayTap();
+    Sounds().PlaySFX(SDKAudioClipType::eButtonTap, 0, false, mVolumeSFX);  // OnClickTabSFX
     OnClickTab(inTabType);
 }
 
