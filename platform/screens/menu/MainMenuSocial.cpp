@@ -61,8 +61,12 @@ void MainMenuSocial::ShowLoading(bool isShow) {
 }
 
 void MainMenuSocial::OnTapTab(SocialTabType inTabType) {
-    Sounds().PlaySFX(SDKAudioClipType::eButtonTap, 0, false, mVolumeSFX);  // OnClickTabSFX
+    OnClickTabSFX();
     OnClickTab(inTabType);
+}
+
+void MainMenuSocial::OnClickTabSFX() {
+    Sounds().PlaySFX(SDKAudioClipType::eButtonTap, 0, false, mVolumeSFX);
 }
 
 void MainMenuSocial::OnClickTab(SocialTabType inTabType) {

@@ -41,6 +41,7 @@ private:
     void ShowRequestCount(int inCount);
 
     void OnTapTab(SocialTabType inTabType);
+    void OnClickTabSFX();
     void OnClickReferAndEarn();
     void OnClickDostiZone();
     void OnClickChatRoom();
