@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -30,8 +30,9 @@ enum class ToastType { eShortTime = 0, eLongTime = 1 };
 class IPlatformUtilities {
 public:
     using ImagePicked = std::function<void(bool inSuccess, const std::string& inAddress, const std::string& inBytes)>;
-    /// Contact names by phone number.
-    using ContactsRead = std::function<void(bool inSuccess, const std::map<std::string, std::string>& inContacts)>;
+    /// The phone book: each number as the phone stores it with the contact's name, in the phone's order.
+    using PhoneContacts = std::vector<std::pair<std::string, std::string>>;
+    using ContactsRead = std::function<void(bool inSuccess, const PhoneContacts& inContacts)>;
     using PermissionAnswered = std::function<void(PermissionStatus)>;
 
     virtual ~IPlatformUtilities() = default;

@@ -66,8 +66,9 @@ void MainMenu::OnInitialize(UserinterfaceType, const Payload& inData) {
 // Nothing lies below the main menu, so the stack need not hear that it is shown.
 void MainMenu::OnDisplay(DisplayComplete) {
     mMovingTowardsPanel = MainMenuPanel::eNone;
+    mVolumeSFX = 0.5f;
     BringPanelToFocus(MainMenuPanel::eHome, false);
-    GotoPanel(MainMenuPanel::eHome);
+    GotoPanelQuietly(MainMenuPanel::eHome);
     UpdateProfile(Host().PlayerProfile());
     Follow(Host().OnPlayerProfileDetailUpdate, &MainMenu::UpdateProfile);
     ShowFirstPopup();
@@ -75,15 +76,17 @@ void MainMenu::OnDisplay(DisplayComplete) {
 }
 
 void MainMenu::OnClickGotoPanel(MainMenuPanel inPanel) {
-    Sounds().PlaySFX(SDKAudioClipType::eMenuSlide);
-    GotoPanel(inPanel);
-}
-
-void MainMenu::GotoPanel(MainMenuPanel inPanel) {
+    Sounds().PlaySFX(SDKAudioClipType::eMenuSlide, 0, false, mVolumeSFX);
     BringPanelToFocus(inPanel, true);
     if (inPanel != MainMenuPanel::eHome) return;
     Host().OrvistanEvents().OnVisitTournamentsScreen(SDK().GameID());
     Host().OrvistanEvents().OnVisitChallengeScreen(SDK().GameID());
+}
+
+void MainMenu::GotoPanelQuietly(MainMenuPanel inPanel) {
+    mVolumeSFX = 0;
+    OnClickGotoPanel(inPanel);
+    mVolumeSFX = 0.5f;
 }
 
 void MainMenu::BringPanelToFocus(MainMenuPanel inPanel, bool inAnimate) {

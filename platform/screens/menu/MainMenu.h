@@ -39,8 +39,8 @@ private:
     void OnResume() override;
     void OnBackButtonPressed() override;
 
-    /// A tab button's action without its sound.
-    void GotoPanel(MainMenuPanel inPanel);
+    /// A tab button's action with the slide sound off.
+    void GotoPanelQuietly(MainMenuPanel inPanel);
     void BringPanelToFocus(MainMenuPanel inPanel, bool inAnimate);
     void MainPanelAnimationCompleted(MainMenuPanel inPanel);
 
@@ -75,6 +75,7 @@ private:
     MainMenuPanel mMovingTowardsPanel = MainMenuPanel::eNone;
     MainMenuData mUIData;
     std::int64_t mResumeCount = -1;  // the app's, when the first-coupon explainer was last opened
+    float mVolumeSFX = 0.5f;         // of the slide sound; 0 while the screen switches tabs by itself
 };
 
 }  // namespace wb::platform

@@ -106,8 +106,10 @@ void MainMenu::ShowBattleZoneIntroduction() {
 void MainMenu::OnIntroductionAccepted() {
     if (mUIData.NewUser()) return Host().DisplayUI(UserinterfaceType::eFriendZoneUI);
     RequestQuests();
-    GotoPanel(MainMenuPanel::eSocial);
-    mSocial->OnClickTab(MainMenuSocial::SocialTabType::eFriends);
+    GotoPanelQuietly(MainMenuPanel::eSocial);
+    mSocial->SetVolumeSFX(0);
+    mSocial->OnClickFriendsTabInvoke();
+    mSocial->SetVolumeSFX(0.5f);
 }
 
 void MainMenu::CheckForFirstCollectCoupons() {

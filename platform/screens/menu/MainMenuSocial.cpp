@@ -33,6 +33,7 @@ void MainMenuSocial::Bind(ui::View& view) {
 }
 
 void MainMenuSocial::OnPreDisplay() {
+    mVolumeSFX = 0.5f;
     ShowLoading(true);
     mNewGlobalChatCount->Hide();
     if (!IsChatBan(Host().UserWalletInfo().BanType())) CountGlobalMessages();
@@ -60,8 +61,12 @@ void MainMenuSocial::ShowLoading(bool isShow) {
 }
 
 void MainMenuSocial::OnTapTab(SocialTabType inTabType) {
-    PlayTap();
+    OnClickTabSFX();
     OnClickTab(inTabType);
+}
+
+void MainMenuSocial::OnClickTabSFX() {
+    Sounds().PlaySFX(SDKAudioClipType::eButtonTap, 0, false, mVolumeSFX);
 }
 
 void MainMenuSocial::OnClickTab(SocialTabType inTabType) {
@@ -88,16 +93,16 @@ void MainMenuSocial::OnClickTab(SocialTabType inTabType) {
 }
 
 void MainMenuSocial::OverlayUIClosed(UserinterfaceType fromUI, const Payload&) {
+    const bool isLoading = mLoadingPanel->IsVisible();
     if (fromUI == UserinterfaceType::eGlobalChatUI) mNewGlobalChatCount->Hide();
-
-    // What it was loading for has been dropped under that screen.
-    if (mLoadingPanel->IsVisible()) return OnClickTab(mSelectedTab);
 
     if (fromUI == UserinterfaceType::eFriendsProfile) {
         if (mSelectedTab == SocialTabType::eFriends) mPanelFriends->Refill();
     } else if (fromUI != UserinterfaceType::eGlobalChatUI && mSelectedTab == SocialTabType::eContacts) {
-        mPanelContacts->CheckContacts();
+        return mPanelContacts->CheckContacts();
     }
+    // What it was loading for has been dropped under that screen.
+    if (isLoading) OnClickTab(mSelectedTab);
 }
 
 void MainMenuSocial::UpdateFriendRequests(const Requests&, const Requests& requestsReceived) {

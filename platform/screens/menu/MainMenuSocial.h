@@ -18,7 +18,10 @@ public:
 
     /// Without a sound. It is ignored while another screen lies above the main menu.
     void OnClickTab(SocialTabType inTabType);
+    /// As a tap on the friends tab, with its sound at `VolumeSFX`.
     void OnClickFriendsTabInvoke() { OnTapTab(SocialTabType::eFriends); }
+    float VolumeSFX() const { return mVolumeSFX; }
+    void SetVolumeSFX(float inVolume) { mVolumeSFX = inVolume; }
     void ShowNewChatObject(bool show) { GetView().Item("newChats").SetVisible(show); }
 
 private:
@@ -38,12 +41,14 @@ private:
     void ShowRequestCount(int inCount);
 
     void OnTapTab(SocialTabType inTabType);
+    void OnClickTabSFX();
     void OnClickReferAndEarn();
     void OnClickDostiZone();
     void OnClickChatRoom();
 
     SubTabs<SocialTabType> mTabs;
     SocialTabType mSelectedTab = SocialTabType::eContacts;
+    float mVolumeSFX = 0.5f;  // of the sub-tabs' tap sound
     Handle<ContactsPanel> mPanelContacts;
     Handle<FriendsPanel> mPanelFriends;
     ui::Rows<FriendRequestScrollItem> mFriendRequestCells;

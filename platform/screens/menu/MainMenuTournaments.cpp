@@ -84,7 +84,7 @@ void MainMenuTournaments::OnPreDisplay() {
     mNoTournamentsText->Hide();
     if (const AdvanceGameDetails* game = Host().GetGameDetails(SDK().GameID())) GameDetailUpdate(*game);
     Host().OnGameBasicDetailUpdate.Add(this, &MainMenuTournaments::GameDetailUpdate);
-    Events().OnSelectTabMainMenuTournaments(MyGamesTabType::eChallenges);
+    OnClickChallengesTab();
     ShowNewChallengesTag();
     mQuickChallengePanel->RootWidget().Hide();
     UpdateContents();
@@ -93,7 +93,7 @@ void MainMenuTournaments::OnPreDisplay() {
 void MainMenuTournaments::OnDisplay() {
     mTournamentToggle->SetVisible(HasTournaments());
     OfferPromotion();
-    SelectTab(MyGamesTabType::eTournaments);
+    mTabs.Show(MyGamesTabType::eTournaments);  // a switch of the view alone, which reports nothing
     mNewTournamentTag->SetVisible(!SDK().IsFTUEMode() && Host().PlayerProfile() && !HasPlayedATournament());
 }
 
@@ -155,7 +155,10 @@ void MainMenuTournaments::OverlayUIClosed(UserinterfaceType fromUI, const Payloa
             break;
         // The ban screen closes only when the ban is lifted; the lists asked for under it were refused unanswered.
         case UserinterfaceType::eBanUI: OnPreDisplay(); break;
-        case UserinterfaceType::eChallengeMatchUI: SelectTab(MyGamesTabType::eChallenges); break;
+        case UserinterfaceType::eChallengeMatchUI:
+            mTabs.Show(MyGamesTabType::eChallenges);
+            OnClickChallengesTab();
+            break;
         default: break;
     }
     ShowNewChallengesTag();
@@ -254,12 +257,17 @@ void MainMenuTournaments::ShowChallenges(const ChallengeDetailsServerResponse& i
 
 void MainMenuTournaments::OnClickTab(MyGamesTabType inTab) {
     PlayTap();
-    SelectTab(inTab);
+    mTabs.Show(inTab);
+    if (inTab == MyGamesTabType::eTournaments) OnClickTournamentsTab();
+    if (inTab == MyGamesTabType::eChallenges) OnClickChallengesTab();
 }
 
-void MainMenuTournaments::SelectTab(MyGamesTabType inTab) {
-    mTabs.Show(inTab);
-    if (inTab != MyGamesTabType::eLeagues) Events().OnSelectTabMainMenuTournaments(inTab);
+void MainMenuTournaments::OnClickTournamentsTab() {
+    Events().OnSelectTabMainMenuTournaments(MyGamesTabType::eTournaments);
+}
+
+void MainMenuTournaments::OnClickChallengesTab() {
+    Events().OnSelectTabMainMenuTournaments(MyGamesTabType::eChallenges);
 }
 
 void MainMenuTournaments::OnClickAboutTheGame() {

@@ -46,8 +46,10 @@ private:
     void OnChallenges(RequestStatus inStatus, const ChallengeDetailsServerResponse* inReply);
     void ShowChallenges(const ChallengeDetailsServerResponse& inReply);
 
+    /// A tap on a sub-tab: its sound, the switch, and the report of a tournaments or challenges tab.
     void OnClickTab(MyGamesTabType inTab);
-    void SelectTab(MyGamesTabType inTab);
+    void OnClickTournamentsTab();
+    void OnClickChallengesTab();
     void OnClickAboutTheGame();
     void OnClickWatchGameplay();
 

@@ -198,9 +198,8 @@ void MainMenuWallet::OnClickKYCStatus() {
 }
 
 void MainMenuWallet::OnSelfKycInitiated(const SelfKycInitResponse& inResponse) {
-    const std::string userId = inResponse.mUserId.value_or(""), hash = inResponse.mHash.value_or("");
-    if (userId.empty() || hash.empty() || !IsRunning()) return;
-    StartRoutine(WaitAndRespondFotKYC(userId, hash));
+    if (!inResponse.mUserId || !inResponse.mHash || !IsRunning()) return;
+    StartRoutine(WaitAndRespondFotKYC(*inResponse.mUserId, *inResponse.mHash));
 }
 
 Routine MainMenuWallet::WaitAndRespondFotKYC(std::string inUserId, std::string inHash) {

@@ -19,6 +19,14 @@ using sandbox::Fault;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Hears which sub-tabs the tabs report.
+struct TabWitness : Tracked, IMirvoSDKEventObserver {
+    void OnSelectTabMainMenuTournaments(MyGamesTabType inTab) override { heard.push_back(static_cast<int>(inTab)); }
+    void OnTapContactTab() override { heard.push_back(-1); }
+
+    std::vector<int> heard;
+};
+
 class Tabs : public test::MenuFlowTest {
 protected:
     void SetUp() override {
@@ -53,6 +61,31 @@ TEST_F(Tabs, HomeOrdersTheTournaments) {
     std::string order;
     for (const auto& tournament : OrderForHome(tournaments, now)) order += tournament.Id();
     EXPECT_EQ(order, "CEBAFD");
+}
+
+TEST_F(Tabs, HomeReportsOnlyTheSubTabsThatArePickedAndTheChallengesAtItsStart) {
+    const auto witness = std::make_shared<TabWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    OpenPlatform();
+    Rest();
+    EXPECT_THAT(witness->heard, ElementsAre(2)) << "the challenges as the tab is prepared, and no more on arrival";
+    Tap("MainMenuTournaments/tournamentsTab");
+    Tap("MainMenuTournaments/challengesTab");
+    EXPECT_THAT(witness->heard, ElementsAre(2, 1, 2));
+}
+
+TEST_F(Tabs, ContactsLookedAtAgainUnderAClosedScreenAreNoTap) {
+    phone.contacts = {{"+919000000003", "Didi"}};
+    Open("social", "contactsTab");
+    GoTo("home");
+    const auto witness = std::make_shared<TabWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    Tap("nav/social");
+    Show(eInviteContactUI);  // it covers the end of the slide
+    CloseTop();
+    Rest();
+    EXPECT_THAT(witness->heard, ElementsAre()) << "the check runs again, without a tap";
+    EXPECT_EQ(Count("ContactScrollItem"), 1);
 }
 
 TEST_F(Tabs, HomeShowsTheServersTextsInTheShownLanguage) {
@@ -260,6 +293,22 @@ TEST(PhoneBookTest, NormalisesNumbersAndListsEachOtherPlayerOnce) {
     EXPECT_EQ(contacts[0].PhoneContactName(), "Late");
 }
 
+TEST(PhoneBookTest, KeepsThePhonesOrderAndItsLaterName) {
+    const PhoneBook book({{"9000000009", "Zed"},
+                          {"9000000002", "Late"},
+                          {"+919000000002", "Early"},
+                          {"90000000011", "Eleven"},
+                          {"900000 001", "Spaced"},
+                          {"919000000001", "Amy"}});
+    EXPECT_THAT(book.Numbers(),
+                ElementsAre("919000000009", "919000000002", "90000000011", "91900000 001", "919000000001"));
+    std::vector<std::string> names;
+    for (const auto& contact :
+         book.Match({{"919000000001", "a1"}, {"919000000002", "a2"}, {"919000000009", "a9"}}, "me"))
+        names.push_back(contact.PhoneContactName());
+    EXPECT_THAT(names, ElementsAre("Zed", "Early", "Amy"));
+}
+
 TEST_F(Tabs, ContactsFollowThePermission) {
     phone.contacts = {{"+919000000003", "Didi"}, {"9111111111", "Plumber"}};
     phone.permission = PermissionStatus::ePermissionNotYetAsked;
@@ -382,6 +431,18 @@ TEST_F(Tabs, AnUnfinishedVideoCheckIsSentWhileAttemptsRemain) {
     Tap("kyc");
     EXPECT_EQ(Top(), eKYCSelectionUI);
     EXPECT_EQ(phone.videoChecks, 2);
+}
+
+TEST_F(Tabs, AVideoCheckAnsweredWithEmptyIdsIsStillSent) {
+    server.Query(fmt::format("UPDATE accounts SET kyc_status = 10 WHERE id = '{}'", account));
+    Host().GetBalanceInfo();
+    Rest();
+    Settings().mMaxVideoKYCSubmitLimit = 3;
+    Open("wallet");
+    phone.videoCheck = {.mUserId = "", .mHash = ""};
+    Tap("kyc");
+    RunFor(1);
+    EXPECT_EQ(Sent(Message::eUpdateSelftKYCDetails), 1);
 }
 
 TEST_F(Tabs, TheProfileShowsWhereAndWhenThePlayerWasBorn) {
