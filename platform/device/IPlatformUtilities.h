@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +30,9 @@ enum class ToastType { eShortTime = 0, eLongTime = 1 };
 class IPlatformUtilities {
 public:
     using ImagePicked = std::function<void(bool inSuccess, const std::string& inAddress, const std::string& inBytes)>;
-    /// Contact names by phone number.
-    using ContactsRead = std::function<void(bool inSuccess, const std::map<std::string, std::string>& inContacts)>;
+    /// Phone numbers as the phone stores them, each with its contact's name, in the order the phone lists them.
+    using PhoneContacts = std::vector<std::pair<std::string, std::string>>;
+    using ContactsRead = std::function<void(bool inSuccess, const PhoneContacts& inContacts)>;
     using PermissionAnswered = std::function<void(PermissionStatus)>;
 
     virtual ~IPlatformUtilities() = default;

@@ -8,13 +8,13 @@
 namespace wb::platform {
 namespace {
 
-using Contacts = std::map<std::string, std::string>;
+using Contacts = IPlatformUtilities::PhoneContacts;
 
 std::optional<Contacts> ParseContacts(const std::string& inText) {
     const auto parsed = json::TryParse(inText);
     if (!parsed || !parsed->IsObject()) return std::nullopt;
     Contacts contacts;
-    for (const auto& [number, name] : parsed->Members()) contacts[number] = name.ToText();
+    for (const auto& [number, name] : parsed->Members()) contacts.emplace_back(number, name.ToText());
     return contacts;
 }
 

@@ -13,7 +13,7 @@ namespace wb::test {
 struct PhoneWithContacts : TestDevice {
     platform::PermissionStatus permission = platform::PermissionStatus::ePermissionGranted;
     platform::PermissionStatus answer = platform::PermissionStatus::ePermissionGranted;
-    std::map<std::string, std::string> contacts;
+    PhoneContacts contacts;
     platform::SelfKycInitResponse videoCheck;
     int settingsOpened = 0;
     int videoChecks = 0;

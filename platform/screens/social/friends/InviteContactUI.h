@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/device/IPlatformUtilities.h"
 #include "platform/screens/social/friends/ContactListInviteHandler.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 
@@ -14,7 +15,7 @@ public:
     InviteContactUI() : SDKUserInterface(UserinterfaceType::eInviteContactUI) {}
 
 private:
-    using Contacts = std::map<std::string, std::string>;
+    using Contacts = IPlatformUtilities::PhoneContacts;
 
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;

@@ -76,7 +76,7 @@ void ContactsPanel::OnPermissionCallback(PermissionStatus inStatus) {
     OnPermissionAnswered.Raise();
 }
 
-void ContactsPanel::OnContactsReceivedCallback(bool inStatus, const std::map<std::string, std::string>& inContacts) {
+void ContactsPanel::OnContactsReceivedCallback(bool inStatus, const IPlatformUtilities::PhoneContacts& inContacts) {
     if (Stack().CurrentUserInterfaceType() != mScreen) return;
     if (!inStatus || inContacts.empty()) {
         OnLoading.Raise(false);

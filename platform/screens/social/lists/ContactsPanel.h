@@ -36,7 +36,7 @@ private:
     void RequestPermission();
     void OnClickGivePermissionContact();
     void OnPermissionCallback(PermissionStatus inStatus);
-    void OnContactsReceivedCallback(bool inStatus, const std::map<std::string, std::string>& inContacts);
+    void OnContactsReceivedCallback(bool inStatus, const IPlatformUtilities::PhoneContacts& inContacts);
     void ShowContacts(const std::vector<ContactDetails>& inContacts);
     void OnTotalContactsCountChange(std::int64_t inCount);
 

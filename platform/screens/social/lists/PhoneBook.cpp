@@ -21,7 +21,7 @@ std::map<std::string, ContactDetails> RemoveDuplicateEntries(const std::vector<C
 
 }  // namespace
 
-PhoneBook::PhoneBook(const std::map<std::string, std::string>& inContacts) {
+PhoneBook::PhoneBook(const IPlatformUtilities::PhoneContacts& inContacts) {
     for (const auto& [stored, name] : inContacts) {
         std::string number = text::TrimStart(stored, "+");
         if (number.size() < kNationalNumberLength) continue;

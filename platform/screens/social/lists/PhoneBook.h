@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/client/core/config/ContactDetails.h"
+#include "platform/device/IPlatformUtilities.h"
 
 namespace wb::platform {
 
@@ -13,7 +14,7 @@ class PhoneBook {
 public:
     /// From names by number, as the phone has them. Numbers that are too short are left out, and of two entries that
     /// come to the same number the later gives the name.
-    explicit PhoneBook(const std::map<std::string, std::string>& inContacts);
+    explicit PhoneBook(const IPlatformUtilities::PhoneContacts& inContacts);
 
     const std::vector<std::string>& Numbers() const { return mNumbers; }
 

@@ -52,11 +52,15 @@ void ChatRoomMessageHandler::APICall() {
     if (stored && mCachingEnable.value_or(false)) ApplyStoredPage(page, *stored);
 }
 
+// A stored first page is shown before its count is told, so the newest message it holds is already there to be seen.
 void ChatRoomMessageHandler::ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored) {
     if (!IsAccepted(inStored.Status())) return;
-    for (ChatMessage& message : inStored.mChats) message.SetLoading(true);
-    Take(inStored, Age::eOlder);
-    if (inPage == 1) EndFirstPage(RequestStatus::eSuccess, &inStored);
+    if (inPage != 1) return Take(inStored, Age::eOlder);
+    UpdateCacheMessageCollection(inStored.Chats(), Age::eOlder);
+    OnMerged();
+    RefreshDisplay();
+    TakeCount(inStored);
+    EndFirstPage(RequestStatus::eSuccess, &inStored);
 }
 
 void ChatRoomMessageHandler::EndFirstPage(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) const {
