@@ -157,6 +157,19 @@ TEST_F(PersonalChat, OpeningAsksForTheProfileBeforeTheMessages) {
     EXPECT_EQ(asked, (std::vector<int>{169, 221}));
 }
 
+// A refused first page is asked for again as a further page, whose answer shows its messages but leaves the layout.
+TEST_F(PersonalChat, AFirstPageAskedForAgainLeavesTheLayoutAsItWas) {
+    Tell(ravi, "Hi");
+    Block(ravi, asha);
+    server.Inject(Fault::Reply(Value::Object({{"status", 201}, {"count", 1}})),
+                  {.message = ServerMessageType::eGetMessagesForThreads});
+    Open();
+    Rest();
+    EXPECT_EQ(server.Received(ServerMessageType::eGetMessagesForThreads).size(), 2u);
+    EXPECT_EQ(Bubbles(), Texts{"Hi"});
+    EXPECT_FALSE(IsShown("blocked"));
+}
+
 TEST_F(PersonalChat, ADraftStaysWithItsPartnerAndItsAccount) {
     const std::string meera = server.CreateAccount();
     Open();
