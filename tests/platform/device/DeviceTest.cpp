@@ -85,15 +85,24 @@ TEST_F(Device, TheForegroundAnswersAPermissionThatThePhoneHasNot) {
 
 TEST_F(Device, ContactsNeedThePermissionAndAReadableList) {
     std::vector<int> counts;
+    IPlatformUtilities::PhoneContacts book;
     const auto read = [&] {
-        Utilities().GetUserContactDetails(
-            [&](bool success, const auto& contacts) { counts.push_back(success ? std::ssize(contacts) : -1); });
+        Utilities().GetUserContactDetails([&](bool success, const auto& contacts) {
+            counts.push_back(success ? std::ssize(contacts) : -1);
+            if (success) book = contacts;
+        });
         Frames(3);
     };
     read();
     Ask(kContacts);
     Choose("Allow");
     read();
+    // In the phone's own order, numbers as it stores them.
+    ASSERT_GT(book.size(), 9u);
+    EXPECT_EQ(book[0].first, "+919000000001");
+    EXPECT_EQ(book[0].second, "Aarav Mehta");
+    EXPECT_EQ(book[8].first, "9812340022");
+    EXPECT_EQ(book[9].first, "+919812340033");
     native::Send(AndroidReadContactDetails::kObjectName, "OnRecieveContactDetails", "{broken");
     read();
     EXPECT_THAT(counts, ElementsAre(-1, testing::Gt(5), -1));

@@ -25,8 +25,9 @@ void ChatRoomMessageHandler::Initialize(PageReply inCallback, ui::RecyclingList&
     mInitializeCallback = std::move(inCallback);
     mScrollRect = inScrollRect;
     if (!mCachingEnable) mCachingEnable = SDK().MirvoSDKSettings().IsCachingRequiredForChat();
+    mIsProcessing = true;  // so that the cells of the refill ask for nothing before the first page
     mScrollRect->Refill(this);
-    APICall();
+    RequestPage(/*inIsFirst*/ true);
 }
 
 std::optional<ChatMessagesServerInfo> ChatRoomMessageHandler::Request(int inPage,
@@ -43,40 +44,57 @@ bool ChatRoomMessageHandler::IsGood(RequestStatus inStatus, const ChatMessagesSe
 }
 
 void ChatRoomMessageHandler::APICall() {
-    if (std::exchange(mIsProcessing, true)) return;
-    const int page = ++mCurrentPageIndex;
-    const auto onAnswer = [this, page](RequestStatus status, const ChatMessagesServerInfo* reply) {
-        OnPageAnswer(page, status, reply);
-    };
-    std::optional<ChatMessagesServerInfo> stored = Request(page, std::nullopt, {this, onAnswer});
-    if (stored && mCachingEnable.value_or(false)) ApplyStoredPage(page, *stored);
+    if (!mIsProcessing) RequestPage(/*inIsFirst*/ false);
 }
 
-void ChatRoomMessageHandler::ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored) {
+// Only the page that `Initialize` asks for answers the screen; a first page asked for again comes as a further one.
+void ChatRoomMessageHandler::RequestPage(bool inIsFirst) {
+    mIsProcessing = true;
+    const int page = ++mCurrentPageIndex;
+    PageReply answer = inIsFirst ? PageReply{this, &ChatRoomMessageHandler::ChatMessageHandlerInitializeResponse}
+                                 : PageReply{this, &ChatRoomMessageHandler::ChatMessageHandlerResponse};
+    std::optional<ChatMessagesServerInfo> stored = Request(page, std::nullopt, std::move(answer));
+    if (stored && mCachingEnable.value_or(false)) ApplyStoredPage(inIsFirst, *stored);
+}
+
+// A stored first page is shown before its count is told, so the newest message it holds is already there to be seen.
+void ChatRoomMessageHandler::ApplyStoredPage(bool inIsFirst, ChatMessagesServerInfo& inStored) {
     if (!IsAccepted(inStored.Status())) return;
-    for (ChatMessage& message : inStored.mChats) message.SetLoading(true);
-    Take(inStored, Age::eOlder);
-    if (inPage == 1) EndFirstPage(RequestStatus::eSuccess, &inStored);
+    if (!inIsFirst) return Take(inStored, Age::eOlder);
+    UpdateCacheMessageCollection(inStored.Chats(), Age::eOlder);
+    OnMerged();
+    RefreshDisplay();
+    TakeCount(inStored);
+    EndFirstPage(RequestStatus::eSuccess, &inStored);
 }
 
 void ChatRoomMessageHandler::EndFirstPage(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) const {
     mInitializeCallback(inStatus, inReply);
 }
 
-void ChatRoomMessageHandler::OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
+void ChatRoomMessageHandler::ChatMessageHandlerInitializeResponse(RequestStatus inStatus,
+                                                                  const ChatMessagesServerInfo* inReply) {
     mIsProcessing = false;
     // A first page that the server refuses still tells how many messages there are; it is asked for again.
-    if (inPage == 1 && inStatus == RequestStatus::eSuccess && inReply && !IsAccepted(inReply->Status())) {
-        TakeCount(*inReply);
-    }
+    if (inStatus == RequestStatus::eSuccess && inReply && !IsAccepted(inReply->Status())) TakeCount(*inReply);
     if (IsGood(inStatus, inReply)) {
-        // Whatever the count says, or the loading rows would ask for ever.
-        mHasOldest = inPage > 1 && inReply->Chats().empty();
-        Take(*inReply, inPage == 1 ? Age::eNewest : Age::eOlder);
-    } else if (mCurrentPageIndex > 0) {
-        --mCurrentPageIndex;
+        Take(*inReply, Age::eNewest);
+    } else {
+        StepBack();
     }
-    if (inPage == 1) EndFirstPage(inStatus, inReply);
+    EndFirstPage(inStatus, inReply);
+}
+
+void ChatRoomMessageHandler::ChatMessageHandlerResponse(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) {
+    mIsProcessing = false;
+    if (!IsGood(inStatus, inReply)) return StepBack();
+    // Whatever the count says, or the loading rows would ask for ever.
+    mHasOldest = inReply->Chats().empty();
+    Take(*inReply, Age::eOlder);
+}
+
+void ChatRoomMessageHandler::StepBack() {
+    if (mCurrentPageIndex > 0) --mCurrentPageIndex;
 }
 
 void ChatRoomMessageHandler::GetMessagesAfterLastSavedMessage() {

@@ -49,7 +49,7 @@ protected:
     virtual void ChatMessageHandlerResponseForLastMessage(RequestStatus inStatus,
                                                           const ChatMessagesServerInfo* inReply);
     /// Shows a stored copy of a page at once.
-    virtual void ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored);
+    virtual void ApplyStoredPage(bool inIsFirst, ChatMessagesServerInfo& inStored);
     /// After every merge of a reply into the list.
     virtual void OnMerged() {}
     /// A reply's message has just been copied into a loaded entry.
@@ -67,8 +67,12 @@ protected:
 
 private:
     bool IsGood(RequestStatus inStatus, const ChatMessagesServerInfo* inReply) const;
+    /// The next page, unless one is on its way.
     void APICall();
-    void OnPageAnswer(int inPage, RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
+    void RequestPage(bool inIsFirst);
+    void ChatMessageHandlerInitializeResponse(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
+    void ChatMessageHandlerResponse(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
+    void StepBack();
     bool ShowDateHeader(int inIndex) const;
     int LoadedCount() const { return static_cast<int>(mChatRoomEntries.size()); }
 

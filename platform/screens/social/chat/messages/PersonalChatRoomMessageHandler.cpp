@@ -71,9 +71,9 @@ SharedChatEntry PersonalChatRoomMessageHandler::AddDummyChat(ChatMessage inMessa
 
 // A stored first page ends the wait for the first page, so an older page may be asked for before the server answers;
 // its count is taken whatever its status.
-void PersonalChatRoomMessageHandler::ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored) {
+void PersonalChatRoomMessageHandler::ApplyStoredPage(bool inIsFirst, ChatMessagesServerInfo& inStored) {
     const bool isAccepted = IsAccepted(inStored.Status());
-    if (inPage != 1) {
+    if (!inIsFirst) {
         if (!isAccepted) return;
         MarkLoading(inStored);
         return Take(inStored, Age::eOlder);

@@ -26,7 +26,7 @@ private:
     bool IsAccepted(ServerStatusCode inStatus) const override;
     void ChatMessageHandlerResponseForLastMessage(RequestStatus inStatus,
                                                   const ChatMessagesServerInfo* inReply) override;
-    void ApplyStoredPage(int inPage, ChatMessagesServerInfo& inStored) override;
+    void ApplyStoredPage(bool inIsFirst, ChatMessagesServerInfo& inStored) override;
     void OnMerged() override { UpdateDynamicChatMessageList(); }
     void OnEntryUpdated(ChatEntry& inEntry) override { inEntry.OnDynamicChatMessageContentChanged.Raise(); }
     /// Takes in the challenge cards of the list that are still open.

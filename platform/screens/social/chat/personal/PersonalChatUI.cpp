@@ -41,6 +41,7 @@ private:
     Handle<IChallengeCardHost> CardHost() override { return this; }
     void OnFirstPage(ServerStatusCode inStatus) override;
     bool MayPoll() const override;
+    bool KeepsDrafts() const override { return true; }
     void OnShowKeyboard(bool isShow, int inHeight) override;
 
     PersonalChatRoomMessageHandler* Messages() const { return static_cast<PersonalChatRoomMessageHandler*>(Handler()); }
@@ -121,13 +122,20 @@ void PersonalChatUI::Load(bool inChecksBlock) {
     Host().GetBalanceInfo();
     if (thread.RoomId().empty()) return CloseRoom();
 
-    OpenRoom(std::make_unique<PersonalChatRoomMessageHandler>(
-        ChatRoom{thread.RoomId(), ChatRoomType::ePersonalChatRoom, thread.SenderName()}));
-    if (!inChecksBlock) return;
-    const auto onProfile = [this](RequestStatus status, const FriendProfileInfoServerInfo* reply) {
-        if (IsOk(status, reply) && reply->Details() && reply->Details()->IsBlockedByYou()) ShowBlock(Block::eByPlayer);
-    };
-    SDK().Players().GetFriendsProfileInfo(thread.SenderAccountId(), {Handler(), onProfile});
+    auto handler = std::make_unique<PersonalChatRoomMessageHandler>(
+        ChatRoom{thread.RoomId(), ChatRoomType::ePersonalChatRoom, thread.SenderName()});
+    // The partner's profile is asked for before the messages, and only while this conversation is shown.
+    if (inChecksBlock) {
+        const auto onProfile = [this](RequestStatus status, const FriendProfileInfoServerInfo* reply) {
+            EnableLoading(false);
+            if (IsOk(status, reply) && reply->Details() && reply->Details()->IsBlockedByYou()) {
+                ShowBlock(Block::eByPlayer);
+            }
+        };
+        EnableLoading(true);
+        SDK().Players().GetFriendsProfileInfo(thread.SenderAccountId(), {handler.get(), onProfile});
+    }
+    OpenRoom(std::move(handler));
 }
 
 void PersonalChatUI::OnFirstPage(ServerStatusCode inStatus) {
@@ -265,7 +273,6 @@ void PersonalChatUI::OnSendAnswer(const SharedChatEntry& inEcho, RequestStatus i
                                   const ServerBasicData* inReply) {
     if (!IsOk(inStatus, inReply)) {
         Withdraw(inEcho, Composer());
-        if (inReply && inReply->Status() == ServerStatusCode::eChatBlocked) Reload();
     } else if (inEcho->mMessage.MessageType() == ChatMessageType::eTextMessage) {
         Handler()->GetMessagesAfterLastSavedMessage();
     }

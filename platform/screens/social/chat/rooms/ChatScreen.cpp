@@ -47,6 +47,13 @@ void ChatScreen::OnHide() {
     SDKUserInterface::OnHide();
 }
 
+// Saved first: closing drops the room.
+void ChatScreen::OnBackButtonPressed() {
+    if (Handler()) SaveLastSeenChat();
+    mReportPanel->Hide();
+    SDKUserInterface::OnBackButtonPressed();
+}
+
 void ChatScreen::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
     mReportPanel->Hide();
 }
@@ -58,7 +65,7 @@ void ChatScreen::OnBackground() {
 void ChatScreen::OpenRoom(std::unique_ptr<ChatRoomMessageHandler> inHandler) {
     CloseRoom();
     mChatRoomMessageHandler = std::move(inHandler);
-    mComposer->SetText(mCacheTypedText[Handler()->Room().mRoomId]);
+    if (KeepsDrafts()) mComposer->SetText(mCacheTypedText[Handler()->Room().mRoomId]);
     SDK().PlatformUtilities().OnNativeShowKeyboard.Add(this, &ChatScreen::OnShowKeyboard);
     EnableLoading(true);
     Handler()->OnTotalMessageCountChange.Add(this, &ChatScreen::OnTotalMessageCountChange);
@@ -66,7 +73,7 @@ void ChatScreen::OpenRoom(std::unique_ptr<ChatRoomMessageHandler> inHandler) {
 }
 
 void ChatScreen::CloseRoom() {
-    if (Handler()) mCacheTypedText[Handler()->Room().mRoomId] = mComposer->Text();
+    if (Handler() && KeepsDrafts()) mCacheTypedText[Handler()->Room().mRoomId] = text::Trim(mComposer->Text());
     mChatRoomMessageHandler.reset();
     SDK().PlatformUtilities().OnNativeShowKeyboard.RemoveAll(this);
     mIsInitialize = false;
@@ -88,6 +95,10 @@ void ChatScreen::OnPageAnswer(RequestStatus inStatus, const ChatMessagesServerIn
 void ChatScreen::OnTotalMessageCountChange(int inCount) {
     mScrollRect->SetTotalCount(inCount);
     mEmpty->SetVisible(inCount == 0);
+    SaveLastSeenChat();
+}
+
+void ChatScreen::SaveLastSeenChat() const {
     SDK().CurrentUserPreference().SaveLastSeenChatForRoomID(Handler()->Room().mRoomId,
                                                             Handler()->GetLastSaveMessageID());
 }
@@ -106,7 +117,7 @@ void ChatScreen::OnScrollValueChanged() {
     mReportPanel->Hide();
     const int count = mScrollRect->TotalCount();
     mScrollDownMessagesButton->SetVisible(count >= kFewestRowsToJump &&
-                                          mScrollRect->VerticalPosition() * static_cast<float>(count) > kRowsUpToJump);
+                                          mScrollRect->VerticalPosition() > kRowsUpToJump / static_cast<float>(count));
 }
 
 void ChatScreen::OnClickScrollDown() {

@@ -26,12 +26,16 @@ protected:
     void Bind(ui::View& view) override;
     void Reset() override;
     void OnHide() override;
+    /// Closes the room as read up to its newest stored message.
+    void OnBackButtonPressed() override;
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
 
     virtual Handle<IChallengeCardHost> CardHost() { return nullptr; }
     virtual void SendChatMessageNew() = 0;
     virtual void OnFirstPage(ServerStatusCode) {}
     virtual bool MayPoll() const { return true; }
+    /// Whether what is typed and not sent is kept for the room's next display.
+    virtual bool KeepsDrafts() const { return false; }
     /// Whether a period's surplus counts towards the next one, or the count starts again at 0.
     virtual bool CarriesPollSurplus() const { return false; }
     virtual void Poll() { mChatRoomMessageHandler->GetMessagesAfterLastSavedMessage(); }
@@ -58,6 +62,7 @@ private:
     void OnBackground() override;
     void OnPageAnswer(RequestStatus inStatus, const ChatMessagesServerInfo* inReply);
     void OnTotalMessageCountChange(int inCount);
+    void SaveLastSeenChat() const;
     void OnScrollValueChanged();
     void OnClickScrollDown();
     void ScrollChatToBottom();
@@ -74,7 +79,7 @@ private:
     bool mIsInitialize = false;  // the first page has been answered
     float mTimeRefreshChat = 0;  // seconds since the last poll
 
-    std::map<std::string, std::string> mCacheTypedText;  // by room
+    std::map<std::string, std::string> mCacheTypedText;  // by room, trimmed
     std::string mTypingAccountId;
 };
 

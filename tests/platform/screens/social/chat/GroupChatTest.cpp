@@ -50,6 +50,21 @@ TEST_F(GroupChat, TwoPlayersTalk) {
               server.Query("SELECT MAX(id) AS id FROM chat").Items()[0]["id"].ToText());
 }
 
+// Leaving marks the room read up to its newest message, though no poll came while it was open. What was typed and not
+// sent is not kept.
+TEST_F(GroupChat, LeavingMarksTheNewestMessageSeenAndDropsTheTypedText) {
+    Fill(3);
+    Show(eGlobalChatUI);
+    Settle();
+    Type("composer/input", "half");
+    EXPECT_EQ(SDK().CurrentUserPreference().GetLastSeenChatForRoomID("global"), "");
+    Tap("back");
+    EXPECT_EQ(SDK().CurrentUserPreference().GetLastSeenChatForRoomID("global"),
+              server.Query("SELECT MAX(id) AS id FROM chat").Items()[0]["id"].ToText());
+    Show(eGlobalChatUI);
+    EXPECT_EQ(TextOf("composer/input"), "");
+}
+
 // Each send polls from the same newest message, so all three polls bring the three sends again, and each goes in front
 // as it is. Sent within one second, all three of the player's own messages in a reply take the same, newest echo. The
 // list is as long as the server's count, six, so the oldest fall out of it.

@@ -144,10 +144,36 @@ TEST_F(PersonalChat, RepliesForAnEarlierConversationAreDropped) {
     EXPECT_FALSE(IsShown("blocked"));
 }
 
+// The partner's profile, which tells of a block, is asked for before the messages.
+TEST_F(PersonalChat, OpeningAsksForTheProfileBeforeTheMessages) {
+    server.ClearReceived();
+    Open();
+    Rest();
+    std::vector<int> asked;
+    for (const auto& request : server.Received()) {
+        const int type = request.messageType;
+        if (std::ranges::count(asked, type) == 0 && (type == 169 || type == 221)) asked.push_back(type);
+    }
+    EXPECT_EQ(asked, (std::vector<int>{169, 221}));
+}
+
+// A refused first page is asked for again as a further page, whose answer shows its messages but leaves the layout.
+TEST_F(PersonalChat, AFirstPageAskedForAgainLeavesTheLayoutAsItWas) {
+    Tell(ravi, "Hi");
+    Block(ravi, asha);
+    server.Inject(Fault::Reply(Value::Object({{"status", 201}, {"count", 1}})),
+                  {.message = ServerMessageType::eGetMessagesForThreads});
+    Open();
+    Rest();
+    EXPECT_EQ(server.Received(ServerMessageType::eGetMessagesForThreads).size(), 2u);
+    EXPECT_EQ(Bubbles(), Texts{"Hi"});
+    EXPECT_FALSE(IsShown("blocked"));
+}
+
 TEST_F(PersonalChat, ADraftStaysWithItsPartnerAndItsAccount) {
     const std::string meera = server.CreateAccount();
     Open();
-    Type("composer/input", "secret");
+    Type("composer/input", "secret  ");
     Tap("back");
     Show(ePersonalChatUI, ThreadWith(meera));
     EXPECT_EQ(TextOf("composer/input"), "");
@@ -167,7 +193,11 @@ TEST_F(PersonalChat, ABlockShowsOnBothSidesAndCanBeLifted) {
     Block(ravi, asha);
     Send("Hello?");
     Rest();
+    // The refusal takes the message back; the conversation shows the block when it is loaded again.
     EXPECT_EQ(Bubbles(), Texts{"Hi"});
+    EXPECT_FALSE(IsShown("blocked"));
+    Tap("back");
+    Open();
     EXPECT_EQ(TextOf("blocked/header"), "Ravi has blocked you");
     Tap("back");
 

@@ -89,5 +89,13 @@ TEST(InviteList, HasAPlayerOnceAndEveryOtherNumber) {
     EXPECT_THAT(rows, testing::ElementsAre("Home7", "A", "B"));
 }
 
+// The rows follow the phone book as the phone lists it, not the numbers' order.
+TEST(InviteList, KeepsThePhonesOrder) {
+    const platform::PhoneBook book({{"9000000009", "Zoya"}, {"+919000000001", "Amit"}, {"9000000005", "Meena"}});
+    std::vector<std::string> rows;
+    for (const auto& contact : book.Merge({{"919000000005", "5"}})) rows.push_back(contact.PhoneContactName());
+    EXPECT_THAT(rows, testing::ElementsAre("Zoya", "Amit", "Meena"));
+}
+
 }  // namespace
 }  // namespace wb::test
