@@ -131,9 +131,9 @@ void CommonScreenHandler::DismissConfirmDialog() {
 
 ui::Widget* CommonScreenHandler::Dialog(ConfirmAlertType type) const {
     switch (type) {
-    case ConfirmAlertType::kConfirmAlertTypeExit: return m_exitConfirmationScreen;
-    case ConfirmAlertType::kConfirmAlertTypeRestart: return m_restartConfirmationScreen;
-    case ConfirmAlertType::kConfirmAlertTypeNone: break;
+        case ConfirmAlertType::kConfirmAlertTypeExit: return m_exitConfirmationScreen;
+        case ConfirmAlertType::kConfirmAlertTypeRestart: return m_restartConfirmationScreen;
+        case ConfirmAlertType::kConfirmAlertTypeNone: break;
     }
     return nullptr;
 }

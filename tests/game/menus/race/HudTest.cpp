@@ -64,7 +64,8 @@ TEST_F(Hud, AQuestionShowsTheDialogOfItsKindAndItsAnswerRunsOnce) {
     int confirmed = 0;
     int cancelled = 0;
     const auto ask = [&](ConfirmAlertType type) {
-        Common().ShowConfirmDialog(type, [&] { ++confirmed; }, [&] { ++cancelled; });
+        Common().ShowConfirmDialog(
+            type, [&] { ++confirmed; }, [&] { ++cancelled; });
     };
     ask(ConfirmAlertType::kConfirmAlertTypeNone);
     EXPECT_FALSE(IsShown("confirmExit"));
