@@ -88,6 +88,18 @@ TEST_F(Hud, AQuestionShowsTheDialogOfItsKindAndItsAnswerRunsOnce) {
     EXPECT_EQ(confirmed, 1);
 }
 
+TEST_F(Hud, TheLeaderboardShortcutGoesStraightToTheFriendsPage) {
+    StartOnOpenWater();
+    State().UpdateSessionCoins(40);
+    Race().PauseGame(true);
+    Common().GotoLeaderBoardScreeen();
+    EXPECT_EQ(storage::prefs::GetInt("StartWithPage"), 16);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(State().GetSessionCoins(), 0);
+    Frame();
+    EXPECT_EQ(Scenes::Current(), "UI");
+}
+
 TEST_F(Hud, ANewPlayerSeesEachTutorialOnce) {
     StartOnOpenWater();
     storage::prefs::Remove("cIsCollectItemsScreenShown");
