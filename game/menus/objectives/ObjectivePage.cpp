@@ -96,10 +96,12 @@ void objectiveTest::OnEnter() {
     ShowText(2, HasHardObjective() ? kFirstHardText : 2);
 }
 
+// The third button draws from the easy texts only up to level 2, and from the hard ones at level 3.
 void objectiveTest::OnClickObjective(std::size_t slot) {
     if (slot == 2 && HasHardObjective()) {
         return ShowText(slot, NextText(m_shownTexts[slot], kFirstHardText, std::ssize(kSampleTexts) - 1));
     }
+    if (slot == 2 && m_level > 2) return;
     constexpr int kTries = 3;
     for (int i = 0; i < kTries; ++i) {
         m_counteasylevel = NextText(m_counteasylevel, 0, kFirstHardText - 1);
@@ -108,9 +110,11 @@ void objectiveTest::OnClickObjective(std::size_t slot) {
     }
 }
 
+// Up to level 2 all three texts differ; at level 3 the first two; above it, the changes never stop early.
 bool objectiveTest::AreDistinct() const {
     const auto [first, second, third] = m_shownTexts;
-    return first != second && first != third && second != third;
+    if (m_level <= 2) return first != second && first != third && second != third;
+    return HasHardObjective() && first != second;
 }
 
 void objectiveTest::ShowText(std::size_t slot, int text) {

@@ -1,9 +1,13 @@
 #include "game/menus/race/CommonScreenHandler.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "game/menus/race/InGameUIController.h"
+#include "game/shell/Constants.h"
+#include "game/shell/SceneLoader.h"
 #include "game/shell/state/ControlSystem.h"
 
 namespace wb::game {
@@ -47,6 +51,7 @@ void CommonScreenHandler::ResetCountdown() {
     isCountdownFinished = false;
     isAnyTutorialScreenActive = false;
     elapsedTime = 0;
+    oldTimeSinceStart = Time::Unscaled();
     // The last run's tutorial would otherwise open in the middle of the countdown, whose end resumes the race under it.
     CancelCall(kShowTutorialCall);
     uilabel_Countdown->SetText({});
@@ -60,7 +65,8 @@ void CommonScreenHandler::OnFrame() {
 }
 
 void CommonScreenHandler::UpdateCountdown() {
-    elapsedTime += Time::UnscaledDelta();
+    const double timeSinceStart = Time::Unscaled();
+    elapsedTime += static_cast<float>(timeSinceStart - std::exchange(oldTimeSinceStart, timeSinceStart));
     const float remaining = maxCountdownTime - elapsedTime;
     uilabel_Countdown->SetText(remaining >= 1 ? std::to_string(static_cast<int>(remaining)) : "GO!");
     if (remaining >= 0) return;
@@ -112,12 +118,24 @@ void CommonScreenHandler::CloseTutorial(ui::Widget& screen) {
 void CommonScreenHandler::ShowConfirmDialog(ConfirmAlertType type, Action confirmAction, Action cancelAction) {
     m_confirmAction = std::move(confirmAction);
     m_cancelAction = std::move(cancelAction);
-    m_exitConfirmationScreen->SetVisible(type == ConfirmAlertType::kConfirmAlertTypeExit);
-    m_restartConfirmationScreen->SetVisible(type == ConfirmAlertType::kConfirmAlertTypeRestart);
+    m_currentAlertType = type;
+    if (ui::Widget* dialog = Dialog(type)) dialog->Show();
 }
 
 void CommonScreenHandler::DismissConfirmDialog() {
-    ShowConfirmDialog(ConfirmAlertType::kConfirmAlertTypeNone, {}, {});
+    if (ui::Widget* dialog = Dialog(m_currentAlertType)) dialog->Hide();
+    m_confirmAction = {};
+    m_cancelAction = {};
+    m_currentAlertType = ConfirmAlertType::kConfirmAlertTypeNone;
+}
+
+ui::Widget* CommonScreenHandler::Dialog(ConfirmAlertType type) const {
+    switch (type) {
+        case ConfirmAlertType::kConfirmAlertTypeExit: return m_exitConfirmationScreen;
+        case ConfirmAlertType::kConfirmAlertTypeRestart: return m_restartConfirmationScreen;
+        case ConfirmAlertType::kConfirmAlertTypeNone: break;
+    }
+    return nullptr;
 }
 
 void CommonScreenHandler::Answer(Action action) {
@@ -129,8 +147,10 @@ void CommonScreenHandler::Answer(Action action) {
 void CommonScreenHandler::GotoLeaderBoardScreeen() {
     const bool isEndless = ControlSystem::SharedInstance().Mode() == GameMode::kGameModeEndless;
     LogTap(isEndless ? "Endless : Tap Leaderboard" : "Check point: Tap Leaderboard");
+    ControlSystem::SharedInstance().ResetAfterSession();
+    storage::prefs::SetInt(Constants::kStartWithPage, static_cast<int>(MenuPage::FriendsLeaderboard));
     Time::SetScale(1);
-    GoToMenu(MenuPage::FriendsLeaderboard);
+    Scenes::Load(SceneLoader::kMenuScene);
 }
 
 }  // namespace wb::game

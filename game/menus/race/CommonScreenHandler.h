@@ -50,6 +50,7 @@ private:
     void ShowTutorial(ui::Widget& screen, const char* shownKey);
     void CloseTutorial(ui::Widget& screen);
     void Answer(Action action);
+    ui::Widget* Dialog(ConfirmAlertType type) const;
 
     Handle<ui::Label> uilabel_Countdown;
     Handle<ui::Widget> avoidItemsScreen;
@@ -59,6 +60,8 @@ private:
     Handle<ui::Widget> m_restartConfirmationScreen;
     Action m_confirmAction;
     Action m_cancelAction;
+    ConfirmAlertType m_currentAlertType = ConfirmAlertType::kConfirmAlertTypeNone;
+    double oldTimeSinceStart = 0;  // the real clock at the previous frame
     float elapsedTime = 0;
     bool isCountdownFinished = false;
     bool isAnyTutorialScreenActive = false;

@@ -1,5 +1,7 @@
 #include "game/menus/race/GameResultGetStats.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Body.h"
@@ -48,6 +50,7 @@ void GameResultGetStats::OnEnabled() {
     coins = state.GetSessionCoins();
     bonus = state.GetBonusScored();
     time = 0;
+    oldTimeSinceStart = Time::Unscaled();
     ShowCounts();
 
     AdsInterface::SharedInstance().GameStateChanged(eGameState::ResultScreen);
@@ -60,15 +63,18 @@ void GameResultGetStats::OnEnabled() {
 
 // The labels show the count as of the previous frame, then the count moves on.
 void GameResultGetStats::OnFrame() {
+    const double timeSinceStart = Time::Unscaled();
+    const auto myDeltaTime = static_cast<float>(timeSinceStart - std::exchange(oldTimeSinceStart, timeSinceStart));
     ShowCounts();
-    time += Time::UnscaledDelta();
+    time += myDeltaTime;
 }
 
 void GameResultGetStats::ShowCounts() {
-    uilbl_Score->SetText(std::to_string(CountUp::LerpNumber(score, time)));
-    uilbl_DistanceCovered->SetText(std::to_string(CountUp::LerpNumber(distanceCovered, time)) + " M");
-    uilbl_Coins->SetText(std::to_string(CountUp::LerpNumber(coins, time)));
-    uilbl_Bonus->SetText(std::to_string(CountUp::LerpNumber(bonus, time)));
+    const double seconds = time;
+    uilbl_Score->SetText(std::to_string(CountUp::LerpNumber(score, seconds)));
+    uilbl_DistanceCovered->SetText(std::to_string(CountUp::LerpNumber(distanceCovered, seconds)) + " M");
+    uilbl_Coins->SetText(std::to_string(CountUp::LerpNumber(coins, seconds)));
+    uilbl_Bonus->SetText(std::to_string(CountUp::LerpNumber(bonus, seconds)));
 }
 
 Routine GameResultGetStats::FillAndSubmit() {

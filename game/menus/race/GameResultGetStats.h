@@ -32,7 +32,8 @@ private:
     Handle<ui::Widget> mSubmitting;
     Handle<ui::Widget> m_buttons;
     Handle<ui::Button> m_facebookBtn;
-    double time = 0;  // real seconds the panel has counted up, as of the previous frame
+    float time = 0;                // real seconds the panel has counted up, as of the previous frame
+    double oldTimeSinceStart = 0;  // the real clock at the previous frame
 
     // The run, as it stood when the panel was shown.
     int score = 0;

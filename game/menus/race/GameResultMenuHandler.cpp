@@ -126,7 +126,7 @@ void GameResultMenuHandler::ShowResultOrSensitivityPrompt() {
 }
 
 void GameResultMenuHandler::OnShowSettingsPage() {
-    CloseSensitivityPrompt("YES");
+    CloseSensitivityPrompt("YES", transitionTime);
     // Leaving for the options would throw a contest's score away.
     if (IsContestRace()) return ShowResultScreen();
     CallLater("LoadSettingsPage", 0, [this] { LoadSettingsPage(); });
@@ -138,13 +138,13 @@ void GameResultMenuHandler::OnSensitivityControlCancel() {
 }
 
 void GameResultMenuHandler::GoToResultScreen() {
-    CloseSensitivityPrompt("NO");
+    CloseSensitivityPrompt("NO", kQuickFade);
     ShowResultScreen();
 }
 
-void GameResultMenuHandler::CloseSensitivityPrompt(const char* answer) {
+void GameResultMenuHandler::CloseSensitivityPrompt(const char* answer, float fadeSeconds) {
     PlayButtonSound();
-    DisableGOwithAlphaTransition(*sensivityControlScreenGO, kQuickFade);
+    DisableGOwithAlphaTransition(*sensivityControlScreenGO, fadeSeconds);
     PauseRace(false);
     FlurryInterface::SetFlurryDict({{"Value", answer}});
     FlurryInterface::SharedInstance().LogEventWithParameters("Sensitivity Dialog", FlurryInterface::FlurryDict());

@@ -42,12 +42,15 @@ private:
 
     void HandleDeveloperKeys();
     void UpdateSaveMeTimer();
-    void CloseSensitivityPrompt(const char* answer);
+    void CloseSensitivityPrompt(const char* answer, float fadeSeconds);
     void GoToResultScreen();
     void RestartLevel();
     void LoadHomeScene();
     void LoadUpgradePage() { LoadMenu(MenuPage::Upgrade); }
-    void LoadSettingsPage() { LoadMenu(MenuPage::Options); }
+    void LoadSettingsPage() {
+        PlayButtonSound();
+        LoadMenu(MenuPage::Options);
+    }
 
     Handle<ui::Widget> gameResultMenuGO;
     Handle<ui::Widget> saveMeMenuGO;

@@ -108,16 +108,17 @@ void InGameUIController::OnDisabled() {
 
 void InGameUIController::OnStart() {
     Reset();
-}
-
-void InGameUIController::Reset() {
-    m_nextDistanceTarget = kFirstMilestone;
-    m_checkPointUIHandler->Reset();
-    SetCurrentLevel(State().GetCurrentLevel());
     SetCurrentDistance(State().GetSessionDistanceCovered());
     SetCurrentCoin(State().GetSessionCoins());
     SetRemainingTime(static_cast<int>(State().GetCurrentCheckPointMaxTime()));
     SetStarsEarned(0);
+}
+
+// A restart in place leaves the other figures to the next update of the game state.
+void InGameUIController::Reset() {
+    m_nextDistanceTarget = kFirstMilestone;
+    SetCurrentLevel(State().GetCurrentLevel());
+    m_checkPointUIHandler->Reset();
 }
 
 void InGameUIController::BeginRun() {
@@ -212,7 +213,7 @@ void InGameUIController::AddonNotification(AddOn addon, AddOnState state) {
 }
 
 void InGameUIController::HealthSystemNotification(const SaveTable& info) {
-    m_inGameUIHandler->m_healthBar->SetHealthLevel(info[kHealthSystemNotificationKey].ToFloat() / 100);
+    m_inGameUIHandler->m_healthBar->SetHealthLevel(info[kHealthSystemNotificationKey].ToFloat() * 0.01f);
 }
 
 void InGameUIController::CheckPointNotification(const SaveTable& info) {

@@ -95,7 +95,8 @@ int CountUp::LerpNumber(int number, float multiplier) const {
 }
 
 int CountUp::LerpNumber(int number, double seconds, float multiplier) {
-    return static_cast<int>(number * std::clamp(seconds * multiplier, 0.0, 1.0));
+    const float fraction = std::clamp(static_cast<float>(seconds) * multiplier, 0.0f, 1.0f);
+    return static_cast<int>(static_cast<float>(number) * fraction);
 }
 
 }  // namespace wb::game

@@ -44,7 +44,7 @@ public:
     void Restart();
     int LerpNumber(int number, float multiplier = 1.3f) const;
 
-    /// `number` scaled by `seconds` × `multiplier`, at most 1, cut toward zero.
+    /// `number` scaled by `seconds` × `multiplier`, at most 1, in single precision and cut toward zero.
     static int LerpNumber(int number, double seconds, float multiplier = 1.3f);
 
 private:

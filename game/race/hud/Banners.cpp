@@ -62,6 +62,9 @@ void PowerUpUINotification::PlayGameEventNotificationAnimation(GameEventType typ
 }
 
 void PowerUpUINotification::CompleteGameEventAnimation() {
+    m_text->SetText({});
+    mObjectiveText->SetText({});
+    m_sprite->SetPicture({});
     mSlide.Rewind();
     mFade.Rewind();
     OnAnimationCompleted();

@@ -137,5 +137,21 @@ TEST_F(Widgets, TheSimplerPagesCanStandInForTheShippedOnes) {
     EXPECT_EQ(TextOf("objective1"), "Collect X coins 3");
 }
 
+TEST_F(Widgets, TheSimplerObjectivesPageDrawsItsTextsByItsLevel) {
+    Template::Define("Scenes/Goals", R"({"children": [
+        {"template": "Prefabs/Audio/MenuAudio"},
+        {"name": "MainStrip", "components": [{"type": "MainStrip", "m_scaleSpeed": 1000}]},
+        {"name": "Goals", "components": [{"type": "objectiveTest", "m_level": 4}]},
+        {"name": "MenuController", "components": [{"type": "MenuController"}]}]})");
+    Scenes::Load("Goals");
+    Frames(3);
+    Open(MS_OBJECTIVE_PAGE);
+    // Above level 3 a change never stops early, and the third button has no texts to draw from.
+    Tap("objective1");
+    EXPECT_EQ(TextOf("objective1"), "Cover X m in single ride 5");
+    Tap("objective3");
+    EXPECT_EQ(TextOf("objective3"), "Collect X coins in a ride 2");
+}
+
 }  // namespace
 }  // namespace wb::game

@@ -56,6 +56,48 @@ TEST_F(Hud, TheMagnetsBannerStaysWhileItRuns) {
     RunFor(3);
     EXPECT_TRUE(Shows("MAGNET"));
     EXPECT_TRUE(RunUntil([&] { return !Shows("MAGNET"); }));
+    EXPECT_EQ(Find<ui::Label>("eventText").Text(), "");
+}
+
+TEST_F(Hud, AQuestionShowsTheDialogOfItsKindAndItsAnswerRunsOnce) {
+    LoadRace();
+    int confirmed = 0;
+    int cancelled = 0;
+    const auto ask = [&](ConfirmAlertType type) {
+        Common().ShowConfirmDialog(
+            type, [&] { ++confirmed; }, [&] { ++cancelled; });
+    };
+    ask(ConfirmAlertType::kConfirmAlertTypeNone);
+    EXPECT_FALSE(IsShown("confirmExit"));
+    EXPECT_FALSE(IsShown("confirmRestart"));
+    Common().OnConfirm();
+    Common().OnConfirm();
+    EXPECT_EQ(confirmed, 1);
+
+    // A second question does not close the first, and the answer closes only the newer one.
+    ask(ConfirmAlertType::kConfirmAlertTypeExit);
+    ask(ConfirmAlertType::kConfirmAlertTypeRestart);
+    EXPECT_TRUE(IsShown("confirmExit"));
+    EXPECT_TRUE(IsShown("confirmRestart"));
+    Back();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(IsShown("confirmExit"));
+    EXPECT_FALSE(IsShown("confirmRestart"));
+    Back();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(Hud, TheLeaderboardShortcutGoesStraightToTheFriendsPage) {
+    StartOnOpenWater();
+    State().UpdateSessionCoins(40);
+    Race().PauseGame(true);
+    Common().GotoLeaderBoardScreeen();
+    EXPECT_EQ(storage::prefs::GetInt("StartWithPage"), 16);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(State().GetSessionCoins(), 0);
+    Frame();
+    EXPECT_EQ(Scenes::Current(), "UI");
 }
 
 TEST_F(Hud, ANewPlayerSeesEachTutorialOnce) {

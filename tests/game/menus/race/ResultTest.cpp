@@ -46,6 +46,17 @@ TEST_F(Result, CountsTheRunUpAndRestartsOnce) {
     EXPECT_EQ(State().GetTotalCoinsInLifetime(), 500);
 }
 
+TEST(ResultCounts, CountUpInSinglePrecisionAndCutTowardZero) {
+    const struct {
+        int number;
+        double seconds;
+        int shown;
+    } cases[] = {{1000, 0.5, 650},         {7, 0.5, 4}, {500, -1, 0}, {500, 0.77, 500}, {16777217, 1, 16777216},
+                 {20000001, 0.6, 15600001}};
+    for (const auto& [number, seconds, shown] : cases)
+        EXPECT_EQ(CountUp::LerpNumber(number, seconds), shown) << number << " at " << seconds;
+}
+
 TEST_F(Result, ASaveMeIsPaidWithOneOwnedThenWithAGemAndLapsesAfterTwoSeconds) {
     StartOnOpenWater();
     Results().SetOffersSaveMe(true);
