@@ -21,7 +21,8 @@ private:
     void OnClickOK();
     void OnClickContactUs();
 
-    Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1}};  // its first frame takes a second
+    // Its first frame takes a second, and after a long frame it catches up a second a frame.
+    Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1, .mOneSecondAFrame = true}};
     Handle<ui::Label> mDescription, mDuration;
     Handle<ui::Widget> mDurationPanel;
 };

@@ -46,7 +46,6 @@ void ServerUnderMaintanceUI::ShowRemainingTime(TimeSpan inRemaining) {
 }
 
 void ServerUnderMaintanceUI::OnClickRetry() {
-    if (mLoadingPanel->IsVisible()) return;
     PlayTap();
     StartRoutine(RetryAfterWait());
 }
@@ -58,6 +57,7 @@ Routine ServerUnderMaintanceUI::RetryAfterWait() {
 }
 
 void ServerUnderMaintanceUI::OnClickRetryNoWait() {
+    ShowLoading(true);
     Host().OnClickServerMaintenanceRetry(WhileShown(&ServerUnderMaintanceUI::OnRetried));
 }
 
