@@ -329,6 +329,11 @@ TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
     Show(eAnnouncementUI, news);
     EXPECT_THAT(VisibleText("AnnouncementUI/list"), testing::MatchesRegex("Today.A.*<b>one.B.*two.04/03/26.C.*"));
     EXPECT_FALSE(SDK().Chat().IsUnReadAnnouncement(news[0].TimeStamp()));
+
+    // A time no date can hold is taken as now.
+    Back();
+    Show(eAnnouncementUI, std::vector<AnnouncementInfo>{{"D", "four", "99999999999999"}, {"E", "five", "soon"}});
+    EXPECT_THAT(VisibleText("AnnouncementUI/list"), testing::MatchesRegex("Today.D.*four.E.*five.*"));
 }
 
 TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {
