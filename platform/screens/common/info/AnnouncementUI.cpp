@@ -69,7 +69,9 @@ void AnnouncementUI::OnResume() {
 }
 
 void AnnouncementUI::OnRefreshed(RequestStatus inStatus, const AnnouncementServerInfo* inReply) {
-    IsOk(inStatus, inReply) ? DisplayAnnouncement(inReply->Announcements()) : OnClickBackButton();
+    // A reply without a list closes the screen as a failed one does.
+    IsOk(inStatus, inReply) && inReply->mAnnouncements ? DisplayAnnouncement(*inReply->mAnnouncements)
+                                                       : OnClickBackButton();
 }
 
 void AnnouncementUI::OnBackButtonPressed() {

@@ -334,6 +334,13 @@ TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
     Back();
     Show(eAnnouncementUI, std::vector<AnnouncementInfo>{{"D", "four", "99999999999999"}, {"E", "five", "soon"}});
     EXPECT_THAT(VisibleText("AnnouncementUI/list"), testing::MatchesRegex("Today.D.*four.E.*five.*"));
+
+    // Back in the app, a refresh whose reply holds no list closes the screen.
+    server.Inject(sandbox::Fault::Status(200), {.message = ServerMessageType::eAnnouncements});
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
 }
 
 TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {
