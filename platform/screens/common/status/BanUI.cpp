@@ -31,7 +31,10 @@ void BanUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     mDurationPanel->SetVisible(!isPermanent);
     if (!isTemporary) return mCountdown.Stop();
 
+    // The label is first written at the first step: until then it keeps what it showed.
+    mIsStarting = true;
     const auto show = [this](TimeSpan remaining) {
+        if (std::exchange(mIsStarting, false)) return;
         mDuration->SetText(GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(remaining));
     };
     mCountdown.Start(*this, ban.RemainingTime(), show, [this] { OnBanEnded(); });

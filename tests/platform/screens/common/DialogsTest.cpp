@@ -223,6 +223,14 @@ TEST_F(Dialogs, ABanCountdownTakesOneSecondAFrame) {
     Frames(2);
     EXPECT_EQ(TextOf("BanUI/duration"), shows(26));
 
+    // Opened again, it keeps its last text until its first step.
+    Stack().OnClose();
+    Stack().DisplayUI(eBanUI,
+                      BanUIData{.mRemainingTime = TimeSpan::FromSeconds(10), .mBanType = BanType::eTemporaryGameBan});
+    EXPECT_EQ(TextOf("BanUI/duration"), shows(26));
+    EXPECT_TRUE(RunUntil([&] { return TextOf("BanUI/duration") != shows(26); }));
+    EXPECT_EQ(TextOf("BanUI/duration"), shows(9));
+
     Stack().OnClose();
     Show(eBanUI, BanUIData{.mBanType = BanType::eGameBanProposed});
     EXPECT_TRUE(IsShown("BanUI/durationPanel"));
