@@ -244,7 +244,8 @@ TEST_F(Dialogs, TheGameIconHidesWhileItLoadsAndStaysWhenTheNextCannotBeHad) {
         return sandbox::HttpResponse{.body = png};
     });
     Show(eAboutGameUI);
-    BasicGameDetails game{.mGameName = "Wake Blitz", .mGameIconLink = server.PlainUrl() + "/icon", .mGameIconHash = "1"};
+    BasicGameDetails game{
+        .mGameName = "Wake Blitz", .mGameIconLink = server.PlainUrl() + "/icon", .mGameIconHash = "1"};
     Host().OnGameBasicDetailUpdate.Raise(game);
     EXPECT_FALSE(Find<ui::Image>("AboutTheGameUI/icon").IsVisible());
     EXPECT_TRUE(Find("AboutTheGameUI/loading").IsVisible());
