@@ -48,7 +48,8 @@ void Countdown::Stop() {
 void Countdown::Advance() {
     if (!IsRunning() || (mCondition && !mCondition())) return;
     mElapsed += Time::UnscaledDelta();
-    if (const double seconds = std::floor(mElapsed + 1e-4); seconds >= 1) {
+    if (double seconds = std::floor(mElapsed + 1e-4); seconds >= 1) {
+        if (mOneSecondAFrame) seconds = 1;
         mElapsed -= seconds;
         const TimeSpan held = mRemaining;
         mRemaining = std::max(mRemaining - TimeSpan::FromSeconds(seconds), TimeSpan());

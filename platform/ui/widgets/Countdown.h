@@ -26,14 +26,17 @@ public:
     };
 
     /// A carried countdown keeps the fraction of a second from one start to the next without trailing, so with
-    /// `mFirstElapsed` at 1 its first frame already takes a second.
+    /// `mFirstElapsed` at 1 its first frame already takes a second. With `mOneSecondAFrame` a long frame takes only
+    /// one second, and the count catches up a second a frame.
     struct Carried {
         double mFirstElapsed = 0;
+        bool mOneSecondAFrame = false;
     };
 
     Countdown() = default;
     explicit Countdown(Trailing inTrailing) : mTrails(true), mCarries(true), mElapsed(inTrailing.mFirstElapsed) {}
-    explicit Countdown(Carried inCarried) : mCarries(true), mElapsed(inCarried.mFirstElapsed) {}
+    explicit Countdown(Carried inCarried)
+        : mCarries(true), mOneSecondAFrame(inCarried.mOneSecondAFrame), mElapsed(inCarried.mFirstElapsed) {}
     Countdown(const Countdown&) = delete;
     Countdown& operator=(const Countdown&) = delete;
 
@@ -62,6 +65,7 @@ private:
     TimeSpan mRemaining;
     bool mTrails = false;
     bool mCarries = false;
+    bool mOneSecondAFrame = false;
     double mElapsed = 0;  // seconds since the last step
 };
 

@@ -4,18 +4,28 @@
 
 namespace wb::platform {
 
-void RemotePicture::Bind(ui::Image& inImage, ui::Widget* inSpinner) {
+void RemotePicture::Bind(ui::Image& inImage, ui::Widget* inSpinner, Waiting inWaiting) {
     mImage = inImage;
     mSpinner = inSpinner;
+    mWaiting = inWaiting;
     SetLoading(false);
 }
 
 void RemotePicture::Load(const std::string& inPath, const std::string& inHash, Cache inCache) {
-    Show();
+    if (mWaiting == Waiting::eViewsOwn) {
+        Show();
+    } else {
+        ++mRequest;
+    }
     SetLoading(true);
     const auto take = [this, request = mRequest](const ImageDownloadResponse& response) {
         if (request != mRequest || !mImage) return;
-        Show(response.Texture());
+        if (response.Texture() || mWaiting == Waiting::eViewsOwn) {
+            Show(response.Texture());
+        } else {
+            ++mRequest;
+            SetLoading(false);
+        }
         Loaded.Raise(response.Status());
     };
     Host().StartImageDownload(inPath, {}, Guard(this, take), inCache == Cache::eKept, inHash);
@@ -31,6 +41,7 @@ void RemotePicture::Show(const ui::Picture& inPicture) {
 void RemotePicture::SetLoading(bool inLoading) {
     mIsLoading = inLoading;
     if (mSpinner) mSpinner->SetVisible(inLoading);
+    if (mWaiting == Waiting::eHiddenKeepsLast) mImage->SetVisible(!inLoading);
 }
 
 }  // namespace wb::platform

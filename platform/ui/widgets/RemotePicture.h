@@ -13,8 +13,12 @@ class RemotePicture : public Tracked {
 public:
     enum class Cache { eThisRun, eKept };
 
-    /// `inSpinner` is shown while a picture is on its way.
-    void Bind(ui::Image& inImage, ui::Widget* inSpinner = nullptr);
+    /// How the image waits for a picture: showing the view's own, or hidden behind the spinner; hidden, it keeps the
+    /// picture that it had when none can be had.
+    enum class Waiting { eViewsOwn, eHiddenKeepsLast };
+
+    /// `inSpinner` is shown while a picture is on its way; with `eHiddenKeepsLast` it must lie outside the image.
+    void Bind(ui::Image& inImage, ui::Widget* inSpinner = nullptr, Waiting inWaiting = Waiting::eViewsOwn);
 
     void Load(const std::string& inPath, const std::string& inHash, Cache inCache = Cache::eThisRun);
 
@@ -36,6 +40,7 @@ private:
     ui::Picture mPicture;
     int mRequest = 0;
     bool mIsLoading = false;
+    Waiting mWaiting = Waiting::eViewsOwn;
 };
 
 }  // namespace wb::platform

@@ -124,14 +124,17 @@ struct AnnouncementInfo {
 };
 
 struct AnnouncementServerInfo : ServerBasicData {
-    std::vector<AnnouncementInfo> mAnnouncements;
+    std::optional<std::vector<AnnouncementInfo>> mAnnouncements;  // none when the reply has no list
 
     void Fields(json::Visitor& field) override {
         ServerBasicData::Fields(field);
         field("announcements", mAnnouncements);
     }
 
-    const std::vector<AnnouncementInfo>& Announcements() const { return mAnnouncements; }
+    const std::vector<AnnouncementInfo>& Announcements() const {
+        static const std::vector<AnnouncementInfo> kNone;
+        return mAnnouncements ? *mAnnouncements : kNone;
+    }
 };
 
 struct ChatMessagesRequestInfo : ClientRequestData {

@@ -34,6 +34,13 @@ void OptionPopUp::OnInitialize(UserinterfaceType, const Payload& inData) {
 }
 
 void OptionPopUp::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    mContentPanel->Hide();
+    StartRoutine(RaiseContentPanel(std::move(inDisplayCompleteCallback)));
+}
+
+Routine OptionPopUp::RaiseContentPanel(DisplayComplete inDisplayCompleteCallback) {
+    co_await NextFrame();  // the panel stays out of sight for a frame
+    mContentPanel->Show();
     RaiseSheet(*mContentPanel, std::move(inDisplayCompleteCallback));
 }
 

@@ -14,6 +14,7 @@ private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
+    Routine RaiseContentPanel(DisplayComplete inDisplayCompleteCallback);
     void OnBackButtonPressed() override { CloseDialogue(); }
     void onClickButton(int inIndex) { ClosePopUp({inIndex}); }
     void CloseDialogue() { ClosePopUp({}); }

@@ -8,7 +8,7 @@ namespace wb::platform {
 WB_REGISTER_COMPONENT(AboutTheGameUI);
 
 void AboutTheGameUI::Bind(ui::View& view) {
-    mIcon.Bind(view.Image("icon"), &view.Item("loading"));
+    mIcon.Bind(view.Image("icon"), &view.Item("loading"), RemotePicture::Waiting::eHiddenKeepsLast);
     mTitle = view.Label("name");
     mDescription = view.Label("description");
     view.Button("ok").OnClick(this, &AboutTheGameUI::OnClickClose);

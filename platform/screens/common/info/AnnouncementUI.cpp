@@ -9,6 +9,17 @@
 namespace wb::platform {
 namespace {
 
+// The seconds of 0001-01-01 and of the end of 9999, in UTC: the times that a date can hold.
+constexpr std::int64_t kFirstSecond = -62'135'596'800;
+constexpr std::int64_t kLastSecond = 253'402'300'799;
+
+/// Its day; a time stamp that is no number, or no time that a date can hold, counts as now.
+DateTime DayOf(const AnnouncementInfo& inAnnouncement) {
+    const auto seconds = text::ParseInt64(inAnnouncement.TimeStamp());
+    const bool isTime = seconds && *seconds >= kFirstSecond && *seconds <= kLastSecond;
+    return (isTime ? LocalTime(*seconds) : DeviceTime()).Date();
+}
+
 std::string HeadingFor(DateTime inDay) {
     switch ((SDK().CurrentTime().Date() - inDay).Days()) {
         case 0: return GetLocalizedString("today");
@@ -45,8 +56,7 @@ void AnnouncementUI::DisplayAnnouncement(const std::vector<AnnouncementInfo>& in
     mElements.HideAll();
     DateTime headedDay;
     for (const AnnouncementInfo& announcement : inAnnouncements) {
-        const auto seconds = text::ParseInt64(announcement.TimeStamp());
-        const DateTime day = (seconds ? LocalTime(*seconds) : DeviceTime()).Date();
+        const DateTime day = DayOf(announcement);
         if (std::exchange(headedDay, day) != day) mTimeItemList.Next().Initialize(HeadingFor(day));
         mElements.Next().SetTitle(announcement);
     }
@@ -59,7 +69,9 @@ void AnnouncementUI::OnResume() {
 }
 
 void AnnouncementUI::OnRefreshed(RequestStatus inStatus, const AnnouncementServerInfo* inReply) {
-    IsOk(inStatus, inReply) ? DisplayAnnouncement(inReply->Announcements()) : OnClickBackButton();
+    // A reply without a list closes the screen as a failed one does.
+    IsOk(inStatus, inReply) && inReply->mAnnouncements ? DisplayAnnouncement(*inReply->mAnnouncements)
+                                                       : OnClickBackButton();
 }
 
 void AnnouncementUI::OnBackButtonPressed() {

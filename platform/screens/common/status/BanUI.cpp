@@ -27,10 +27,14 @@ void BanUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     const auto seconds = static_cast<float>(SDK().MirvoSDKSettings().BanDurationInSeconds());
     const auto days = static_cast<int>(std::ceil(seconds / 60 / 60 / 24));
     mDescription->SetText(isPermanent ? GetLocalizedString("perm_ban_desc") : FormatLocalized("temp_ban_desc", days));
-    mDurationPanel->SetVisible(isTemporary);
-    if (!isTemporary) return;
+    // Only a permanent ban goes without the duration; a kind that is neither keeps the panel, without a countdown.
+    mDurationPanel->SetVisible(!isPermanent);
+    if (!isTemporary) return mCountdown.Stop();
 
+    // The label is first written at the first step: until then it keeps what it showed.
+    mIsStarting = true;
     const auto show = [this](TimeSpan remaining) {
+        if (std::exchange(mIsStarting, false)) return;
         mDuration->SetText(GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(remaining));
     };
     mCountdown.Start(*this, ban.RemainingTime(), show, [this] { OnBanEnded(); });

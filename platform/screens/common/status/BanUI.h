@@ -21,7 +21,9 @@ private:
     void OnClickOK();
     void OnClickContactUs();
 
-    Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1}};  // its first frame takes a second
+    // Its first frame takes a second, and after a long frame it catches up a second a frame.
+    Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1, .mOneSecondAFrame = true}};
+    bool mIsStarting = false;  // the countdown is being started, and its label not yet written
     Handle<ui::Label> mDescription, mDuration;
     Handle<ui::Widget> mDurationPanel;
 };

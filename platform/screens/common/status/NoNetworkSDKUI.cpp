@@ -42,8 +42,8 @@ void NoNetworkSDKUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
     if (SDK().Queue().Count(RequestStatus::eFailed) == 0) CloseWith();
 }
 
+// A retry while one is on its way retries again: each answer closes the dialog or leaves it to be retried.
 void NoNetworkSDKUI::OnClickRetry() {
-    if (mLoadingPanel->IsVisible()) return;
     PlayTap();
     mLoadingPanel->Show();
     Host().OnClickNoNetworkRetry(WhileShown(&NoNetworkSDKUI::OnRetried));

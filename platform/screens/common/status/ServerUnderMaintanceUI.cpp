@@ -34,8 +34,13 @@ void ServerUnderMaintanceUI::OnInitialize(UserinterfaceType, const Payload& inDa
     mBackSoon->SetVisible(!isAnnounced);
     mTimeLabel->SetVisible(isAnnounced);
     if (!isAnnounced) return;
+    // The label is first written at the first step: until then it keeps what it showed.
+    mIsStarting = true;
     mCountdown.Start(
-        *this, backOn - SDK().CurrentTime(), [this](TimeSpan remaining) { ShowRemainingTime(remaining); },
+        *this, backOn - SDK().CurrentTime(),
+        [this](TimeSpan remaining) {
+            if (!std::exchange(mIsStarting, false)) ShowRemainingTime(remaining);
+        },
         [this] { OnClickRetry(); });
 }
 
@@ -46,7 +51,6 @@ void ServerUnderMaintanceUI::ShowRemainingTime(TimeSpan inRemaining) {
 }
 
 void ServerUnderMaintanceUI::OnClickRetry() {
-    if (mLoadingPanel->IsVisible()) return;
     PlayTap();
     StartRoutine(RetryAfterWait());
 }
@@ -58,6 +62,7 @@ Routine ServerUnderMaintanceUI::RetryAfterWait() {
 }
 
 void ServerUnderMaintanceUI::OnClickRetryNoWait() {
+    ShowLoading(true);
     Host().OnClickServerMaintenanceRetry(WhileShown(&ServerUnderMaintanceUI::OnRetried));
 }
 

@@ -24,6 +24,7 @@ private:
     void ShowLoading(bool inLoading);
 
     Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1}};  // its first frame takes a second
+    bool mIsStarting = false;  // the countdown is being started, and its label not yet written
     Handle<ui::Label> mHeader, mDescription, mTimeLabel;
     Handle<ui::Widget> mBackSoon, mRetryButton, mLoadingPanel;
 };

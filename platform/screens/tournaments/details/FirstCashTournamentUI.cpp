@@ -34,8 +34,8 @@ void FirstCashTournamentUI::Bind(ui::View& view) {
     view.Button("close").OnClick(this, [this] { CloseWith(); });
 }
 
+// The tournament of an earlier display stays until a registration yields another, and the play button takes it.
 void FirstCashTournamentUI::OnInitialize(UserinterfaceType, const Payload&) {
-    mTournament.reset();
     mPrizeCells.HideAll();
     mGameIcon.Show();
 }
@@ -62,11 +62,12 @@ void FirstCashTournamentUI::TournamentDetailFetcher() {
 void FirstCashTournamentUI::OnRegistered(RequestStatus inStatus, const FirstCashTournamentServerResponse* inReply) {
     // The request is sent again once the session is refreshed, and that answer decides.
     if (inStatus == RequestStatus::eExpired) return;
-    mTournament = FirstCashTournamentOf(inStatus, inReply);
-    if (!mTournament) {
+    std::optional<TournamentBasicDetails> tournament = FirstCashTournamentOf(inStatus, inReply);
+    if (!tournament) {
         storage::prefs::SetInt("frst_trn_done", 1);
         return CloseWith();
     }
+    mTournament = std::move(tournament);
     mLoadingPanel->Hide();
     UpdateTournamentDetails();
     UpdateGameDetails();

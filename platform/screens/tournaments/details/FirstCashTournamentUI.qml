@@ -9,6 +9,8 @@ Page {
     overlays: PageLoading {
         objectName: "loading"
         color: Theme.background
+        // The play button stays in reach: a tournament already shown can be played while the next is looked for.
+        anchors.bottomMargin: Theme.controlHeight + 2 * Theme.m
 
         Label { key: "first_cash_loading"; anchors { centerIn: parent; verticalCenterOffset: 2 * Theme.xl } }
     }

@@ -33,7 +33,7 @@ std::optional<DataHolder> HolderOf(const Payload& inData) {
 WB_REGISTER_COMPONENT(TournamentDetailsUI);
 
 void TournamentDetailsUI::Bind(ui::View& view) {
-    mGameIcon.Bind(view.Image("gameIcon"));
+    mGameIcon.Bind(view.Image("gameIcon"), &view.Item("gameIconLoading"), RemotePicture::Waiting::eHiddenKeepsLast);
     mLoadingPanel = view.Item("loading");
     mTabs = view.Item("tabs").Add<TournamentTabs>();
     mTicketShortageUI = view.Attach<TicketShortageUI>("shortage");

@@ -69,7 +69,13 @@ Page {
             HBox {
                 spacing: Theme.m
 
-                Picture { objectName: "gameIcon"; name: "trophy"; size: 120; crop: true; radius: Theme.controlRadius }
+                Item {
+                    implicitWidth: 120
+                    implicitHeight: 120
+
+                    Picture { objectName: "gameIcon"; name: "trophy"; size: 120; crop: true; radius: Theme.controlRadius }
+                    Spinner { objectName: "gameIconLoading"; visible: false; anchors.centerIn: parent }
+                }
                 VBox {
                     spacing: 0
 

@@ -1,4 +1,6 @@
+#include "engine/audio/Source.h"
 #include "platform/client/core/config/SettingsTables.h"
+#include "platform/client/features/games/GameRecords.h"
 #include "platform/client/features/social/ChatClient.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 #include "tests/support/platform/PlatformTest.h"
@@ -48,6 +50,17 @@ protected:
     }
 
     static bool IsBackAtOpener() { return Top() == eTokenConversion; }
+
+    /// How many tap sounds are playing.
+    static int Taps() {
+        const Object& player = Sounds().Owner();
+        int playing = 0;
+        for (int i = 0; i < player.ChildCount(); ++i) {
+            const auto* source = player.Child(i).Get<audio::Source>();
+            playing += source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap";
+        }
+        return playing;
+    }
     const Payload& Result() { return Find<Opener>("Opener").result; }
 
     std::string player;
@@ -69,6 +82,22 @@ TEST_F(Dialogs, NoNetworkStaysUntilARetrySucceedsAndCancelLeavesThePlatform) {
     AskForBalance();
     Back();
     EXPECT_FALSE(Host().IsSDKUIVisible());
+}
+
+TEST_F(Dialogs, ReturningToTheAppDuringARetryRetriesAgainWithItsSound) {
+    server.SetOffline(true);
+    AskForBalance();
+    RunFor(1);
+    Tap("NoNetworkSDKUI/retry");
+    ASSERT_TRUE(IsShown("NoNetworkSDKUI/loading"));
+    const int taps = Taps();
+    GoToBackground();
+    ReturnToForeground();
+    Frame();
+    EXPECT_EQ(Taps(), taps + 1);
+    server.SetOffline(false);
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
 }
 
 TEST_F(Dialogs, AnHttpErrorIsNamedAndReported) {
@@ -178,6 +207,61 @@ TEST_F(Dialogs, StatusCountdownsStartOneSecondLow) {
     EXPECT_EQ(TextOf("ServerUnderMaintanceUI/header"), header);
 }
 
+// After a long frame the ban's countdown catches up one second a frame; only a permanent ban shows no duration.
+TEST_F(Dialogs, ABanCountdownTakesOneSecondAFrame) {
+    const auto shows = [](int seconds) {
+        return GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(TimeSpan::FromSeconds(seconds));
+    };
+    Show(eBanUI, BanUIData{.mRemainingTime = TimeSpan::FromSeconds(30), .mBanType = BanType::eTemporaryChatBan});
+    ASSERT_EQ(TextOf("BanUI/duration"), shows(29));
+    frameSeconds = 3;
+    Frame();
+    frameSeconds = kFrameSeconds;
+    EXPECT_EQ(TextOf("BanUI/duration"), shows(28));
+    Frame();
+    EXPECT_EQ(TextOf("BanUI/duration"), shows(27));
+    Frames(2);
+    EXPECT_EQ(TextOf("BanUI/duration"), shows(26));
+
+    // Opened again, it keeps its last text until its first step.
+    Stack().OnClose();
+    Stack().DisplayUI(eBanUI,
+                      BanUIData{.mRemainingTime = TimeSpan::FromSeconds(10), .mBanType = BanType::eTemporaryGameBan});
+    EXPECT_EQ(TextOf("BanUI/duration"), shows(26));
+    EXPECT_TRUE(RunUntil([&] { return TextOf("BanUI/duration") != shows(26); }));
+    EXPECT_EQ(TextOf("BanUI/duration"), shows(9));
+
+    Stack().OnClose();
+    Show(eBanUI, BanUIData{.mBanType = BanType::eGameBanProposed});
+    EXPECT_TRUE(IsShown("BanUI/durationPanel"));
+    Stack().OnClose();
+    Show(eBanUI, BanUIData{.mBanType = BanType::ePermanentChatBan});
+    EXPECT_FALSE(IsShown("BanUI/durationPanel"));
+}
+
+TEST_F(Dialogs, TheGameIconHidesWhileItLoadsAndStaysWhenTheNextCannotBeHad) {
+    server.AddRoute("/icon", [png = ui::Picture::Filled(16, 16, {1, 0, 0}).EncodePng()](const sandbox::HttpRequest&) {
+        return sandbox::HttpResponse{.body = png};
+    });
+    Show(eAboutGameUI);
+    BasicGameDetails game{
+        .mGameName = "Wake Blitz", .mGameIconLink = server.PlainUrl() + "/icon", .mGameIconHash = "1"};
+    Host().OnGameBasicDetailUpdate.Raise(game);
+    EXPECT_FALSE(Find<ui::Image>("AboutTheGameUI/icon").IsVisible());
+    EXPECT_TRUE(Find("AboutTheGameUI/loading").IsVisible());
+    Rest();
+    ASSERT_TRUE(Find<ui::Image>("AboutTheGameUI/icon").IsVisible());
+    const ui::Picture icon = Find<ui::Image>("AboutTheGameUI/icon").GetPicture();
+    ASSERT_EQ(icon.Width(), 16);
+
+    game.mGameIconLink = server.PlainUrl() + "/no-such-icon";
+    game.mGameIconHash = "2";
+    Host().OnGameBasicDetailUpdate.Raise(game);
+    EXPECT_TRUE(RunUntil([&] { return !Find("AboutTheGameUI/loading").IsVisible(); }));
+    EXPECT_TRUE(Find<ui::Image>("AboutTheGameUI/icon").IsVisible());
+    EXPECT_EQ(Find<ui::Image>("AboutTheGameUI/icon").GetPicture(), icon);
+}
+
 TEST_F(Dialogs, ThePermissionStepsAreListedOnlyWhenThePlayerMayNotBeAskedAgain) {
     Show(ePermissionUI, PermissionData{.mPerType = PermissionType::ePhoneContacts});
     EXPECT_EQ(Find<ui::Label>("PermissionUI/steps").Text(), "");
@@ -207,7 +291,12 @@ TEST_F(Dialogs, ABlockedOptionCannotBeChosenAndAReopenedMenuHasOnlyItsOwnOptions
     Back();
     EXPECT_EQ(Result().As<OptionPopUpData>()->SelectedButtonIndex(), -1);
 
-    Show(eOptionPopUp, std::vector<std::string>{"Nearby", "Top"});
+    // Its panel waits out of sight for a frame before it slides in.
+    Stack().DisplayUI(eOptionPopUp, std::vector<std::string>{"Nearby", "Top"});
+    EXPECT_FALSE(Find("OptionPopUp/panel").IsVisible());
+    Frame();
+    EXPECT_TRUE(Find("OptionPopUp/panel").IsVisible());
+    Rest();
     EXPECT_FALSE(Shows("Unfriend"));
     TapText("Top");
     EXPECT_EQ(Result().As<OptionPopUpData>()->SelectedButtonIndex(), 1);
@@ -249,6 +338,18 @@ TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
     Show(eAnnouncementUI, news);
     EXPECT_THAT(VisibleText("AnnouncementUI/list"), testing::MatchesRegex("Today.A.*<b>one.B.*two.04/03/26.C.*"));
     EXPECT_FALSE(SDK().Chat().IsUnReadAnnouncement(news[0].TimeStamp()));
+
+    // A time no date can hold is taken as now.
+    Back();
+    Show(eAnnouncementUI, std::vector<AnnouncementInfo>{{"D", "four", "99999999999999"}, {"E", "five", "soon"}});
+    EXPECT_THAT(VisibleText("AnnouncementUI/list"), testing::MatchesRegex("Today.D.*four.E.*five.*"));
+
+    // Back in the app, a refresh whose reply holds no list closes the screen.
+    server.Inject(sandbox::Fault::Status(200), {.message = ServerMessageType::eAnnouncements});
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
 }
 
 TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {

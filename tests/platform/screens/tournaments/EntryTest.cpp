@@ -241,8 +241,13 @@ TEST_F(EntryTest, FiguresAreGroupedButTheFreeBalanceAndTheBonusShareArePlain) {
 TEST_F(EntryTest, TheDetailsCountdownShowsTheTimeHeldBeforeEachStep) {
     const std::string id = Add(R"({"starts_in": 125})");
     Host().DisplayUI(eTournamentDetailsUI, DataHolder{id, *Host().GameDetail()});
+    // The game's icon hides behind its spinner while it loads.
+    EXPECT_FALSE(Find("TournamentDetailsUI/gameIcon").IsVisible());
+    EXPECT_TRUE(Find("TournamentDetailsUI/gameIconLoading").IsVisible());
     ASSERT_TRUE(RunUntil(
         [&] { return IsShown("TournamentDetailsUI/status") && !TextOf("TournamentDetailsUI/status").empty(); }));
+    EXPECT_TRUE(RunUntil([&] { return Find("TournamentDetailsUI/gameIcon").IsVisible(); }));
+    EXPECT_TRUE(Find<ui::Image>("TournamentDetailsUI/gameIcon").GetPicture().Name().empty()) << "the game's own icon";
     const std::string first = TextOf("TournamentDetailsUI/status");
     double shown = 0;
     ASSERT_TRUE(RunUntil([&] {
@@ -453,6 +458,18 @@ TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {
     Rest();
     EXPECT_THAT(races, ElementsAre(Seeded("first")));
     EXPECT_EQ(storage::prefs::GetInt("frst_trn_done"), 0);
+
+    // Play before the reply of a later display takes the tournament that the earlier one showed.
+    ShowList();
+    patience = std::chrono::milliseconds(50);
+    server.Inject(Fault::Hold(), {.message = Message::eRegisterForFirstCashTournament});
+    Host().DisplayUI(eFirstCashTrnt);
+    Frames(2);
+    Tap("FirstCashTournamentUI/play");
+    server.ClearFaults();
+    patience = std::chrono::seconds(20);
+    Rest();
+    EXPECT_THAT(races, ElementsAre(Seeded("first"), Seeded("first")));
 
     ShowList();
     server.Inject(Fault::Status(200), {.message = Message::eRegisterForFirstCashTournament});
