@@ -89,9 +89,10 @@ void DialogManager::DisplayDialog(const Showing& inShowing) {
 }
 
 void DialogManager::PerformPreDisplayAction(DialogPreDisplayAction inAction) {
+    // The current dialog loses input first; one that a close then uncovers gets it back as it is told of the close.
+    if (Dialog* covered = CurrentDialog()) covered->DialogCanvas().SetTakesInput(false);
     if (inAction == DialogPreDisplayAction::eClosePreviousDialog) CloseDialog(CloseDialogType::eCloseCurrentDialog);
     if (inAction == DialogPreDisplayAction::eCloseAllPreviousDialog) CloseDialog(CloseDialogType::eCloseAllDialogs);
-    if (Dialog* covered = CurrentDialog()) covered->DialogCanvas().SetTakesInput(false);
 }
 
 void DialogManager::PlayDialogEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
@@ -168,8 +169,8 @@ void DialogManager::OnFrame() {
 
 bool DialogManager::CanShowPriorityBasedDialog() const {
     const Dialog* current = CurrentDialog();
-    return !mDialogPriorityQueue.empty() && !mAnimatedDialog &&
-           (!current || (current->PriorityOrder() > 0 && !mDialogViewStatus));
+    return !mDialogPriorityQueue.empty() && !mAnimatedDialog && (!current || current->PriorityOrder() > 0) &&
+           !mDialogViewStatus;
 }
 
 void DialogManager::ShowPriorityBasedDialog() {

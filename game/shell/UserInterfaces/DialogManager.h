@@ -44,7 +44,9 @@ public:
 
     /// The top of the stack, or null. A dialog that went with its scene no longer counts.
     Dialog* CurrentDialog() const;
-    bool DialogDisplayInExecution() const { return CurrentDialog() || !mDialogPriorityQueue.empty(); }
+    bool DialogDisplayInExecution() const {
+        return CurrentDialog() || !mDialogPriorityQueue.empty() || mDialogViewStatus;
+    }
 
     /// The lowest one of exactly that class, or null.
     template <std::derived_from<Dialog> T>

@@ -44,7 +44,8 @@ void AlertManager::Show(const std::string& inAlertName, AlertPreDisplayAction in
 
 // By name and not by id, which is 0 for every kind that the database lacks.
 Alert* AlertManager::GetAlertFromPool(const std::string& inAlertName) {
-    for (Alert* alert : m_AlertPool) {
+    for (auto each = m_AlertPool.rbegin(); each != m_AlertPool.rend(); ++each) {
+        Alert* alert = *each;
         if (alert && alert->m_AlertName == inAlertName && alert->State() == AlertState::eClosed) return alert;
     }
     const Template source =
