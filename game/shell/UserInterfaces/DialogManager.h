@@ -95,6 +95,11 @@ private:
     ui::Widget& GetCanvasByType(CanvasType inType) const;
 
     void DisplayDialog(const Showing& inShowing);
+    /// Draws the dialog above its siblings.
+    static void SetDepthByOrder(Dialog& inDialog) { inDialog.Owner().MoveToLast(); }
+    static void UpdateDialogInteraction(Dialog& inDialog, bool inStatus) { inDialog.DialogCanvas().SetTakesInput(inStatus); }
+    void PushDialogToQueue(Showing inShowing);
+    Showing PopDialogFromQueue();
     void PerformPreDisplayAction(DialogPreDisplayAction inAction);
     void RemoveDialogRelatedData(Dialog& inDialog);
     void NotiyPriorDialogWithData(const DialogInteractionData& inData);
