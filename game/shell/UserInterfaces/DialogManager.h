@@ -97,7 +97,9 @@ private:
     void DisplayDialog(const Showing& inShowing);
     /// Draws the dialog above its siblings.
     static void SetDepthByOrder(Dialog& inDialog) { inDialog.Owner().MoveToLast(); }
-    static void UpdateDialogInteraction(Dialog& inDialog, bool inStatus) { inDialog.DialogCanvas().SetTakesInput(inStatus); }
+    static void UpdateDialogInteraction(Dialog& inDialog, bool inStatus) {
+        inDialog.DialogCanvas().SetTakesInput(inStatus);
+    }
     void PushDialogToQueue(Showing inShowing);
     Showing PopDialogFromQueue();
     void PerformPreDisplayAction(DialogPreDisplayAction inAction);

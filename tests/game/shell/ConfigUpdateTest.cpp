@@ -64,8 +64,9 @@ TEST_F(ConfigUpdate, HashesGoBackInTheOrderTheConfigsCame) {
             configs.Set(name, packed);
             hashes.Set(name, hash);
         }
-        server.Inject(sandbox::Fault::Reply(Value::Object({{"status", 200}, {"configs", configs}, {"checksum", hashes}})),
-                      {.message = kMessage});
+        server.Inject(
+            sandbox::Fault::Reply(Value::Object({{"status", 200}, {"configs", configs}, {"checksum", hashes}})),
+            {.message = kMessage});
         ConfigUpdateManager::SharedInstance().CheckForConfigs();
         Settle();
     };
