@@ -46,7 +46,16 @@ void DialogManager::ShowDialogNamed(const std::string& inClassName, std::any inD
 
     Showing showing{dialog, std::move(inData)};
     if (dialog->PriorityOrder() == 0) return DisplayDialog(showing);
-    mDialogPriorityQueue.emplace(dialog->PriorityOrder(), std::move(showing));
+    PushDialogToQueue(std::move(showing));
+}
+
+void DialogManager::PushDialogToQueue(Showing inShowing) {
+    const std::uint32_t priority = inShowing.dialog->PriorityOrder();
+    mDialogPriorityQueue.emplace(priority, std::move(inShowing));
+}
+
+DialogManager::Showing DialogManager::PopDialogFromQueue() {
+    return mDialogPriorityQueue.extract(mDialogPriorityQueue.begin()).mapped();
 }
 
 Dialog* DialogManager::GetScreenFromPool(const std::string& inClassName) {
@@ -83,15 +92,16 @@ void DialogManager::DisplayDialog(const Showing& inShowing) {
     mDialogViewStatus = true;
     PerformPreDisplayAction(dialog.DialogPreAction());
     mDialogInViewStack.emplace_back(dialog);
-    dialog.Owner().MoveToLast();
+    SetDepthByOrder(dialog);
     dialog.UpdateDetails(inShowing.data);
     dialog.ShowDialog();
 }
 
 void DialogManager::PerformPreDisplayAction(DialogPreDisplayAction inAction) {
+    // The current dialog loses input first; one that a close then uncovers gets it back as it is told of the close.
+    if (Dialog* covered = CurrentDialog()) UpdateDialogInteraction(*covered, false);
     if (inAction == DialogPreDisplayAction::eClosePreviousDialog) CloseDialog(CloseDialogType::eCloseCurrentDialog);
     if (inAction == DialogPreDisplayAction::eCloseAllPreviousDialog) CloseDialog(CloseDialogType::eCloseAllDialogs);
-    if (Dialog* covered = CurrentDialog()) covered->DialogCanvas().SetTakesInput(false);
 }
 
 void DialogManager::PlayDialogEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
@@ -146,7 +156,7 @@ void DialogManager::CloseDialog(CloseDialogType inType, Dialog* inClosing) {
 }
 
 void DialogManager::RemoveDialogRelatedData(Dialog& inDialog) {
-    inDialog.DialogCanvas().SetTakesInput(false);
+    UpdateDialogInteraction(inDialog, false);
     std::erase_if(mDialogInViewStack, [&](const Dialog* each) { return each == &inDialog; });
     if (!inDialog.DestoryStatus()) return;
     mPooledDialog.erase(inDialog.ID());
@@ -157,8 +167,8 @@ void DialogManager::NotiyPriorDialogWithData(const DialogInteractionData& inData
     Dialog* below = CurrentDialog();
     if (!below) return;
     below->OnDialogAboveClosed(inData);
-    below->DialogCanvas().SetTakesInput(true);
-    below->Owner().MoveToLast();
+    UpdateDialogInteraction(*below, true);
+    SetDepthByOrder(*below);
 }
 
 void DialogManager::OnFrame() {
@@ -168,12 +178,13 @@ void DialogManager::OnFrame() {
 
 bool DialogManager::CanShowPriorityBasedDialog() const {
     const Dialog* current = CurrentDialog();
-    return !mDialogPriorityQueue.empty() && !mAnimatedDialog &&
-           (!current || (current->PriorityOrder() > 0 && !mDialogViewStatus));
+    return !mDialogPriorityQueue.empty() && !mAnimatedDialog && (!current || current->PriorityOrder() > 0) &&
+           !mDialogViewStatus;
 }
 
 void DialogManager::ShowPriorityBasedDialog() {
-    const Showing next = mDialogPriorityQueue.extract(mDialogPriorityQueue.begin()).mapped();
+    if (!IsSetUp()) return;
+    const Showing next = PopDialogFromQueue();
     if (next.dialog) DisplayDialog(next);
 }
 

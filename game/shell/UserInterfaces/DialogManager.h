@@ -44,7 +44,9 @@ public:
 
     /// The top of the stack, or null. A dialog that went with its scene no longer counts.
     Dialog* CurrentDialog() const;
-    bool DialogDisplayInExecution() const { return CurrentDialog() || !mDialogPriorityQueue.empty(); }
+    bool DialogDisplayInExecution() const {
+        return CurrentDialog() || !mDialogPriorityQueue.empty() || mDialogViewStatus;
+    }
 
     /// The lowest one of exactly that class, or null.
     template <std::derived_from<Dialog> T>
@@ -93,6 +95,13 @@ private:
     ui::Widget& GetCanvasByType(CanvasType inType) const;
 
     void DisplayDialog(const Showing& inShowing);
+    /// Draws the dialog above its siblings.
+    static void SetDepthByOrder(Dialog& inDialog) { inDialog.Owner().MoveToLast(); }
+    static void UpdateDialogInteraction(Dialog& inDialog, bool inStatus) {
+        inDialog.DialogCanvas().SetTakesInput(inStatus);
+    }
+    void PushDialogToQueue(Showing inShowing);
+    Showing PopDialogFromQueue();
     void PerformPreDisplayAction(DialogPreDisplayAction inAction);
     void RemoveDialogRelatedData(Dialog& inDialog);
     void NotiyPriorDialogWithData(const DialogInteractionData& inData);

@@ -34,8 +34,17 @@ void ExitDialog::OnFrame() {
     if (input::WasPressed(input::Key::Back)) OnClickNo();
 }
 
-void ExitDialog::ExecuteResponseCallback(bool inResponse) {
+void ExitDialog::OnClickYes() {
     Owner().SetActive(false);
+    ExecuteResponseCallback(true);
+}
+
+void ExitDialog::OnClickNo() {
+    Owner().SetActive(false);
+    ExecuteResponseCallback(false);
+}
+
+void ExitDialog::ExecuteResponseCallback(bool inResponse) {
     // A copy, because the callback may open the panel again.
     if (const auto callback = mResponseCallback) callback(inResponse);
 }

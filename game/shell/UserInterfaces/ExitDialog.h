@@ -12,8 +12,8 @@ public:
     /// `inId`, 1 to 8, is the reason.
     void Initialize(int inId, std::function<void(bool)> inCallback);
 
-    void OnClickYes() { ExecuteResponseCallback(true); }
-    void OnClickNo() { ExecuteResponseCallback(false); }
+    void OnClickYes();
+    void OnClickNo();
 
 private:
     void Bind(ui::View& view) override;

@@ -96,6 +96,7 @@ void KSHomeDialog::Bind(ui::View& view) {
 void KSHomeDialog::OnCreated() {
     CheckNetwork();
     SetDialogPresets(DialogPreDisplayAction::eNone);
+    mShine->Hide();
     KSLocalizationManager::SharedInstance().OnTextsUpdated.Add(this, [this] {
         if (Current() == this) UpdateLabels();
     });
@@ -234,21 +235,28 @@ void KSHomeDialog::OnGameSettingConfigUpdated() {
 void KSHomeDialog::UpdateBanner() {
     const bool isPromoted = KSGameSettingsConfigManager::SharedInstance().EnablePlazoroPromotion();
     mRalloonBanner->SetVisible(isPromoted);
-    mShine->Hide();
-    if (isPromoted) CallLater("AnimateShine", 0.01f, [this] { AnimateShine(); });
+    if (!isPromoted) return mShine->Hide();
+    CallLater("AnimateShine", 0.01f, [this] { AnimateShine(); });
 }
 
 void KSHomeDialog::AnimateShine() {
-    const float width = mRalloonBanner->Size().x;
-    const auto MoveShine = [this, width](float place) { mShine->SetOffset({place * width, 0}); };
     mShine->Show();
     tween::Kill("shine");
     MoveShine(-2);
-    tween::Value(mShine->Owner(), -1, 1, 1.6f, MoveShine)
+    SweepShine();
+}
+
+// Every round waits where the last one left the highlight, then sweeps it across.
+void KSHomeDialog::SweepShine() {
+    tween::Value(mShine->Owner(), -1, 1, 1.6f, [this](float value) { MoveShine(value); })
         .With(tween::Ease::Linear)
-        .PauseEachRound(3)
-        .Loops(tween::kForever)
-        .Named("shine");
+        .After(3)
+        .Named("shine")
+        .OnComplete([this] { SweepShine(); });
+}
+
+void KSHomeDialog::MoveShine(float inBannerWidths) {
+    mShine->SetOffset({inBannerWidths * mRalloonBanner->Size().x, mShine->Offset().y});
 }
 
 void KSHomeDialog::AnimateTapToPlay() {

@@ -49,6 +49,8 @@ private:
     void OnGameSettingConfigUpdated();
     void UpdateBanner();
     void AnimateShine();
+    void SweepShine();
+    void MoveShine(float inBannerWidths);
     void AnimateTapToPlay();
     void AnimateRegisterNow();
 

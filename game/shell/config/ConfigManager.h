@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/JsonWrapper.h"
+#include "engine/codec/OrderedMap.h"
 #include "engine/core/Handle.h"
 
 namespace wb::game {
@@ -23,7 +24,7 @@ protected:
 /// Each has a default in resources/Configs.
 class ConfigManager {
 public:
-    using Hashes = std::map<std::string, std::string>;
+    using Hashes = OrderedMap<std::string, std::string>;  // in the order the names became known
 
     static ConfigManager& SharedInstance();
 

@@ -54,5 +54,28 @@ TEST_F(ConfigUpdate, ConfigsAreTakenInTheOrderOfTheAnswer) {
     EXPECT_EQ(reader.heard, (std::vector<std::string>{"zeta", "alpha", "mid"}));
 }
 
+// The hashes go back in the order in which the configs became known, a replaced one keeping its place.
+TEST_F(ConfigUpdate, HashesGoBackInTheOrderTheConfigsCame) {
+    constexpr auto kMessage = platform::AppServerMessageType::eGetwakeblitzConfigs;
+    const std::string packed = codec::Base64Encode(codec::Gzip("[]"));
+    const auto answer = [&](std::initializer_list<std::pair<const char*, const char*>> entries) {
+        auto configs = Value::Object(), hashes = Value::Object();
+        for (const auto& [name, hash] : entries) {
+            configs.Set(name, packed);
+            hashes.Set(name, hash);
+        }
+        server.Inject(
+            sandbox::Fault::Reply(Value::Object({{"status", 200}, {"configs", configs}, {"checksum", hashes}})),
+            {.message = kMessage});
+        ConfigUpdateManager::SharedInstance().CheckForConfigs();
+        Settle();
+    };
+    answer({{"zeta", "1"}, {"alpha", "2"}});
+    answer({{"mid", "3"}, {"zeta", "4"}});
+    ConfigUpdateManager::SharedInstance().CheckForConfigs();
+    Settle();
+    EXPECT_EQ(LastBody(kMessage)["hashes"].ToText(), R"({"zeta":"4","alpha":"2","mid":"3"})");
+}
+
 }  // namespace
 }  // namespace wb::game

@@ -23,7 +23,15 @@ void AlertManager::SetUpAlertManager(Object& inCanvas, std::shared_ptr<IAlertAni
     m_AlertCanvas = inCanvas;
     m_AlertAnimator = std::move(inAlertAnimator);
     m_AlertLoader = std::move(inAlertLoader);
-    m_AlertDataHolder = m_AlertLoader ? m_AlertLoader->LoadAlertDataFromPath() : AlertDataHolder::Load();
+    m_AlertDataHolder = LoadAlertData();
+}
+
+AlertDataHolder AlertManager::LoadAlertData() const {
+    return m_AlertLoader ? m_AlertLoader->LoadAlertDataFromPath() : AlertDataHolder::Load();
+}
+
+Template AlertManager::LoadAlert(const std::string& inAlertName) const {
+    return m_AlertLoader ? m_AlertLoader->LoadAlertFromPath(inAlertName) : Template("Alerts/" + inAlertName);
 }
 
 void AlertManager::Show(const std::string& inAlertName, AlertPreDisplayAction inPreDisplayAction, std::any inData) {
@@ -44,11 +52,11 @@ void AlertManager::Show(const std::string& inAlertName, AlertPreDisplayAction in
 
 // By name and not by id, which is 0 for every kind that the database lacks.
 Alert* AlertManager::GetAlertFromPool(const std::string& inAlertName) {
-    for (Alert* alert : m_AlertPool) {
+    for (auto each = m_AlertPool.rbegin(); each != m_AlertPool.rend(); ++each) {
+        Alert* alert = *each;
         if (alert && alert->m_AlertName == inAlertName && alert->State() == AlertState::eClosed) return alert;
     }
-    const Template source =
-        m_AlertLoader ? m_AlertLoader->LoadAlertFromPath(inAlertName) : Template("Alerts/" + inAlertName);
+    const Template source = LoadAlert(inAlertName);
     Object* copy = source && source.Exists() ? &source.Instantiate(m_AlertCanvas) : nullptr;
     Alert* alert = copy ? copy->Get<Alert>() : nullptr;
     if (!alert) {

@@ -62,6 +62,8 @@ private:
 
     void Show(const std::string& inAlertName, AlertPreDisplayAction inPreDisplayAction, std::any inData);
     Alert* GetAlertFromPool(const std::string& inAlertName);
+    Template LoadAlert(const std::string& inAlertName) const;
+    AlertDataHolder LoadAlertData() const;
     Routine DisplayAlert(Handle<Alert> inAlert, AlertPreDisplayAction inPreDisplayAction, std::any inData);
     void PerformPreDisplayAction(AlertPreDisplayAction inAction);
     void PerformEntryAnimation(Alert& inAlert, std::uint32_t inType, Callback inStart, Callback inComplete);

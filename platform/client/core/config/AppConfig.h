@@ -51,7 +51,8 @@ struct VersionUpgradeInfo {
 };
 
 /// Hashes by the name of their configuration.
-using ConfigHashes = std::map<std::string, std::string>;
+/// Name to hash, in the order in which the names became known.
+using ConfigHashes = OrderedMap<std::string, std::string>;
 
 struct AppConfigRequestData : BasicGameRequestData {
     std::string mStoreVersion;

@@ -163,6 +163,30 @@ TEST_F(Shell, TheBannerOpensThePortalWhenThePlatformsTextsNameNoPage) {
     EXPECT_THAT(browser.opened, testing::ElementsAre(storage::settings::WebPage("links.portal")));
 }
 
+// The highlight rests where it is for 3 s, first two banner widths to the left, then sweeps across in 1.6 s.
+TEST_F(Shell, TheBannersShineRestsWhereTheLastSweepLeftIt) {
+    const std::string settings = codec::Base64Encode(codec::Gzip(R"({"enable_plazoro_promotion": true})"));
+    server.Inject(
+        sandbox::Fault::Reply(json::Parse(fmt::format(
+            R"({{"status": 200, "configs": {{"game_settings": "{}"}}, "checksum": {{"game_settings": "2"}}}})",
+            settings))),
+        {.message = platform::AppServerMessageType::eGetwakeblitzConfigs});
+    ASSERT_TRUE(AwaitScene("UI"));
+    ui::Widget& shine = Find("KSHomeDialog/shine");
+    for (int frame = 0; frame < 300 && !shine.IsVisible(); ++frame) Frames(1);
+    ASSERT_TRUE(shine.IsVisible());
+    const float width = Find("KSHomeDialog/banner").Size().x;
+    const float top = shine.Offset().y;
+
+    RunFor(2.9);
+    EXPECT_FLOAT_EQ(shine.Offset().x, -2 * width);
+    RunFor(0.9);
+    EXPECT_NEAR(shine.Offset().x, 0, 0.1 * width) << "halfway across";
+    RunFor(1.2);
+    EXPECT_FLOAT_EQ(shine.Offset().x, width) << "resting where the sweep ended";
+    EXPECT_FLOAT_EQ(shine.Offset().y, top);
+}
+
 TEST_F(Shell, AForcedOfferStaysAndOpensOnlyWebAndStoreLinks) {
     AwaitHome();
     Browser browser;

@@ -24,7 +24,9 @@ class Kept : public Question {};
 class Punchy : public Question {};
 class Urgent : public Question {};
 class Idle : public Question {};
+class Plain : public Question {};
 WB_REGISTER_COMPONENT(Kept);
+WB_REGISTER_COMPONENT(Plain);
 WB_REGISTER_COMPONENT(Punchy);
 WB_REGISTER_COMPONENT(Urgent);
 WB_REGISTER_COMPONENT(Idle);
@@ -40,6 +42,7 @@ class SampleManager : public KSDialogManager {
             {.m_DialogScriptName = "Punchy", .m_Id = 2, .m_EntryAnimation = 1, .m_ExitAnimation = 1},
             {.m_DialogScriptName = "Urgent", .m_Id = 3, .m_Priority = 1},
             {.m_DialogScriptName = "Idle", .m_Id = 4, .m_Priority = 2},
+            {.m_DialogScriptName = "Plain", .m_Id = 5},
         }};
     }
 };
@@ -105,6 +108,22 @@ TEST_F(Dialogs, APooledDialogIsReusedAndNeverStackedTwice) {
     EXPECT_EQ(dialogs->CurrentDialog(), first);
     dialogs->CloseDialog(eCloseCurrentDialog);
     EXPECT_FALSE(dialogs->DialogDisplayInExecution());
+}
+
+// The covered dialog loses input before it is closed; the one that the close uncovers is told and gets input back.
+TEST_F(Dialogs, ClosingThePreviousOneTellsTheOneBelowIt) {
+    dialogs->ShowDialog<Kept>();
+    Kept& kept = *dialogs->GetDialogFromDisplayStack<Kept>();
+    dialogs->ShowDialog<Plain>();
+    EXPECT_FALSE(kept.DialogCanvas().TakesInput());
+    dialogs->ShowDialog<Punchy>({}, eClosePreviousDialog);
+
+    EXPECT_FALSE(dialogs->GetDialogFromDisplayStack<Plain>());
+    ASSERT_EQ(kept.heard.size(), 1u);
+    EXPECT_EQ(kept.heard[0].DialogId(), 5u);
+    EXPECT_TRUE(kept.DialogCanvas().TakesInput());
+    EXPECT_EQ(Current(), "Punchy");
+    EXPECT_TRUE(dialogs->DialogDisplayInExecution());
 }
 
 TEST_F(Dialogs, QueuedDialogsWaitForAFreeScreenAndComeByPriority) {
