@@ -56,7 +56,6 @@ void ShareGameStates::OnEnabled() {
     const bool isEscape = ControlSystem::SharedInstance().Mode() == GameMode::kGameModeCheckPoint;
     GetView().Item("EscapeMode").SetVisible(isEscape);
     GetView().Item("EndlessMode").SetVisible(!isEscape);
-    OnConfirmConnectionFail();
 }
 
 void ShareGameStates::OnFrame() {

@@ -79,7 +79,6 @@ void LeaderBoard::DisplayLeaderBoard(const json::Array& entries) {
         // An item that is no record still takes its place, as a blank row.
         row.DisplayThisUserRankData(entry.IsObject() ? entry : json::Value(), m_kind != Kind::Friends);
     }
-    GetView().ScrollView("rows").ScrollToTop();
 }
 
 // A failed answer is announced to nobody, so the page looks for it.

@@ -49,8 +49,10 @@ TEST_F(FriendChallenges, BothSidesAddUpToTheTotals) {
 }
 
 TEST_F(FriendChallenges, AnAcceptedOneIsSettledFromTheChallengersSide) {
-    const std::array<int, 4> cases[] = {{620, 0, 1, 2}, {400, 1, 0, 1}, {500, 0, 0, 3}};
-    for (const auto& [score, won, lost, result] : cases) {
+    // score, the record's won, lost, last result and last scores, then the player's won and lost totals
+    const std::array<int, 8> cases[] = {
+        {620, 0, 1, 2, 500, 620, 1, 0}, {400, 1, 0, 1, 500, 400, 0, 1}, {500, 0, 0, 3, 0, 0, 0, 0}};
+    for (const auto& [score, won, lost, result, lastScore, lastOppScore, totalWon, totalLost] : cases) {
         FetchReceived(R"({"pName": "Ann", "pFBID": "ann", "documentID": "d1", "cScore": 500, "gState": 2})");
         Finish(eChallengeMode_Accept, score);
         const json::Value record = SentPayload();
@@ -58,6 +60,12 @@ TEST_F(FriendChallenges, AnAcceptedOneIsSettledFromTheChallengersSide) {
         EXPECT_EQ(record["gWon"].AsInt(), won);
         EXPECT_EQ(record["gLost"].AsInt(), lost);
         EXPECT_EQ(record["gLastGame"].AsInt(), result);
+        EXPECT_EQ(record["gLastGamePScore"].AsInt(), lastScore);
+        EXPECT_EQ(record["gLastGameOScore"].AsInt(), lastOppScore);
+        EXPECT_EQ(record["cScore"].AsInt(), 500);
+        EXPECT_EQ(record["gState"].AsInt(), 2);
+        EXPECT_EQ(Manager().totalGamesWon(), totalWon);
+        EXPECT_EQ(Manager().totalGamesLost(), totalLost);
         EXPECT_TRUE(Manager().acceptRequestList()->empty());
         // The record was no longer pending, and the count has no lower bound.
         EXPECT_EQ(ChallengeFriendManager::m_noAcceptableChallanges(), -1);

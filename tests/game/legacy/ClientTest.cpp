@@ -131,7 +131,12 @@ TEST_F(Facades, SharingPostsTheRunOrSaysThatThereIsNoNetwork) {
     Tap("EscapeMode/fb");
     Frames(6);
     EXPECT_FALSE(IsShown("EscapeMode/fb/posted"));
+    panel.Owner().SetActive(false);  // the result screen closes and opens again
+    panel.Owner().SetActive(true);
+    Frame();
+    EXPECT_TRUE(IsShown("noConnection"));
     Tap("noConnection/ok");
+    EXPECT_FALSE(IsShown("noConnection"));
 
     server.SetOffline(false);
     const auto& facebook = Spawn<test::AnsweringFacebook>();
@@ -140,6 +145,13 @@ TEST_F(Facades, SharingPostsTheRunOrSaysThatThereIsNoNetwork) {
     EXPECT_TRUE(IsShown("EscapeMode/fb/posted"));
     panel.Reset();
     EXPECT_TRUE(IsShown("EscapeMode/fb/share"));
+
+    // A challenge race has nothing to brag about, and no marker of its own.
+    ControlSystem::SharedInstance().SetMode(GameMode::kGameModeChallenge);
+    panel.PostMessageOnFacebookWall();
+    EXPECT_EQ(facebook.shared, "");
+    EXPECT_TRUE(IsShown("EscapeMode/fb/share"));
+    EXPECT_FALSE(IsShown("EscapeMode/fb/posted"));
 }
 
 TEST_F(Facades, TheFriendGridFillsItself) {
