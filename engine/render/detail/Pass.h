@@ -99,9 +99,16 @@ private:
     /// A piece, and whether it is blended.
     using Key = std::pair<const MeshPiece*, bool>;
 
+    /// A small piece's copy in this frame.
+    struct SmallCopy {
+        const MeshPiece* piece;
+        glm::mat4 pose;
+        Color tint;
+    };
+
     void Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach& reach);
-    void AddToSmallPieces(const MeshPiece& piece, const glm::mat4& pose, const Color& tint);
     FrameStatistics SubmitSmallPieces();
+    void MergeSmallPieces(QByteArray& vertices, QByteArray& indices) const;
     Batch& BatchFor(const MeshPtr& mesh, const Key& key);
     Batch MakeBatch();
     QQuick3DObject& Scene() const;
@@ -112,7 +119,12 @@ private:
     PieceGeometries* mGeometries = nullptr;
     std::map<Key, Batch> mBatches;
     std::vector<Batch> mSpareBatches;
-    Surface mSmallPieces;
+    std::vector<SmallCopy> mSmallCopies;
+    // The merged small pieces, in two pairs that take turns: the one filled is then no longer shared with the frame
+    // before, which the rasteriser may still hold, and is written without a copy.
+    std::array<QByteArray, 2> mSmallVertices;
+    std::array<QByteArray, 2> mSmallIndices;
+    int mSmallTurn = 0;
     Batch mSmallBatch;
     std::map<std::string, GeometryBuffer*> mSheets;
 };
