@@ -82,6 +82,17 @@ Pass::~Pass() {
     }
 }
 
+void Pass::Set(const char* property, const QVariant& value) {
+    const auto known = mValues.find(std::string_view(property));
+    if (known != mValues.end()) {
+        if (known->second == value) return;
+        known->second = value;
+    } else {
+        mValues.emplace(property, value);
+    }
+    mView->setProperty(property, value);
+}
+
 void Pass::Show(bool shown) {
     if (shown == mView->isVisible()) return;
     mView->setVisible(shown);
@@ -204,7 +215,10 @@ FrameStatistics Pass::SubmitSmallPieces() {
     FrameStatistics statistics;
     statistics.triangles = static_cast<std::size_t>(indices.size()) / sizeof(std::uint32_t) / 3;
     statistics.drawCalls = statistics.triangles > 0 ? 1 : 0;
-    mSmallBatch.model->setProperty("visible", statistics.drawCalls > 0);
+    if (mSmallBatch.isShown != (statistics.drawCalls > 0)) {
+        mSmallBatch.isShown = statistics.drawCalls > 0;
+        mSmallBatch.model->setProperty("visible", mSmallBatch.isShown);
+    }
     if (statistics.drawCalls == 0) return statistics;
     mSmallBatch.geometry->Fill(vertices, indices);
     mSmallTurn = 1 - mSmallTurn;
@@ -243,10 +257,16 @@ FrameStatistics Pass::Submit() {
     for (auto entry = mBatches.begin(); entry != mBatches.end();) {
         Batch& batch = entry->second;
         const int copies = batch.instances->Count();
-        batch.model->setProperty("visible", copies > 0);
+        if (batch.isShown != (copies > 0)) {
+            batch.isShown = copies > 0;
+            batch.model->setProperty("visible", batch.isShown);
+        }
         batch.idleFrames = copies > 0 ? 0 : batch.idleFrames + 1;
         if (copies > 0) {
-            batch.model->setProperty("depthBias", std::round(batch.nearest));
+            if (const float bias = std::round(batch.nearest); bias != batch.depthBias) {
+                batch.depthBias = bias;
+                batch.model->setProperty("depthBias", bias);
+            }
             batch.instances->Submit();
             ++statistics.drawCalls;
             statistics.triangles += batch.triangles * copies;

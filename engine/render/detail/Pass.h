@@ -1,7 +1,9 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include <QQuickItem>
 
@@ -70,7 +72,8 @@ public:
     void ShareGeometriesOf(const Pass& other) { mGeometries = other.mGeometries; }
 
     void Show(bool shown);
-    void Set(const char* property, const QVariant& value) { mView->setProperty(property, value); }
+    /// Only a change reaches the view: each write runs through the QML engine.
+    void Set(const char* property, const QVariant& value);
 
     /// Gives the named Texture its picture, which belongs to this pass.
     QQuick3DTextureData& SetTexture(const char* name, const TexturePixels& pixels);
@@ -94,6 +97,9 @@ private:
         std::size_t triangles = 0;
         float nearest = 0;
         int idleFrames = 0;
+        // As last written to the model, which costs a run through the QML engine each time.
+        bool isShown = true;
+        float depthBias = std::numeric_limits<float>::quiet_NaN();
     };
 
     /// A piece, and whether it is blended.
@@ -127,6 +133,7 @@ private:
     int mSmallTurn = 0;
     Batch mSmallBatch;
     std::map<std::string, GeometryBuffer*> mSheets;
+    std::map<std::string, QVariant, std::less<>> mValues;  // as last set on the view
 };
 
 }  // namespace wb::render::detail
