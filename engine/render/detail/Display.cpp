@@ -107,7 +107,8 @@ namespace {
 
 FrameContents Gather(const Camera& camera, const Quality& quality, float viewDistance) {
     const Object& pose = camera.Owner();
-    const Viewpoint viewpoint(pose.Position(), camera.Projection(kFarClip) * glm::mat4_cast(glm::inverse(pose.Rotation())));
+    const Viewpoint viewpoint(pose.Position(),
+                              camera.Projection(kFarClip) * glm::mat4_cast(glm::inverse(pose.Rotation())));
     const Water* water = Water::Current();
     return {viewpoint, CollectItems(), ParticleQuads(camera, quality.particleDensity, viewDistance),
             water ? WakeRibbons(viewpoint.Eye(), water->Level()) : Surface()};

@@ -124,8 +124,8 @@ void Race(benchmark::State& state, int width, int height) {
     }
     const double threadMilliseconds = threadSeconds * 1000 / static_cast<double>(frames.size());
     const std::string size = fmt::format("{}x{}", width, height);
-    Report(fmt::format("the 99th-percentile frame over the median at {}", size),
-           Percentile99(frames) / Median(frames), 1.5);
+    Report(fmt::format("the 99th-percentile frame over the median at {}", size), Percentile99(frames) / Median(frames),
+           1.5);
     if (width == kWidth) {
         Report("a chunk change, in median frames", Median(chunkChanges) / Median(frames), 3);
         Report("megabytes while the race is drawn", ResidentMegabytes(), 300);
@@ -201,7 +201,8 @@ void BareScene(benchmark::State& state) {
     for (auto _ : state) loop.RunFrame(kFrameSeconds);
     const double threadMilliseconds = (ThreadSeconds() - threadStart) * 1000 / static_cast<double>(state.iterations());
     if (sRaceThreadMilliseconds > 0)
-        Report("the main thread's work a race frame, in the bare scene's", sRaceThreadMilliseconds / threadMilliseconds, 2);
+        Report("the main thread's work a race frame, in the bare scene's", sRaceThreadMilliseconds / threadMilliseconds,
+               2);
     state.counters["main thread ms"] = threadMilliseconds;
     state.counters["draws"] = render::detail::LastFrame().drawCalls;
     state.counters["triangles"] = static_cast<double>(render::detail::LastFrame().triangles);
