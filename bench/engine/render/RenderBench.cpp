@@ -13,13 +13,12 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kWarmUpFrames = 30;
 constexpr int kFrames = 200;
 
-/// Whole frames in a 1280x720 window under Xvfb, in real time because the rasteriser has threads of its own, drawn on a
-/// thread of their own as in the game.
+/// Whole frames in a 1280x720 window under Xvfb, in real time because the rasteriser has threads of its own.
 template <class Build>
 void DrawFrames(benchmark::State& state, int quality, Build build) {
     test::UseVirtualDisplay();
     Loop loop;
-    ui::Window window({.drawsOnItsOwnThread = true});
+    ui::Window window;
     render::SetQualityLevel(quality, true);
     build();
     for (int frame = 0; frame < kWarmUpFrames; ++frame) loop.RunFrame(kFrameSeconds);

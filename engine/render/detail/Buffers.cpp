@@ -45,6 +45,7 @@ int InstanceTable::Count() const {
 
 void InstanceTable::Submit() {
     mSubmitted = std::exchange(mGathering, {});
+    mGathering.reserve(mSubmitted.size());  // the next frame shows about as many
     markDirty();
 }
 

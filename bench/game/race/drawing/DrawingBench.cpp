@@ -142,6 +142,7 @@ void Race(benchmark::State& state, int width, int height) {
 /// One frame of the race of that size drawn again and again by the same renderer, in a window of that size with nothing
 /// else in it: the same draws and triangles held still, so that all that the race costs beyond it is the game's.
 void StillRace(benchmark::State& state, int width, int height) {
+    if (!HeldRaces().contains(width)) return state.SkipWithError("The race of this size did not run first.");
     const HeldRace& held = HeldRaces().at(width);
     test::UseVirtualDisplay();
     Loop loop;
