@@ -22,7 +22,7 @@ struct Options {
     std::filesystem::path dataFolder;
     std::filesystem::path settingsFile;
     LoopOptions loop;
-    ui::WindowOptions window;
+    ui::WindowOptions window{.drawsOnItsOwnThread = true};
     bool isVerbose = false;
 };
 

@@ -79,9 +79,9 @@ private:
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
-    detail::StartApplication(options.headless);
+    detail::StartApplication(options.headless, options.drawsOnItsOwnThread && !options.drawsOnDemand);
     SetFallbackFonts({"Noto Sans Devanagari"});
-    mSurface = std::make_unique<detail::Surface>(options);
+    mSurface = std::make_unique<detail::Surface>(options, detail::StartFrameClock());
     sCurrent = this;
 }
 

@@ -29,6 +29,11 @@ struct WindowOptions {
 
     /// For tests: frames only lay the views out, and `Screenshot` draws. A headless window always works so.
     bool drawsOnDemand = false;
+
+    /// A frame's picture is drawn on a thread of its own while the next frame runs, which without a graphics card
+    /// takes most of the drawing's work off the loop's thread. The process's first window decides for all. Stepped
+    /// frames (tests, the gallery) keep everything on one thread.
+    bool drawsOnItsOwnThread = false;
 };
 
 /// The text is one line for the user.

@@ -24,8 +24,12 @@ GeometryBuffer::GeometryBuffer(QQuick3DObject* parent) : QQuick3DGeometry(parent
 }
 
 void GeometryBuffer::Fill(const Surface& surface) {
-    setVertexData(Bytes(surface.vertices));
-    setIndexData(Bytes(surface.indices));
+    Fill(Bytes(surface.vertices), Bytes(surface.indices));
+}
+
+void GeometryBuffer::Fill(const QByteArray& vertices, const QByteArray& indices) {
+    setVertexData(vertices);
+    setIndexData(indices);
     update();
 }
 
@@ -41,6 +45,7 @@ int InstanceTable::Count() const {
 
 void InstanceTable::Submit() {
     mSubmitted = std::exchange(mGathering, {});
+    mGathering.reserve(mSubmitted.size());  // the next frame shows about as many
     markDirty();
 }
 

@@ -34,6 +34,8 @@ public:
     explicit GeometryBuffer(QQuick3DObject* parent);
 
     void Fill(const Surface& surface);
+    /// Vertices and indices already in the form that a surface's would take.
+    void Fill(const QByteArray& vertices, const QByteArray& indices);
 };
 
 /// The poses and tints of the copies that one draw call shows.

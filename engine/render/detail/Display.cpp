@@ -94,6 +94,26 @@ std::vector<DrawItem> CollectItems() {
     return items;
 }
 
+}  // namespace
+
+struct FrameContents {
+    Viewpoint viewpoint;
+    std::vector<DrawItem> items;
+    Surface particles;
+    Surface wakes;
+};
+
+namespace {
+
+FrameContents Gather(const Camera& camera, const Quality& quality, float viewDistance) {
+    const Object& pose = camera.Owner();
+    const Viewpoint viewpoint(pose.Position(),
+                              camera.Projection(kFarClip) * glm::mat4_cast(glm::inverse(pose.Rotation())));
+    const Water* water = Water::Current();
+    return {viewpoint, CollectItems(), ParticleQuads(camera, quality.particleDensity, viewDistance),
+            water ? WakeRibbons(viewpoint.Eye(), water->Level()) : Surface()};
+}
+
 /// Sums up everything that a frame of the view shows, so that a frame that would look like the last is not drawn.
 class FrameKey {
 public:
@@ -143,6 +163,15 @@ public:
     void Start(Window& window) { window.AboutToDraw.Add(this, &Display::Draw); }
     FrameStatistics Statistics() const { return mStatistics; }
 
+    std::shared_ptr<const FrameContents> Contents() const {
+        const Camera* camera = Camera::Main();
+        if (!camera) return nullptr;
+        const Quality quality = CurrentQuality();
+        return std::make_shared<const FrameContents>(Gather(*camera, quality, ViewDistance(quality)));
+    }
+
+    void Hold(std::shared_ptr<const FrameContents> contents) { mHeld = std::move(contents); }
+
 private:
     void Draw() {
         Window& window = Window::Current();
@@ -157,13 +186,13 @@ private:
         if (!mMain && !Open(window)) return;
 
         for (Cosmetic* motion : Cosmetic::AllRunning()) motion->BeforeDraw();
-        const Object& pose = camera->Owner();
-        const Viewpoint viewpoint(pose.Position(),
-                                  camera->Projection(kFarClip) * glm::mat4_cast(glm::inverse(pose.Rotation())));
-        const std::vector<DrawItem> items = CollectItems();
-        const Water* water = Water::Current();
-        const Surface particles = ParticleQuads(*camera, quality.particleDensity, ViewDistance(quality));
-        const Surface wakes = water ? WakeRibbons(viewpoint.Eye(), water->Level()) : Surface();
+        std::optional<FrameContents> gathered;
+        if (!mHeld) gathered = Gather(*camera, quality, ViewDistance(quality));
+        const FrameContents& contents = mHeld ? *mHeld : *gathered;
+        const Viewpoint& viewpoint = contents.viewpoint;
+        const std::vector<DrawItem>& items = contents.items;
+        const Surface& particles = contents.particles;
+        const Surface& wakes = contents.wakes;
         const bool isKept = IsKept(viewpoint, items, particles);
         window.SetLeastDrawPeriod(isKept ? 1 / kOverKeptViewFramesPerSecond : 0);
         if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particles, wakes)).Add(isKept).Value(), isKept))
@@ -329,6 +358,7 @@ private:
 
     const Sun mDefaultSun;
     const Sky mDefaultSky;
+    std::shared_ptr<const FrameContents> mHeld;
     FrameStatistics mStatistics;
     std::optional<std::int64_t> mReflectedFrame;
     // As of the last frame, drawn or not.
@@ -366,6 +396,14 @@ std::optional<Vec2> DisplaySize() {
 
 FrameStatistics LastFrame() {
     return sDisplay.Peek() ? sDisplay->Statistics() : FrameStatistics();
+}
+
+std::shared_ptr<const FrameContents> CurrentContents() {
+    return sDisplay->Contents();
+}
+
+void HoldContents(std::shared_ptr<const FrameContents> contents) {
+    sDisplay->Hold(std::move(contents));
 }
 
 }  // namespace wb::render::detail

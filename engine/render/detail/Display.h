@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -24,5 +25,16 @@ struct FrameStatistics {
 
 /// The meshes of the last frame, reflections included; zero when the view was covered or had no camera.
 FrameStatistics LastFrame();
+
+/// All that a frame of the view shows of the scene: the eye, every mesh at its pose and tint, the particles and the
+/// wakes. The light, the sky and the water are the scene's own.
+struct FrameContents;
+
+/// What a frame drawn now would show; none without a camera.
+std::shared_ptr<const FrameContents> CurrentContents();
+
+/// Until it is called again with none, every frame shows these contents in place of the scene's: the same draws and
+/// triangles held still, as a yardstick for what a moving scene costs. Frames are still drawn as time passes.
+void HoldContents(std::shared_ptr<const FrameContents> contents);
 
 }  // namespace wb::render::detail

@@ -1,7 +1,5 @@
 #include "engine/render/detail/Pass.h"
 
-#include <span>
-
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -84,6 +82,17 @@ Pass::~Pass() {
     }
 }
 
+void Pass::Set(const char* property, const QVariant& value) {
+    const auto known = mValues.find(std::string_view(property));
+    if (known != mValues.end()) {
+        if (known->second == value) return;
+        known->second = value;
+    } else {
+        mValues.emplace(property, value);
+    }
+    mView->setProperty(property, value);
+}
+
 void Pass::Show(bool shown) {
     if (shown == mView->isVisible()) return;
     mView->setVisible(shown);
@@ -141,7 +150,7 @@ void Pass::Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach&
         const float distance = viewpoint.DistanceTo(bounds);
         if (distance > limit || !viewpoint.Sees(bounds)) continue;
         if (!blended && IsSmall(piece)) {
-            AddToSmallPieces(piece, fromEye, item.tint);
+            mSmallCopies.push_back({&piece, fromEye, item.tint});
             continue;
         }
 
@@ -151,10 +160,44 @@ void Pass::Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach&
     }
 }
 
-void Pass::AddToSmallPieces(const MeshPiece& piece, const glm::mat4& pose, const Color& tint) {
-    const std::size_t first = mSmallPieces.vertices.size();
-    for (const auto& placement : piece.placements) mSmallPieces.Append(*placement.surface, pose * placement.transform);
-    for (Vertex& vertex : std::span(mSmallPieces.vertices).subspan(first)) vertex.color *= ToVector(tint);
+// As Surface::Append with the tint multiplied in, straight into buffers sized once.
+void Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexBytes) const {
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const SmallCopy& copy : mSmallCopies) {
+        for (const auto& placement : copy.piece->placements) {
+            vertexCount += placement.surface->vertices.size();
+            indexCount += placement.surface->indices.size() / 3 * 3;
+        }
+    }
+    vertexBytes.resize(static_cast<qsizetype>(vertexCount * sizeof(Vertex)));
+    indexBytes.resize(static_cast<qsizetype>(indexCount * sizeof(std::uint32_t)));
+    auto* vertex = reinterpret_cast<Vertex*>(vertexBytes.data());
+    auto* index = reinterpret_cast<std::uint32_t*>(indexBytes.data());
+    std::uint32_t first = 0;
+    for (const SmallCopy& copy : mSmallCopies) {
+        const Vec4 tint = ToVector(copy.tint);
+        for (const auto& placement : copy.piece->placements) {
+            const glm::mat4 transform = copy.pose * placement.transform;
+            const glm::mat3 linear(transform);
+            const glm::mat3 normalTransform = glm::transpose(glm::inverse(linear));
+            const bool mirrored = glm::determinant(linear) < 0;
+            const Vec3 offset(transform[3]);
+            const Surface& surface = *placement.surface;
+            for (const Vertex& from : surface.vertices) {
+                *vertex = from;
+                vertex->position = linear * from.position + offset;
+                vertex->normal = glm::normalize(normalTransform * from.normal);
+                vertex->color *= tint;
+                ++vertex;
+            }
+            for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3) {
+                *index++ = first + surface.indices[i];
+                *index++ = first + surface.indices[i + (mirrored ? 2 : 1)];
+                *index++ = first + surface.indices[i + (mirrored ? 1 : 2)];
+            }
+            first += static_cast<std::uint32_t>(surface.vertices.size());
+        }
+    }
 }
 
 FrameStatistics Pass::SubmitSmallPieces() {
@@ -165,13 +208,20 @@ FrameStatistics Pass::SubmitSmallPieces() {
         mSmallBatch.instances->Add(glm::mat4(1), Color());
         mSmallBatch.instances->Submit();
     }
+    QByteArray& vertices = mSmallVertices[mSmallTurn];
+    QByteArray& indices = mSmallIndices[mSmallTurn];
+    MergeSmallPieces(vertices, indices);
+    mSmallCopies.clear();
     FrameStatistics statistics;
-    statistics.triangles = mSmallPieces.indices.size() / 3;
+    statistics.triangles = static_cast<std::size_t>(indices.size()) / sizeof(std::uint32_t) / 3;
     statistics.drawCalls = statistics.triangles > 0 ? 1 : 0;
-    mSmallBatch.model->setProperty("visible", statistics.drawCalls > 0);
-    if (statistics.drawCalls > 0) mSmallBatch.geometry->Fill(mSmallPieces);
-    mSmallPieces.vertices.clear();
-    mSmallPieces.indices.clear();
+    if (mSmallBatch.isShown != (statistics.drawCalls > 0)) {
+        mSmallBatch.isShown = statistics.drawCalls > 0;
+        mSmallBatch.model->setProperty("visible", mSmallBatch.isShown);
+    }
+    if (statistics.drawCalls == 0) return statistics;
+    mSmallBatch.geometry->Fill(vertices, indices);
+    mSmallTurn = 1 - mSmallTurn;
     return statistics;
 }
 
@@ -207,10 +257,16 @@ FrameStatistics Pass::Submit() {
     for (auto entry = mBatches.begin(); entry != mBatches.end();) {
         Batch& batch = entry->second;
         const int copies = batch.instances->Count();
-        batch.model->setProperty("visible", copies > 0);
+        if (batch.isShown != (copies > 0)) {
+            batch.isShown = copies > 0;
+            batch.model->setProperty("visible", batch.isShown);
+        }
         batch.idleFrames = copies > 0 ? 0 : batch.idleFrames + 1;
         if (copies > 0) {
-            batch.model->setProperty("depthBias", std::round(batch.nearest));
+            if (const float bias = std::round(batch.nearest); bias != batch.depthBias) {
+                batch.depthBias = bias;
+                batch.model->setProperty("depthBias", bias);
+            }
             batch.instances->Submit();
             ++statistics.drawCalls;
             statistics.triangles += batch.triangles * copies;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include <QQuickItem>
 
@@ -70,7 +72,8 @@ public:
     void ShareGeometriesOf(const Pass& other) { mGeometries = other.mGeometries; }
 
     void Show(bool shown);
-    void Set(const char* property, const QVariant& value) { mView->setProperty(property, value); }
+    /// Only a change reaches the view: each write runs through the QML engine.
+    void Set(const char* property, const QVariant& value);
 
     /// Gives the named Texture its picture, which belongs to this pass.
     QQuick3DTextureData& SetTexture(const char* name, const TexturePixels& pixels);
@@ -94,14 +97,24 @@ private:
         std::size_t triangles = 0;
         float nearest = 0;
         int idleFrames = 0;
+        // As last written to the model, which costs a run through the QML engine each time.
+        bool isShown = true;
+        float depthBias = std::numeric_limits<float>::quiet_NaN();
     };
 
     /// A piece, and whether it is blended.
     using Key = std::pair<const MeshPiece*, bool>;
 
+    /// A small piece's copy in this frame.
+    struct SmallCopy {
+        const MeshPiece* piece;
+        glm::mat4 pose;
+        Color tint;
+    };
+
     void Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach& reach);
-    void AddToSmallPieces(const MeshPiece& piece, const glm::mat4& pose, const Color& tint);
     FrameStatistics SubmitSmallPieces();
+    void MergeSmallPieces(QByteArray& vertices, QByteArray& indices) const;
     Batch& BatchFor(const MeshPtr& mesh, const Key& key);
     Batch MakeBatch();
     QQuick3DObject& Scene() const;
@@ -112,9 +125,15 @@ private:
     PieceGeometries* mGeometries = nullptr;
     std::map<Key, Batch> mBatches;
     std::vector<Batch> mSpareBatches;
-    Surface mSmallPieces;
+    std::vector<SmallCopy> mSmallCopies;
+    // The merged small pieces, in two pairs that take turns: the one filled is then no longer shared with the frame
+    // before, which the rasteriser may still hold, and is written without a copy.
+    std::array<QByteArray, 2> mSmallVertices;
+    std::array<QByteArray, 2> mSmallIndices;
+    int mSmallTurn = 0;
     Batch mSmallBatch;
     std::map<std::string, GeometryBuffer*> mSheets;
+    std::map<std::string, QVariant, std::less<>> mValues;  // as last set on the view
 };
 
 }  // namespace wb::render::detail

@@ -27,8 +27,10 @@ constexpr const char* kNoDisplay = "Cannot open a window: there is no display.";
 
 void LogMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const std::string text = message.toStdString();
-    // The last is said of the kit's font before Qt falls back to another for Hindi.
-    if (type == QtDebugMsg || type == QtInfoMsg || message.contains("OpenType support missing")) {
+    // The kit's font is said to lack OpenType before Qt falls back to another for Hindi, and the threaded render loop's
+    // own animation driver gives way to the window's clock, which was there first.
+    if (type == QtDebugMsg || type == QtInfoMsg || message.contains("OpenType support missing") ||
+        message.startsWith("QUnifiedTimer: animation driver already installed")) {
         log::Debug("Qt: {}", text);
     } else if (message.contains(".qml") || QByteArrayView(context.file).endsWith(".qml")) {
         log::Error("{}{}", kQmlWarning, text);
@@ -52,7 +54,7 @@ bool IsDisplayNamed() {
 
 }  // namespace
 
-void StartApplication(bool headless) {
+void StartApplication(bool headless, bool threaded) {
     if (qGuiApp) return;
     if (!headless && !IsDisplayNamed()) throw NoDisplayError(kNoDisplay);
     if (headless) {
@@ -60,8 +62,9 @@ void StartApplication(bool headless) {
         qputenv("QT_NO_GLIB", "1");  // only a desktop needs that event loop, and polling it is slow
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    // Everything stays on one thread, and a change asks for its frame without delay.
-    qputenv("QSG_RENDER_LOOP", "basic");
+    // Everything stays on one thread unless the window asks for drawing on a thread of its own; either way a change
+    // asks for its frame without delay.
+    qputenv("QSG_RENDER_LOOP", threaded && !headless ? "threaded" : "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Small pictures share one texture, which a software rasteriser keeps in memory whole: sized to the window it
     // would be 2048 by 1024, twice what the pictures of a screen fill.

@@ -5,7 +5,8 @@ namespace wb::ui::detail {
 /// Starts the log line of every warning about a QML file.
 inline constexpr const char* kQmlWarning = "QML: ";
 
-/// Starts Qt, once for the process, and routes its messages into the log. Throws `NoDisplayError`.
-void StartApplication(bool headless);
+/// Starts Qt, once for the process, and routes its messages into the log. Throws `NoDisplayError`. `threaded`
+/// draws the windows' pictures on threads of their own.
+void StartApplication(bool headless, bool threaded = false);
 
 }  // namespace wb::ui::detail

@@ -21,28 +21,6 @@
 
 namespace wb::ui::detail {
 
-/// Steps QML's animations by the loop's unscaled time, so that they are as repeatable as everything else.
-class FrameClock final : public QAnimationDriver {
-public:
-    FrameClock() { install(); }
-
-    void Advance(double seconds) {
-        if (!isRunning()) return;
-        mSeconds += seconds;
-        advance();
-    }
-
-    qint64 elapsed() const override { return std::llround(mSeconds * 1000); }
-
-private:
-    void start() override {
-        mSeconds = 0;
-        QAnimationDriver::start();
-    }
-
-    double mSeconds = 0;
-};
-
 namespace {
 
 // The keys of a button's list "hotkeys", as QML hands it over.
@@ -147,14 +125,14 @@ QList<QQuickItem*> FrontToBack(const QQuickItem& parent) {
     return children;
 }
 
-Surface::Surface(const WindowOptions& options)
+Surface::Surface(const WindowOptions& options, std::unique_ptr<FrameClock> clock)
     : mIsHeadless(options.headless),
       mDrawsOnDemand(options.headless || options.drawsOnDemand),
       mBackdrop(new QQuickItem(contentItem())),
       mCanvases(new QQuickItem(contentItem())),
       mUnshown(std::make_unique<QQuickItem>()),
       mCovered(std::make_unique<QQuickItem>()),
-      mClock(std::make_unique<FrameClock>()),
+      mClock(std::move(clock)),
       mFiles(std::make_unique<ViewFiles>()) {
     sCurrent = this;
     Loop& loop = Loop::Current();
@@ -409,12 +387,15 @@ void Surface::SetAsideCovered() {
 void Surface::Present() {
     AboutToDraw.Raise();
     SetAsideCovered();
-    if (!mDrawsOnDemand) {
-        if (mIsLive && Time::Unscaled() - mDrawnAt < mLeastDrawPeriod) return;
-        if (mIsStale) mDrawnAt = Time::Unscaled();
-        return Draw();
+    if (mDrawsOnDemand) {
+        if (std::exchange(mLayoutChanged, false)) LayOut(*mCanvases);
+        return;
     }
-    if (std::exchange(mLayoutChanged, false)) LayOut(*mCanvases);
+    if (mIsLive && Time::Unscaled() - mDrawnAt < mLeastDrawPeriod) return;
+    // A change may ask for its frame only as the events are taken in, inside `Draw`.
+    const std::int64_t drawnFrames = mDrawnFrames;
+    Draw();
+    if (mDrawnFrames != drawnFrames) mDrawnAt = Time::Unscaled();
 }
 
 }  // namespace wb::ui::detail

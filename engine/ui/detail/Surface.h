@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
 
+#include <QAnimationDriver>
 #include <QPointer>
 #include <QQuickWindow>
 
@@ -16,14 +18,41 @@ class QQmlEngine;
 
 namespace wb::ui::detail {
 
-class FrameClock;
 class Kit;
 class ViewFiles;
+
+/// Steps QML's animations by the loop's unscaled time, so that they are as repeatable as everything else.
+class FrameClock final : public QAnimationDriver {
+public:
+    FrameClock() { install(); }
+
+    void Advance(double seconds) {
+        if (!isRunning()) return;
+        mSeconds += seconds;
+        advance();
+    }
+
+    qint64 elapsed() const override { return std::llround(mSeconds * 1000); }
+
+private:
+    void start() override {
+        mSeconds = 0;
+        QAnimationDriver::start();
+    }
+
+    double mSeconds = 0;
+};
+
+/// The clock of the next window's QML animations. Made before the window, so that it and not the driver of Qt's
+/// threaded render loop, which comes with the process's first window, is the one that steps them.
+inline std::unique_ptr<FrameClock> StartFrameClock() {
+    return std::make_unique<FrameClock>();
+}
 
 /// The Qt side of `Window`, for the rest of the engine and the test harness.
 class Surface final : public QQuickWindow, public Tracked {
 public:
-    explicit Surface(const WindowOptions& options);
+    Surface(const WindowOptions& options, std::unique_ptr<FrameClock> clock);
     ~Surface() override;
 
     /// Throws when there is no window.

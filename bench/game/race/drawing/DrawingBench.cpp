@@ -1,21 +1,33 @@
 #include <chrono>
 #include <ctime>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "bench/game/race/support/EndlessRun.h"
 #include "bench/support/Bench.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/detail/Display.h"
 #include "game/race/track/CChunk.h"
 #include "game/race/track/CChunkManager.h"
 #include "tests/support/render/SampleScenes.h"
 #include "tests/support/render/VirtualDisplay.h"
 
-// Whole frames in a 1280x720 window at the default quality, in real time because the rasteriser has its own threads.
+// Whole frames at the default quality, in real time because the rasteriser has its own threads.
 namespace wb::bench {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int kWarmUpFrames = 150;
 constexpr int kMinutes = 10;
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kLargeWidth = 1920, kLargeHeight = 1080;
+
+constexpr std::size_t kSampledEvery = 50;  // frames
+
+double sRaceThreadMilliseconds = 0;  // at 1280x720
 
 /// The main thread's own work, which the rasteriser's threads cannot share: a figure that load on other cores hardly
 /// moves.
@@ -30,40 +42,142 @@ double Median(std::vector<double> values) {
     return values.at(values.size() / 2);
 }
 
+double Percentile99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() * 99 / 100);
+}
+
 const game::CChunk* FarthestChunk() {
     const game::CChunk* farthest = game::CChunkManager::SharedInstance()->GetChunkAtIndex(0);
     while (farthest->nextChunk()) farthest = farthest->nextChunk();
     return farthest;
 }
 
-void Race(benchmark::State& state) {
+/// A frame of the race as it was drawn, with the light, sky and water it was drawn in.
+struct HeldRace {
+    std::shared_ptr<const render::detail::FrameContents> contents;
+    Quat sunRotation;
+    render::Sun sun;
+    render::Sky sky;
+    render::Water water;
+    float waterLevel = 0;
+};
+
+/// By window width: each race leaves one of its frames for the still race of its size.
+std::map<int, HeldRace>& HeldRaces() {
+    static std::map<int, HeldRace> races;
+    return races;
+}
+
+/// Frames of the race, now and then, with their triangles.
+struct Sampled {
+    std::size_t triangles;
+    std::shared_ptr<const render::detail::FrameContents> contents;
+};
+
+/// Keeps the sampled frame with the median number of triangles.
+void Hold(int width, std::vector<Sampled> samples) {
+    HeldRace& held = HeldRaces()[width];
+    std::ranges::sort(samples, {}, &Sampled::triangles);
+    held.contents = samples.at(samples.size() / 2).contents;
+    const render::Sun& sun = *render::Sun::Current();
+    held.sunRotation = sun.Owner().Rotation();
+    held.sun.color = sun.color;
+    held.sun.skyLight = sun.skyLight;
+    held.sun.groundLight = sun.groundLight;
+    const render::Sky& sky = *render::Sky::Current();
+    held.sky.zenith = sky.zenith;
+    held.sky.horizon = sky.horizon;
+    held.sky.cloudOpacity = sky.cloudOpacity;
+    held.sky.hazeStart = sky.hazeStart;
+    held.sky.hazeEnd = sky.hazeEnd;
+    const render::Water& water = *render::Water::Current();
+    held.water.shallow = water.shallow;
+    held.water.deep = water.deep;
+    held.water.choppiness = water.choppiness;
+    held.waterLevel = water.Level();
+}
+
+void Race(benchmark::State& state, int width, int height) {
     test::UseVirtualDisplay();
-    EndlessRun run({});
+    EndlessRun run({.width = width, .height = height, .drawsOnItsOwnThread = true});
     run.frameSeconds = kFrameSeconds;
     run.Frames(kWarmUpFrames);
 
     std::vector<double> frames;
     std::vector<double> chunkChanges;
-    const double threadStart = ThreadSeconds();
+    std::vector<Sampled> samples;
+    double threadSeconds = 0;
     for (auto _ : state) {
         const game::CChunk* farthest = FarthestChunk();
+        const double threadStart = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
         run.Frame();
         frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        threadSeconds += ThreadSeconds() - threadStart;
         if (FarthestChunk() != farthest) chunkChanges.push_back(frames.back());
+        if (frames.size() % kSampledEvery == 0) {
+            state.PauseTiming();
+            samples.push_back({render::detail::LastFrame().triangles, render::detail::CurrentContents()});
+            state.ResumeTiming();
+        }
     }
-    Report("a chunk change, in median frames", Median(chunkChanges) / Median(frames), 3);
-    Report("megabytes while the race is drawn", ResidentMegabytes(), 300);
+    const double threadMilliseconds = threadSeconds * 1000 / static_cast<double>(frames.size());
+    const std::string size = fmt::format("{}x{}", width, height);
+    Report(fmt::format("the 99th-percentile frame over the median at {}", size), Percentile99(frames) / Median(frames),
+           1.5);
+    if (width == kWidth) {
+        Report("a chunk change, in median frames", Median(chunkChanges) / Median(frames), 3);
+        Report("megabytes while the race is drawn", ResidentMegabytes(), 300);
+        sRaceThreadMilliseconds = threadMilliseconds;
+    }
+    state.counters["p99/median"] = Percentile99(frames) / Median(frames);
     state.counters["slowest/median"] = std::ranges::max(frames) / Median(frames);
-    state.counters["main thread ms"] = (ThreadSeconds() - threadStart) * 1000 / static_cast<double>(frames.size());
+    state.counters["main thread ms"] = threadMilliseconds;
     state.counters["draws"] = render::detail::LastFrame().drawCalls;
     state.counters["triangles"] = static_cast<double>(render::detail::LastFrame().triangles);
+    Hold(width, std::move(samples));
+}
+
+/// One frame of the race of that size drawn again and again by the same renderer, in a window of that size with nothing
+/// else in it: the same draws and triangles held still, so that all that the race costs beyond it is the game's.
+void StillRace(benchmark::State& state, int width, int height) {
+    if (!HeldRaces().contains(width)) return state.SkipWithError("The race of this size did not run first.");
+    const HeldRace& held = HeldRaces().at(width);
+    test::UseVirtualDisplay();
+    Loop loop;
+    ui::Window window({.width = width, .height = height, .drawsOnItsOwnThread = true});
+    Template("Prefabs/Environment").Instantiate();
+    render::Sun& sun = *render::Sun::Current();
+    sun.Owner().SetRotation(held.sunRotation);
+    sun.color = held.sun.color;
+    sun.skyLight = held.sun.skyLight;
+    sun.groundLight = held.sun.groundLight;
+    render::Sky& sky = *render::Sky::Current();
+    sky.zenith = held.sky.zenith;
+    sky.horizon = held.sky.horizon;
+    sky.cloudOpacity = held.sky.cloudOpacity;
+    sky.hazeStart = held.sky.hazeStart;
+    sky.hazeEnd = held.sky.hazeEnd;
+    render::Water& water = *render::Water::Current();
+    water.Owner().SetPosition({0, held.waterLevel, 0});
+    water.shallow = held.water.shallow;
+    water.deep = held.water.deep;
+    water.choppiness = held.water.choppiness;
+    Object::Create("Camera").Add<render::Camera>();
+    render::detail::HoldContents(held.contents);
+
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) loop.RunFrame(kFrameSeconds);
+    for (auto _ : state) loop.RunFrame(kFrameSeconds);
+    state.counters["draws"] = render::detail::LastFrame().drawCalls;
+    state.counters["triangles"] = static_cast<double>(render::detail::LastFrame().triangles);
+    render::detail::HoldContents(nullptr);
 }
 
 /// Resident memory over ten minutes of game time, drawn: it should stand still once the race is under way.
 void TenMinutes(benchmark::State& state) {
     test::UseVirtualDisplay();
-    EndlessRun run({});
+    EndlessRun run({.drawsOnItsOwnThread = true});
     run.frameSeconds = kFrameSeconds;
     const int framesAMinute = static_cast<int>(std::lround(60 / kFrameSeconds));
     std::vector<double> megabytes;
@@ -81,20 +195,33 @@ void TenMinutes(benchmark::State& state) {
 void BareScene(benchmark::State& state) {
     test::UseVirtualDisplay();
     Loop loop;
-    ui::Window window;
+    ui::Window window({.drawsOnItsOwnThread = true});
     test::BuildBareScene();
     for (int frame = 0; frame < kWarmUpFrames; ++frame) loop.RunFrame(kFrameSeconds);
     const double threadStart = ThreadSeconds();
     for (auto _ : state) loop.RunFrame(kFrameSeconds);
-    state.counters["main thread ms"] = (ThreadSeconds() - threadStart) * 1000 / static_cast<double>(state.iterations());
+    const double threadMilliseconds = (ThreadSeconds() - threadStart) * 1000 / static_cast<double>(state.iterations());
+    if (sRaceThreadMilliseconds > 0)
+        Report("the main thread's work a race frame, in the bare scene's", sRaceThreadMilliseconds / threadMilliseconds,
+               2);
+    state.counters["main thread ms"] = threadMilliseconds;
     state.counters["draws"] = render::detail::LastFrame().drawCalls;
     state.counters["triangles"] = static_cast<double>(render::detail::LastFrame().triangles);
 }
 
-BENCHMARK(Race)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1500)->Unit(benchmark::kMillisecond);
+void InRealTime(benchmark::internal::Benchmark* benchmark, int frames) {
+    benchmark->UseRealTime()->MeasureProcessCPUTime()->Iterations(frames)->Unit(benchmark::kMillisecond);
+}
+
+// Each still race draws the frame that the race of its size ended on, so it comes after it.
+BENCHMARK_CAPTURE(Race, 1280x720, kWidth, kHeight)->Apply([](auto* race) { InRealTime(race, 1500); });
+BENCHMARK_CAPTURE(StillRace, 1280x720, kWidth, kHeight)->Apply([](auto* race) { InRealTime(race, 500); });
+BENCHMARK_CAPTURE(Race, 1920x1080, kLargeWidth, kLargeHeight)->Apply([](auto* race) { InRealTime(race, 900); });
+BENCHMARK_CAPTURE(StillRace, 1920x1080, kLargeWidth, kLargeHeight)->Apply([](auto* race) { InRealTime(race, 300); });
 BENCHMARK(TenMinutes)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BareScene)->UseRealTime()->MeasureProcessCPUTime()->Iterations(500)->Unit(benchmark::kMillisecond);
-WB_AT_MOST(2, Race, BareScene);
+BENCHMARK(BareScene)->Apply([](auto* scene) { InRealTime(scene, 500); });
+[[maybe_unused]] const bool kSmallAgainstStill = AtMost(1.2, "Race/1280x720", "StillRace/1280x720");
+[[maybe_unused]] const bool kLargeAgainstStill = AtMost(1.2, "Race/1920x1080", "StillRace/1920x1080");
 
 }  // namespace
 }  // namespace wb::bench
