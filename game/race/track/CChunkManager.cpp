@@ -119,7 +119,8 @@ CChunk* CChunkManager::AddChunkAfter(CChunk* inChunk) {
     m_loadedChunkList.emplace_back(chunk);
     if (m_canAddTrackElementSet) {
         AddTrackElementSet(*chunk);
-        chunk->ActivateOnChunkObstacleSet(m_currentObstacleCategory);
+        chunk->m_currentObstacleCategory = m_currentObstacleCategory;
+        chunk->LoadOnChunkObstacle();
     }
     m_powerupManager->SpawnPowerUp(*chunk);
     ++m_noPlacedChunks;
