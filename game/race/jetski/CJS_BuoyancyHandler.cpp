@@ -49,7 +49,7 @@ void CJS_BuoyancyHandler::ApplyWaterDrag() {
     const Vec3 half = m_parent.m_sizeHalf;
     const Vec3 drag = hull.DirectionToWorld(-hull.DirectionToLocal(body.Velocity()) * m_drag);
 
-    const float averageWaterLevel = (m_waterLevelFront + m_waterLevelRear) / 2 + m_waterDepth;
+    const float averageWaterLevel = ((m_waterDepth + m_waterLevelFront) + (m_waterDepth + m_waterLevelRear)) / 2;
     Vec3 dragPoint = hull.Position();
     dragPoint.y = averageWaterLevel - (std::abs(hull.Forward().y) * half.z + std::abs(hull.Up().y) * half.y);
     body.AddForceAt(drag * body.Speed() * Lerp(1, m_waterDragFactor, m_percentageUnderWater), dragPoint);

@@ -166,6 +166,21 @@ TEST_F(Handling, NitroHoldsTheBoostedSpeedAndPassesThroughRocks) {
     EXPECT_EQ(State().GetCurrentHealth(), State().GetMaxHealth());
 }
 
+TEST_F(Handling, TheNoseLiftsThreeQuartersOfADegreePerMetreASecondUpToTen) {
+    StartOnOpenWater();
+    const Object& hull = *Ski().Trans().Find("Body/Body/Hull");
+    const auto noseUp = [&hull] { return DeltaAngle(hull.LocalEuler().x, 0); };
+    for (const float speed : {0.0f, 4.0f, 10.0f, 13.0f, 14.0f, 30.0f}) {
+        SCOPED_TRACE(speed);
+        Ski().Rigidbody().SetVelocity(Ski().Trans().Forward() * speed);
+        Frame();
+        EXPECT_NEAR(noseUp(), std::min(Speed() * 0.75f, 10.0f), 0.01);
+    }
+    Ski().Rigidbody().SetVelocity(Ski().Trans().Forward() * 10.0f);
+    Frame();
+    EXPECT_NEAR(noseUp(), 7.5, 0.3) << "at about 10 m/s";
+}
+
 TEST_F(Handling, ItNeverRidesBackwardAndIsPutBackAfterAFall) {
     StartOnOpenWater();
     Ski().Trans().SetEuler({0, 180 - 130, 0});
