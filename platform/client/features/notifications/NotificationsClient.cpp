@@ -72,7 +72,7 @@ void NotificationsClient::QueueForTournament(const TournamentBasicDetails& inTou
                                              const LocalNotificationDataInfo& inTemplate, DateTime inDate) {
     const std::string data = json::Serialize(ExtraData{inTournament.Id(), inTournament.GameId()});
     if (inTemplate.NotificationCategory() == LocalNotificationCateogry::eTournamentEnded)
-        log::Debug("EXTRA DATA TOURNAMENT {}", data);
+        log::Info("EXTRA DATA TOURNAMENT {}", data);
 
     // The same reminder of the same tournament at the same moment is queued once, every answer repeating it.
     const auto isQueued = [&](const LocalNotificationInfo& queued) {
