@@ -72,10 +72,16 @@ void NotificationsClient::QueueForTournament(const TournamentBasicDetails& inTou
                                              const LocalNotificationDataInfo& inTemplate, DateTime inDate) {
     const std::string data = json::Serialize(ExtraData{inTournament.Id(), inTournament.GameId()});
     if (inTemplate.NotificationCategory() == LocalNotificationCateogry::eTournamentEnded)
-        log::Debug("EXTRA DATA TOURNAMENT {}", data);
+        log::Info("EXTRA DATA TOURNAMENT {}", data);
+
+    // The same reminder of the same tournament at the same moment is queued once, every answer repeating it.
+    const auto isQueued = [&](const LocalNotificationInfo& queued) {
+        return queued.mNotificationID == inTemplate.ID() && queued.mScheduledDate == inDate && queued.mExtraData &&
+               queued.mExtraData->Data() == data;
+    };
+    if (std::ranges::any_of(mLocalNotificationForSchedule, isQueued)) return;
 
     LocalNotificationInfo notification = FromTemplate(inTemplate, inDate);
-    notification.mUniqueId = fmt::format("{}/{}/{}", inTournament.Id(), inTemplate.ID(), inDate.ToUnixSeconds());
     // Only the reminders before the end name their lead, in whole minutes.
     if (inTemplate.NotificationCategory() == LocalNotificationCateogry::eTournamentEndReminder) {
         const auto minutes = static_cast<std::int64_t>(static_cast<float>(inTemplate.SecondsLater()) / 60.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ struct FriendsRequestsSendByMeDetail : FriendsRequestsDetail {
 /// The part of a reply that lists the friends.
 struct IFriendsDetails {
     std::vector<FriendsDetail> mFriends;
-    std::string mFriendsChecksum;
+    std::optional<std::string> mFriendsChecksum;  // an empty one is a checksum too
 
     void Fields(json::Visitor& field) {
         field("details", mFriends);
@@ -126,12 +127,12 @@ struct IFriendsDetails {
     }
 
     const std::vector<FriendsDetail>& Friends() const { return mFriends; }
-    const std::string& FriendsChecksum() const { return mFriendsChecksum; }
+    const std::optional<std::string>& FriendsChecksum() const { return mFriendsChecksum; }
 };
 
 /// The part of a reply that lists the open requests.
 struct IAllFriendsRequests {
-    std::string mRequestChecksum;
+    std::optional<std::string> mRequestChecksum;
     std::vector<FriendsRequestsSendByMeDetail> mRequestSendByMe;
     std::vector<FriendsRequestsReceivedDetail> mRequestToMe;
 
@@ -141,7 +142,7 @@ struct IAllFriendsRequests {
         field("requests_to", mRequestToMe);
     }
 
-    const std::string& RequestChecksum() const { return mRequestChecksum; }
+    const std::optional<std::string>& RequestChecksum() const { return mRequestChecksum; }
     const std::vector<FriendsRequestsSendByMeDetail>& RequestSendByMe() const { return mRequestSendByMe; }
     const std::vector<FriendsRequestsReceivedDetail>& RequestToMe() const { return mRequestToMe; }
 };
@@ -191,8 +192,8 @@ struct PlayerToPlayerInteraction : ClientRequestData {
     std::string mAccountId;
     std::string mFriendId;
     std::string mGameId;
-    std::string mRequestChecksum;
-    std::string mFriendsChecksum;
+    std::optional<std::string> mRequestChecksum;  // none until the server gave one
+    std::optional<std::string> mFriendsChecksum;
 
     void Fields(json::Visitor& field) {
         field("account_id", mAccountId);

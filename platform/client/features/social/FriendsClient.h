@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,6 @@ public:
     const std::vector<FriendsDetail>& Friends() const { return mFriends; }
     const Requests& AllFriendsRequestReceived() const { return mAllFriendsRequestReceived; }
     const Requests& AllFriendsRequestSend() const { return mAllFriendsRequestSend; }
-    /// Whether the server has answered yet, which an empty list does not tell.
-    bool AreFriendsKnown() const { return !mFriendsChecksum.empty(); }
-    bool AreRequestsKnown() const { return !mRequestChecksum.empty(); }
 
     /// Raised after every answer, changed or not. The requests come as (sent, received).
     Event<const std::vector<FriendsDetail>&> OnAllFriendsUpdate;
@@ -46,10 +44,10 @@ private:
     void UpdateAllFriendsRequests(const IAllFriendsRequests& inReply);
 
     std::vector<FriendsDetail> mFriends;
-    std::string mFriendsChecksum;
+    std::optional<std::string> mFriendsChecksum;  // none until the server gave one
     Requests mAllFriendsRequestReceived;
     Requests mAllFriendsRequestSend;
-    std::string mRequestChecksum;
+    std::optional<std::string> mRequestChecksum;
 };
 
 }  // namespace wb::platform

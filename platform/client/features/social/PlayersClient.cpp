@@ -1,5 +1,6 @@
 #include "platform/client/features/social/PlayersClient.h"
 
+#include "engine/text/Format.h"
 #include "platform/client/core/storage/LocalFileStore.h"
 #include "platform/client/features/social/FriendRecords.h"
 
@@ -10,7 +11,7 @@ using enum ServerMessageType;
 std::optional<FriendProfileInfoServerInfo> PlayersClient::GetFriendsProfileInfo(
     const std::string& inOtherId, Reply<FriendProfileInfoServerInfo> inCallback) {
     if (!IsLoggedIn() || inOtherId.empty()) return std::nullopt;
-    const CacheKey key{"cacheprfls42", LocalFileStore::ReverseString(inOtherId) + "prof"};
+    const CacheKey key{"cacheprfls42", text::Format("{0}prof", LocalFileStore::ReverseString(inOtherId))};
     const PlayerToPlayerInteraction body{.mAccountId = AccountId(), .mFriendId = inOtherId, .mGameId = GameId()};
     mQueue.Send(eFriendProfileDetails, body, AfterSaving(key, std::move(inCallback)));
     return Saved<FriendProfileInfoServerInfo>(key);

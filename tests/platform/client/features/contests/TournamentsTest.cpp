@@ -295,7 +295,10 @@ TEST_F(Tournaments, EnteredOnesRemindOnceWhileTheAppIsClosed) {
     GoToBackground();
 
     std::map<std::string, std::int64_t> minutesByTitle;
-    for (const auto& each : scheduler->scheduled) minutesByTitle[each.mTitle] = (each.mSecondsAfterToTrigger + 30) / 60;
+    for (const auto& each : scheduler->scheduled) {
+        minutesByTitle[each.mTitle] = (each.mSecondsAfterToTrigger + 30) / 60;
+        EXPECT_EQ(each.mUniqueId, "") << each.mTitle;
+    }
     EXPECT_EQ(scheduler->scheduled.size(), 4u);
     EXPECT_EQ(minutesByTitle["Later has started"], 10);
     EXPECT_EQ(minutesByTitle["Running ends in 10 minutes"], 110);

@@ -87,6 +87,22 @@ TEST_F(Friends, AnUnchangedListIsKeptAndStillAnnounced) {
     EXPECT_THAT(announced, ElementsAre(1));
 }
 
+TEST_F(Friends, AnEmptyChecksumIsStillAChecksumAndGoesBack) {
+    FriendsClient& friends = Manager().Friends();
+    server.Inject(Fault::Reply(json::Parse(
+                      R"({"status": 200, "friends_checksum": "", "details": [{"account_id": "7", "name": "Kiran"}]})")),
+                  {.message = eFriendsDetails});
+    friends.GetFriendsDetail({});
+    Settle();
+    ASSERT_EQ(friends.Friends().size(), 1u);
+    EXPECT_EQ(friends.Friends()[0].Name(), "Kiran");
+
+    friends.GetFriendsDetail({});
+    Settle();
+    EXPECT_EQ(LastBody(eFriendsDetails)["friends_checksum"], "");
+    EXPECT_FALSE(LastBody(eFriendsDetails)["req_checksum"].AsString().empty());
+}
+
 TEST_F(Friends, DiscoverySuggestsTwentyPlayers) {
     Answer<DiscoverFriendsDetailsServerInfo> found;
     Manager().Friends().GetDiscoveredFriendsDetail(DiscoverFriendsType::eFrequent, false, found);
