@@ -42,10 +42,10 @@ Routine ImageDownloadHandler::Download() {
     for (int attempt = 0; attempt < attempts && !mPicture; ++attempt) co_await Attempt();
 
     if (mPicture) OnImageDownloadProgress.Raise(mSlotIndex, 1);
-    // Idle before it reports, so that a callback that fails cannot leave it busy for good.
-    mIsAvailable = true;
+    // Still busy while the requesters are told: a picture they ask for meanwhile goes to another worker.
     OnImageDownloadComplete.Raise(mSlotIndex, std::exchange(mError, {}), std::exchange(mPicture, {}),
                                   mLocalCacheAllowed);
+    mIsAvailable = true;
 }
 
 Routine ImageDownloadHandler::Attempt() {

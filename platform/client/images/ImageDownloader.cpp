@@ -63,7 +63,8 @@ void ImageDownloader::StartImageDownload(const std::string& inPath, ImageProgres
         return answer(entry.mTexture);
     }
     if (inDownloadProgressCallback) entry.mDownloadProgressCallback.push_back(std::move(inDownloadProgressCallback));
-    if (inDownloadCompleteCallback) entry.mDownloadCompleteCallback.push_back(std::move(inDownloadCompleteCallback));
+    // Kept when empty: each request is followed by its own cache step.
+    entry.mDownloadCompleteCallback.push_back(std::move(inDownloadCompleteCallback));
     if (!std::exchange(entry.mIsDownloading, true)) {
         GetAvailableDownloadHandler().StartDownloadingImage(inPath, slot, inLocalCacheAllowed, /*inRetryAllowed*/ true);
     }
@@ -122,15 +123,17 @@ void ImageDownloader::OnImageDownloadComplete(int inSlot, const std::string& inM
     SaveImageDetail& record = entry.mImageCache;
     if (!inPicture) log::Debug("No picture from \"{}\": {}", record.mPath, inMessage);
     entry.mTexture = inPicture;
+    record.mTexture = inPicture && inLocalSaveAllowed ? codec::Base64Encode(inPicture.EncodeJpeg()) : std::string();
+    if (!record.mTexture.empty()) mDecodedCache[{record.mPath, record.mHash}] = inPicture;
     entry.mIsDownloading = false;
+
+    // Taken before they are called, so that a request made by one of them keeps its own callbacks.
     entry.mDownloadProgressCallback.clear();
-    if (inPicture && inLocalSaveAllowed) {
-        record.mTexture = codec::Base64Encode(inPicture.EncodeJpeg());
-        ImageDownloadCompleteResponse(record);
-        mDecodedCache[{record.mPath, record.mHash}] = inPicture;
-    }
     const ImageDownloadResponse response{record.mPath, record.mHash, inPicture, &record};
-    for (const auto& callback : std::exchange(entry.mDownloadCompleteCallback, {})) callback(response);
+    for (const auto& callback : std::exchange(entry.mDownloadCompleteCallback, {})) {
+        if (callback) callback(response);
+        if (inPicture && !record.mTexture.empty()) ImageDownloadCompleteResponse(record);
+    }
 }
 
 void ImageDownloader::ImageDownloadCompleteResponse(const SaveImageDetail& inRecord) {

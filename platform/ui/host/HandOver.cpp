@@ -40,14 +40,19 @@ Routine VelquinMirvoSDK::TakeOver(std::function<void()> inShow) {
     const Wait turn = wasLandscape ? EndOfFrame() : NextFrame();
     co_await turn;
     mUIisVisible = true;
-    mSdkHud->Owner().SetActive(true);
     inShow();
+}
+
+void VelquinMirvoSDK::ShowSdkHud() {
+    mSdkHud->Owner().SetActive(true);
 }
 
 void VelquinMirvoSDK::Open() {
     StartRoutine(TakeOver([this] {
         const UserinterfaceType first = IsLoggedIn() ? eMainMenu : eRegistrationUI;
-        if (!IsUIAlreadyOnDisplay(first)) DisplayUI(first);
+        if (IsUIAlreadyOnDisplay(first)) return;
+        ShowSdkHud();
+        DisplayUI(first);
     }));
 }
 
@@ -85,6 +90,7 @@ void VelquinMirvoSDK::ShowResult(UserinterfaceType inType, Payload inData) {
     mIsResultOnItsWay = true;
     StartRoutine(TakeOver([this, inType, inData] {
         mIsResultOnItsWay = false;
+        ShowSdkHud();
         storage::prefs::SetInt("dontpromo", 1);
         // A result that replaces the one before it finds its main menu still there.
         if (!IsUIAlreadyOnDisplay(eMainMenu)) DisplayUI(eMainMenu);

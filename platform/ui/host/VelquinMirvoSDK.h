@@ -134,6 +134,7 @@ private:
 
     /// Takes the screen over from the game and, once it has turned upright, calls `inShow`.
     Routine TakeOver(std::function<void()> inShow);
+    void ShowSdkHud();
     void ShowResult(UserinterfaceType inType, Payload inData);
     bool Display(UserinterfaceType inType, const Payload& inData);
 

@@ -103,6 +103,21 @@ TEST_F(HostTest, HandsOverToARaceAndTakesItsScoreBackOnce) {
     EXPECT_FALSE(GetWindow().IsPortrait());
 }
 
+TEST_F(HostTest, OpeningWhileTheMainMenuIsOnTopOpensAndShowsNothing) {
+    Object& hud = *Host().Owner().FindDescendant("MirvoSdkHud");
+    hud.SetActive(false);
+    Host().Open();
+    Frames(2);
+    EXPECT_FALSE(hud.IsActiveSelf());
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eMainMenu), 1);
+
+    Host().DisplayUI(eSimpleDialogUI);
+    Host().Open();
+    Frames(2);
+    EXPECT_TRUE(hud.IsActiveSelf());
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eMainMenu), 2) << "a main menu under a pop-up is not on top";
+}
+
 TEST_F(HostTest, AChallengeRaceStartsWithItsOwnPatternAndReplacesAnOldResult) {
     ChallengeInfo challenge{.mRoomID = "room"};
     challenge.mChallengeDetails.mTemplateID = "duel-5";

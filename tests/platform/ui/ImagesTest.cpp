@@ -91,6 +91,26 @@ TEST_F(Images, AStoredPictureGivesWayOnlyToALargerVersionAndMovesToTheEnd) {
     EXPECT_EQ(transfers, 4);
 }
 
+TEST_F(Images, EachRequesterIsToldBeforeItsCacheStepAndTheWorkerIsBusyMeanwhile) {
+    Serve("/other", ui::Picture::Filled(16, 16, {0, 1, 0}).EncodePng());
+    std::vector<std::size_t> storedWhenTold;
+    const auto note = [&](const ImageDownloadResponse&) {
+        storedWhenTold.push_back(Manager().Images().CachedLocalImages().size());
+    };
+    const std::string face = server.PlainUrl() + "/face";
+    Manager().Images().StartImageDownload(face, {}, note, "1", true);
+    const auto noteAndAskMore = [&](const ImageDownloadResponse& answer) {
+        note(answer);
+        // The worker that fetched the face is not yet free: this needs a second one.
+        Manager().Images().StartImageDownload(server.PlainUrl() + "/other", {}, {}, "1", false);
+    };
+    Manager().Images().StartImageDownload(face, {}, noteAndAskMore, "1", true);
+    Frames(3);
+    EXPECT_THAT(storedWhenTold, ElementsAre(0U, 1U));
+    EXPECT_NE(Manager().Owner().Find("ImageDownloadHandler1"), nullptr);
+    EXPECT_EQ(transfers, 2);
+}
+
 TEST_F(Images, WhatIsNoPictureFailsAfterAFewAttemptsAndWhatIsNoWebAddressAtOnce) {
     for (const char* address : {"", "file:///etc/hostname", "ftp://127.0.0.1/face"}) Ask(address, "1");
     EXPECT_THAT(std::exchange(answers, {}), ElementsAre("none", "none", "none"));

@@ -80,6 +80,45 @@ TEST_F(ScreenStack, AScreenClosesOnlyItselfAndALateCallbackMissesItsNextOpening)
     EXPECT_EQ(Top(), eTasksUI);
 }
 
+TEST_F(ScreenStack, ANotifierGoesAboveTheScreensAndLeavesTheirTypeAlone) {
+    Open({eMainMenu, eTasksUI});
+    Stack().DisplayNotifierUI(UserinterfaceNotifierType::eChallengeNotifierUI);
+    const auto& notifier = *Stack().Owner().Find("RecordingNotifier")->Get<SDKNotifierUserInterface>();
+    EXPECT_EQ(notifier.CanvasSortingOrder(), 304);
+    EXPECT_EQ(Stack().CurrentNotifierType(), UserinterfaceNotifierType::eChallengeNotifierUI);
+
+    Stack().OnCloseNotifier();
+    Stack().OnCloseNotifier();
+    EXPECT_FALSE(notifier.IsInUse());
+    EXPECT_EQ(Stack().CurrentNotifierType(), UserinterfaceNotifierType::eNone);
+    EXPECT_EQ(Top(), eTasksUI);
+}
+
+TEST_F(ScreenStack, EveryCloseThatFindsOrLeavesTheStackEmptyAnnouncesIt) {
+    struct : Tracked {
+    } listener;
+    int announced = 0;
+    Stack().AllUIClosedEvent.Add(&listener, [&] { ++announced; });
+    Open({eMainMenu, eTasksUI});
+    Stack().OnClose();
+    EXPECT_EQ(announced, 0);
+    Stack().OnClose();
+    Stack().OnClose();
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(Top(), eNone);
+
+    Open({eMainMenu, eTasksUI});
+    Stack().RemoveAllUI();
+    EXPECT_EQ(Top(), eTasksUI) << "emptied without a word";
+    EXPECT_EQ(announced, 2);
+    Open({eMainMenu});
+    EXPECT_EQ(Screen(eMainMenu).openedFrom, eTasksUI);
+    Stack().RemoveAllUI();
+    Stack().OnClose();
+    EXPECT_EQ(announced, 3);
+    EXPECT_EQ(Top(), eNone);
+}
+
 TEST_F(ScreenStack, ATypeWithoutAScreenChangesNothing) {
     Open({eMainMenu, eTokenConversion});
     EXPECT_EQ(Top(), eMainMenu);
