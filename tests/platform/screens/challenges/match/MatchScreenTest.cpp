@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/screens/common/PlayerLinks.h"
 #include "tests/support/challenges/ChallengeTest.h"
 
@@ -254,6 +256,25 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     ASSERT_TRUE(AwaitRace());
     EXPECT_NE(Host().ActiveChallenge()->RoomID(), room);
     EXPECT_EQ(Paid(), 5);
+}
+
+TEST_F(MatchScreen, AChallengeFullWhenJoinedKeepsItsSwordsOnlyWhenTheEntriesAreFull) {
+    const auto othersSeated = [](const std::string& room) {
+        return Fault::Reply(json::Parse(fmt::format(
+            R"({{"status": 200, "rid": "{}", "players": {{"a1": {{"account_id": "a1"}}, "a2": {{"account_id": "a2"}}}}}})",
+            room)));
+    };
+    for (const bool entriesFull : {true, false}) {
+        const std::string room = RivalSeeksMatch("duel-5");
+        server.Inject(entriesFull ? Fault::Status(204) : othersSeated(room), {.message = eJoinChallengeRoom});
+        Show(eChallengeMatchUI, FromRival("duel-5", room));
+        Accept();
+        ASSERT_TRUE(Await("Challenge expired")) << entriesFull;
+        EXPECT_EQ(IsShown("ChallengeMatchUI/swords"), entriesFull);
+        EXPECT_TRUE(IsShown("ChallengeMatchUI/newMatch"));
+        EXPECT_EQ(Paid(), 0);
+        Back();
+    }
 }
 
 TEST_F(MatchScreen, AReceivedChallengeWithoutAResultOffersNothing) {
