@@ -432,6 +432,22 @@ TEST_F(LiveMatch, AReceivedChallengeExpiresWhenItsSenderHasGone) {
     EXPECT_EQ(Paid(), 0);
 }
 
+TEST_F(LiveMatch, AReceivedChallengeWithoutAResultLooksUpItsSenderWhenItHasOne) {
+    for (const bool namesSender : {true, false}) {
+        ChallengeNotificationDetails challenge = FromRival("zone-5", "Z1");
+        if (!namesSender) challenge.mSenderAccountID.clear();
+        Show(eChallengeMatchUI, challenge);
+        ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/join"); })) << namesSender;
+        Rest();
+        EXPECT_EQ(server.Received(eFriendProfileDetails).size(), 1) << namesSender;
+        EXPECT_FALSE(IsShown("ChallengeMatchUI/searching")) << "nothing is left turning";
+        // The look-up's spinner took the swords' place.
+        EXPECT_EQ(IsShown("ChallengeMatchUI/swords"), !namesSender);
+        EXPECT_EQ(Shows(kRivalName), namesSender);
+        Back();
+    }
+}
+
 TEST_F(LiveMatch, ABattleZonePairRacesThePatternThatItWasGiven) {
     Host().SynchronousPhotonChallenge().Connect(Host().GameVersionForPhotonSyncGamePlay(), 2, "zone-5", "Z1", true);
     RivalEntersRoom("Z1");
