@@ -70,9 +70,8 @@ void MainMenuTournaments::Bind(ui::View& view) {
     mTournamentCells = ui::Rows<TournamentScrollItem>(view.Item("tournaments"));
     mNoTournamentsText = view.Label("noTournaments");
     mPoweredByPanel = view.Item("poweredBy");
-    mAdBanner =
-        view.Attach<PromoBanner>("promo", UserinterfaceType::eMainMenu, MainMenuPanel::eHome, "rl_banner_url_trn",
-                                 PromoBanner::Report::eAfterOpening);
+    mAdBanner = view.Attach<PromoBanner>("promo", UserinterfaceType::eMainMenu, MainMenuPanel::eHome,
+                                         "rl_banner_url_trn", PromoBanner::Report::eAfterOpening);
 
     mChallengeCells = ui::Rows<ChallengesScrollItem>(view.Item("challenges"));
     mChallengeContents = view.Item("challengeList");

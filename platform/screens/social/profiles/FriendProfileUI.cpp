@@ -27,7 +27,7 @@ void FriendProfileUI::Bind(ui::View& view) {
     mGameRows = ui::Rows<FriendProfileGameElements>(view.Item("games"));
     mAdminPanel = view.Attach<AdminPanel>("adminPanel");
     mAdBannerPanel = view.Attach<PromoBanner>("promo", UIType(), MainMenuPanel::eNone, "rl_banner_url_frnd_profile",
-                                                    PromoBanner::Report::eBeforeOpening);
+                                              PromoBanner::Report::eBeforeOpening);
 
     view.Button("back").OnClick(this, &FriendProfileUI::OnBackButtonPressed);
     view.Button("picture").OnClick(this, &FriendProfileUI::OnClickProfilePic);

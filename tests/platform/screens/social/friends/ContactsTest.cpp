@@ -81,7 +81,8 @@ TEST_F(Contacts, WithoutThePermissionThereIsNobodyToInvite) {
     Type("InviteContactUI/search", "ma");
     EXPECT_TRUE(IsShown("InviteContactUI/noContacts"));
     EXPECT_TRUE(IsShown("InviteContactUI/noMatch"));
-    EXPECT_GE(Find("InviteContactUI/noContacts").ScreenRect().min.y, Find("InviteContactUI/noMatch").ScreenRect().max.y);
+    EXPECT_GE(Find("InviteContactUI/noContacts").ScreenRect().min.y,
+              Find("InviteContactUI/noMatch").ScreenRect().max.y);
 }
 
 TEST(InviteList, HasAPlayerOnceAndEveryOtherNumber) {
