@@ -18,6 +18,8 @@ Pressable {
     // A caption with tags (see engine/ui/RichText.h), and the pictures behind its <sprite=N>.
     property bool rich: false
     property var sprites: ["cash", "coupon", "ticket", "token"]
+    // Names the caption, for a controller that sets it apart from the button.
+    property alias captionName: caption.objectName
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: compact ? Theme.compactHeight : Theme.controlHeight

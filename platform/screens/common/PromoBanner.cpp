@@ -15,8 +15,9 @@ void PromoBanner::Offer() {
 }
 
 void PromoBanner::OnClickAdBanner() {
-    Events().OnPromoLinkClicked(mScreen, mPanel, false);
+    if (mReport == Report::eBeforeOpening) Events().OnPromoLinkClicked(mScreen, mPanel, false);
     ui::Window::Current().OpenLink(GetLocalizedString(mLinkKey));
+    if (mReport == Report::eAfterOpening) Events().OnPromoLinkClicked(mScreen, mPanel, false);
 }
 
 }  // namespace wb::platform

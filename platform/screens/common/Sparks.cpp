@@ -26,15 +26,19 @@ void StartSparks(ui::Widget& inSparks, float inFrom, float inTo) {
 
 void StopSparks(ui::Widget& inSparks) {
     inSparks.Hide();
-    for (Object* spark : inSparks.Owner().Children()) tween::Kill(*spark);
+    for (Object* spark : inSparks.Owner().Children()) {
+        tween::Kill(*spark);
+        spark->SetLocalScale(Vec3(1));
+    }
 }
 
 void ShowSparks(const ui::View& inView, bool inShow) {
     ui::Widget& rays = inView.Item("rays");
     ui::KillTweens(rays);
+    rays.SetScale(1);
     rays.SetVisible(inShow);
     if (!inShow) return StopSparks(inView.Item("sparks"));
-    StartSparks(inView.Item("sparks"), 0.5f, 1);
+    StartSparks(inView.Item("sparks"), 1, 0.5f);
     rays.SetScale(0);
     ui::Scale(rays, 1, kRaysOpeningSeconds);
     tween::RotateBy(rays.Owner(), {0, 0, -360}, kRaysTurnSeconds).With(tween::Ease::Linear).Loops(tween::kForever);

@@ -4,7 +4,7 @@
 
 namespace wb::platform {
 
-/// Sparks.qml: each spark swells from one scale to the other and back, in its own time, until stopped.
+/// Sparks.qml: each spark swells from one scale to the other and back, in its own time, until stopped at scale 1.
 void StartSparks(ui::Widget& inSparks, float inFrom, float inTo);
 void StopSparks(ui::Widget& inSparks);
 

@@ -29,7 +29,7 @@ std::string ZodiacText(const std::string& inBirthDate) {
 void MainMenuProfile::Bind(ui::View& view) {
     mPic.Bind(view.Image("photo"), &view.Item("photoLoading"));
     mAdBannerPanel = view.Attach<PromoBanner>("promo", UserinterfaceType::eMainMenu, MainMenuPanel::eProfile,
-                                              "rl_banner_url_profile");
+                                              "rl_banner_url_profile", PromoBanner::Report::eBeforeOpening);
     mFavGameLists = ui::Rows<FriendProfileGameElements>(view.Item("games"));
     mNotifyPanel = view.Button("notice").OnClick(this, &MainMenuProfile::OnClickEditProfile);
     view.Button("edit").OnClick(this, &MainMenuProfile::OnClickEditProfile);

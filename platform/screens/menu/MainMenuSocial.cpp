@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "platform/client/core/config/UserPreference.h"
 #include "platform/client/features/social/ChatClient.h"
@@ -9,6 +10,11 @@
 #include "platform/ui/Screen.h"
 
 namespace wb::platform {
+namespace {
+
+constexpr float kOtherTabAlpha = 0.5f;  // the captions of the sub-tabs not chosen
+
+}  // namespace
 
 void MainMenuSocial::Bind(ui::View& view) {
     using enum SocialTabType;
@@ -74,6 +80,12 @@ void MainMenuSocial::OnClickTab(SocialTabType inTabType) {
     Host().OnAllFriendsRequestsUpdate.Add(this, &MainMenuSocial::UpdateFriendRequests);
     mSelectedTab = inTabType;
     mTabs.Show(inTabType);
+    for (const auto& [type, label] : {std::pair{SocialTabType::eContacts, "contactsLabel"},
+                                      {SocialTabType::eFriends, "friendsLabel"},
+                                      {SocialTabType::eChats, "chatsLabel"},
+                                      {SocialTabType::eRequests, "requestsLabel"}}) {
+        GetView().Item(label).SetAlpha(type == inTabType ? 1 : kOtherTabAlpha);
+    }
     GetView().Item("contactsDesc").SetVisible(inTabType == SocialTabType::eContacts);
     GetView().Item("friendsDesc").SetVisible(inTabType == SocialTabType::eFriends);
     ShowLoading(false);

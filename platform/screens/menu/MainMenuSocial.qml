@@ -27,10 +27,11 @@ TabPane {
         Entry { objectName: "referAndEarn"; key: "refer_earn_label"; description: "refer_earn_desc"; glyph: "redeem"; tint: Theme.gold; visible: false }
     }
     Tabs {
-        Tab { objectName: "contactsTab"; key: "contacts" }
-        Tab { objectName: "friendsTab"; key: "friends" }
-        SubTab { objectName: "chatsTab"; key: "chats"; badge: "newChats" }
-        SubTab { objectName: "requestsTab"; key: "requests"; badge: "newRequests" }
+        // The captions of the tabs not chosen are faded by the controller.
+        Tab { objectName: "contactsTab"; key: "contacts"; captionName: "contactsLabel"; textColor: Theme.text }
+        Tab { objectName: "friendsTab"; key: "friends"; captionName: "friendsLabel"; textColor: Theme.text }
+        SubTab { objectName: "chatsTab"; key: "chats"; badge: "newChats"; captionName: "chatsLabel"; textColor: Theme.text }
+        SubTab { objectName: "requestsTab"; key: "requests"; badge: "newRequests"; captionName: "requestsLabel"; textColor: Theme.text }
     }
     Caption { objectName: "contactsDesc"; key: "contact_panel_desc"; color: Theme.muted; visible: false }
     Caption { objectName: "friendsDesc"; key: "friends_panel_desc"; color: Theme.muted; visible: false }

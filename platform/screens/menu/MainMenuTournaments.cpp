@@ -70,8 +70,8 @@ void MainMenuTournaments::Bind(ui::View& view) {
     mTournamentCells = ui::Rows<TournamentScrollItem>(view.Item("tournaments"));
     mNoTournamentsText = view.Label("noTournaments");
     mPoweredByPanel = view.Item("poweredBy");
-    mAdBanner =
-        view.Attach<PromoBanner>("promo", UserinterfaceType::eMainMenu, MainMenuPanel::eHome, "rl_banner_url_trn");
+    mAdBanner = view.Attach<PromoBanner>("promo", UserinterfaceType::eMainMenu, MainMenuPanel::eHome,
+                                         "rl_banner_url_trn", PromoBanner::Report::eAfterOpening);
 
     mChallengeCells = ui::Rows<ChallengesScrollItem>(view.Item("challenges"));
     mChallengeContents = view.Item("challengeList");
@@ -185,15 +185,23 @@ void MainMenuTournaments::EnableLoading(bool inLoading) {
 
 void MainMenuTournaments::OnTournaments(RequestStatus inStatus, const TournamentsDetails* inReply) {
     ShowNoTournaments(GetLocalizedString("no_trns_yet"));
-    if (!std::exchange(setUpdone, true)) {
-        mPoweredByPanel->Show();
-        mAdBanner->Offer();
-    }
+    if (!setUpdone) StartRoutine(PoweredByLayout());
     if (IsOk(inStatus, inReply))
         for (const auto& tournament : OrderForHome(inReply->Tournaments(), SDK().CurrentTime()))
             AddTournament(tournament);
     if (SDK().IsFTUEMode() && !HasPlayedATournament())
         ShowNoTournaments(FormatLocalized("trns_locked", SDK().MirvoSDKSettings().BotChallengeCount()));
+}
+
+// The banner stays unseen while the panels above it make room.
+Routine MainMenuTournaments::PoweredByLayout() {
+    constexpr float kLayoutWaitSeconds = 0.1f;
+    mAdBanner->RootWidget().SetAlpha(0);
+    co_await WaitSeconds(kLayoutWaitSeconds);
+    mPoweredByPanel->Show();
+    mAdBanner->Offer();
+    setUpdone = true;
+    mAdBanner->RootWidget().SetAlpha(1);
 }
 
 void MainMenuTournaments::AddTournament(const TournamentBasicDetails& inTournament) {

@@ -28,6 +28,7 @@ private:
     void OnPreHide() override { EnableLoading(false); }
     void OnResume() override { UpdateContents(); }
     void OnUpdateDisplay(const Payload& inData) override;
+    Routine PoweredByLayout();
     void OnCloseButtonClick() override;
     void OverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
 

@@ -24,6 +24,10 @@ protected:
 
 TEST_F(FriendsGallery, FriendsAndContacts) {
     ShootScreen("FriendsAndContactsUI.empty", Screen::eFriendsAndContactsUI);
+    ShootInBothLanguages("InviteContactUI.nobody", [&] {
+        Show(Screen::eInviteContactUI);
+        Type("InviteContactUI/search", "ma");
+    });
     for (int number = 4; number < 10; ++number) MakeFriends(me, Resident(number));
     ShootScreen("FriendsAndContactsUI", Screen::eFriendsAndContactsUI);
 

@@ -160,7 +160,6 @@ void ChallengeMatchUI::OnEntryConfirmed(const EntryChallengeUIData& inEntry) {
     }
     EnableClose(false);
     ShowOffer(Offer::eNone);
-    mStage->ShowCentre(MatchStage::Centre::eLoading);
     if (inEntry.IsCarromLikeGame()) return SetUpSynchronousGamePlayScreen(true);
     FindMatchFromNotif();
 }

@@ -153,8 +153,8 @@ void MatchStage::ShowChallenger(std::string_view inName) {
     mNotifOpponentPanel->Show();
 }
 
+// The centre keeps what the way here left in it: the entry's sword, or nothing after a spinner.
 void MatchStage::ShowExpired() {
-    ShowCentre(Centre::eSword);
     ShowStatus("chlng_expire");
     KillPatternAnimations();
     mBG->SetLook("expired");

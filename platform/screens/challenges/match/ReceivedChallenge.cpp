@@ -85,8 +85,8 @@ void ChallengeMatchUI::OfferWithoutResult() {
 }
 
 void ChallengeMatchUI::OnSenderProfile(RequestStatus inStatus, const FriendProfileInfoServerInfo* inReply) {
+    mStage->HideLoading();
     if (!mJoinChallengeObject->IsVisible()) return;
-    mStage->ShowCentre(MatchStage::Centre::eSword);
     if (!IsOk(inStatus, inReply) || !inReply->Details()) return;
     const ChallengePlayer sender = ChallengerOf(*inReply->Details(), mNotifData->SenderAccountID());
     SetChallenger(*mNotifData, sender);
@@ -130,6 +130,7 @@ void ChallengeMatchUI::OnClickFindNewMatch() {
 }
 
 void ChallengeMatchUI::FindMatchFromNotif() {
+    mStage->ShowCentre(MatchStage::Centre::eLoading);
     mAwaited = ServerMessageType::eJoinChallengeRoom;
     SDK().Challenges().JoinChallengeRoom(mChallengeDetails->ChallengeTemplateID(), mRoomID,
                                          mChallengeDetails->ChallengeType(),
@@ -139,7 +140,11 @@ void ChallengeMatchUI::FindMatchFromNotif() {
 void ChallengeMatchUI::OnJoinAnswered(RequestStatus inStatus, const MatchMakingServerResponse* inReply) {
     mAwaited.reset();
     if (mStart) return;
-    if (IsAnswer(inStatus, inReply, ServerStatusCode::eEntryFull)) return ShowExpired(/*inOffersNewMatch*/ true);
+    mStage->ShowCentre(MatchStage::Centre::eNothing);
+    if (IsAnswer(inStatus, inReply, ServerStatusCode::eEntryFull)) {
+        mStage->ShowCentre(MatchStage::Centre::eSword);
+        return ShowExpired(/*inOffersNewMatch*/ true);
+    }
     if (!TakePairing(inStatus, inReply) || !IsFull(*inReply)) {
         ShowFailure("chlng_entry_failed");
         return ShowOffer(Offer::eJoin);

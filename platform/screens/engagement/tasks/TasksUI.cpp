@@ -49,7 +49,8 @@ WB_REGISTER_COMPONENT(TasksUI);
 void TasksUI::Bind(ui::View& view) {
     view.Button("back").OnClick(this, &TasksUI::OnBackButtonPressed);
     view.Button("video").OnClick(this, &TasksUI::OnClickPlaySFX);
-    mAdBanner = view.Attach<PromoBanner>("promo", UIType(), MainMenuPanel::eNone, "rl_banner_url_quest");
+    mAdBanner = view.Attach<PromoBanner>("promo", UIType(), MainMenuPanel::eNone, "rl_banner_url_quest",
+                                         PromoBanner::Report::eAfterOpening);
     mCashBalanceText = view.Label("balance");
 
     mClaimTokenButton = view.Button("claimTokens").OnClick(this, &TasksUI::OnClickClaimFreeToken);

@@ -61,14 +61,16 @@ void InviteContactUI::VerifyNumberAndSetUpInviteList(const Contacts& inContacts)
 
 void InviteContactUI::ShowContacts(std::vector<ContactDetails> inContacts) {
     mNoContacts->SetVisible(inContacts.empty());
+    const auto count = static_cast<int>(inContacts.size());
     mContactListHandler.Initialize(std::move(inContacts), Guard(this, &InviteContactUI::InviteUser));
-    mContactListHandler.OnSearch(mSearchField->Text());
+    mList->SetTotalCount(count);
+    mList->Refill(&mContactListHandler);
 }
 
 void InviteContactUI::OnSearchStringChange(std::int64_t inCount) {
     mList->SetTotalCount(static_cast<int>(inCount));
     mList->Refill(&mContactListHandler);
-    GetView().Item("noMatch").SetVisible(inCount == 0 && !mContactListHandler.Friends().empty());
+    GetView().Item("noMatch").SetVisible(inCount == 0);
 }
 
 void InviteContactUI::InviteUser(const std::string& inContactNumber) {

@@ -8,7 +8,16 @@ Page {
     Field { objectName: "search"; key: "search"; glyph: "search" }
     Slot {
         RecyclingList { objectName: "list" }
-        EmptyState { objectName: "noContacts"; key: "no_contacts"; glyph: "contacts"; visible: false }
-        EmptyState { objectName: "noMatch"; key: "invite_contact_no_search"; glyph: "search"; visible: false }
+        // A search of an empty phone book finds nothing either: the two messages then share the place, one above the other.
+        EmptyState {
+            id: noContacts
+            objectName: "noContacts"; key: "no_contacts"; glyph: "contacts"; visible: false
+            anchors.bottomMargin: noMatch.visible ? parent.height / 2 : 0
+        }
+        EmptyState {
+            id: noMatch
+            objectName: "noMatch"; key: "invite_contact_no_search"; glyph: "search"; visible: false
+            anchors.topMargin: noContacts.visible ? parent.height / 2 : 0
+        }
     }
 }

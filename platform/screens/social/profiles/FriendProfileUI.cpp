@@ -26,7 +26,8 @@ void FriendProfileUI::Bind(ui::View& view) {
     mOnline.Bind(view.Item("online"));
     mGameRows = ui::Rows<FriendProfileGameElements>(view.Item("games"));
     mAdminPanel = view.Attach<AdminPanel>("adminPanel");
-    mAdBannerPanel = view.Attach<PromoBanner>("promo", UIType(), MainMenuPanel::eNone, "rl_banner_url_frnd_profile");
+    mAdBannerPanel = view.Attach<PromoBanner>("promo", UIType(), MainMenuPanel::eNone, "rl_banner_url_frnd_profile",
+                                              PromoBanner::Report::eBeforeOpening);
 
     view.Button("back").OnClick(this, &FriendProfileUI::OnBackButtonPressed);
     view.Button("picture").OnClick(this, &FriendProfileUI::OnClickProfilePic);

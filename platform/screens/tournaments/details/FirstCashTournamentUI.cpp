@@ -41,7 +41,7 @@ void FirstCashTournamentUI::OnInitialize(UserinterfaceType, const Payload&) {
 }
 
 void FirstCashTournamentUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    StartSparks(*mSparks, 0.4f, 1);
+    StartSparks(*mSparks, 1, 2.5f);
     StartPulse(*mPlayButton, 0.95f);
     TournamentDetailFetcher();
     inDisplayCompleteCallback();

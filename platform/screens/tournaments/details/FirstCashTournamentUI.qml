@@ -22,7 +22,7 @@ Page {
             GradientStop { position: 0; color: "#23439c" }
             GradientStop { position: 1; color: "#16235a" }
         }
-        overlays: Sparks { objectName: "sparks"; width: parent.width; height: 300; size: 64 }
+        overlays: Sparks { objectName: "sparks"; width: parent.width; height: 300; size: 26 }
 
         Picture { name: "trophy"; size: 220; Layout.alignment: Qt.AlignCenter }
         Title { key: "first_cash_desc"; centered: true }

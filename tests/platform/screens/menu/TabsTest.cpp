@@ -27,6 +27,15 @@ struct TabWitness : Tracked, IMirvoSDKEventObserver {
     std::vector<int> heard;
 };
 
+/// Hears how many addresses had been opened when a banner's tap was reported.
+struct BannerWitness : Tracked, IMirvoSDKEventObserver {
+    explicit BannerWitness(const std::vector<std::string>& inLinks) : links(inLinks) {}
+    void OnPromoLinkClicked(UserinterfaceType, MainMenuPanel, bool) override { opened.push_back(links.size()); }
+
+    const std::vector<std::string>& links;
+    std::vector<std::size_t> opened;
+};
+
 class Tabs : public test::MenuFlowTest {
 protected:
     void SetUp() override {
@@ -46,6 +55,19 @@ protected:
                       {.message = Message::eGetTournamentHistoryDetail});
     }
 };
+
+TEST_F(Tabs, TheHomeBannerReportsItsTapAfterOpeningItsAddressAndTheProfileBannerBefore) {
+    const auto witness = std::make_shared<BannerWitness>(openedLinks);
+    Host().RegisterForMirvoSDKEvents(witness);
+    OpenPlatform();
+    Rest();
+    ASSERT_EQ(Find("MainMenuTournaments/promo").Alpha(), 1.0f);
+    Tap("MainMenuTournaments/promo");
+    GoTo("profile");
+    Tap("MainMenuProfile/promo");
+    EXPECT_THAT(witness->opened, ElementsAre(1, 1));
+    EXPECT_EQ(openedLinks.size(), 2);
+}
 
 TEST_F(Tabs, HomeOrdersTheTournaments) {
     const DateTime now = SDK().CurrentTime();
@@ -327,6 +349,18 @@ TEST_F(Tabs, ContactsFollowThePermission) {
     Rest();
     ASSERT_EQ(Count("ContactScrollItem"), 1);
     EXPECT_EQ(TextOf("ContactScrollItem/name"), "Didi");
+}
+
+TEST_F(Tabs, SocialFadesTheCaptionsOfTheSubTabsNotChosen) {
+    Open("social", "friendsTab");
+    const auto alphas = [this] {
+        return std::vector{Find("contactsLabel").Alpha(), Find("friendsLabel").Alpha(), Find("chatsLabel").Alpha(),
+                           Find("requestsLabel").Alpha()};
+    };
+    EXPECT_EQ(alphas(), (std::vector{0.5f, 1.0f, 0.5f, 0.5f}));
+    Tap("requestsTab");
+    EXPECT_EQ(alphas(), (std::vector{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(Find("requestsTab").Alpha(), 1.0f);
 }
 
 TEST_F(Tabs, SocialNeverStaysLoading) {

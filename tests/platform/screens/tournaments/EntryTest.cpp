@@ -447,6 +447,17 @@ TEST_F(EntryTest, TheFirstCashTimerIsFirstWrittenAtItsFirstStep) {
     EXPECT_GT(waited, 0.9);
 }
 
+TEST_F(EntryTest, TheFirstCashSparksSwellFromTheirSizeAndRestAtItOnceTheOfferCloses) {
+    Show(eFirstCashTrnt);
+    RunFor(4.5);  // past the longest delay
+    Object& spark = Find("FirstCashTournamentUI/spark1").Owner();
+    EXPECT_GT(spark.LocalScale().x, 1.0f);
+    EXPECT_LE(spark.LocalScale().x, 2.5f);
+    Tap("FirstCashTournamentUI/close");
+    Rest();
+    EXPECT_EQ(spark.LocalScale(), Vec3(1));
+}
+
 TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {
     server.ExpireTokens();
     Show(eFirstCashTrnt);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/screens/common/PlayerLinks.h"
 #include "tests/support/challenges/ChallengeTest.h"
 
@@ -256,6 +258,25 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     EXPECT_EQ(Paid(), 5);
 }
 
+TEST_F(MatchScreen, AChallengeFullWhenJoinedKeepsItsSwordsOnlyWhenTheEntriesAreFull) {
+    const auto othersSeated = [](const std::string& room) {
+        return Fault::Reply(json::Parse(fmt::format(
+            R"({{"status": 200, "rid": "{}", "players": {{"a1": {{"account_id": "a1"}}, "a2": {{"account_id": "a2"}}}}}})",
+            room)));
+    };
+    for (const bool entriesFull : {true, false}) {
+        const std::string room = RivalSeeksMatch("duel-5");
+        server.Inject(entriesFull ? Fault::Status(204) : othersSeated(room), {.message = eJoinChallengeRoom});
+        Show(eChallengeMatchUI, FromRival("duel-5", room));
+        Accept();
+        ASSERT_TRUE(Await("Challenge expired")) << entriesFull;
+        EXPECT_EQ(IsShown("ChallengeMatchUI/swords"), entriesFull);
+        EXPECT_TRUE(IsShown("ChallengeMatchUI/newMatch"));
+        EXPECT_EQ(Paid(), 0);
+        Back();
+    }
+}
+
 TEST_F(MatchScreen, AReceivedChallengeWithoutAResultOffersNothing) {
     const std::string room = RivalSeeksMatch("duel-5");
     server.Inject(Fault::Status(404), {.message = eGetChallengeResult});
@@ -409,6 +430,22 @@ TEST_F(LiveMatch, AReceivedChallengeExpiresWhenItsSenderHasGone) {
         ExpectWayOut();
     }
     EXPECT_EQ(Paid(), 0);
+}
+
+TEST_F(LiveMatch, AReceivedChallengeWithoutAResultLooksUpItsSenderWhenItHasOne) {
+    for (const bool namesSender : {true, false}) {
+        ChallengeNotificationDetails challenge = FromRival("zone-5", "Z1");
+        if (!namesSender) challenge.mSenderAccountID.clear();
+        Show(eChallengeMatchUI, challenge);
+        ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/join"); })) << namesSender;
+        Rest();
+        EXPECT_EQ(server.Received(eFriendProfileDetails).size(), 1) << namesSender;
+        EXPECT_FALSE(IsShown("ChallengeMatchUI/searching")) << "nothing is left turning";
+        // The look-up's spinner took the swords' place.
+        EXPECT_EQ(IsShown("ChallengeMatchUI/swords"), !namesSender);
+        EXPECT_EQ(Shows(kRivalName), namesSender);
+        Back();
+    }
 }
 
 TEST_F(LiveMatch, ABattleZonePairRacesThePatternThatItWasGiven) {

@@ -74,7 +74,15 @@ TEST_F(Contacts, AFriendsUpdateRecountsTheListWithoutFillingItAgain) {
 TEST_F(Contacts, WithoutThePermissionThereIsNobodyToInvite) {
     Show(Screen::eInviteContactUI);
     EXPECT_TRUE(IsShown("InviteContactUI/noContacts"));
+    EXPECT_FALSE(IsShown("InviteContactUI/noMatch"));
     EXPECT_FALSE(IsShown("InviteContactUI/busy"));
+
+    // A search finds nobody either, and says so beneath.
+    Type("InviteContactUI/search", "ma");
+    EXPECT_TRUE(IsShown("InviteContactUI/noContacts"));
+    EXPECT_TRUE(IsShown("InviteContactUI/noMatch"));
+    EXPECT_GE(Find("InviteContactUI/noContacts").ScreenRect().min.y,
+              Find("InviteContactUI/noMatch").ScreenRect().max.y);
 }
 
 TEST(InviteList, HasAPlayerOnceAndEveryOtherNumber) {
