@@ -3,6 +3,7 @@
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/KYCClient.h"
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/request/IntervalLimits.h"
 #include "platform/client/core/request/Transport.h"
 #include "tests/support/client/ClientTest.h"
@@ -78,6 +79,23 @@ TEST_F(Requests, WithoutANetworkWaitForTheRetryUnlessCancelled) {
     EXPECT_THAT(balance.statuses, ElementsAre(eSuccess));
     EXPECT_THAT(duplicate.statuses, IsEmpty());
     EXPECT_THAT(identity.statuses, IsEmpty());
+}
+
+// The retry keeps the older of two failed settings requests, adds one of its own, and sends both before the rest.
+TEST_F(Requests, ARetrySendsTheSettingsFirstAndOnlyOneOfTheFailedOnes) {
+    server.SetOffline(true);
+    Manager().Config().UpdateSettings();
+    Manager().Balance().GetBalanceInfo(balance);
+    Manager().Config().UpdateSettings();
+    Settle();
+    ASSERT_EQ(Queue().Count(eFailed), 3);
+    server.SetOffline(false);
+    server.ClearReceived();
+
+    Queue().RetryAllQueuedRequestsOnNoNetwork({});
+    Settle();
+    EXPECT_THAT(SentKinds(), ElementsAre(113, 113, 115));
+    EXPECT_THAT(balance.statuses, ElementsAre(eSuccess));
 }
 
 TEST_F(Requests, AWithdrawnRequestIsNeverSentUnlessItIsOnItsWay) {

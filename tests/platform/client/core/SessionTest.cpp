@@ -240,6 +240,16 @@ TEST_F(Session, TheClockFollowsTheServerAndNotTheDevice) {
     EXPECT_NEAR(static_cast<double>(UnixSeconds(Manager().CurrentTime()) - server.Now()), 60, 5);
 }
 
+// The refresh overtakes the rest, which go out in the order they were asked for: saved data, quests, balance, profile,
+// friends.
+TEST_F(Session, AFinishedRegistrationRenewsTheSessionAndThenLoadsTheAccount) {
+    SignIn();
+    server.ClearReceived();
+    Manager().Login().PlayerRegistrationSucessful();
+    Settle();
+    EXPECT_THAT(SentKinds(), ElementsAre(104, 181, 138, 115, 102, 204));
+}
+
 // Every frame's time counts, the frame that steps the clock too: after 40 frames of 0.3 s it has run 12 s, give or take
 // the last second that it has still to step by.
 TEST_F(Session, TheClockLosesNoFrameWhenItSteps) {
