@@ -158,9 +158,11 @@ void ChallengeMatchUI::OnEntryConfirmed(const EntryChallengeUIData& inEntry) {
         StartRoutine(EnterNewChallenge());
         return;
     }
-    EnableClose(false);
     ShowOffer(Offer::eNone);
-    if (inEntry.IsCarromLikeGame()) return SetUpSynchronousGamePlayScreen(true);
+    if (inEntry.IsCarromLikeGame()) {
+        EnableClose(false);
+        return SetUpSynchronousGamePlayScreen(true);
+    }
     FindMatchFromNotif();
 }
 

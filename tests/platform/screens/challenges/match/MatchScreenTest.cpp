@@ -237,6 +237,7 @@ TEST_F(MatchScreen, AReceivedChallengeIsAcceptedFromItsBanner) {
     EXPECT_EQ(TextOf("ChallengeNotifierUI/name"), kRivalName);
     Tap("ChallengeNotifierUI/accept");
     Accept();
+    EXPECT_TRUE(CanTap("ChallengeMatchUI/close")) << "joining an asynchronous challenge keeps the way out";
     ASSERT_TRUE(AwaitRace());
     EXPECT_EQ(Host().ActiveChallenge()->RoomID(), room);
     EXPECT_EQ(Paid(), 5);
