@@ -86,7 +86,6 @@ void ChallengeMatchUI::OfferWithoutResult() {
 
 void ChallengeMatchUI::OnSenderProfile(RequestStatus inStatus, const FriendProfileInfoServerInfo* inReply) {
     mStage->HideLoading();
-    if (!mJoinChallengeObject->IsVisible()) return;
     if (!IsOk(inStatus, inReply) || !inReply->Details()) return;
     const ChallengePlayer sender = ChallengerOf(*inReply->Details(), mNotifData->SenderAccountID());
     SetChallenger(*mNotifData, sender);
