@@ -69,7 +69,6 @@ void KYCSubmissionUI::ShowFreshForm() {
     const auto home = std::ranges::find(states, ProfileOrEmpty().State());
     mStateDropDown->SetOptions(states);
     mStateDropDown->SetIndex(home == states.end() ? -1 : static_cast<int>(home - states.begin()));
-    mAgeToggle->SetOn(false);
 }
 
 void KYCSubmissionUI::OnClickDropdownOptionDocType(int inIndex) {

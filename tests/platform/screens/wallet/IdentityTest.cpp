@@ -103,6 +103,18 @@ TEST_F(Identity, AFreshFormSoundsAsItsPhotoIsRemoved) {
     EXPECT_EQ(taps(), 1);
 }
 
+TEST_F(Identity, AFreshFormKeepsTheAgeConfirmationAndEmptiesTheNumber) {
+    OpenForm();
+    Tap("age");
+    ASSERT_TRUE(Find<ui::Toggle>("KYCSubmissionUI/age").IsOn());
+    TapAndRest("KYCSubmissionUI/back");
+    if (!IsShown("KYCSelectionUI/proceed")) Show(eKYCSelectionUI);
+    Tap("manual");
+    DoubleClick("KYCSelectionUI/proceed");
+    EXPECT_TRUE(Find<ui::Toggle>("KYCSubmissionUI/age").IsOn());
+    EXPECT_EQ(Find<ui::Field>("KYCSubmissionUI/number").Text(), "");
+}
+
 TEST_F(Identity, APhotoThatCannotBeReadIsNoPhoto) {
     OpenForm();
     FillIn("ABC1234567");
