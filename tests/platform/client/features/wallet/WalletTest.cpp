@@ -1,3 +1,5 @@
+#include "engine/codec/Codec.h"
+#include "engine/native/Device.h"
 #include "engine/text/Text.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/SessionClient.h"
@@ -104,6 +106,20 @@ TEST_F(Money, OrderIdsOfOneSecondDifferAndFitTheGateways) {
             EXPECT_THAT(id, testing::MatchesRegex("[A-Za-z0-9]{36,40}"));
             EXPECT_TRUE(ids.insert(id).second);
         }
+    }
+}
+
+TEST_F(Money, AnOrderIdHoldsTheAccountTheWholeSecondsAndTheDevice) {
+    for (const auto& [seconds, written] : {std::pair{-1.5, "-1"}, {1.9, "1"}, {1700000000.25, "1700000000"}}) {
+        const std::string id =
+            UniqueOrderIdGenerator().GetUniqueOrderId("12345", DateTime::FromUnixSeconds(seconds), 50);
+        std::string plain = codec::Base64Decode(id).value_or("");
+        ASSERT_FALSE(plain.empty());
+        const char key = static_cast<char>(plain.front() ^ '1');  // one character scrambles every unit alike
+        for (char& each : plain) each = static_cast<char>(each ^ key);
+        const std::string device = native::Device().uniqueId.substr(0, native::Device().uniqueId.size() >= 4 ? 4 : 0);
+        EXPECT_TRUE(plain.starts_with(fmt::format("12345+{}+{}+", written, device))) << plain;
+        EXPECT_EQ(plain.size() % 3, 0u) << plain;
     }
 }
 
