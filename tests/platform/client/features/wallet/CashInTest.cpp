@@ -451,6 +451,21 @@ TEST_P(CashIn, ASuccessAfterTheWatchdogIsStillCreditedToItsOwnOrder) {
     EXPECT_EQ(Deposited(), 120);
 }
 
+TEST_P(CashIn, ACheckoutReplacedByAnotherIsAnsweredAndItsLateSuccessCredited) {
+    Begin(50);
+    Settle();
+    const std::string firstOrder = CheckoutOrderId();
+    Begin(70);
+    Settle();
+    EXPECT_THAT(results, ElementsAre(eTransactionPending));  // its caller is not left waiting
+
+    results.clear();
+    TellAndSettle(PayAtCheckout());
+    EXPECT_THAT(results, ElementsAre(eTransactionSuccess));
+    TellAndSettle(PayAtCheckout(firstOrder, CheckoutOutcome::Paid));
+    EXPECT_EQ(Deposited(), 120);
+}
+
 TEST_P(CashIn, TheWatchdogLeavesALaterCheckoutAlone) {
     Begin();
     Settle();
