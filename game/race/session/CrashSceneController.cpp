@@ -66,6 +66,10 @@ void CrashSceneController::OnStart() {
     DisableRagdoll();
     mRigidBody = m_rider->Child(1).Child(0).Get<physics::Body>();
     m_PolicePatrolGO = Object::FindByName("PolicePatrol");
+    if (!m_PolicePatrolGO) return;
+    // Paths from the top of the scene, like "/PolicePatrol/Tovin".
+    m_Tovin = Object::FindByName("PolicePatrol/Tovin");
+    m_Sedro = Object::FindByName("PolicePatrol/Sedro");
 }
 
 void CrashSceneController::OnCrash() {
@@ -106,7 +110,9 @@ void CrashSceneController::StopPolice() {
     PolicePatrol& patrol = *m_PolicePatrolGO->Get<PolicePatrol>();
     patrol.HidePoliceNearWall();
     patrol.SetEnabled(false);
-    for (auto* boat : m_PolicePatrolGO->AllInChildren<PatrolVehicle>(Search::All)) boat->SetEnabled(false);
+    for (Object* boat : {m_Tovin.Get(), m_Sedro.Get()}) {
+        if (auto* vehicle = boat ? boat->Get<PatrolVehicle>() : nullptr) vehicle->SetEnabled(false);
+    }
 }
 
 void CrashSceneController::OnFrame() {

@@ -59,6 +59,8 @@ private:
     std::vector<Handle<physics::Collider>> mColliders;
     Handle<physics::Body> mRigidBody;  // of the ragdoll's root bone
     Handle<Object> m_PolicePatrolGO;
+    Handle<Object> m_Tovin;  // the patrol's two boats
+    Handle<Object> m_Sedro;
     Vec3 m_crashPosition;
     bool m_IsCrashing = false;
 };
