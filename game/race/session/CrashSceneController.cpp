@@ -60,26 +60,30 @@ void CrashSceneController::OnNewJetskiLoaded(Object& jetski) {
 }
 
 void CrashSceneController::OnStart() {
+    m_jetskiObj = m_jetSkiTrans->Get<JetSki>();
     m_rider = m_animator->Owner();
     for (auto* body : m_rider->AllInChildren<physics::Body>()) mRigidbodies.emplace_back(body);
     for (auto* collider : m_rider->AllInChildren<physics::Collider>()) mColliders.emplace_back(collider);
     DisableRagdoll();
     mRigidBody = m_rider->Child(1).Child(0).Get<physics::Body>();
     m_PolicePatrolGO = Object::FindByName("PolicePatrol");
+    if (!m_PolicePatrolGO) return;
+    // Paths from the top of the scene, like "/PolicePatrol/Tovin".
+    m_Tovin = Object::FindByName("PolicePatrol/Tovin");
+    m_Sedro = Object::FindByName("PolicePatrol/Sedro");
 }
 
 void CrashSceneController::OnCrash() {
     if (m_IsCrashing) return;
-    JetSki& jetski = *m_jetSkiTrans->Get<JetSki>();
     if (InGameUIController* hud = InGameUIController::SharedInstance()) hud->HideAllInGameNotifications();
-    jetski.OnCrash();
+    JetSki::instance()->OnCrash();
     if (m_HudUI) m_HudUI->SetActive(false);
     m_IsCrashing = true;
 
     m_jetSkiCamera->m_minDistance = glm::distance(m_jetSkiCamera->Owner().Position(), m_jetSkiTrans->Position());
     m_jetSkiCamera->SetEnabled(false);
     ThrowRider();
-    jetski.SetEnabled(false);
+    m_jetskiObj->SetEnabled(false);
     m_jetSkiCamera->m_target = m_rider;
     ThrowJetski();
     StopPolice();
@@ -106,7 +110,9 @@ void CrashSceneController::StopPolice() {
     PolicePatrol& patrol = *m_PolicePatrolGO->Get<PolicePatrol>();
     patrol.HidePoliceNearWall();
     patrol.SetEnabled(false);
-    for (auto* boat : m_PolicePatrolGO->AllInChildren<PatrolVehicle>(Search::All)) boat->SetEnabled(false);
+    for (Object* boat : {m_Tovin.Get(), m_Sedro.Get()}) {
+        if (auto* vehicle = boat ? boat->Get<PatrolVehicle>() : nullptr) vehicle->SetEnabled(false);
+    }
 }
 
 void CrashSceneController::OnFrame() {
@@ -147,7 +153,7 @@ void CrashSceneController::Reset() {
     physics::Body& body = *m_jetSkiTrans->Get<physics::Body>();
     body.Stop();
     body.SetUsesGravity(true);
-    m_jetSkiTrans->Get<JetSki>()->SetEnabled(true);
+    m_jetskiObj->SetEnabled(true);
     m_jetSkiTrans->Get<JetSkiSoundController>()->MuteAllBikeSound(false);
     DisableRagdoll();
 }

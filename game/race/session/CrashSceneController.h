@@ -19,6 +19,7 @@ class MeshRenderer;
 namespace wb::game {
 
 class CBoatFollow;
+class JetSki;
 
 /// Plays the crash that ends a run, and then shows the run's result. Lives on the object "JetSkiCrashHandler".
 class CrashSceneController : public Component {
@@ -54,11 +55,14 @@ private:
     Handle<anim::Poser> m_animator;
     Handle<render::MeshRenderer> m_riderRenderer;
 
+    Handle<JetSki> m_jetskiObj;
     Handle<Object> m_rider;
     std::vector<Handle<physics::Body>> mRigidbodies;
     std::vector<Handle<physics::Collider>> mColliders;
     Handle<physics::Body> mRigidBody;  // of the ragdoll's root bone
     Handle<Object> m_PolicePatrolGO;
+    Handle<Object> m_Tovin;  // the patrol's two boats
+    Handle<Object> m_Sedro;
     Vec3 m_crashPosition;
     bool m_IsCrashing = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "game/race/audio/AudioSourceComponent.h"
+#include "game/race/audio/AudioUtility.h"
 #include "game/race/session/GameController.h"
 #include "tests/support/headless/HeadlessTest.h"
 
@@ -113,6 +114,46 @@ TEST_F(GameAudio, FadesRunInGameTimeAndTheFadedOutSourceStops) {
     manager->FadeInFadeOutAudio(Sound("MainMenuBG"));
     RunFor(0.75);
     EXPECT_THAT(Audible(), IsEmpty()) << "a fade must not bring back music that is switched off";
+}
+
+TEST_F(GameAudio, FadeCurvesAreShapedToTheMusicVolumeWithTheirSlopesScaledUnclamped) {
+    const anim::Curve stored({{.time = 0, .value = 0.2f, .inTangent = 5, .outTangent = 2},
+                              {.time = 1, .value = 0.7f, .inTangent = 3, .outTangent = 4}});
+    anim::Curve fadeIn = stored;
+    AudioUtility::SetFadeInCurve(2, fadeIn);
+    ASSERT_EQ(fadeIn.Keys().size(), 2u);
+    EXPECT_EQ(fadeIn.Keys()[0].value, 0.2f);
+    EXPECT_EQ(fadeIn.Keys()[0].inTangent, 5);
+    EXPECT_EQ(fadeIn.Keys()[0].outTangent, 4);
+    EXPECT_EQ(fadeIn.Keys()[1].value, 1);
+    EXPECT_EQ(fadeIn.Keys()[1].inTangent, 6);
+    EXPECT_EQ(fadeIn.Keys()[1].outTangent, 4);
+
+    anim::Curve fadeOut = stored;
+    AudioUtility::SetFadeOutCurve(0, fadeOut);
+    ASSERT_EQ(fadeOut.Keys().size(), 2u);
+    EXPECT_EQ(fadeOut.Keys()[0].value, 0);
+    EXPECT_EQ(fadeOut.Keys()[0].outTangent, 0);
+    EXPECT_EQ(fadeOut.Keys()[1].value, 0.7f);
+    EXPECT_EQ(fadeOut.Keys()[1].inTangent, 0);
+}
+
+TEST_F(GameAudio, ARestartBeforeTheResultStartsThePlayerLostMusicAgain) {
+    Enter("RaceAudio");
+    Frame();
+    GameController::OnPlayerDead.Raise();
+    Frame();
+    EXPECT_THAT(Audible(), ElementsAre("PlayerLoose"));
+    manager->Reset();
+    EXPECT_EQ(manager->CurrentScene(), eScene::PlayerLoose);
+    EXPECT_THAT(Audible(), IsEmpty());
+    Frame();
+    EXPECT_THAT(Audible(), ElementsAre("PlayerLoose"));
+
+    Time::SetScale(0.8f);
+    manager->SetCurrentScene(eScene::Game);
+    manager->Reset();
+    EXPECT_THAT(Audible(), ElementsAre("BgScore_High")) << "a reset starts the race music whatever the time scale";
 }
 
 }  // namespace

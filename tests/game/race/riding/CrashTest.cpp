@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "game/race/enemies/PatrolVehicle.h"
+#include "game/race/enemies/PolicePatrol.h"
 #include "game/race/jetski/CJS_LifeSaver.h"
 #include "game/race/track/CChunk.h"
 #include "game/race/track/ChunkSensor.h"
@@ -98,6 +100,18 @@ TEST_F(Hits, ACrashBanksTheRunOnceAndARestartSeatsTheRiderAgain) {
     EXPECT_NEAR(Position().y, kRideHeight, 0.03);
     EXPECT_NEAR(Heading(), 0, 0.1);
     EXPECT_NEAR(State().GetSessionDistanceCovered(), -16.2 - Position().z, 8);
+}
+
+TEST_F(Hits, ACrashStopsThePatrolsTwoBoats) {
+    StartOnOpenWater();
+    const Object* patrol = Object::FindByName("PolicePatrol");
+    ASSERT_TRUE(patrol);
+    Ski().Kill();
+    Frame();
+    EXPECT_FALSE(patrol->Get<PolicePatrol>()->IsEnabled());
+    for (const char* boat : {"Tovin", "Sedro"}) {
+        EXPECT_FALSE(patrol->Find(boat)->Get<PatrolVehicle>()->IsEnabled()) << boat;
+    }
 }
 
 TEST_F(Hits, ARestartInMidJumpLandsOnTheNextFrame) {

@@ -128,6 +128,28 @@ TEST_F(Elements, ALaneBoatRunsItsStretchEitherWayAfterItsDelay) {
     }
 }
 
+TEST_F(Elements, ABoatOfSpeedZeroKeepsItsTemplateTurnAndOneStartingAtTheEndIsNotPlaced) {
+    Object& boat = DefineSet("Boats", R"("rotation": [0, 90, 0], "components": [
+        { "type": "CTrackBoat", "m_trackElementType": "boat", "m_laneType": 1, "m_speed": 0,
+          "m_from": 0.3, "m_to": 0.6 }])");
+    const Quat turn = boat.LocalRotation();
+    for (int placement = 0; placement < 2; ++placement) {
+        PlaceSetAgain();
+        RunFor(2);
+        EXPECT_LT(glm::distance(boat.Position(), Vec3(-16, -3.5f, -60)), 0.01f) << placement;
+        EXPECT_GT(std::abs(glm::dot(boat.LocalRotation(), turn)), 0.9999f) << placement;
+    }
+
+    boat.Get<CTrackBoat>()->m_speed = 20;
+    boat.Get<CTrackBoat>()->m_from = 1;
+    boat.Get<CTrackBoat>()->m_to = 0.5f;
+    boat.Get<CTrackBoat>()->m_isStaticBoat = false;
+    const Vec3 before = boat.Position();
+    PlaceSetAgain();
+    RunFor(2);
+    EXPECT_EQ(boat.Position(), before) << "a start at the chunk's end places nothing and moves nothing";
+}
+
 TEST_F(Elements, ACrossingBoatWaitsForTheRiderAndNeedsAWall) {
     Object& boat = DefineSet("Boats", R"("position": [-10, 0, -100], "rotation": [0, -90, 0], "components": [
         { "type": "CCrossingBoat", "m_trackElementType": "crossingBoat", "m_speed": 10, "m_minDistToStartMove": 40 }])");
