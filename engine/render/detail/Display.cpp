@@ -166,13 +166,25 @@ private:
         const Surface wakes = water ? WakeRibbons(viewpoint.Eye(), water->Level()) : Surface();
         const bool isKept = IsKept(viewpoint, items, particles);
         window.SetLeastDrawPeriod(isKept ? 1 / kOverKeptViewFramesPerSecond : 0);
-        if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particles, wakes)).Add(isKept).Value(), isKept))
+        if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particles, wakes)).Add(isKept).Value(), isKept)) {
+            if (IsReflectionDueAhead(isKept, quality)) {
+                DrawReflection(items, viewpoint, quality, mDrawnFrames + 1);
+                window.update();
+            }
             return;
+        }
         mMain->Set("kept", isKept);
 
         DrawMain(items, viewpoint, quality, particles, wakes);
-        DrawReflection(items, viewpoint, quality);
+        DrawReflection(items, viewpoint, quality, mDrawnFrames);
         window.update();
+    }
+
+    /// A new reflection makes the kept view draw again in the next picture of the window, whether its own picture is
+    /// due or not. So it is drawn a picture of the window ahead of the view's next one, which then shows it.
+    bool IsReflectionDueAhead(bool isKept, const Quality& quality) const {
+        return isKept && mWasKept && !quality.reflectsFinely && mReflectedFrame < mDrawnFrames &&
+               Time::Unscaled() - mDrawnAt >= 1 / kOverKeptViewFramesPerSecond - kLateness;
     }
 
     std::uint64_t KeyOf(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
@@ -302,17 +314,26 @@ private:
         mMain->Set("foam", kFoam.At(eye));
     }
 
-    void DrawReflection(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality) {
+    /// For the view's picture of that number, which is this one or the next.
+    void DrawReflection(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
+                        std::int64_t picture) {
         const Water* water = Water::Current();
         const bool reflects = water && quality.reflectionResolution > 0 && viewpoint.Eye().y > water->Level();
         mMain->Set("reflects", reflects);
         mReflection->Show(reflects);
         if (!reflects) return;
+        // Changed ahead, the main picture would be drawn at once.
+        if (picture == mDrawnFrames && mAheadToReflection) mMain->Set("toReflection", *mAheadToReflection);
+        mAheadToReflection.reset();
         // Every other picture: frames that draw nothing count for nothing.
-        if (!quality.reflectsFinely && mReflectedFrame == mDrawnFrames - 1) return;
+        if (!quality.reflectsFinely && mReflectedFrame >= picture - 1) return;
 
-        mReflectedFrame = mDrawnFrames;
-        mMain->Set("toReflection", ToQt(viewpoint.ToClip()));
+        mReflectedFrame = picture;
+        if (picture == mDrawnFrames) {
+            mMain->Set("toReflection", ToQt(viewpoint.ToClip()));
+        } else {
+            mAheadToReflection = ToQt(viewpoint.ToClip());
+        }
         const Viewpoint mirrored = viewpoint.MirroredAt(water->Level());
         mReflection->Set("resolution", quality.reflectionResolution);
         mReflection->Set("floorHeight", water->Level() - mirrored.Eye().y);
@@ -331,6 +352,7 @@ private:
     const Sky mDefaultSky;
     FrameStatistics mStatistics;
     std::optional<std::int64_t> mReflectedFrame;
+    std::optional<QMatrix4x4> mAheadToReflection;  // for the main picture, of a reflection drawn ahead of it
     // As of the last frame, drawn or not.
     Vec3 mEye{};
     glm::mat4 mToClip{};
