@@ -4,6 +4,8 @@
 #include <cstring>
 #include <future>
 
+#include <QScopeGuard>
+
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -83,15 +85,15 @@ const Pictures& PaintedPictures() {
     return sPictures.get();
 }
 
-std::vector<DrawItem> CollectItems() {
-    std::vector<DrawItem> items;
+/// Into `items`, emptied first.
+void CollectItems(std::vector<DrawItem>& items) {
+    items.clear();
     for (const MeshRenderer* renderer : MeshRenderer::AllRunning()) {
         if (renderer->Tint().a <= 0) continue;
         for (const MeshRenderer::Part& part : renderer->Parts()) {
             if (part.object) items.push_back({part.mesh, part.Pose(), renderer->Tint()});
         }
     }
-    return items;
 }
 
 /// Sums up everything that a frame of the view shows, so that a frame that would look like the last is not drawn.
@@ -160,10 +162,18 @@ private:
         const Object& pose = camera->Owner();
         const Viewpoint viewpoint(pose.Position(),
                                   camera->Projection(kFarClip) * glm::mat4_cast(glm::inverse(pose.Rotation())));
-        const std::vector<DrawItem> items = CollectItems();
+        // What a frame gathers keeps its room for the next, rather than leaving blocks of a new size in the heap
+        // each frame; the items let go of their meshes when the frame is done.
+        const auto forget = qScopeGuard([this] { mItems.clear(); });
+        CollectItems(mItems);
+        const std::vector<DrawItem>& items = mItems;
         const Water* water = Water::Current();
-        const Surface particles = ParticleQuads(*camera, quality.particleDensity, ViewDistance(quality));
-        const Surface wakes = water ? WakeRibbons(viewpoint.Eye(), water->Level()) : Surface();
+        ParticleQuads(*camera, quality.particleDensity, ViewDistance(quality), mParticles);
+        const Surface& particles = mParticles;
+        mWakes.vertices.clear();
+        mWakes.indices.clear();
+        if (water) WakeRibbons(viewpoint.Eye(), water->Level(), mWakes);
+        const Surface& wakes = mWakes;
         const bool isKept = IsKept(viewpoint, items, particles);
         window.SetLeastDrawPeriod(isKept ? 1 / kOverKeptViewFramesPerSecond : 0);
         if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particles, wakes)).Add(isKept).Value(), isKept)) {
@@ -364,6 +374,9 @@ private:
     std::int64_t mDrawnFrames = 0;
     bool mWasKept = false;
     double mDrawnAt = 0;
+    std::vector<DrawItem> mItems;
+    Surface mParticles;
+    Surface mWakes;
     std::unique_ptr<Pass> mReflection;
     std::unique_ptr<Pass> mMain;  // shows the reflection, so it goes first
 };
