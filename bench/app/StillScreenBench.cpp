@@ -172,10 +172,15 @@ constexpr double kDrawnRaceFrameSeconds = 1.0 / 30;
 constexpr double kMemorySamplePeriod = 1;  // seconds of game time
 
 /// The buttons that a player taps to race on: the cards that stop a race, a question after a crash, a new race.
-void TapOnToRace(Loop& loop) {
-    for (const char* name : {"ok", "no", "restart"}) {
-        if (Object* object = Object::FindByName(name); object && object->Get<ui::Button>()) Tap(loop, name);
+/// True when a new race starts.
+bool TapOnToRace(Loop& loop) {
+    bool isRestarted = false;
+    for (const std::string_view name : {"ok", "no", "restart"}) {
+        if (Object* object = Object::FindByName(name); !object || !object->Get<ui::Button>()) continue;
+        Tap(loop, name);
+        isRestarted = isRestarted || name == "restart";
     }
+    return isRestarted;
 }
 
 /// Practice races, drawn, one after another for ten minutes of game time: the highest resident size seen.
@@ -183,13 +188,15 @@ double MegabytesOverRaces(Loop& loop) {
     EnterRace(loop);
     double most = 0;
     double sampledAt = 0;
+    int races = 1;
     for (double run = 0; run < kRacingSeconds; run += kDrawnRaceFrameSeconds) {
-        TapOnToRace(loop);
+        races += TapOnToRace(loop) ? 1 : 0;
         loop.RunFrame(kDrawnRaceFrameSeconds);
         if (run - sampledAt < kMemorySamplePeriod) continue;
         sampledAt = run;
         most = std::max(most, bench::ResidentMegabytes());
     }
+    std::fprintf(stderr, "%d races in %.0f seconds\n", races, kRacingSeconds);
     return most;
 }
 
