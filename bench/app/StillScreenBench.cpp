@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "app/App.h"
@@ -19,7 +20,7 @@
 #include "tests/support/render/VirtualDisplay.h"
 
 // The whole game in a window that runs at the display's pace, left alone on one screen: how much of one core the
-// process keeps busy, as CPU seconds over wall seconds.
+// process keeps busy, as CPU seconds over wall seconds. And the whole game's memory over ten minutes of races.
 namespace wb {
 namespace {
 
@@ -67,8 +68,8 @@ void EnterRace(Loop& loop) {
     RunFor(loop, 1);
 }
 
-/// Shows the screen with stepped frames, then lets the window run by itself and measures it once it has settled.
-double CoresOn(void (*show)(Loop&)) {
+/// The game with its sandbox, up to the home dialog; `measure` takes over from there.
+double OnHomeDialog(const std::function<double(Loop&)>& measure) {
     const test::TemporaryFolder folder;
     const app::LocalSandbox sandbox(folder.Path() / "sandbox");
     const storage::DataFolder data(folder.Path());
@@ -77,6 +78,11 @@ double CoresOn(void (*show)(Loop&)) {
     app::Start();
     while (Scenes::Current() != game::SceneLoader::kMenuScene) loop.RunFrame(kSkippingFrameSeconds);
     RunFor(loop, 2);
+    return measure(loop);
+}
+
+/// Shows the screen with stepped frames, then lets the window run by itself and measures it once it has settled.
+double CoresOn(Loop& loop, void (*show)(Loop&)) {
     show(loop);
 
     double cores = 0;
@@ -89,32 +95,37 @@ double CoresOn(void (*show)(Loop&)) {
         cores = (ProcessSeconds() - cpuStart) / wall;
         Loop::Post([] { Loop::Current().RequestQuit(); });
     });
-    window.Run();
+    ui::Window::Current().Run();
     meter.join();
     return cores;
 }
 
-/// Each screen has a process of its own, because Qt starts only once in a process.
+/// In a process of its own, because Qt starts only once in a process. Negative when the game did not get there.
+double InChild(const std::function<double(Loop&)>& measure) {
+    int channel[2];
+    if (pipe(channel) != 0) return -1;
+    double figure = -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            figure = OnHomeDialog(measure);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+        _exit(write(channel[1], &figure, sizeof figure) < 0);
+    }
+    close(channel[1]);
+    const bool isAnswered = read(channel[0], &figure, sizeof figure) == sizeof figure;
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    return isAnswered ? figure : -1;
+}
+
 void Still(benchmark::State& state, const char* what, double limit, void (*show)(Loop&)) {
     test::UseVirtualDisplay();
     for (auto _ : state) {
-        int channel[2];
-        if (pipe(channel) != 0) return state.SkipWithError("No pipe");
-        double cores = -1;
-        const pid_t child = fork();
-        if (child == 0) {
-            try {
-                cores = CoresOn(show);
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "%s\n", error.what());
-            }
-            _exit(write(channel[1], &cores, sizeof cores) < 0);
-        }
-        close(channel[1]);
-        const bool isAnswered = read(channel[0], &cores, sizeof cores) == sizeof cores;
-        close(channel[0]);
-        waitpid(child, nullptr, 0);
-        if (!isAnswered || cores < 0) return state.SkipWithError("The screen did not come up");
+        const double cores = InChild([show](Loop& loop) { return CoresOn(loop, show); });
+        if (cores < 0) return state.SkipWithError("The screen did not come up");
         state.counters["cores"] = cores;
         bench::Report(what, cores, limit);
     }
@@ -156,11 +167,55 @@ void ResultScreen(benchmark::State& state) {
     });
 }
 
+constexpr double kRacingSeconds = 600;
+constexpr double kDrawnRaceFrameSeconds = 1.0 / 30;
+constexpr double kMemorySamplePeriod = 1;  // seconds of game time
+
+/// The buttons that a player taps to race on: the cards that stop a race, a question after a crash, a new race.
+/// True when a new race starts.
+bool TapOnToRace(Loop& loop) {
+    bool isRestarted = false;
+    for (const std::string_view name : {"ok", "no", "restart"}) {
+        if (Object* object = Object::FindByName(name); !object || !object->Get<ui::Button>()) continue;
+        Tap(loop, name);
+        isRestarted = isRestarted || name == "restart";
+    }
+    return isRestarted;
+}
+
+/// Practice races, drawn, one after another for ten minutes of game time: the highest resident size seen.
+double MegabytesOverRaces(Loop& loop) {
+    EnterRace(loop);
+    double most = 0;
+    double sampledAt = 0;
+    int races = 1;
+    for (double run = 0; run < kRacingSeconds; run += kDrawnRaceFrameSeconds) {
+        races += TapOnToRace(loop) ? 1 : 0;
+        loop.RunFrame(kDrawnRaceFrameSeconds);
+        if (run - sampledAt < kMemorySamplePeriod) continue;
+        sampledAt = run;
+        most = std::max(most, bench::ResidentMegabytes());
+    }
+    std::fprintf(stderr, "%d races in %.0f seconds\n", races, kRacingSeconds);
+    return most;
+}
+
+void TenMinutesOfRaces(benchmark::State& state) {
+    test::UseVirtualDisplay();
+    for (auto _ : state) {
+        const double megabytes = InChild(MegabytesOverRaces);
+        if (megabytes < 0) return state.SkipWithError("The race did not come up");
+        state.counters["most MB"] = megabytes;
+        bench::Report("megabytes of the whole game over ten minutes of races", megabytes, 250);
+    }
+}
+
 BENCHMARK(HomeDialog)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(PlatformScreen)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(DialogOverTheRace)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Pause)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ResultScreen)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TenMinutesOfRaces)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wb

@@ -1,13 +1,37 @@
 #include "engine/render/detail/Buffers.h"
 
+#include <cstring>
+
 #include <QImage>
 
 namespace wb::render::detail {
+
+// A buffer that is filled anew in every frame, such as the small pieces' one, changes its size with what is in
+// sight; the copies of it that we, Qt and the rasteriser make then leave holes of every size in the heap, which other
+// blocks fill in part, and the heap grows. Sizes rounded up to an eighth of their power of two free and take the
+// same blocks frame after frame instead.
+constexpr qsizetype kLeastSteadyBytes = 16 << 10;
+constexpr int kStepsAPowerOfTwo = 8;
+
+qsizetype SteadySize(qsizetype bytes, qsizetype unit) {
+    if (bytes < kLeastSteadyBytes) return bytes;
+    qsizetype power = kLeastSteadyBytes;
+    while (power * 2 <= bytes) power *= 2;
+    const qsizetype step = std::max(power / kStepsAPowerOfTwo / unit, qsizetype{1}) * unit;
+    return (bytes + step - 1) / step * step;
+}
+
 namespace {
 
+/// The bytes, with room at the end up to a steady size, filled with zeros: unused vertices, or indices of triangles
+/// with no area.
 template <class T>
-QByteArray Bytes(const std::vector<T>& items) {
-    return {reinterpret_cast<const char*>(items.data()), static_cast<qsizetype>(items.size() * sizeof(T))};
+QByteArray Bytes(const std::vector<T>& items, qsizetype unit) {
+    const auto size = static_cast<qsizetype>(items.size() * sizeof(T));
+    QByteArray bytes(SteadySize(size, unit), Qt::Uninitialized);
+    std::memcpy(bytes.data(), items.data(), size);
+    std::memset(bytes.data() + size, 0, bytes.size() - size);
+    return bytes;
 }
 
 }  // namespace
@@ -24,7 +48,7 @@ GeometryBuffer::GeometryBuffer(QQuick3DObject* parent) : QQuick3DGeometry(parent
 }
 
 void GeometryBuffer::Fill(const Surface& surface) {
-    Fill(Bytes(surface.vertices), Bytes(surface.indices));
+    Fill(Bytes(surface.vertices, sizeof(Vertex)), Bytes(surface.indices, 3 * sizeof(surface.indices[0])));
 }
 
 void GeometryBuffer::Fill(const QByteArray& vertices, const QByteArray& indices) {
@@ -45,7 +69,8 @@ int InstanceTable::Count() const {
 
 void InstanceTable::Submit() {
     mSubmitted = std::exchange(mGathering, {});
-    mGathering.reserve(mSubmitted.size());  // the next frame shows about as many
+    // The next frame shows about as many.
+    mGathering.reserve(SteadySize(mSubmitted.size(), sizeof(InstanceTableEntry)));
     markDirty();
 }
 

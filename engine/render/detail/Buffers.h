@@ -29,6 +29,10 @@ inline Vec4 ToVector(const Color& color) {
     return {color.r, color.g, color.b, color.a};
 }
 
+/// The room to give a buffer of `bytes` that is filled anew every frame: a whole number of `unit`s, and steady while
+/// its contents change a little.
+qsizetype SteadySize(qsizetype bytes, qsizetype unit);
+
 class GeometryBuffer : public QQuick3DGeometry {
 public:
     explicit GeometryBuffer(QQuick3DObject* parent);

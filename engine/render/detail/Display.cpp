@@ -4,6 +4,8 @@
 #include <cstring>
 #include <future>
 
+#include <QScopeGuard>
+
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -83,21 +85,21 @@ const Pictures& PaintedPictures() {
     return sPictures.get();
 }
 
-std::vector<DrawItem> CollectItems() {
-    std::vector<DrawItem> items;
+/// Into `items`, emptied first.
+void CollectItems(std::vector<DrawItem>& items) {
+    items.clear();
     for (const MeshRenderer* renderer : MeshRenderer::AllRunning()) {
         if (renderer->Tint().a <= 0) continue;
         for (const MeshRenderer::Part& part : renderer->Parts()) {
             if (part.object) items.push_back({part.mesh, part.Pose(), renderer->Tint()});
         }
     }
-    return items;
 }
 
 }  // namespace
 
 struct FrameContents {
-    Viewpoint viewpoint;
+    Viewpoint viewpoint{Vec3(), glm::mat4(1)};
     std::vector<DrawItem> items;
     Surface particles;
     Surface wakes;
@@ -105,13 +107,16 @@ struct FrameContents {
 
 namespace {
 
-FrameContents Gather(const Camera& camera, const Quality& quality, float viewDistance) {
+/// Into `contents`, whose room is reused.
+void Gather(const Camera& camera, const Quality& quality, float viewDistance, FrameContents& contents) {
     const Object& pose = camera.Owner();
-    const Viewpoint viewpoint(pose.Position(),
-                              camera.Projection(kFarClip) * glm::mat4_cast(glm::inverse(pose.Rotation())));
-    const Water* water = Water::Current();
-    return {viewpoint, CollectItems(), ParticleQuads(camera, quality.particleDensity, viewDistance),
-            water ? WakeRibbons(viewpoint.Eye(), water->Level()) : Surface()};
+    contents.viewpoint =
+        Viewpoint(pose.Position(), camera.Projection(kFarClip) * glm::mat4_cast(glm::inverse(pose.Rotation())));
+    CollectItems(contents.items);
+    ParticleQuads(camera, quality.particleDensity, viewDistance, contents.particles);
+    contents.wakes.vertices.clear();
+    contents.wakes.indices.clear();
+    if (const Water* water = Water::Current()) WakeRibbons(contents.viewpoint.Eye(), water->Level(), contents.wakes);
 }
 
 /// Sums up everything that a frame of the view shows, so that a frame that would look like the last is not drawn.
@@ -167,7 +172,9 @@ public:
         const Camera* camera = Camera::Main();
         if (!camera) return nullptr;
         const Quality quality = CurrentQuality();
-        return std::make_shared<const FrameContents>(Gather(*camera, quality, ViewDistance(quality)));
+        auto contents = std::make_shared<FrameContents>();
+        Gather(*camera, quality, ViewDistance(quality), *contents);
+        return contents;
     }
 
     void Hold(std::shared_ptr<const FrameContents> contents) { mHeld = std::move(contents); }
@@ -186,22 +193,36 @@ private:
         if (!mMain && !Open(window)) return;
 
         for (Cosmetic* motion : Cosmetic::AllRunning()) motion->BeforeDraw();
-        std::optional<FrameContents> gathered;
-        if (!mHeld) gathered = Gather(*camera, quality, ViewDistance(quality));
-        const FrameContents& contents = mHeld ? *mHeld : *gathered;
+        // What a frame gathers keeps its room for the next, rather than leaving blocks of a new size in the heap
+        // each frame; the items let go of their meshes when the frame is done.
+        const auto forget = qScopeGuard([this] { mGathered.items.clear(); });
+        if (!mHeld) Gather(*camera, quality, ViewDistance(quality), mGathered);
+        const FrameContents& contents = mHeld ? *mHeld : mGathered;
         const Viewpoint& viewpoint = contents.viewpoint;
         const std::vector<DrawItem>& items = contents.items;
         const Surface& particles = contents.particles;
         const Surface& wakes = contents.wakes;
         const bool isKept = IsKept(viewpoint, items, particles);
         window.SetLeastDrawPeriod(isKept ? 1 / kOverKeptViewFramesPerSecond : 0);
-        if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particles, wakes)).Add(isKept).Value(), isKept))
+        if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particles, wakes)).Add(isKept).Value(), isKept)) {
+            if (IsReflectionDueAhead(isKept, quality)) {
+                DrawReflection(items, viewpoint, quality, mDrawnFrames + 1);
+                window.update();
+            }
             return;
+        }
         mMain->Set("kept", isKept);
 
         DrawMain(items, viewpoint, quality, particles, wakes);
-        DrawReflection(items, viewpoint, quality);
+        DrawReflection(items, viewpoint, quality, mDrawnFrames);
         window.update();
+    }
+
+    /// A new reflection makes the kept view draw again in the next picture of the window, whether its own picture is
+    /// due or not. So it is drawn a picture of the window ahead of the view's next one, which then shows it.
+    bool IsReflectionDueAhead(bool isKept, const Quality& quality) const {
+        return isKept && mWasKept && !quality.reflectsFinely && mReflectedFrame < mDrawnFrames &&
+               Time::Unscaled() - mDrawnAt >= 1 / kOverKeptViewFramesPerSecond - kLateness;
     }
 
     std::uint64_t KeyOf(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
@@ -331,17 +352,26 @@ private:
         mMain->Set("foam", kFoam.At(eye));
     }
 
-    void DrawReflection(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality) {
+    /// For the view's picture of that number, which is this one or the next.
+    void DrawReflection(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
+                        std::int64_t picture) {
         const Water* water = Water::Current();
         const bool reflects = water && quality.reflectionResolution > 0 && viewpoint.Eye().y > water->Level();
         mMain->Set("reflects", reflects);
         mReflection->Show(reflects);
         if (!reflects) return;
+        // Changed ahead, the main picture would be drawn at once.
+        if (picture == mDrawnFrames && mAheadToReflection) mMain->Set("toReflection", *mAheadToReflection);
+        mAheadToReflection.reset();
         // Every other picture: frames that draw nothing count for nothing.
-        if (!quality.reflectsFinely && mReflectedFrame == mDrawnFrames - 1) return;
+        if (!quality.reflectsFinely && mReflectedFrame >= picture - 1) return;
 
-        mReflectedFrame = mDrawnFrames;
-        mMain->Set("toReflection", ToQt(viewpoint.ToClip()));
+        mReflectedFrame = picture;
+        if (picture == mDrawnFrames) {
+            mMain->Set("toReflection", ToQt(viewpoint.ToClip()));
+        } else {
+            mAheadToReflection = ToQt(viewpoint.ToClip());
+        }
         const Viewpoint mirrored = viewpoint.MirroredAt(water->Level());
         mReflection->Set("resolution", quality.reflectionResolution);
         mReflection->Set("floorHeight", water->Level() - mirrored.Eye().y);
@@ -361,6 +391,7 @@ private:
     std::shared_ptr<const FrameContents> mHeld;
     FrameStatistics mStatistics;
     std::optional<std::int64_t> mReflectedFrame;
+    std::optional<QMatrix4x4> mAheadToReflection;  // for the main picture, of a reflection drawn ahead of it
     // As of the last frame, drawn or not.
     Vec3 mEye{};
     glm::mat4 mToClip{};
@@ -372,6 +403,7 @@ private:
     std::int64_t mDrawnFrames = 0;
     bool mWasKept = false;
     double mDrawnAt = 0;
+    FrameContents mGathered;  // unless held contents are drawn
     std::unique_ptr<Pass> mReflection;
     std::unique_ptr<Pass> mMain;  // shows the reflection, so it goes first
 };

@@ -1,5 +1,7 @@
 #include "engine/render/detail/Pass.h"
 
+#include <cstring>
+
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -160,8 +162,9 @@ void Pass::Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach&
     }
 }
 
-// As Surface::Append with the tint multiplied in, straight into buffers sized once.
-void Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexBytes) const {
+// As Surface::Append with the tint multiplied in, straight into buffers sized once, to a steady size: the room left
+// over holds unused vertices and triangles with no area.
+std::size_t Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexBytes) const {
     std::size_t vertexCount = 0, indexCount = 0;
     for (const SmallCopy& copy : mSmallCopies) {
         for (const auto& placement : copy.piece->placements) {
@@ -169,8 +172,12 @@ void Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexBytes) con
             indexCount += placement.surface->indices.size() / 3 * 3;
         }
     }
-    vertexBytes.resize(static_cast<qsizetype>(vertexCount * sizeof(Vertex)));
-    indexBytes.resize(static_cast<qsizetype>(indexCount * sizeof(std::uint32_t)));
+    const auto vertexSize = static_cast<qsizetype>(vertexCount * sizeof(Vertex));
+    const auto indexSize = static_cast<qsizetype>(indexCount * sizeof(std::uint32_t));
+    vertexBytes.resize(SteadySize(vertexSize, sizeof(Vertex)));
+    indexBytes.resize(SteadySize(indexSize, 3 * sizeof(std::uint32_t)));
+    std::memset(vertexBytes.data() + vertexSize, 0, vertexBytes.size() - vertexSize);
+    std::memset(indexBytes.data() + indexSize, 0, indexBytes.size() - indexSize);
     auto* vertex = reinterpret_cast<Vertex*>(vertexBytes.data());
     auto* index = reinterpret_cast<std::uint32_t*>(indexBytes.data());
     std::uint32_t first = 0;
@@ -198,6 +205,7 @@ void Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexBytes) con
             first += static_cast<std::uint32_t>(surface.vertices.size());
         }
     }
+    return indexCount / 3;
 }
 
 FrameStatistics Pass::SubmitSmallPieces() {
@@ -210,10 +218,9 @@ FrameStatistics Pass::SubmitSmallPieces() {
     }
     QByteArray& vertices = mSmallVertices[mSmallTurn];
     QByteArray& indices = mSmallIndices[mSmallTurn];
-    MergeSmallPieces(vertices, indices);
-    mSmallCopies.clear();
     FrameStatistics statistics;
-    statistics.triangles = static_cast<std::size_t>(indices.size()) / sizeof(std::uint32_t) / 3;
+    statistics.triangles = MergeSmallPieces(vertices, indices);
+    mSmallCopies.clear();
     statistics.drawCalls = statistics.triangles > 0 ? 1 : 0;
     if (mSmallBatch.isShown != (statistics.drawCalls > 0)) {
         mSmallBatch.isShown = statistics.drawCalls > 0;

@@ -114,7 +114,7 @@ private:
 
     void Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach& reach);
     FrameStatistics SubmitSmallPieces();
-    void MergeSmallPieces(QByteArray& vertices, QByteArray& indices) const;
+    std::size_t MergeSmallPieces(QByteArray& vertices, QByteArray& indices) const;  // the triangles
     Batch& BatchFor(const MeshPtr& mesh, const Key& key);
     Batch MakeBatch();
     QQuick3DObject& Scene() const;

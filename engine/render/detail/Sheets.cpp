@@ -118,23 +118,24 @@ Surface WaterDisc() {
     return Revolve(std::array{Vec3(0), Vec3(0.02f, 0, 0), Vec3(1, 0, 0)});
 }
 
-Surface ParticleQuads(const Camera& camera, float density, float viewDistance) {
+void ParticleQuads(const Camera& camera, float density, float viewDistance, Surface& quads) {
     std::vector<ParticleEffect*> effects = ParticleEffect::AllRunning();
     // By whole metres, so that the layers of one effect keep their order.
     std::ranges::stable_sort(effects, std::greater(), [&](const ParticleEffect* effect) {
         return std::floor(glm::distance(effect->Owner().Position(), camera.Owner().Position()));
     });
     const QuadMaker maker(camera.Owner(), viewDistance);
-    Surface quads;
+    quads.vertices.clear();
+    quads.indices.clear();
     for (ParticleEffect* effect : effects) {
         effect->Simulate(density);
         maker.Add(*effect, quads);
     }
-    return quads;
 }
 
-Surface WakeRibbons(Vec3 eye, float waterLevel) {
-    Surface ribbons;
+void WakeRibbons(Vec3 eye, float waterLevel, Surface& ribbons) {
+    ribbons.vertices.clear();
+    ribbons.indices.clear();
     for (WakeTrail* wake : WakeTrail::AllRunning()) {
         wake->Follow(waterLevel);
         float lastStrength = 0;
@@ -155,7 +156,6 @@ Surface WakeRibbons(Vec3 eye, float waterLevel) {
             lastStrength = point.strength;
         }
     }
-    return ribbons;
 }
 
 }  // namespace wb::render::detail

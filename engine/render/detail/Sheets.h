@@ -16,10 +16,12 @@ Surface SkyDome();
 /// A level disc of radius 1.
 Surface WaterDisc();
 
-/// Simulates every running effect and makes a quad of each particle within `viewDistance`, far effects first.
-Surface ParticleQuads(const Camera& camera, float density, float viewDistance);
+/// Simulates every running effect and makes a quad of each particle within `viewDistance`, far effects first. `quads`
+/// is emptied first: made anew every frame, it keeps its room.
+void ParticleQuads(const Camera& camera, float density, float viewDistance, Surface& quads);
 
-/// Moves every running wake on and makes its ribbon; the coordinates are across it (-1 to 1) and its age (0 to 1).
-Surface WakeRibbons(Vec3 eye, float waterLevel);
+/// Moves every running wake on and makes its ribbon into `ribbons`, emptied first; the coordinates are across it (-1 to
+/// 1) and its age (0 to 1).
+void WakeRibbons(Vec3 eye, float waterLevel, Surface& ribbons);
 
 }  // namespace wb::render::detail

@@ -32,6 +32,8 @@ BasePass {
 
     // Drawing straight into the window is a good deal faster, where it can be done.
     renderMode: resolution === 1 && !smoothEdges && !kept ? View3D.Underlay : View3D.Offscreen
+    // Kept as a picture of the window's own size, each of its pixels is one of the window's: no need to blend four.
+    smooth: resolution !== 1
     transformOrigin: Item.TopLeft
     scale: 1 / resolution
 
