@@ -31,7 +31,6 @@ void ChallengesScrollItem::ShowEntryFee() {
     const ui::View view = GetView();
     const double fee = mChallengeDetails.EntryCount();
     RootWidget().Set("free", fee == 0);
-    RootWidget().Set("cashFee", mChallengeDetails.EntryType() == VirtualCurrency::eCash);
     view.Image("feeIcon").SetPicture(Host().MirvoUISettings().GetEntryVariantSprite(mChallengeDetails.EntryType()));
     view.Image("feeIcon").SetVisible(fee != 0);
     view.Label("fee").SetText(fee == 0 ? GetLocalizedString("chlng_free") : PlainAmount(fee));

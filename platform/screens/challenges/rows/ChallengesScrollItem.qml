@@ -4,7 +4,6 @@ CardButton {
     id: card
 
     property bool free: false
-    property bool cashFee: false
     property bool cashPrize: false
     readonly property color deep: "#103655"
     readonly property color captionColor: "#5f7182"
@@ -56,8 +55,8 @@ CardButton {
                 anchors.centerIn: parent
                 spacing: Theme.xs
 
-                Picture { objectName: "feeIcon"; size: 52; color: card.cashFee ? Theme.ink : "white" }
-                Heading { id: fee; objectName: "fee"; color: Theme.ink }
+                Picture { objectName: "feeIcon"; size: 52; color: "white" }
+                Heading { id: fee; objectName: "fee"; color: "white" }
             }
         }
     }

@@ -133,6 +133,13 @@ TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
     Tap("MainMenuTournaments/challengesTab");
     EXPECT_EQ(TextOf("ChallengesScrollItem[0]/fee"), "Free");
     EXPECT_THAT(TextOf("ChallengesScrollItem[3]/tickets"), testing::EndsWith(" 3"));
+    // The fee stands in white with its currency as drawn; only a cash prize is tinted.
+    for (const char* card : {"ChallengesScrollItem[1]", "ChallengesScrollItem[2]"}) {
+        EXPECT_EQ(Find(fmt::format("{}/fee", card)).GetColor(), HexToColor("FFFFFF")) << card;
+        EXPECT_EQ(Find(fmt::format("{}/feeIcon", card)).GetColor(), HexToColor("FFFFFF")) << card;
+    }
+    EXPECT_EQ(Find("ChallengesScrollItem[1]/prizeIcon").GetColor(), HexToColor("FFFFFF"));
+    EXPECT_EQ(Find("ChallengesScrollItem[2]/prizeIcon").GetColor(), HexToColor("103655"));
     Tap("ChallengesScrollItem[2]/entry");
     EXPECT_EQ(Opened().Or<ChallengeDetails>().ChallengeTemplateID(), "duel-5");
     CloseTop();
