@@ -74,10 +74,11 @@ audio::Source& SDKAudioManager::GetAudioSource(const audio::Clip& inClip) {
 }
 
 void SDKAudioManager::PlaySFX(SDKAudioClipType inType, float inDelay, bool inLoop, float inVolume, float inPitch) {
-    if (!CanPlaySFX() || inVolume <= 0) return;
-    const audio::Clip clip = GetAudioClip(inType);
-    if (!clip) return;
+    if (!CanPlaySFX()) return;
+    // The source is taken first, so a silent sound with every source busy still adds one to the pool.
     audio::Source& source = GetAudioSource();
+    const audio::Clip clip = GetAudioClip(inType);
+    if (inVolume <= 0 || !clip) return;
     source.SetLooping(inLoop);
     source.SetClip(clip);
     source.SetPitch(inPitch);

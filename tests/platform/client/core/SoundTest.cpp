@@ -46,6 +46,16 @@ TEST_F(Sounds, OverlapAtTheServersVolumeAndReuseTheirSources) {
     EXPECT_EQ(player->Owner().ChildCount(), sources);
 }
 
+TEST_F(Sounds, ASilentSoundStillTakesAFreeSource) {
+    player->PlaySFX(eButtonTap);
+    const int sources = player->Owner().ChildCount();
+    player->PlaySFX(eLost);
+    EXPECT_EQ(player->Owner().ChildCount(), sources + 1);
+    player->PlaySFX(eSword, 0, false, 0);
+    EXPECT_EQ(player->Owner().ChildCount(), sources + 1);
+    EXPECT_THAT(Playing(), ElementsAre("eButtonTap 0.5"));
+}
+
 TEST_F(Sounds, ThePlayerOrTheServerCanSilenceThem) {
     player->MuteSFX();
     player->PlaySFX(eWin);
