@@ -89,9 +89,8 @@ void SDKAudioManager::PlaySFX(SDKAudioClipType inType, float inDelay, bool inLoo
 void SDKAudioManager::PlayOverridableSFX(SDKAudioClipType inType, float inDelay, bool inLoop) {
     if (!CanPlaySFX()) return;
     const audio::Clip clip = GetAudioClip(inType);
-    if (!clip) return;
     audio::Source& source = GetAudioSource(clip);
-    if (source.IsPlaying()) return;
+    if (!clip || source.IsPlaying()) return;
     source.SetLooping(inLoop);
     source.SetClip(clip);
     source.PlayDelayed(std::max(inDelay, 0.0f));

@@ -53,7 +53,10 @@ TEST_F(Sounds, ASilentSoundStillTakesAFreeSource) {
     EXPECT_EQ(player->Owner().ChildCount(), sources + 1);
     player->PlaySFX(eSword, 0, false, 0);
     EXPECT_EQ(player->Owner().ChildCount(), sources + 1);
-    EXPECT_THAT(Playing(), ElementsAre("eButtonTap 0.5"));
+    player->PlaySFX(eWin);
+    player->PlayOverridableSFX(eDialogSlideIn);
+    EXPECT_EQ(player->Owner().ChildCount(), sources + 2);
+    EXPECT_THAT(Playing(), ElementsAre("eButtonTap 0.5", "eWin 0.8"));
 }
 
 TEST_F(Sounds, ThePlayerOrTheServerCanSilenceThem) {
