@@ -70,7 +70,11 @@ audio::Source& SDKAudioManager::GetAudioSource(const audio::Clip& inClip) {
     for (const auto& source : mAudioSourcePool) {
         if (!source->IsPlaying()) return *source;
     }
-    return *mAudioSourcePool.emplace_back(Object::Create("SFX", &Owner()).Add<audio::Source>());
+    // The first source is the main one; every further one starts as a copy of it, volume and pitch included.
+    if (mAudioSourcePool.empty()) {
+        return *mAudioSourcePool.emplace_back(Object::Create("SFX", &Owner()).Add<audio::Source>());
+    }
+    return *mAudioSourcePool.emplace_back(mAudioSourcePool.front()->Owner().Clone(&Owner()).Get<audio::Source>());
 }
 
 void SDKAudioManager::PlaySFX(SDKAudioClipType inType, float inDelay, bool inLoop, float inVolume, float inPitch) {

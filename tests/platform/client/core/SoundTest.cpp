@@ -59,6 +59,12 @@ TEST_F(Sounds, ASilentSoundStillTakesAFreeSource) {
     EXPECT_THAT(Playing(), ElementsAre("eButtonTap 0.5", "eWin 0.8"));
 }
 
+TEST_F(Sounds, AnOverridableSoundOnANewSourceTakesTheMainSourcesVolume) {
+    player->PlaySFX(eWin, 0, true, 1, 0.73f);
+    player->PlayOverridableSFX(eButtonTap);
+    EXPECT_THAT(Playing(), ElementsAre("eWin 0.8", "eButtonTap 0.8"));
+}
+
 TEST_F(Sounds, ThePlayerOrTheServerCanSilenceThem) {
     player->MuteSFX();
     player->PlaySFX(eWin);
