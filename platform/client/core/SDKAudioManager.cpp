@@ -70,14 +70,19 @@ audio::Source& SDKAudioManager::GetAudioSource(const audio::Clip& inClip) {
     for (const auto& source : mAudioSourcePool) {
         if (!source->IsPlaying()) return *source;
     }
-    return *mAudioSourcePool.emplace_back(Object::Create("SFX", &Owner()).Add<audio::Source>());
+    // The first source is the main one; every further one starts as a copy of it, volume and pitch included.
+    if (mAudioSourcePool.empty()) {
+        return *mAudioSourcePool.emplace_back(Object::Create("SFX", &Owner()).Add<audio::Source>());
+    }
+    return *mAudioSourcePool.emplace_back(mAudioSourcePool.front()->Owner().Clone(&Owner()).Get<audio::Source>());
 }
 
 void SDKAudioManager::PlaySFX(SDKAudioClipType inType, float inDelay, bool inLoop, float inVolume, float inPitch) {
-    if (!CanPlaySFX() || inVolume <= 0) return;
-    const audio::Clip clip = GetAudioClip(inType);
-    if (!clip) return;
+    if (!CanPlaySFX()) return;
+    // The source is taken first, so a silent sound with every source busy still adds one to the pool.
     audio::Source& source = GetAudioSource();
+    const audio::Clip clip = GetAudioClip(inType);
+    if (inVolume <= 0 || !clip) return;
     source.SetLooping(inLoop);
     source.SetClip(clip);
     source.SetPitch(inPitch);
@@ -88,9 +93,8 @@ void SDKAudioManager::PlaySFX(SDKAudioClipType inType, float inDelay, bool inLoo
 void SDKAudioManager::PlayOverridableSFX(SDKAudioClipType inType, float inDelay, bool inLoop) {
     if (!CanPlaySFX()) return;
     const audio::Clip clip = GetAudioClip(inType);
-    if (!clip) return;
     audio::Source& source = GetAudioSource(clip);
-    if (source.IsPlaying()) return;
+    if (!clip || source.IsPlaying()) return;
     source.SetLooping(inLoop);
     source.SetClip(clip);
     source.PlayDelayed(std::max(inDelay, 0.0f));

@@ -53,6 +53,7 @@ TEST_F(Profile, ADocumentIsShrunkAndItsCheckShowsInTheWallet) {
                                       {{1500, 3000}, {512, 1024}},
                                       {{3000, 2000}, {1024, 682}},
                                       {{1128, 900}, {1023, 817}},
+                                      {{3000, 1}, {1024, 1}},  // a side is never cut to nothing
                                       {{640, 480}, {640, 480}}}) {
         const auto scan = ui::Picture::Filled(given.first, given.second, {});
         Manager().KYC().UpdateKYCDoc(&scan, KYCDocument::ePanCard, "Goa", "Asha", "ABCDE1234F", {});

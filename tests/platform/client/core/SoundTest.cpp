@@ -46,6 +46,25 @@ TEST_F(Sounds, OverlapAtTheServersVolumeAndReuseTheirSources) {
     EXPECT_EQ(player->Owner().ChildCount(), sources);
 }
 
+TEST_F(Sounds, ASilentSoundStillTakesAFreeSource) {
+    player->PlaySFX(eButtonTap);
+    const int sources = player->Owner().ChildCount();
+    player->PlaySFX(eLost);
+    EXPECT_EQ(player->Owner().ChildCount(), sources + 1);
+    player->PlaySFX(eSword, 0, false, 0);
+    EXPECT_EQ(player->Owner().ChildCount(), sources + 1);
+    player->PlaySFX(eWin);
+    player->PlayOverridableSFX(eDialogSlideIn);
+    EXPECT_EQ(player->Owner().ChildCount(), sources + 2);
+    EXPECT_THAT(Playing(), ElementsAre("eButtonTap 0.5", "eWin 0.8"));
+}
+
+TEST_F(Sounds, AnOverridableSoundOnANewSourceTakesTheMainSourcesVolume) {
+    player->PlaySFX(eWin, 0, true, 1, 0.73f);
+    player->PlayOverridableSFX(eButtonTap);
+    EXPECT_THAT(Playing(), ElementsAre("eWin 0.8", "eButtonTap 0.8"));
+}
+
 TEST_F(Sounds, ThePlayerOrTheServerCanSilenceThem) {
     player->MuteSFX();
     player->PlaySFX(eWin);
