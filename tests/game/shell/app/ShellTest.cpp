@@ -106,7 +106,7 @@ TEST_F(Shell, ThePlatformsStartLoadsAContestRaceAndItsCloseIsIgnored) {
     EXPECT_FALSE(Find("BlackBGHolder/cover").IsVisible());
 }
 
-TEST_F(Shell, AnOfferThatMayBeDismissedStaysSoOnAStartWithoutNetwork) {
+TEST_F(Shell, AnOfferThatMayBeDismissedCountsAsForcedOnAStartWithoutNetwork) {
     OfferUpgrade(kGeneral);
     AwaitHome();
     EXPECT_EQ(TextOf("prompt/reward"), "Get 50 tokens");
@@ -114,15 +114,20 @@ TEST_F(Shell, AnOfferThatMayBeDismissedStaysSoOnAStartWithoutNetwork) {
     RunFor(1);
     EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
 
+    // The kind of an offer lasts for the run; until an answer tells it, a pending offer may not be dismissed.
     setup.mServerAddress = "https://127.0.0.1:1/";
     settings.Set("platform.serverAddress", setup.mServerAddress);
     RestartToHome();
+    ASSERT_TRUE(Game().IsVersionUpgradeInView());
     EXPECT_FALSE(IsShown("prompt/reward"));
-    Tap("prompt/close");
-    EXPECT_FALSE(Game().IsVersionUpgradeInView());
+    EXPECT_FALSE(IsShown("prompt/close"));
+    Back();
+    RunFor(1);
+    EXPECT_TRUE(Game().IsVersionUpgradeInView());
+    EXPECT_EQ(storage::prefs::GetString("version_to_upgrade"), "2.6");
 }
 
-TEST_F(Shell, AForcedOfferIsDismissableOnAStartWithoutNetworkAndAnOfferForNoVersionChangesNothing) {
+TEST_F(Shell, AForcedOfferStaysForcedOnAStartWithoutNetwork) {
     OfferUpgrade(kForced);
     AwaitHome();
     EXPECT_FALSE(IsShown("prompt/close"));
@@ -131,8 +136,10 @@ TEST_F(Shell, AForcedOfferIsDismissableOnAStartWithoutNetworkAndAnOfferForNoVers
     settings.Set("platform.serverAddress", setup.mServerAddress);
     RestartToHome();
     ASSERT_TRUE(Game().IsVersionUpgradeInView());
-    Tap("prompt/close");
-    EXPECT_FALSE(Game().IsVersionUpgradeInView());
+    EXPECT_FALSE(IsShown("prompt/close"));
+    Back();
+    RunFor(1);
+    EXPECT_TRUE(Game().IsVersionUpgradeInView());
     EXPECT_EQ(storage::prefs::GetString("version_to_upgrade"), "2.6");
 }
 
