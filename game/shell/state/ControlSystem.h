@@ -285,7 +285,8 @@ public:
     }
 
     /// The race's report of progress towards an objective. It does nothing.
-    void CheckObjectiveWithIntTarget(ActionType, std::string_view /*subject*/, int /*amount*/, int /*time*/) {}
+    void CheckObjectiveWithIntTarget(ActionType /*actionType*/, std::string_view /*subject*/,
+                                     int /*numericValueToBeAdded*/, int /*timeValueToBeAdded*/) {}
 
 private:
     void OnCreated() override;
