@@ -73,6 +73,17 @@ TEST_F(Shell, BootsToTheHomeDialogAndComesBackToItAfterARace) {
     EXPECT_EQ(Count("KSHomeDialog"), 1);
 }
 
+TEST_F(Shell, TheInstalledDateKeepsTheClocksTenthsOfAMicrosecond) {
+    AwaitHome();
+    frameSeconds = 0.01234567;
+    RunFor(1);
+    storage::prefs::SetInt("FirstTimeLoading", 0);
+    RestartToHome();
+    const std::string installed = storage::prefs::GetString("InstalledDate");
+    ASSERT_THAT(installed, testing::MatchesRegex(R"(2026-03-14T14:30:..\.[0-9]{7}\+05:30)"));
+    EXPECT_NE(installed.substr(23, 4), "0000") << installed;
+}
+
 TEST_F(Shell, ASignedInPlayerIsOfferedPracticeOnlyOffline) {
     SignIn();
     AwaitHome();
