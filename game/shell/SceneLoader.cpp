@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
@@ -30,13 +32,16 @@ constexpr std::array m_LoadingCaptions{
 
 RunLocal<std::string> m_LoadSceneName;
 
-/// Such as "2024-03-09T18:04:05.1230000+05:30".
+/// Such as "2024-03-09T18:04:05.1234567+05:30": the clock's tenths of a microsecond.
 std::string LocalTimeWithOffset() {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     const auto offset = TimeSpan::FromSeconds(static_cast<double>(Time::UtcOffset().count()));
-    const std::chrono::duration<double> now = Time::WallClock().time_since_epoch();
-    const std::string local = DateTime::FromUnixSeconds(now.count(), offset).ToString("yyyy-MM-dd'T'HH:mm:ss.fff");
-    return fmt::format("{}0000{}{:02}:{:02}", local, offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()),
-                       std::abs(offset.Minutes()));
+    const std::int64_t ticks = std::chrono::floor<Ticks>(Time::WallClock().time_since_epoch()).count();
+    const std::int64_t milliseconds = ticks >= 0 ? ticks / 10'000 : (ticks - 9'999) / 10'000;
+    const std::string local = DateTime::FromUnixSeconds(static_cast<double>(milliseconds) / 1000, offset)
+                                  .ToString("yyyy-MM-dd'T'HH:mm:ss.fff");
+    return fmt::format("{}{:04}{}{:02}:{:02}", local, ticks - milliseconds * 10'000, offset < TimeSpan() ? '-' : '+',
+                       std::abs(offset.Hours()), std::abs(offset.Minutes()));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace wb::game {
 
-bool CS_ComponentBaseClass::Load(std::string_view path, SaveTable& copyToHash) {
+bool CS_ComponentBaseClass::Load(std::string_view path, SaveTable& copyToHash, bool needsDecryption) {
     const XmlParser& parser = XmlParser::SharedInstance();
     try {
         if (SaveTable stored; parser.loadFromPathFromNonResourceFolder(path, stored, /*enciphered*/ true)) {
@@ -18,12 +18,12 @@ bool CS_ComponentBaseClass::Load(std::string_view path, SaveTable& copyToHash) {
         log::Warning("The save file {} is damaged and is kept aside: {}", path, error.what());
         m_damagedFileIsInPlace = !storage::KeepAside(path);
     }
-    if (!parser.loadFromResourceFolder(path, copyToHash, /*enciphered*/ false)) return false;
+    if (!parser.loadFromResourceFolder(path, copyToHash, needsDecryption)) return false;
     Validate(copyToHash);
     return true;
 }
 
-bool CS_ComponentBaseClass::Store(std::string_view path, const SaveTable& sourceHash) {
+bool CS_ComponentBaseClass::Store(std::string_view path, const SaveTable& sourceHash, bool /*needsEncryption*/) {
     if (m_damagedFileIsInPlace && storage::Exists(path) && !storage::KeepAside(path)) return false;
     m_damagedFileIsInPlace = false;
     return XmlParser::SharedInstance().writeToDisk(path, sourceHash, /*enciphered*/ true);

@@ -31,10 +31,11 @@ public:
 protected:
     /// The stored file, else the shipped table of that name; false when there is neither.
     /// A stored file that is damaged, or that `Validate` refuses, is kept aside and counts as missing.
-    bool Load(std::string_view path, SaveTable& copyToHash);
+    /// `needsDecryption` applies to the shipped table only: a stored file is always enciphered.
+    bool Load(std::string_view path, SaveTable& copyToHash, bool needsDecryption = false);
 
-    /// Writes the table enciphered.
-    bool Store(std::string_view path, const SaveTable& sourceHash);
+    /// Writes the table enciphered, whatever `needsEncryption` says.
+    bool Store(std::string_view path, const SaveTable& sourceHash, bool needsEncryption = false);
 
     /// Takes `fileName` as the handler's file and loads it. Throws SaveDataError when no table ships for it.
     SaveTable LoadOwnFile(std::string_view fileName);

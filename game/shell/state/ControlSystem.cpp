@@ -150,8 +150,10 @@ void ControlSystem::ResetAfterSession() {
 }
 
 void ControlSystem::OnAfterFrame() {
-    if (m_isSessionPaused || Time::Now() - m_lastUpdateAt < m_schedulerTimeInterval) return;
-    m_lastUpdateAt = Time::Now();
+    if (m_isSessionPaused) return;
+    const auto t = static_cast<float>(Time::Now());
+    if (t - m_lastUpdateAt < m_schedulerTimeInterval) return;
+    m_lastUpdateAt = t;
     const float metres = m_totalDisplacementInSession - m_displacementInLastUpdate;
     m_displacementInLastUpdate = m_totalDisplacementInSession;
 

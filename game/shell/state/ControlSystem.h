@@ -285,7 +285,8 @@ public:
     }
 
     /// The race's report of progress towards an objective. It does nothing.
-    void CheckObjectiveWithIntTarget(ActionType, std::string_view /*subject*/, int /*amount*/, int /*time*/) {}
+    void CheckObjectiveWithIntTarget(ActionType /*actionType*/, std::string_view /*subject*/,
+                                     int /*numericValueToBeAdded*/, int /*timeValueToBeAdded*/) {}
 
 private:
     void OnCreated() override;
@@ -326,7 +327,7 @@ private:
     Handle<CS_LeveUpMultiplierHandler> m_leveUpMultiplierHandler;
 
     float m_schedulerTimeInterval = 0.25f;   // seconds of game time
-    double m_lastUpdateAt = 0;               // game time of the last tick
+    float m_lastUpdateAt = 0;                // game time of the last tick
     float m_totalDisplacementInSession = 0;  // metres
     float m_displacementInLastUpdate = 0;    // the total at the last tick
     bool m_isSessionPaused = false;

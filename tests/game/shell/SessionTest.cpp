@@ -250,5 +250,15 @@ TEST_F(Session, CheckPointCountsTicksNotTimeAndReportsCoinsAtOnce) {
     EXPECT_EQ(Game().GetSessionScore(), 0);
 }
 
+// Game time is read in single precision, as the scheduler has always compared it: at 20 frames a second every fifth
+// frame ticks, where double precision would now and then wait for a sixth.
+TEST_F(Session, TicksComeEveryQuarterSecondOfSinglePrecisionGameTime) {
+    Frames(64);
+    Start(GameMode::kGameModeCheckPoint);
+    frameSeconds = 0.05;
+    Frames(41);
+    EXPECT_EQ(Game().GetCurrentCheckPointTime(), 2.25f);
+}
+
 }  // namespace
 }  // namespace wb::game

@@ -73,6 +73,17 @@ TEST_F(Shell, BootsToTheHomeDialogAndComesBackToItAfterARace) {
     EXPECT_EQ(Count("KSHomeDialog"), 1);
 }
 
+TEST_F(Shell, TheInstalledDateKeepsTheClocksTenthsOfAMicrosecond) {
+    AwaitHome();
+    frameSeconds = 0.01234567;
+    RunFor(1);
+    storage::prefs::SetInt("FirstTimeLoading", 0);
+    RestartToHome();
+    const std::string installed = storage::prefs::GetString("InstalledDate");
+    ASSERT_THAT(installed, testing::MatchesRegex(R"(2026-03-14T14:30:..\.[0-9]{7}\+05:30)"));
+    EXPECT_NE(installed.substr(23, 4), "0000") << installed;
+}
+
 TEST_F(Shell, ASignedInPlayerIsOfferedPracticeOnlyOffline) {
     SignIn();
     AwaitHome();
@@ -106,7 +117,7 @@ TEST_F(Shell, ThePlatformsStartLoadsAContestRaceAndItsCloseIsIgnored) {
     EXPECT_FALSE(Find("BlackBGHolder/cover").IsVisible());
 }
 
-TEST_F(Shell, AnOfferThatMayBeDismissedStaysSoOnAStartWithoutNetwork) {
+TEST_F(Shell, AnOfferThatMayBeDismissedCountsAsForcedOnAStartWithoutNetwork) {
     OfferUpgrade(kGeneral);
     AwaitHome();
     EXPECT_EQ(TextOf("prompt/reward"), "Get 50 tokens");
@@ -114,15 +125,20 @@ TEST_F(Shell, AnOfferThatMayBeDismissedStaysSoOnAStartWithoutNetwork) {
     RunFor(1);
     EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
 
+    // The kind of an offer lasts for the run; until an answer tells it, a pending offer may not be dismissed.
     setup.mServerAddress = "https://127.0.0.1:1/";
     settings.Set("platform.serverAddress", setup.mServerAddress);
     RestartToHome();
+    ASSERT_TRUE(Game().IsVersionUpgradeInView());
     EXPECT_FALSE(IsShown("prompt/reward"));
-    Tap("prompt/close");
-    EXPECT_FALSE(Game().IsVersionUpgradeInView());
+    EXPECT_FALSE(IsShown("prompt/close"));
+    Back();
+    RunFor(1);
+    EXPECT_TRUE(Game().IsVersionUpgradeInView());
+    EXPECT_EQ(storage::prefs::GetString("version_to_upgrade"), "2.6");
 }
 
-TEST_F(Shell, AForcedOfferIsDismissableOnAStartWithoutNetworkAndAnOfferForNoVersionChangesNothing) {
+TEST_F(Shell, AForcedOfferStaysForcedOnAStartWithoutNetwork) {
     OfferUpgrade(kForced);
     AwaitHome();
     EXPECT_FALSE(IsShown("prompt/close"));
@@ -131,8 +147,10 @@ TEST_F(Shell, AForcedOfferIsDismissableOnAStartWithoutNetworkAndAnOfferForNoVers
     settings.Set("platform.serverAddress", setup.mServerAddress);
     RestartToHome();
     ASSERT_TRUE(Game().IsVersionUpgradeInView());
-    Tap("prompt/close");
-    EXPECT_FALSE(Game().IsVersionUpgradeInView());
+    EXPECT_FALSE(IsShown("prompt/close"));
+    Back();
+    RunFor(1);
+    EXPECT_TRUE(Game().IsVersionUpgradeInView());
     EXPECT_EQ(storage::prefs::GetString("version_to_upgrade"), "2.6");
 }
 
