@@ -36,7 +36,7 @@ private:
     bool mIsVersionUpgradeInView = false;
     bool mShouldIncentivise = false;
     // Held for this run only: a stored offer that is shown before a check has answered may be dismissed.
-    platform::VersionUpgradeType mVersionUpgradeType = platform::VersionUpgradeType::eForced;
+    platform::VersionUpgradeType mVersionUpgradeType = platform::VersionUpgradeType::eGeneral;
 };
 
 }  // namespace wb::game

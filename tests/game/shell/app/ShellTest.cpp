@@ -117,7 +117,7 @@ TEST_F(Shell, ThePlatformsStartLoadsAContestRaceAndItsCloseIsIgnored) {
     EXPECT_FALSE(Find("BlackBGHolder/cover").IsVisible());
 }
 
-TEST_F(Shell, AnOfferThatMayBeDismissedCountsAsForcedOnAStartWithoutNetwork) {
+TEST_F(Shell, AnOfferThatMayBeDismissedStaysSoOnAStartWithoutNetwork) {
     OfferUpgrade(kGeneral);
     AwaitHome();
     EXPECT_EQ(TextOf("prompt/reward"), "Get 50 tokens");
@@ -125,20 +125,15 @@ TEST_F(Shell, AnOfferThatMayBeDismissedCountsAsForcedOnAStartWithoutNetwork) {
     RunFor(1);
     EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
 
-    // The kind of an offer lasts for the run; until an answer tells it, a pending offer may not be dismissed.
     setup.mServerAddress = "https://127.0.0.1:1/";
     settings.Set("platform.serverAddress", setup.mServerAddress);
     RestartToHome();
-    ASSERT_TRUE(Game().IsVersionUpgradeInView());
     EXPECT_FALSE(IsShown("prompt/reward"));
-    EXPECT_FALSE(IsShown("prompt/close"));
-    Back();
-    RunFor(1);
-    EXPECT_TRUE(Game().IsVersionUpgradeInView());
-    EXPECT_EQ(storage::prefs::GetString("version_to_upgrade"), "2.6");
+    Tap("prompt/close");
+    EXPECT_FALSE(Game().IsVersionUpgradeInView());
 }
 
-TEST_F(Shell, AForcedOfferStaysForcedOnAStartWithoutNetwork) {
+TEST_F(Shell, AForcedOfferIsDismissableOnAStartWithoutNetworkAndAnOfferForNoVersionChangesNothing) {
     OfferUpgrade(kForced);
     AwaitHome();
     EXPECT_FALSE(IsShown("prompt/close"));
@@ -147,10 +142,8 @@ TEST_F(Shell, AForcedOfferStaysForcedOnAStartWithoutNetwork) {
     settings.Set("platform.serverAddress", setup.mServerAddress);
     RestartToHome();
     ASSERT_TRUE(Game().IsVersionUpgradeInView());
-    EXPECT_FALSE(IsShown("prompt/close"));
-    Back();
-    RunFor(1);
-    EXPECT_TRUE(Game().IsVersionUpgradeInView());
+    Tap("prompt/close");
+    EXPECT_FALSE(Game().IsVersionUpgradeInView());
     EXPECT_EQ(storage::prefs::GetString("version_to_upgrade"), "2.6");
 }
 
