@@ -110,9 +110,9 @@ bool TasksUI::CanClaimToken() const {
 
 void TasksUI::OnClickClaimFreeToken() {
     PlayTap();
-    if (!CanClaimToken()) return;
     ShowClaimButton(false);
     mRemainingTimeToCollectToken->SetText("...");
+    if (!CanClaimToken()) return ShowClaimButton(true);
     mTimerLoadFiller->SetFill(0);
     SDK().Wallet().SendTransactionEvent(TransactionEvent::eQuestCompletion, QuestsType::eCollectFreeToken,
                                         WhileShown(&TasksUI::OnFreeTokenReply));
@@ -145,7 +145,7 @@ void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
                 view.Label("tokensCount").SetText(std::to_string(quest.Count()));
                 break;
             case QuestsType::eWatchAd:
-                view.Label("videoTitle").SetText(TitleOf(quest));
+                if (const std::string title = TitleOf(quest); !title.empty()) view.Label("videoTitle").SetText(title);
                 view.Item("video").Show();
                 break;
             case QuestsType::eFirstLoginBonus:
