@@ -65,15 +65,17 @@ void TasksUI::Bind(ui::View& view) {
 }
 
 void TasksUI::OnInitialize(UserinterfaceType, const Payload&) {
-    mExpanded = true;
+    mExpanded = false;
     Follow(Host().OnBalanceUpdate, &TasksUI::GameBasicDetailUpdate);
     Follow(Host().OnQuestDetailUpdate, &TasksUI::OnQuestDetailsUpdate);
     Init();
     mAdBanner->Offer();
 }
 
+// The reload turns the list back, so that a list of several quests keeps its state.
 void TasksUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
     Init();
+    OnClickCollapseExpand();
 }
 
 void TasksUI::Init() {
@@ -154,6 +156,7 @@ void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
         }
     }
     mNoTasks->SetVisible(mCells.Count() == 0);
+    if (mCells.Count() > 1) return OnClickCollapseExpand();
     ShowCells();
 }
 

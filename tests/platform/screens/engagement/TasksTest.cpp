@@ -84,5 +84,19 @@ TEST_F(Tasks, ExpandingNeverShowsTheCellsOfAnEarlierList) {
     EXPECT_EQ(Count("TaskScrollItem"), 2);
 }
 
+TEST_F(Tasks, AReloadOfOneQuestLeavesTheNextLongerListFolded) {
+    EXPECT_EQ(Count("TaskScrollItem"), 5);
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("less"));
+    // Each closing above turns the list once and each reload of several quests turns it back.
+    for (const char* quests : {R"([{"id": 1}])", R"([{"id": 1}, {"id": 2}, {"id": 8}])"}) {
+        const auto reply = json::Parse(std::string(R"({"status": 200, "quests": )") + quests + "}");
+        server.Inject(Fault::Reply(reply), {.message = ServerMessageType::eQuestDetails});
+        Show(UserinterfaceType::eRewardUI);
+        TapAndRest("RewardsEarnedUI/claim");
+    }
+    EXPECT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
+}
+
 }  // namespace
 }  // namespace wb::platform
