@@ -1,3 +1,4 @@
+#include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "tests/support/platform/PlatformTest.h"
 
@@ -96,6 +97,21 @@ TEST_F(Tasks, AReloadOfOneQuestLeavesTheNextLongerListFolded) {
     }
     EXPECT_EQ(Count("TaskScrollItem"), 1);
     EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
+}
+
+TEST_F(Tasks, AVideoQuestWithoutTextsKeepsTheTitleItHad) {
+    const auto videoQuest = json::Parse(R"({"status": 200, "quests": [{"id": 7}, {"id": 1}]})");
+    server.Inject(Fault::Reply(videoQuest), {.message = ServerMessageType::eQuestDetails, .times = 2});
+    Show(UserinterfaceType::eRewardUI);
+    TapAndRest("RewardsEarnedUI/claim");
+    ASSERT_EQ(TextOf("videoTitle"), GetLocalizedString("quest_video_title"));
+
+    server.ChangeSettings(json::Parse(R"({"quests_loc": [{"type": 1, "title": "quest_picture_title"}]})"));
+    Manager().Config().UpdateSettings();
+    Show(UserinterfaceType::eRewardUI);
+    TapAndRest("RewardsEarnedUI/claim");
+    EXPECT_TRUE(IsShown("video"));
+    EXPECT_EQ(TextOf("videoTitle"), GetLocalizedString("quest_video_title"));
 }
 
 }  // namespace
