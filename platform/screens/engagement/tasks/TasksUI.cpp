@@ -65,15 +65,17 @@ void TasksUI::Bind(ui::View& view) {
 }
 
 void TasksUI::OnInitialize(UserinterfaceType, const Payload&) {
-    mExpanded = true;
+    mExpanded = false;
     Follow(Host().OnBalanceUpdate, &TasksUI::GameBasicDetailUpdate);
     Follow(Host().OnQuestDetailUpdate, &TasksUI::OnQuestDetailsUpdate);
     Init();
     mAdBanner->Offer();
 }
 
+// The reload turns the list back, so that a list of several quests keeps its state.
 void TasksUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
     Init();
+    OnClickCollapseExpand();
 }
 
 void TasksUI::Init() {
@@ -110,9 +112,9 @@ bool TasksUI::CanClaimToken() const {
 
 void TasksUI::OnClickClaimFreeToken() {
     PlayTap();
-    if (!CanClaimToken()) return;
     ShowClaimButton(false);
     mRemainingTimeToCollectToken->SetText("...");
+    if (!CanClaimToken()) return ShowClaimButton(true);
     mTimerLoadFiller->SetFill(0);
     SDK().Wallet().SendTransactionEvent(TransactionEvent::eQuestCompletion, QuestsType::eCollectFreeToken,
                                         WhileShown(&TasksUI::OnFreeTokenReply));
@@ -145,7 +147,7 @@ void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
                 view.Label("tokensCount").SetText(std::to_string(quest.Count()));
                 break;
             case QuestsType::eWatchAd:
-                view.Label("videoTitle").SetText(TitleOf(quest));
+                if (const std::string title = TitleOf(quest); !title.empty()) view.Label("videoTitle").SetText(title);
                 view.Item("video").Show();
                 break;
             case QuestsType::eFirstLoginBonus:
@@ -154,6 +156,7 @@ void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
         }
     }
     mNoTasks->SetVisible(mCells.Count() == 0);
+    if (mCells.Count() > 1) return OnClickCollapseExpand();
     ShowCells();
 }
 

@@ -42,7 +42,7 @@ private:
     void OnClickPlaySFX();
 
     ui::Rows<TaskScrollItem> mCells;
-    bool mExpanded = true;
+    bool mExpanded = false;
     Countdown mTokenCountdown;
 
     Handle<PromoBanner> mAdBanner;

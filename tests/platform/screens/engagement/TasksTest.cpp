@@ -1,3 +1,4 @@
+#include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "tests/support/platform/PlatformTest.h"
 
@@ -82,6 +83,35 @@ TEST_F(Tasks, ExpandingNeverShowsTheCellsOfAnEarlierList) {
     EXPECT_EQ(Count("TaskScrollItem"), 1);
     Tap("expand");
     EXPECT_EQ(Count("TaskScrollItem"), 2);
+}
+
+TEST_F(Tasks, AReloadOfOneQuestLeavesTheNextLongerListFolded) {
+    EXPECT_EQ(Count("TaskScrollItem"), 5);
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("less"));
+    // Each closing above turns the list once and each reload of several quests turns it back.
+    for (const char* quests : {R"([{"id": 1}])", R"([{"id": 1}, {"id": 2}, {"id": 8}])"}) {
+        const auto reply = json::Parse(std::string(R"({"status": 200, "quests": )") + quests + "}");
+        server.Inject(Fault::Reply(reply), {.message = ServerMessageType::eQuestDetails});
+        Show(UserinterfaceType::eRewardUI);
+        TapAndRest("RewardsEarnedUI/claim");
+    }
+    EXPECT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
+}
+
+TEST_F(Tasks, AVideoQuestWithoutTextsKeepsTheTitleItHad) {
+    const auto videoQuest = json::Parse(R"({"status": 200, "quests": [{"id": 7}, {"id": 1}]})");
+    server.Inject(Fault::Reply(videoQuest), {.message = ServerMessageType::eQuestDetails, .times = 2});
+    Show(UserinterfaceType::eRewardUI);
+    TapAndRest("RewardsEarnedUI/claim");
+    ASSERT_EQ(TextOf("videoTitle"), GetLocalizedString("quest_video_title"));
+
+    server.ChangeSettings(json::Parse(R"({"quests_loc": [{"type": 1, "title": "quest_picture_title"}]})"));
+    Manager().Config().UpdateSettings();
+    Show(UserinterfaceType::eRewardUI);
+    TapAndRest("RewardsEarnedUI/claim");
+    EXPECT_TRUE(IsShown("video"));
+    EXPECT_EQ(TextOf("videoTitle"), GetLocalizedString("quest_video_title"));
 }
 
 }  // namespace
