@@ -61,6 +61,10 @@ void EntryPanel::Show(const EntryFee& inFee) {
     ShowLine("remaining", !isFree, isShort ? "extra_required" : "rem_balance",
              isShort ? Figure(payment.mMissing, payingForm) : Figure(payment.mBalance - inFee.mAmount, usual));
     RootWidget().Set("isShort", isShort);
+    // The challenge pop-up tints the token panel's remaining currency like its figure.
+    const bool isTintedTokens = mFigures == Figures::ePlain && !isFree && !inFee.IsCash();
+    const char* tint = !isTintedTokens ? "FFFFFF" : isShort ? "E85528" : "000000";
+    GetView().Image("remaining/icon").SetColor(HexToColor(tint));
     ShowButton(inFee, payment);
     RootWidget().Show();
 }

@@ -18,7 +18,6 @@ void MegaContestInfoUI::OnInitialize(UserinterfaceType, const Payload&) {
     const auto& keys = SDK().MirvoSDKSettings().MegaTrntInfoKeys();
     const auto fill = [&keys](ui::View& entry, int index) {
         const MegaTournamentLocalisationDetails& key = keys[index];
-        entry.Label("number").SetText(std::to_string(index + 1));
         entry.Label("header").SetText(GetLocalizedString(key.Header()));
         entry.Label("text").SetText(key.Desc().empty() ? "" : GetLocalizedString(key.Desc().front()));
     };

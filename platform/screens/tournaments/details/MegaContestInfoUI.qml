@@ -10,24 +10,11 @@ Popup {
     Template {
         objectName: "MegaContestInfo"
 
-        HBox {
-            spacing: Theme.m
+        VBox {
+            spacing: Theme.xs / 2
 
-            Rectangle {
-                implicitWidth: Theme.compactHeight
-                implicitHeight: Theme.compactHeight
-                radius: width / 2
-                color: Theme.faded(Theme.gold, 0.16)
-                Layout.alignment: Qt.AlignTop
-
-                Heading { objectName: "number"; anchors.centerIn: parent; color: Theme.gold }
-            }
-            VBox {
-                spacing: Theme.xs / 2
-
-                Body { objectName: "header"; bold: true; color: Theme.text }
-                Body { objectName: "text"; size: Theme.captionSize; color: Theme.muted }
-            }
+            Body { objectName: "header"; bold: true; color: Theme.text }
+            Body { objectName: "text"; size: Theme.captionSize; color: Theme.muted }
         }
     }
 }

@@ -121,7 +121,9 @@ void TournamentFinishUI::ShowOutcome() {
     view.Label("score").SetText(std::to_string(record.Score()));
     view.Label("status").SetText(GetLocalizedString(hasWon ? "congratulations" : "hard_luck"));
     const std::string tickets = TicketRewardText(record, "tickets_earned");
-    ShowOrHide(view.Label("tickets"), tickets);
+    // Without tickets the line is only emptied, and keeps its room.
+    view.Label("tickets").SetText(tickets);
+    view.Item("tickets").Show();
     view.Item("miniMe").SetScale(tickets.empty() ? 1.25f : 1.15f);
     view.Item("noReward").SetVisible(!hasWon);
     view.Item("rewardPanels").SetVisible(hasWon);

@@ -318,6 +318,14 @@ TEST_F(EntryTest, ARowStartsAnEntrantsRaceOnceOrOpensTheDetails) {
     EXPECT_THAT(races, ElementsAre(live));
 }
 
+TEST_F(EntryTest, EachMegaEntryShowsItsHeaderAndFirstTextOnly) {
+    ShowDetails(Seeded("mega"));
+    EXPECT_EQ(VisibleText("MegaContestInfo"),
+              GetLocalizedString("mega_info_earn_header") + "\n" + GetLocalizedString("mega_info_earn_desc") + "\n");
+    EXPECT_EQ(VisibleText("MegaContestInfo[2]"),
+              GetLocalizedString("mega_info_win_header") + "\n" + GetLocalizedString("mega_info_win_desc") + "\n");
+}
+
 TEST_F(EntryTest, AnEarlyEntrantWaitsForTheStart) {
     ShowConfirmation(Add(R"({"starts_in": 8})"));
     Tap("EntryPanel/free");

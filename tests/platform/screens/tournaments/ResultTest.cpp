@@ -356,13 +356,14 @@ TEST_F(ResultTest, AFinishedRowBeforeItsResultsCountsTheRanksCouponAndNamesTheSp
     EXPECT_FALSE(IsShown("TournamentHistoryScrollItem/collect"));
 }
 
-TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTickets) {
+TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTicketsAndTheEmptyLineStays) {
     TournamentHistoryDetail record = History(cup);
     const auto cardScale = [&] {
         Show(eTournamentEndUI, record);
         return Find("TournamentFinishUI/miniMe").Owner().LocalScale().x;
     };
     EXPECT_FLOAT_EQ(cardScale(), 1.25f);
+    EXPECT_EQ(TextOf("TournamentFinishUI/tickets"), "");
     record.mFeesCount = 40;
     record.mFeeType = VirtualCurrency::eCash;
     record.mTicketCredit = VirtualCurrency::eGoldTicket;

@@ -250,6 +250,25 @@ TEST_F(ChallengeEntry, ACashFeeWithoutBonusIsPaidAsItStandsAndTheRestIsRounded) 
     EXPECT_EQ(TextOf("fee/amount"), "10.01");
 }
 
+TEST_F(ChallengeEntry, TheRemainingTokensPictureTakesTheColourOfItsFigure) {
+    ChallengeDetails challenge = Challenge("duel-5");
+    challenge.mEntryType = VirtualCurrency::eRallToken;
+    server.Grant(me, {.tokens = 50});
+    Host().GetBalanceInfo();
+    Settle();
+    for (const auto& [fee, colour] : {std::pair{10.0, "000000"}, {60.0, "E85528"}}) {
+        challenge.mEntryCount = fee;
+        Show(eEntryConfirmationChallengeUI, challenge);
+        ASSERT_TRUE(IsShown("EntryPanel/remaining"));
+        EXPECT_EQ(Find("EntryPanel/remaining/icon").GetColor(), HexToColor(colour)) << fee;
+        Back();
+    }
+    challenge.mEntryType = VirtualCurrency::eCash;
+    challenge.mEntryCount = 1;
+    Show(eEntryConfirmationChallengeUI, challenge);
+    EXPECT_EQ(Find("EntryPanel/remaining/icon").GetColor(), HexToColor("FFFFFF"));
+}
+
 TEST_F(ChallengeEntry, OffersNoFeeWhenTheServerRefuses) {
     for (const auto& [status, header] :
          {std::pair{204, "Finish your challenges first"}, {404, "Challenge not available"}}) {
