@@ -292,6 +292,35 @@ TEST_F(Tabs, TheChallengeHistoryTellsEveryOutcome) {
     }
 }
 
+TEST_F(Tabs, AHistoryCardKeepsItsProBadgeAndARealTimeOneNamesThePlayersAlone) {
+    const auto parentOf = [&](const std::string& item) { return Find(item).Owner().Parent()->Name(); };
+    const auto serve = [&](const std::optional<Seat>& opponent) {
+        const json::Array rows{HistoryRow(ChallengeState::eStarted, Seat{.score = 20}, opponent)};
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", rows}, {"count", 1}})),
+                      {.message = Message::eChallengesHistory});
+        Tap("MainMenuMyGames/challengesTab");
+        Rest();
+    };
+    Open("myGames");
+    serve(Seat{.score = 10, .pro = true});
+    EXPECT_FALSE(IsShown("ChallengeHistoryScrollItem/opponent/pro")) << "the badge stays as the last fill left it";
+    EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/score"), "10");
+    EXPECT_EQ(parentOf("ChallengeHistoryScrollItem/opponent/name"), "namePosNormal");
+    serve(Seat{.status = PlayerChallengeStatus::eNone});
+    EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/score"), "---");
+
+    server.SetLiveChallenges(true);
+    Restart();
+    Settle();
+    Open("myGames");
+    serve(Seat{.status = PlayerChallengeStatus::eNone});
+    EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/score"), "");
+    EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/scoreLabel"), "");
+    EXPECT_EQ(parentOf("ChallengeHistoryScrollItem/opponent/name"), "namePosCarrom");
+    serve(Seat{.status = PlayerChallengeStatus::eQuit});
+    EXPECT_EQ(parentOf("ChallengeHistoryScrollItem/opponent/name"), "namePosNormal") << "beside its aborted line";
+}
+
 TEST_F(Tabs, TheChallengeHistoryFetchesEachPageOnceAndEndsWithItsRows) {
     Open("myGames");
     Settings().mGlobalLeaderboardEntriesPerPage = 2;
