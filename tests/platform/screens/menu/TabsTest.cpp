@@ -133,6 +133,8 @@ TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
     Tap("MainMenuTournaments/challengesTab");
     EXPECT_EQ(TextOf("ChallengesScrollItem[0]/fee"), "Free");
     EXPECT_THAT(TextOf("ChallengesScrollItem[3]/tickets"), testing::EndsWith(" 3"));
+    EXPECT_EQ(Find("ChallengesScrollItem[3]").Size().y, 350) << "room for the tickets";
+    EXPECT_EQ(Find("ChallengesScrollItem[0]").Size().y, 286);
     // The fee stands in white with its currency as drawn; only a cash prize is tinted.
     for (const char* card : {"ChallengesScrollItem[1]", "ChallengesScrollItem[2]"}) {
         EXPECT_EQ(Find(fmt::format("{}/fee", card)).GetColor(), HexToColor("FFFFFF")) << card;
