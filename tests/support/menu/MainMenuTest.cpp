@@ -25,6 +25,7 @@ json::Value MainMenuTest::HistoryRow(platform::ChallengeState state, std::option
                                              {"name", "<b>Kabir"},
                                              {"state", static_cast<int>(seat.status)},
                                              {"score", seat.score},
+                                             {"pro", seat.pro},
                                              {"time", "1700000000"}}));
     };
     if (own) add(account, *own);

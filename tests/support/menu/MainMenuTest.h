@@ -45,6 +45,7 @@ protected:
     struct Seat {
         platform::PlayerChallengeStatus status = platform::PlayerChallengeStatus::eCompleted;
         int score = 0;
+        bool pro = false;
     };
     json::Value HistoryRow(platform::ChallengeState state, std::optional<Seat> own, std::optional<Seat> opponent) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,34 @@ struct TournamentRewardDistribution {
 
 using RewardTable = std::vector<TournamentRewardDistribution>;
 
+/// A reward table that the copies of a record share, so that ordering it through one of them orders it for all:
+/// a tournament joined from the held static details keeps the very table of those details.
+class SharedRewardTable {
+public:
+    SharedRewardTable() = default;
+    SharedRewardTable(RewardTable inRows) : mRows(std::make_shared<RewardTable>(std::move(inRows))) {}
+
+    const RewardTable& Rows() const {
+        static const RewardTable kNone;
+        return mRows ? *mRows : kNone;
+    }
+    /// Every copy sees what is done to it.
+    RewardTable& Edit() const {
+        if (!mRows) mRows = std::make_shared<RewardTable>();
+        return *mRows;
+    }
+    bool IsSharedWith(const SharedRewardTable& inOther) const { return mRows && mRows == inOther.mRows; }
+
+    operator const RewardTable&() const { return Rows(); }
+    RewardTable::const_iterator begin() const { return Rows().begin(); }
+    RewardTable::const_iterator end() const { return Rows().end(); }
+    const TournamentRewardDistribution& front() const { return Rows().front(); }
+    bool empty() const { return Rows().empty(); }
+
+private:
+    mutable std::shared_ptr<RewardTable> mRows;
+};
+
 /// A range of ranks that win the same prizes.
 struct TournamentCombinedRewardDistribution {
     int mMinRange = 0;
@@ -62,3 +91,12 @@ struct TournamentCombinedRewardDistribution {
 };
 
 }  // namespace wb::platform
+
+/// Read into a table of its own, written as the plain list.
+template <>
+struct wb::json::Converter<wb::platform::SharedRewardTable> {
+    static void Read(const Value& from, wb::platform::SharedRewardTable& into) {
+        into = wb::platform::SharedRewardTable(FromValue<wb::platform::RewardTable>(from));
+    }
+    static Value Write(const wb::platform::SharedRewardTable& from) { return ToValue(from.Rows()); }
+};

@@ -56,7 +56,8 @@ std::set<std::int64_t> TurningRanks(const TournamentBasicDetails& inTournament) 
     const auto last =
         std::clamp<std::int64_t>(inTournament.mTotalParticipatesCount, 0, std::numeric_limits<int>::max());
     std::set<std::int64_t> ranks{1, last};
-    for (const RewardTable* table : {&inTournament.mRewardDistribution, &inTournament.mSpecialRewardDistribution}) {
+    for (const RewardTable* table :
+         {&inTournament.mRewardDistribution.Rows(), &inTournament.mSpecialRewardDistribution.Rows()}) {
         for (const Row& row : *table) {
             ranks.insert(
                 {std::int64_t{row.mMinRange} - 1, row.mMinRange, row.mMaxRange, std::int64_t{row.mMaxRange} + 1});
@@ -148,7 +149,7 @@ std::string TournamentBasicDetails::PrizePool() const {
 
 RewardTable TournamentBasicDetails::GetDistributionPercentageInfo() const {
     RewardTable shares;
-    for (const RewardTable* table : {&mRewardDistribution, &mSpecialRewardDistribution}) {
+    for (const RewardTable* table : {&mRewardDistribution.Rows(), &mSpecialRewardDistribution.Rows()}) {
         for (const Row& row : *table) {
             if (row.mRewardType == VirtualCurrency::eNone) continue;
             auto share = std::ranges::find_if(

@@ -43,11 +43,11 @@ void TournamentBasicDetails::Fields(json::Visitor& field) {
 }
 
 const RewardTable& TournamentBasicDetails::RewardDistribution() const {
-    return SortByFirstRank(mRewardDistribution);
+    return SortByFirstRank(mRewardDistribution.Edit());
 }
 
 const RewardTable& TournamentBasicDetails::SpecialRewardDistribution() const {
-    return SortByFirstRank(mSpecialRewardDistribution);
+    return SortByFirstRank(mSpecialRewardDistribution.Edit());
 }
 
 TournamentHistoryDetail::TournamentHistoryDetail(std::int64_t inRank, const TournamentBasicDetails& inTournament,

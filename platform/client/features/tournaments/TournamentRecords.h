@@ -45,8 +45,9 @@ struct TournamentStaticDetails {
     bool mTargetted = false;
     std::string mCategory;
     std::string mLabelString;
-    // Both reward tables keep the order the server sent until a joined record's reader sorts them.
-    mutable RewardTable mSpecialRewardDistribution;  // prizes on top of the reward table
+    // Both reward tables keep the order the server sent until a joined record's reader sorts them, for every record
+    // that shares them.
+    SharedRewardTable mSpecialRewardDistribution;  // prizes on top of the reward table
     int mPatternId = -1;
     std::string mName;
     std::int64_t mCurrentParticipatesCount = 0;
@@ -57,7 +58,7 @@ struct TournamentStaticDetails {
     std::int64_t mDuration = 0;                // seconds
     std::int64_t mDeadline = 0;                // seconds before the end at which registration closes
     std::int64_t mTotalParticipatesCount = 0;  // the most allowed
-    mutable RewardTable mRewardDistribution;
+    SharedRewardTable mRewardDistribution;
     VirtualCurrency mFeeType{};
     platform::TournamentType mTournamentType{};
     std::string mGameId;

@@ -25,25 +25,42 @@ Card {
                 Spinner { objectName: "photoLoading"; visible: false; size: 56; anchors.centerIn: parent }
                 Emblem { objectName: "question"; name: "help_outline"; size: 102; color: Theme.raised; anchors.centerIn: parent }
                 Picture { objectName: "crown"; name: "crown"; size: 64; x: 24; y: -42 }
-                Icon { objectName: "pro"; name: "stars"; size: 42; color: "#f29d0c"; x: 76; y: 76 }
+                Icon { objectName: "pro"; name: "stars"; size: 42; color: "#f29d0c"; x: 76; y: 76; visible: false }
             }
-            VBox {
-                spacing: 0
+            Item {
+                implicitHeight: texts.implicitHeight
                 Layout.fillWidth: true
 
-                Caption { id: name; objectName: "name"; bold: true }
-                Item {
-                    implicitHeight: 56
-                    Layout.fillWidth: true
+                VBox {
+                    id: texts
 
-                    HBox {
-                        anchors.fill: parent
-                        spacing: Theme.xs
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    spacing: 0
 
-                        Caption { objectName: "scoreLabel"; size: 28; color: "#5f7182" }
-                        Label { objectName: "score"; bold: true; color: Theme.ink; Layout.fillWidth: true }
+                    Slot {
+                        objectName: "namePosNormal"
+                        Layout.fillHeight: false
+
+                        Caption { id: name; objectName: "name"; bold: true }
                     }
-                    Caption { objectName: "status"; anchors.fill: parent }
+                    Item {
+                        implicitHeight: 56
+                        Layout.fillWidth: true
+
+                        HBox {
+                            anchors.fill: parent
+                            spacing: Theme.xs
+
+                            Caption { objectName: "scoreLabel"; size: 28; color: "#5f7182" }
+                            Label { objectName: "score"; bold: true; color: Theme.ink; Layout.fillWidth: true }
+                        }
+                        Caption { objectName: "status"; anchors.fill: parent }
+                    }
+                }
+                // A real-time game's card shows no score: its name stands alone, in the middle.
+                Slot {
+                    objectName: "namePosCarrom"
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 }
             }
         }

@@ -37,6 +37,8 @@ void ChallengerDetails::Bind(ui::View& view) {
     if (view.Has("crown")) mCrown = view.Item("crown");
     if (view.Has("online")) mOnline.emplace().Bind(view.Item("online"));
     if (view.Has("background")) mBG = view.Item("background");
+    if (view.Has("namePosNormal")) mNamePosNormal = view.Item("namePosNormal");
+    if (view.Has("namePosCarrom")) mNamePosCarrom = view.Item("namePosCarrom");
 }
 
 void ChallengerDetails::Initialize(const ChallengerDetailsServerResponse* inDetails) {
@@ -54,34 +56,40 @@ void ChallengerDetails::InitializeResult(const ChallengeSubmitScoreLeaderboardRe
     ShowPlayer(inElement);
     SetNameColor(HexToColor("FFFFFF"));
     if (mOnline) mOnline->Follow(mPlayerId);
-    HideScore();
-    SetStatusText({});
+    mScoreLabel->SetText(GetLocalizedString("score"));
 
     if (!inElement) {
+        HideScore();
+        SetStatusText({});
         SetQuestionMark(true);
         mName->SetText(GetLocalizedString(inHistory    ? "chlng_no_opponent"
                                           : isRealTime ? "chlng_waiting"
                                                        : "chlng_searching"));
-    } else if (isRealTime || !ShowLiveScore()) {
-        ShowProgress(*inElement, inChallengeInfo.ChallengeDet(), inHistory);
+        return;
     }
+    if (!ShowLiveScore()) ShowProgress(*inElement, inChallengeInfo.ChallengeDet(), inHistory);
+    if (!isRealTime) return;
+    mScore->SetText({});
+    if (mScoreLabel->Text() != GetLocalizedString("chlng_aborted")) mScoreLabel->SetText({});
 }
 
 void ChallengerDetails::ShowProgress(const ChallengePlayer& inPlayer, const ChallengeDetails& inChallenge,
                                      const ChallengeHistory* inHistory) {
     const PlayerChallengeStatus state = inPlayer.ChallengeStatus();
-    const bool isRealTime = IsRealTimeGame(inChallenge);
     if (state == PlayerChallengeStatus::eCompleted) {
-        if (!isRealTime) ShowScore(std::to_string(inPlayer.Score()));
-    } else if (state == PlayerChallengeStatus::eQuit ||
-               (inHistory && inHistory->ChallengeStatus() == ChallengeState::eOverNoRefund)) {
-        if (isRealTime) return mScoreLabel->SetText(GetLocalizedString("chlng_aborted"));
-        SetStatusText(GetLocalizedString("chlng_aborted"));
-    } else {
-        const bool isInvited =
-            inChallenge.ChallengeType() == ChallengeType::eBattleZone1v1 && state == PlayerChallengeStatus::eNone;
-        SetStatusText(GetLocalizedString(isInvited ? "bz_waiting" : "chlng_now_playing"));
+        mScore->SetText(std::to_string(inPlayer.Score()));
+        return SetStatusText({});
     }
+    HideScore();
+    if (state == PlayerChallengeStatus::eQuit ||
+        (inHistory && inHistory->ChallengeStatus() == ChallengeState::eOverNoRefund)) {
+        if (!IsRealTimeGame(inChallenge)) return SetStatusText(GetLocalizedString("chlng_aborted"));
+        SetStatusText({});
+        return mScoreLabel->SetText(GetLocalizedString("chlng_aborted"));
+    }
+    const bool isInvited =
+        inChallenge.ChallengeType() == ChallengeType::eBattleZone1v1 && state == PlayerChallengeStatus::eNone;
+    SetStatusText(GetLocalizedString(isInvited ? "bz_waiting" : "chlng_now_playing"));
 }
 
 void ChallengerDetails::OnFrame() {
@@ -91,19 +99,23 @@ void ChallengerDetails::OnFrame() {
 bool ChallengerDetails::ShowLiveScore() {
     if (!mPhotonChallenge || !mPhotonChallenge->IsSynchronousGamePlay() || !mPhotonChallenge->IsMultiplayerMode())
         return false;
-    ShowScore(fmt::format("{:.0f}", std::floor(mPhotonChallenge->GetOpponentsScore())));
+    mScore->SetText(fmt::format("{:.0f}", std::floor(mPhotonChallenge->GetOpponentsScore())));
     SetStatusText({});
     return true;
 }
 
 void ChallengerDetails::InitializeHistory(const ChallengerDetailsServerResponse* inDetails, bool challengeOver,
                                           const ChallengeHistoryCustomDetails& inHistoryDetails) {
+    // A history card keeps the pro badge that its last fill gave it.
+    const bool wasPro = mProBadge->IsVisible();
     ShowPlayer(inDetails);
+    if (inDetails) mProBadge->SetVisible(wasPro);
     SetBGColor(HexToColor("DAE9FF"));
     SetBorderColor(Black(), false);
     SetNameColor(Black());
     ShowStatus({}, Black());
     ShowScore(kNoScore);
+    PlaceName(mNamePosNormal);
 
     if (!inDetails) {
         SetQuestionMark(true);
@@ -113,13 +125,21 @@ void ChallengerDetails::InitializeHistory(const ChallengerDetailsServerResponse*
         return ShowStatus(GetLocalizedString("chlng_not_found"), HexToColor("EA801E"));
     }
 
+    bool showsScore = true;
     if (inDetails->ChallengeStatus() == PlayerChallengeStatus::eCompleted) {
         ShowScore(std::to_string(inDetails->Score()));
     } else if (challengeOver || inDetails->ChallengeStatus() == PlayerChallengeStatus::eQuit) {
         HideScore();
         ShowStatus(GetLocalizedString("chlng_aborted"), Black());
+        showsScore = false;
     }
-    if (IsRealTimeGame(inHistoryDetails.ChallengeData())) HideScore();
+    if (!IsRealTimeGame(inHistoryDetails.ChallengeData())) return;
+    HideScore();
+    if (showsScore) PlaceName(mNamePosCarrom);
+}
+
+void ChallengerDetails::PlaceName(Handle<ui::Widget>& inPlace) {
+    if (inPlace) mName->MoveInto(*inPlace);
 }
 
 void ChallengerDetails::ShowPlayer(const ChallengePlayer* inPlayer) {

@@ -52,6 +52,8 @@ private:
     void HideScore();
     void ShowStatus(std::string_view inText, Color inColor);
     void SetStatusText(std::string_view inText);
+    /// Moves the name into one of its two places, when the card has them.
+    void PlaceName(Handle<ui::Widget>& inPlace);
 
     bool mIsMe;
     IPhotonChallenge* mPhotonChallenge = nullptr;
@@ -60,6 +62,8 @@ private:
     RemotePicture mPic;
     Handle<ui::Label> mName, mScoreLabel, mScore, mNowPlaying;
     Handle<ui::Widget> mBorder, mProBadge, mQuestionMark, mCrown, mBG;
+    /// Where the name stands over a score, and where it stands alone (real-time games, which show none).
+    Handle<ui::Widget> mNamePosNormal, mNamePosCarrom;
 };
 
 }  // namespace wb::platform

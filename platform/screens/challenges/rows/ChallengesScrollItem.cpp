@@ -4,6 +4,12 @@
 #include "platform/ui/Screen.h"
 
 namespace wb::platform {
+namespace {
+
+constexpr float kCardHeight = 286;
+constexpr float kCardWithTicketsHeight = 350;
+
+}  // namespace
 
 void ChallengesScrollItem::Bind(ui::View& view) {
     view.Button(".").OnClick(this, &ChallengesScrollItem::OnClickMainItem);
@@ -25,6 +31,7 @@ void ChallengesScrollItem::Initialize(const ChallengeDetails& inDetails) {
     const std::string tickets = TicketsLine("join_and_get", inDetails);
     view.Label("tickets").SetText(tickets);
     view.Item("ticketLine").SetVisible(!tickets.empty());
+    RootWidget().SetHeight(tickets.empty() ? kCardHeight : kCardWithTicketsHeight);
 }
 
 void ChallengesScrollItem::ShowEntryFee() {

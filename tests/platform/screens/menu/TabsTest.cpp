@@ -133,6 +133,8 @@ TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
     Tap("MainMenuTournaments/challengesTab");
     EXPECT_EQ(TextOf("ChallengesScrollItem[0]/fee"), "Free");
     EXPECT_THAT(TextOf("ChallengesScrollItem[3]/tickets"), testing::EndsWith(" 3"));
+    EXPECT_EQ(Find("ChallengesScrollItem[3]").Size().y, 350) << "room for the tickets";
+    EXPECT_EQ(Find("ChallengesScrollItem[0]").Size().y, 286);
     // The fee stands in white with its currency as drawn; only a cash prize is tinted.
     for (const char* card : {"ChallengesScrollItem[1]", "ChallengesScrollItem[2]"}) {
         EXPECT_EQ(Find(fmt::format("{}/fee", card)).GetColor(), HexToColor("FFFFFF")) << card;
@@ -290,6 +292,35 @@ TEST_F(Tabs, TheChallengeHistoryTellsEveryOutcome) {
         EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/outcome"), each.outcome);
         EXPECT_THAT(VisibleText("ChallengeHistoryScrollItem"), HasSubstr(each.detail));
     }
+}
+
+TEST_F(Tabs, AHistoryCardKeepsItsProBadgeAndARealTimeOneNamesThePlayersAlone) {
+    const auto parentOf = [&](const std::string& item) { return Find(item).Owner().Parent()->Name(); };
+    const auto serve = [&](const std::optional<Seat>& opponent) {
+        const json::Array rows{HistoryRow(ChallengeState::eStarted, Seat{.score = 20}, opponent)};
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", rows}, {"count", 1}})),
+                      {.message = Message::eChallengesHistory});
+        Tap("MainMenuMyGames/challengesTab");
+        Rest();
+    };
+    Open("myGames");
+    serve(Seat{.score = 10, .pro = true});
+    EXPECT_FALSE(IsShown("ChallengeHistoryScrollItem/opponent/pro")) << "the badge stays as the last fill left it";
+    EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/score"), "10");
+    EXPECT_EQ(parentOf("ChallengeHistoryScrollItem/opponent/name"), "namePosNormal");
+    serve(Seat{.status = PlayerChallengeStatus::eNone});
+    EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/score"), "---");
+
+    server.SetLiveChallenges(true);
+    Restart();
+    Settle();
+    Open("myGames");
+    serve(Seat{.status = PlayerChallengeStatus::eNone});
+    EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/score"), "");
+    EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/scoreLabel"), "");
+    EXPECT_EQ(parentOf("ChallengeHistoryScrollItem/opponent/name"), "namePosCarrom");
+    serve(Seat{.status = PlayerChallengeStatus::eQuit});
+    EXPECT_EQ(parentOf("ChallengeHistoryScrollItem/opponent/name"), "namePosNormal") << "beside its aborted line";
 }
 
 TEST_F(Tabs, TheChallengeHistoryFetchesEachPageOnceAndEndsWithItsRows) {

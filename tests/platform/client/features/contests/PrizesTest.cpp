@@ -95,6 +95,28 @@ TEST(Prizes, PoolAndSharesTakeTheTableAsSentUntilItIsReadSorted) {
     EXPECT_EQ(goods.RewardDistribution().back().MinRange(), 11);
 }
 
+TEST(Prizes, AJoinedRecordOrdersTheTablesOfTheDetailsItWasJoinedFrom) {
+    const auto held = json::Deserialize<TournamentStaticDetails>(R"({"m_cnt": 50, "reward": [
+        {"min": 11, "max": 30, "type": 4, "count": 5, "item_desc": "Cash prize"},
+        {"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Phone"}],
+        "s_reward": [{"min": 5, "max": 5, "type": 2}, {"min": 2, "max": 2, "type": 2}]})");
+    const TournamentDynamicDetail dynamic{};
+    const TournamentBasicDetails first(&held, &dynamic);
+    const RewardTable& sorted = first.RewardDistribution();
+    EXPECT_EQ(&first.RewardDistribution(), &sorted) << "the same table each time";
+    EXPECT_EQ(held.RewardDistribution().front().MinRange(), 1) << "the held details see the order too";
+    EXPECT_EQ(held.SpecialRewardDistribution().front().MinRange(), 5);
+
+    // A later join takes the table as the first one left it; a fresh reply brings a table of its own.
+    const TournamentBasicDetails second(&held, &dynamic);
+    EXPECT_EQ(second.PrizePool(), "Phone");
+    const TournamentHistoryDetail history(3, second, 100);
+    EXPECT_EQ(held.SpecialRewardDistribution().front().MinRange(), 2) << "a history record orders the special table";
+    const auto reread = json::Deserialize<TournamentStaticDetails>(json::Serialize(held));
+    EXPECT_EQ(reread.RewardDistribution().size(), 2u);
+    EXPECT_EQ(held.RewardDistribution().front().MinRange(), 1);
+}
+
 class Pooled : public testing::Test {
 protected:
     PooledPrizes At(int participants, std::vector<RankDistrubution> shares) const {

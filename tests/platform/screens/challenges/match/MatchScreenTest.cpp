@@ -147,6 +147,9 @@ TEST_F(MatchScreen, ADropMidRaceIsMadeGoodByARejoin) {
     FinishRace(300);
     EXPECT_EQ(TextOf("opponent/score"), "250");
     EXPECT_EQ(LastBody(eSetChallengeScoreNew)["score"].AsInt(), 300);
+    rivalRoom.SetOwnProperties(Value::Object({{"pz_score", 280.9}}));
+    Frames(8);
+    EXPECT_EQ(TextOf("opponent/score"), "280") << "the card follows the room, rounded down";
     ExpectWayOutOfTheResult();
 }
 
