@@ -28,20 +28,26 @@ void SetSegment(BodyPart& part, BodyPart& child, float thickness) {
 
 void SetDefaultHeadColliderShapeSizeAndCenter(const Biped& biped, float characterHeight) {
     BodyPart& head = *biped.head;
-    const float diameter = 0.13f * characterHeight;
-    SetSize(head, diameter);
+    SetSize(head, 0.13f * characterHeight);
     const Vec3 up = FindNearestCardinalAxis(head.bone().DirectionToLocal(biped.Owner().Up()));
     const float boneHeight = glm::length(biped.Owner().PointToLocal(head.bone().Position()));
-    head.shapeCenter = up * (characterHeight - diameter / 2 - boneHeight) / ScaleOf(head);
+    head.shapeCenter = up * (characterHeight - 0.5f * head.shapeSize.x * ScaleOf(head) - boneHeight) / ScaleOf(head);
 }
 
 void SetDefaultNeckColliderShapeSizeAndCenter(const BodyPartChain& neck, float characterHeight) {
     for (int i = 0; i < neck.Count(); ++i) {
         if (!neck.parts[i]) continue;
-        SetSize(*neck.parts[i], 75 * characterHeight / static_cast<float>(neck.Count()));
+        BodyPart& entry = *neck.parts[i];
+        entry.shapeSize = Vec3(75 * characterHeight / ScaleOf(entry) / static_cast<float>(neck.Count()));
         if (i > 0) neck.parts[i]->SetParentShapeCenter();
     }
     if (neck.terminalJoint) neck.terminalJoint->SetParentShapeCenter();
+}
+
+/// Three eighths of the way from the parent's bone to this one.
+void SetSpineShapeCenter(BodyPart& part) {
+    part.SetParentShapeCenter();
+    if (part.parentPart) part.parentPart->shapeCenter *= 0.75f;
 }
 
 /// Spheres that grow towards the chest, each three eighths of the way to the next bone.
@@ -49,11 +55,11 @@ void SetDefaultSpineColliderShapeSizeAndCenter(const BodyPartChain& spine, float
     const anim::Curve girth({{0, 0.7f}, {1, 1}});
     const std::vector<float> places = spine.GetChainParameterValues(0.7f);
     for (int i = 0; i < spine.Count(); ++i) {
-        SetSize(*spine.parts[i], 0.2f * characterHeight * girth.Evaluate(places[i]));
-        BodyPart& next = i + 1 < spine.Count() ? *spine.parts[i + 1] : *spine.terminalJoint;
-        next.SetParentShapeCenter();
-        if (next.parentPart) next.parentPart->shapeCenter *= 0.75f;
+        BodyPart& entry = *spine.parts[i];
+        entry.shapeSize = Vec3(0.2f * characterHeight / ScaleOf(entry) * girth.Evaluate(places[i]));
+        if (i > 0) SetSpineShapeCenter(entry);
     }
+    SetSpineShapeCenter(*spine.terminalJoint);
 }
 
 void SetDefaultPelvisColliderShapeSizeAndCenter(BodyPart& pelvis, float characterHeight) {
@@ -79,7 +85,7 @@ void CleanUpSpineColliderOverlap(const Biped& biped, float characterHeight) {
     }
 
     BodyPart& waist = *biped.spine.parts.front();
-    if (ComputeSphereColliderOverlap(waist, *biped.pelvis) > 0.8f * waist.shapeSize.x) waist.isCollider = false;
+    if (ComputeSphereColliderOverlap(waist, *biped.pelvis) / waist.shapeSize.x > 0.8f) waist.isCollider = false;
 }
 
 void SetDefaultLegColliderShapeSizeAndCenter(const Limbs& leg, const Object& body, float characterHeight) {
@@ -149,10 +155,9 @@ void SetDefaultColliderSizeAndCenter(const Biped& biped) {
     SetDefaultSpineColliderShapeSizeAndCenter(biped.spine, height);
     SetDefaultPelvisColliderShapeSizeAndCenter(*biped.pelvis, height);
     CleanUpSpineColliderOverlap(biped, height);
-    for (const Limbs& limbs : Limbs::Of(biped)) {
-        SetDefaultLegColliderShapeSizeAndCenter(limbs, biped.Owner(), height);
-        SetDefaultArmColliderShapeSizeAndCenter(limbs, biped.Owner(), height);
-    }
+    const std::array<Limbs, 2> sides = Limbs::Of(biped);
+    for (const Limbs& leg : sides) SetDefaultLegColliderShapeSizeAndCenter(leg, biped.Owner(), height);
+    for (const Limbs& arm : sides) SetDefaultArmColliderShapeSizeAndCenter(arm, biped.Owner(), height);
 }
 
 float Biped::GetHeightEstimate() const {
