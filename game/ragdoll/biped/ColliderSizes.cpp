@@ -88,14 +88,15 @@ void CleanUpSpineColliderOverlap(const Biped& biped, float characterHeight) {
     if (ComputeSphereColliderOverlap(waist, *biped.pelvis) / waist.shapeSize.x > 0.8f) waist.isCollider = false;
 }
 
-void SetDefaultLegColliderShapeSizeAndCenter(const Limbs& leg, const Object& body, float characterHeight) {
-    SetSegment(*leg.hip, *leg.lowerLeg, 0.085f * characterHeight);
-    SetSegment(*leg.lowerLeg, *leg.foot, 0.0675f * characterHeight);
+/// The toe is not sized.
+void SetDefaultLegColliderShapeSizeAndCenter(BodyPart& hip, BodyPart& lowerLeg, BodyPart& foot, BodyPart* /*toe*/,
+                                             const Object& body, float characterHeight) {
+    SetSegment(hip, lowerLeg, 0.085f * characterHeight);
+    SetSegment(lowerLeg, foot, 0.0675f * characterHeight);
 
     // A level box that rests on the ground, a little ahead of the ankle.
-    BodyPart& foot = *leg.foot;
     SetSize(foot, 0.06f * characterHeight);
-    foot.SetCapsuleLength(0.15f * characterHeight / ScaleOf(*leg.hip));
+    foot.SetCapsuleLength(0.15f * characterHeight / ScaleOf(hip));
     const Vec3 toes = foot.bone().DirectionToWorld(glm::cross(foot.jointAxis, foot.jointSecondaryAxis));
     foot.shapeRotation = AngleAxis(-Angle(GetProjectionOnPlane(toes, {body.Up()}), toes), foot.jointAxis);
 
@@ -104,19 +105,20 @@ void SetDefaultLegColliderShapeSizeAndCenter(const Limbs& leg, const Object& bod
     foot.shapeCenter = foot.bone().PointToLocal(body.PointToWorld(center));
 }
 
-void SetDefaultArmColliderShapeSizeAndCenter(const Limbs& arm, const Object& body, float characterHeight) {
-    if (arm.collar) {
-        SetSize(*arm.collar, 0.08f * characterHeight);
-        arm.collar->SetCapsuleLength(0.8f * glm::length(arm.collar->shapeSize));
-        arm.upperArm->SetParentShapeCenter();
+/// The collar may be missing.
+void SetDefaultArmColliderShapeSizeAndCenter(BodyPart* collarBone, BodyPart& upperArm, BodyPart& forearm, BodyPart& hand,
+                                             const Object& body, float characterHeight) {
+    if (collarBone) {
+        SetSize(*collarBone, 0.08f * characterHeight);
+        collarBone->SetCapsuleLength(0.8f * glm::length(collarBone->shapeSize));
+        upperArm.SetParentShapeCenter();
     }
-    SetSegment(*arm.upperArm, *arm.forearm, 0.0675f * characterHeight);
-    SetSegment(*arm.forearm, *arm.hand, 0.0575f * characterHeight);
+    SetSegment(upperArm, forearm, 0.0675f * characterHeight);
+    SetSegment(forearm, hand, 0.0575f * characterHeight);
 
     // A box beyond the wrist, half as thick through the palm.
-    BodyPart& hand = *arm.hand;
     SetSize(hand, 0.0675f * characterHeight);
-    const Vec3 fingers = FindNearestCardinalAxis(hand.bone().DirectionToLocal(Between(*arm.forearm, hand)));
+    const Vec3 fingers = FindNearestCardinalAxis(hand.bone().DirectionToLocal(Between(forearm, hand)));
     const Vec3 forward = FindNearestCardinalAxis(hand.bone().DirectionToLocal(body.Forward()));
     const float half = hand.shapeSize.x / 2;
     hand.shapeCenter = fingers * half;
@@ -155,9 +157,15 @@ void SetDefaultColliderSizeAndCenter(const Biped& biped) {
     SetDefaultSpineColliderShapeSizeAndCenter(biped.spine, height);
     SetDefaultPelvisColliderShapeSizeAndCenter(*biped.pelvis, height);
     CleanUpSpineColliderOverlap(biped, height);
-    const std::array<Limbs, 2> sides = Limbs::Of(biped);
-    for (const Limbs& leg : sides) SetDefaultLegColliderShapeSizeAndCenter(leg, biped.Owner(), height);
-    for (const Limbs& arm : sides) SetDefaultArmColliderShapeSizeAndCenter(arm, biped.Owner(), height);
+    const Object& body = biped.Owner();
+    SetDefaultLegColliderShapeSizeAndCenter(*biped.leftHip, *biped.leftLowerLeg, *biped.leftFoot, biped.leftToe, body,
+                                            height);
+    SetDefaultLegColliderShapeSizeAndCenter(*biped.rightHip, *biped.rightLowerLeg, *biped.rightFoot, biped.rightToe,
+                                            body, height);
+    SetDefaultArmColliderShapeSizeAndCenter(biped.leftCollar, *biped.leftUpperArm, *biped.leftForearm, *biped.leftHand,
+                                            body, height);
+    SetDefaultArmColliderShapeSizeAndCenter(biped.rightCollar, *biped.rightUpperArm, *biped.rightForearm,
+                                            *biped.rightHand, body, height);
 }
 
 float Biped::GetHeightEstimate() const {
