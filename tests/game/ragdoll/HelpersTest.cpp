@@ -76,6 +76,20 @@ TEST_F(RagdollHelpers, MirrorPartnersAreWarnedOfOnlyWhenTheyTrulyCoincide) {
     EXPECT_EQ(left.oppositeRight, kRight);
 }
 
+TEST_F(RagdollHelpers, AShapelessTurnedPartGetsNoColliderNorAHolderForOne) {
+    BodyPart& toe = Spawn<BodyPart>("Toe");
+    toe.shapeRotation = AngleAxis(30, kRight);
+    toe.AddCollider();
+    toe.AddCollider();
+    EXPECT_EQ(toe.generatedCollider(), nullptr);
+    EXPECT_EQ(toe.bone().ChildCount(), 0);
+
+    toe.shapeType = ShapeType::Sphere;
+    toe.AddCollider();
+    ASSERT_EQ(toe.bone().ChildCount(), 1);
+    EXPECT_EQ(toe.bone().Child(0).Name(), "Toe Collider (Generated)");
+}
+
 TEST_F(RagdollHelpers, AFollowerWithoutATargetCollidesItself) {
     BodyPart& hand = Spawn<BodyPart>("Hand");
     hand.shapeType = ShapeType::Box;
