@@ -106,8 +106,8 @@ void SetDefaultLegColliderShapeSizeAndCenter(BodyPart& hip, BodyPart& lowerLeg, 
 }
 
 /// The collar may be missing.
-void SetDefaultArmColliderShapeSizeAndCenter(BodyPart* collarBone, BodyPart& upperArm, BodyPart& forearm, BodyPart& hand,
-                                             const Object& body, float characterHeight) {
+void SetDefaultArmColliderShapeSizeAndCenter(BodyPart* collarBone, BodyPart& upperArm, BodyPart& forearm,
+                                             BodyPart& hand, const Object& body, float characterHeight) {
     if (collarBone) {
         SetSize(*collarBone, 0.08f * characterHeight);
         collarBone->SetCapsuleLength(0.8f * glm::length(collarBone->shapeSize));

@@ -63,7 +63,8 @@ void GetCurveRange(const anim::Curve& curve, float& high, float& low, float samp
         low = std::min(low, value);
     };
     const double first = FirstTime(curve), length = curve.EndTime() - first;
-    const double step = std::max<double>({samplingFrequency, std::numeric_limits<float>::denorm_min(), length / kMaxSamples});
+    const double step =
+        std::max<double>({samplingFrequency, std::numeric_limits<float>::denorm_min(), length / kMaxSamples});
     for (int sample = 0; sample * step < length; ++sample) see(static_cast<float>(first + sample * step));
     see(curve.EndTime());
 }

@@ -71,8 +71,8 @@ TEST_F(RagdollHelpers, MirrorPartnersAreWarnedOfOnlyWhenTheyTrulyCoincide) {
 
     right.bone().SetPosition({});
     right.MatchTo(left, AxisAlignmentMode::Cardinal);
-    EXPECT_TRUE(
-        Logged("Could not compute corresponding axes for BodyParts RightHand and LeftHand because they are coincident."));
+    EXPECT_TRUE(Logged(
+        "Could not compute corresponding axes for BodyParts RightHand and LeftHand because they are coincident."));
     EXPECT_EQ(left.oppositeRight, kRight);
 }
 
