@@ -28,20 +28,26 @@ void SetSegment(BodyPart& part, BodyPart& child, float thickness) {
 
 void SetDefaultHeadColliderShapeSizeAndCenter(const Biped& biped, float characterHeight) {
     BodyPart& head = *biped.head;
-    const float diameter = 0.13f * characterHeight;
-    SetSize(head, diameter);
+    SetSize(head, 0.13f * characterHeight);
     const Vec3 up = FindNearestCardinalAxis(head.bone().DirectionToLocal(biped.Owner().Up()));
     const float boneHeight = glm::length(biped.Owner().PointToLocal(head.bone().Position()));
-    head.shapeCenter = up * (characterHeight - diameter / 2 - boneHeight) / ScaleOf(head);
+    head.shapeCenter = up * (characterHeight - 0.5f * head.shapeSize.x * ScaleOf(head) - boneHeight) / ScaleOf(head);
 }
 
 void SetDefaultNeckColliderShapeSizeAndCenter(const BodyPartChain& neck, float characterHeight) {
     for (int i = 0; i < neck.Count(); ++i) {
         if (!neck.parts[i]) continue;
-        SetSize(*neck.parts[i], 75 * characterHeight / static_cast<float>(neck.Count()));
+        BodyPart& entry = *neck.parts[i];
+        entry.shapeSize = Vec3(75 * characterHeight / ScaleOf(entry) / static_cast<float>(neck.Count()));
         if (i > 0) neck.parts[i]->SetParentShapeCenter();
     }
     if (neck.terminalJoint) neck.terminalJoint->SetParentShapeCenter();
+}
+
+/// Three eighths of the way from the parent's bone to this one.
+void SetSpineShapeCenter(BodyPart& part) {
+    part.SetParentShapeCenter();
+    if (part.parentPart) part.parentPart->shapeCenter *= 0.75f;
 }
 
 /// Spheres that grow towards the chest, each three eighths of the way to the next bone.
@@ -49,11 +55,11 @@ void SetDefaultSpineColliderShapeSizeAndCenter(const BodyPartChain& spine, float
     const anim::Curve girth({{0, 0.7f}, {1, 1}});
     const std::vector<float> places = spine.GetChainParameterValues(0.7f);
     for (int i = 0; i < spine.Count(); ++i) {
-        SetSize(*spine.parts[i], 0.2f * characterHeight * girth.Evaluate(places[i]));
-        BodyPart& next = i + 1 < spine.Count() ? *spine.parts[i + 1] : *spine.terminalJoint;
-        next.SetParentShapeCenter();
-        if (next.parentPart) next.parentPart->shapeCenter *= 0.75f;
+        BodyPart& entry = *spine.parts[i];
+        entry.shapeSize = Vec3(0.2f * characterHeight / ScaleOf(entry) * girth.Evaluate(places[i]));
+        if (i > 0) SetSpineShapeCenter(entry);
     }
+    SetSpineShapeCenter(*spine.terminalJoint);
 }
 
 void SetDefaultPelvisColliderShapeSizeAndCenter(BodyPart& pelvis, float characterHeight) {
@@ -79,17 +85,18 @@ void CleanUpSpineColliderOverlap(const Biped& biped, float characterHeight) {
     }
 
     BodyPart& waist = *biped.spine.parts.front();
-    if (ComputeSphereColliderOverlap(waist, *biped.pelvis) > 0.8f * waist.shapeSize.x) waist.isCollider = false;
+    if (ComputeSphereColliderOverlap(waist, *biped.pelvis) / waist.shapeSize.x > 0.8f) waist.isCollider = false;
 }
 
-void SetDefaultLegColliderShapeSizeAndCenter(const Limbs& leg, const Object& body, float characterHeight) {
-    SetSegment(*leg.hip, *leg.lowerLeg, 0.085f * characterHeight);
-    SetSegment(*leg.lowerLeg, *leg.foot, 0.0675f * characterHeight);
+/// The toe is not sized.
+void SetDefaultLegColliderShapeSizeAndCenter(BodyPart& hip, BodyPart& lowerLeg, BodyPart& foot, BodyPart* /*toe*/,
+                                             const Object& body, float characterHeight) {
+    SetSegment(hip, lowerLeg, 0.085f * characterHeight);
+    SetSegment(lowerLeg, foot, 0.0675f * characterHeight);
 
     // A level box that rests on the ground, a little ahead of the ankle.
-    BodyPart& foot = *leg.foot;
     SetSize(foot, 0.06f * characterHeight);
-    foot.SetCapsuleLength(0.15f * characterHeight / ScaleOf(*leg.hip));
+    foot.SetCapsuleLength(0.15f * characterHeight / ScaleOf(hip));
     const Vec3 toes = foot.bone().DirectionToWorld(glm::cross(foot.jointAxis, foot.jointSecondaryAxis));
     foot.shapeRotation = AngleAxis(-Angle(GetProjectionOnPlane(toes, {body.Up()}), toes), foot.jointAxis);
 
@@ -98,19 +105,20 @@ void SetDefaultLegColliderShapeSizeAndCenter(const Limbs& leg, const Object& bod
     foot.shapeCenter = foot.bone().PointToLocal(body.PointToWorld(center));
 }
 
-void SetDefaultArmColliderShapeSizeAndCenter(const Limbs& arm, const Object& body, float characterHeight) {
-    if (arm.collar) {
-        SetSize(*arm.collar, 0.08f * characterHeight);
-        arm.collar->SetCapsuleLength(0.8f * glm::length(arm.collar->shapeSize));
-        arm.upperArm->SetParentShapeCenter();
+/// The collar may be missing.
+void SetDefaultArmColliderShapeSizeAndCenter(BodyPart* collarBone, BodyPart& upperArm, BodyPart& forearm,
+                                             BodyPart& hand, const Object& body, float characterHeight) {
+    if (collarBone) {
+        SetSize(*collarBone, 0.08f * characterHeight);
+        collarBone->SetCapsuleLength(0.8f * glm::length(collarBone->shapeSize));
+        upperArm.SetParentShapeCenter();
     }
-    SetSegment(*arm.upperArm, *arm.forearm, 0.0675f * characterHeight);
-    SetSegment(*arm.forearm, *arm.hand, 0.0575f * characterHeight);
+    SetSegment(upperArm, forearm, 0.0675f * characterHeight);
+    SetSegment(forearm, hand, 0.0575f * characterHeight);
 
     // A box beyond the wrist, half as thick through the palm.
-    BodyPart& hand = *arm.hand;
     SetSize(hand, 0.0675f * characterHeight);
-    const Vec3 fingers = FindNearestCardinalAxis(hand.bone().DirectionToLocal(Between(*arm.forearm, hand)));
+    const Vec3 fingers = FindNearestCardinalAxis(hand.bone().DirectionToLocal(Between(forearm, hand)));
     const Vec3 forward = FindNearestCardinalAxis(hand.bone().DirectionToLocal(body.Forward()));
     const float half = hand.shapeSize.x / 2;
     hand.shapeCenter = fingers * half;
@@ -149,10 +157,15 @@ void SetDefaultColliderSizeAndCenter(const Biped& biped) {
     SetDefaultSpineColliderShapeSizeAndCenter(biped.spine, height);
     SetDefaultPelvisColliderShapeSizeAndCenter(*biped.pelvis, height);
     CleanUpSpineColliderOverlap(biped, height);
-    for (const Limbs& limbs : Limbs::Of(biped)) {
-        SetDefaultLegColliderShapeSizeAndCenter(limbs, biped.Owner(), height);
-        SetDefaultArmColliderShapeSizeAndCenter(limbs, biped.Owner(), height);
-    }
+    const Object& body = biped.Owner();
+    SetDefaultLegColliderShapeSizeAndCenter(*biped.leftHip, *biped.leftLowerLeg, *biped.leftFoot, biped.leftToe, body,
+                                            height);
+    SetDefaultLegColliderShapeSizeAndCenter(*biped.rightHip, *biped.rightLowerLeg, *biped.rightFoot, biped.rightToe,
+                                            body, height);
+    SetDefaultArmColliderShapeSizeAndCenter(biped.leftCollar, *biped.leftUpperArm, *biped.leftForearm, *biped.leftHand,
+                                            body, height);
+    SetDefaultArmColliderShapeSizeAndCenter(biped.rightCollar, *biped.rightUpperArm, *biped.rightForearm,
+                                            *biped.rightHand, body, height);
 }
 
 float Biped::GetHeightEstimate() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "game/ragdoll/helpers/TransformHelpers.h"
@@ -54,14 +55,18 @@ void ReverseCurve(anim::Curve& curve) {
 
 void GetCurveRange(const anim::Curve& curve, float& high, float& low, float samplingFrequency) {
     if (curve.Keys().empty()) return;
-    high = low = curve.Keys().back().value;
-    const double first = FirstTime(curve), length = curve.EndTime() - first;
-    const double step = std::max<double>(samplingFrequency, length / kMaxSamples);
-    for (int sample = 0; sample * step < length; ++sample) {
-        const float value = curve.Evaluate(static_cast<float>(first + sample * step));
+    high = low = curve.Keys().front().value;
+    if (curve.Keys().size() == 1) return;
+    const auto see = [&](float time) {
+        const float value = curve.Evaluate(time);
         high = std::max(high, value);
         low = std::min(low, value);
-    }
+    };
+    const double first = FirstTime(curve), length = curve.EndTime() - first;
+    const double step =
+        std::max<double>({samplingFrequency, std::numeric_limits<float>::denorm_min(), length / kMaxSamples});
+    for (int sample = 0; sample * step < length; ++sample) see(static_cast<float>(first + sample * step));
+    see(curve.EndTime());
 }
 
 void TransformCurveRange(anim::Curve& curve, float min, float max, float low, float high) {

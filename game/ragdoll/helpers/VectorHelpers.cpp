@@ -6,7 +6,8 @@
 namespace wb::game {
 
 AxisTripod AxisTripod::FromForwardAndUpVectors(Vec3 forward, Vec3 up) {
-    return FromQuaternion(LookRotation(forward, up));
+    const Quat look = LookRotation(forward, up);
+    return {look * kRight, look * kUp, look * kForward};
 }
 
 namespace VectorHelpers {
@@ -38,7 +39,7 @@ bool GetIntersectionOnPlane(Vec3 origin, Vec3 direction, const Plane& plane, Vec
 }
 
 Vec3 GetProjectionOnPlane(Vec3 point, const Plane& plane) {
-    return point - (glm::dot(point, plane.normal) + plane.distance) * plane.normal;
+    return point - glm::dot(point, plane.normal) * plane.normal + plane.distance * plane.normal;
 }
 
 AxisTripod GetAxisTripodFromUpVector(Vec3 up) {

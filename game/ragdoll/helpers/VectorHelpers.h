@@ -24,7 +24,7 @@ struct AxisTripod {
     Vec3 right = kRight, up = kUp, forward = kForward;
 
     static AxisTripod FromForwardAndUpVectors(Vec3 forward, Vec3 up);
-    static AxisTripod FromQuaternion(Quat quat) { return {quat * kRight, quat * kUp, quat * kForward}; }
+    static AxisTripod FromQuaternion(Quat quat) { return FromForwardAndUpVectors(quat * kForward, quat * kUp); }
 
     Vec3 left() const { return -right; }
     Vec3 down() const { return -up; }
@@ -50,6 +50,8 @@ Vec3 MirrorPointAcrossPlane(Vec3 point, Vec3 normal);
 /// False when the ray runs along the plane, which gives its origin, or away from it, which gives a point behind.
 bool GetIntersectionOnPlane(const Ray& ray, const Plane& plane, Vec3& intersectionPoint);
 bool GetIntersectionOnPlane(Vec3 origin, Vec3 direction, const Plane& plane, Vec3& intersectionPoint);
+/// Takes away the part along the normal, then moves the point by `distance` along it: for a plane through the origin
+/// that is the projection onto it, for any other the projection onto the plane mirrored across the origin.
 Vec3 GetProjectionOnPlane(Vec3 point, const Plane& plane);
 AxisTripod GetAxisTripodFromUpVector(Vec3 up);
 

@@ -102,15 +102,16 @@ void BodyPart::FlipCapsule(CapsuleDirection toDirection) {
 }
 
 void BodyPart::MatchTo(BodyPart& other, AxisAlignmentMode alignMode) {
-    const Vec3 planeNormal = Normalized(bone().Position() - other.bone().Position());
-    if (planeNormal == Vec3()) {
+    oppositePart = other;
+    other.oppositePart = this;
+    const Vec3 between = bone().Position() - other.bone().Position();
+    if (between == Vec3()) {
         log::Warning("Could not compute corresponding axes for BodyParts {0} and {1} because they are coincident.",
                      bone().Name(), other.bone().Name());
     }
-    TakeOppositeAxes(other, planeNormal, alignMode);
+    const Vec3 planeNormal = Normalized(between);
     other.TakeOppositeAxes(*this, planeNormal, alignMode);
-    oppositePart = other;
-    other.oppositePart = this;
+    TakeOppositeAxes(other, planeNormal, alignMode);
 }
 
 void BodyPart::TakeOppositeAxes(const BodyPart& other, Vec3 planeNormal, AxisAlignmentMode alignMode) {

@@ -26,12 +26,13 @@ BodyPart::Parts BodyPart::EnableRagdoll(Hierarchy& ragdollHierarchy, float resis
     ragdollHierarchy = isDuplicated ? CreateRagdollDuplicate() : TransformHelpers::GetHierarchy(bone());
     const Parts simulated = ragdollHierarchy.front()->AllInChildren<BodyPart>();
     BodyPart& root = *simulated.front();
-    root.m_ragdoll = root;
+    if (!isDuplicated) m_ragdoll = this;
 
     Hierarchy dropped;
     for (BodyPart* part : std::span(simulated).subspan(1)) {
         part->EnableRagdoll(dropped, resistance, maxForce, EnableRagdollMode::Normal, overridePhysicalProperties);
     }
+    if (isDuplicated) root.m_ragdoll = root;
     root.ConnectToParent();
     StopRigidbody(root.Owner().Get<physics::Body>());
 
@@ -81,6 +82,7 @@ void BodyPart::FollowDuplicate(BodyPart& duplicate) {
     mimic().setBlendWeight(1);
     mimic().transformationMode =
         parentPart ? MimicTransformationMode::LocalRotation : MimicTransformationMode::WorldPositionAndRotation;
+    duplicate.SetRagdollPhysicalProperties(m_resistance, m_maxForce);
 }
 
 void BodyPart::CopyBodyPartComponentsInHierarchy(const Hierarchy& source, const Hierarchy& destination) {

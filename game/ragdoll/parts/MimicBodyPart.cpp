@@ -15,8 +15,8 @@ void MimicBodyPart::Configure(Fields& field) {
 
 void MimicBodyPart::setTarget(BodyPart* target) {
     physics::Collider* ownCollider = bodyPart().generatedCollider();
-    if (!target && m_target) {
-        auto* broadcaster = m_target->Owner().Get<CollisionBroadcaster>();
+    if (!target) {
+        auto* broadcaster = m_target ? m_target->Owner().Get<CollisionBroadcaster>() : nullptr;
         if (broadcaster && broadcaster->target == &Owner()) broadcaster->DestroyNow();
         if (ownCollider) ownCollider->SetEnabled(true);
     } else if (target && target->generatedCollider()) {

@@ -203,6 +203,16 @@ TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndASecondKillTakesTheCharacter)
     EXPECT_FALSE(biped);
 }
 
+TEST_F(Bipeds, AnArmSwitchedOffAfterItsDuplicateStaysInItsSocket) {
+    Biped& biped = MakeCharacter();
+    BodyPart& forearm = *biped.leftForearm;
+    const Vec3 socket = forearm.bone().LocalPosition();
+    forearm.EnableRagdoll(EnableRagdollMode::Duplicate);
+    RunFor(0.5);
+    ASSERT_TRUE(forearm.DisableRagdoll(RemoveRagdollMode::RemoveCollidersAndRigidbodies));
+    EXPECT_LT(glm::distance(forearm.bone().LocalPosition(), socket), 1e-5f);
+}
+
 TEST_F(Bipeds, FollowsATargetSlotBySlotDirectlyOrThroughItsDrives) {
     Biped& target = MakeCharacter({.position = {5, 0, 0}});
     target.leftForearm->bone().SetLocalEuler({-60, 0, 0});

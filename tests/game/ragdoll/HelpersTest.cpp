@@ -3,6 +3,7 @@
 #include "game/ragdoll/helpers/StringHelpers.h"
 #include "game/ragdoll/helpers/VectorHelpers.h"
 #include "game/ragdoll/parts/BodyPartChain.h"
+#include "game/ragdoll/parts/MimicBodyPart.h"
 #include "tests/support/headless/HeadlessTest.h"
 
 namespace wb::game {
@@ -60,11 +61,53 @@ TEST_F(RagdollHelpers, NameSpacesAreIgnoredOnlyWhenAsked) {
     EXPECT_EQ(copies[1]->Parent(), copies[0]);
 }
 
-TEST(RagdollVectors, ProjectionsLandOnThePlaneAndTiesGoForward) {
+TEST_F(RagdollHelpers, MirrorPartnersAreWarnedOfOnlyWhenTheyTrulyCoincide) {
+    BodyPart &left = Spawn<BodyPart>("LeftHand"), &right = Spawn<BodyPart>("RightHand");
+    right.bone().SetPosition({5e-6f, 0, 0});
+    left.MatchTo(right, AxisAlignmentMode::None);
+    EXPECT_EQ(left.oppositePart, &right);
+    EXPECT_EQ(right.oppositePart, &left);
+    EXPECT_FALSE(Logged("coincident"));
+
+    right.bone().SetPosition({});
+    right.MatchTo(left, AxisAlignmentMode::Cardinal);
+    EXPECT_TRUE(Logged(
+        "Could not compute corresponding axes for BodyParts RightHand and LeftHand because they are coincident."));
+    EXPECT_EQ(left.oppositeRight, kRight);
+}
+
+TEST_F(RagdollHelpers, AShapelessTurnedPartGetsNoColliderNorAHolderForOne) {
+    BodyPart& toe = Spawn<BodyPart>("Toe");
+    toe.shapeRotation = AngleAxis(30, kRight);
+    toe.AddCollider();
+    toe.AddCollider();
+    EXPECT_EQ(toe.generatedCollider(), nullptr);
+    EXPECT_EQ(toe.bone().ChildCount(), 0);
+
+    toe.shapeType = ShapeType::Sphere;
+    toe.AddCollider();
+    ASSERT_EQ(toe.bone().ChildCount(), 1);
+    EXPECT_EQ(toe.bone().Child(0).Name(), "Toe Collider (Generated)");
+}
+
+TEST_F(RagdollHelpers, AFollowerWithoutATargetCollidesItself) {
+    BodyPart& hand = Spawn<BodyPart>("Hand");
+    hand.shapeType = ShapeType::Box;
+    hand.AddCollider();
+    ASSERT_NE(hand.generatedCollider(), nullptr);
+    hand.generatedCollider()->SetEnabled(false);
+    hand.mimic().setTarget(nullptr);
+    EXPECT_TRUE(hand.generatedCollider()->IsEnabled());
+}
+
+TEST(RagdollVectors, ProjectionsMoveByTheDistanceAndTiesGoForward) {
     using namespace VectorHelpers;
     const Plane table{kUp, -2};
     Vec3 hit;
-    EXPECT_EQ(GetProjectionOnPlane({1, 5, 3}, table), Vec3(1, 2, 3));
+    // The part along the normal goes, and the distance is added along it: onto the plane only through the origin.
+    EXPECT_EQ(GetProjectionOnPlane({1, 5, 3}, table), Vec3(1, -2, 3));
+    EXPECT_EQ(GetProjectionOnPlane({1, 5, 3}, Plane{kUp, 0}), Vec3(1, 0, 3));
+    EXPECT_EQ(GetProjectionOnPlane({1, 5, 3}, Plane{kForward, 1}), Vec3(1, 5, 1));
     EXPECT_TRUE(GetIntersectionOnPlane({1, 5, 3}, {0, -9, 0}, table, hit) && hit == Vec3(1, 2, 3));
     EXPECT_FALSE(GetIntersectionOnPlane({1, 5, 3}, kRight, table, hit));
     EXPECT_EQ(FindNearestCardinalAxis({1, 0, 1}), kForward);
@@ -128,6 +171,17 @@ TEST(RagdollCurves, TrimmedEndsTakeTheirSlopesOverTheSamplingStep) {
     EXPECT_EQ(GetTimeAtParameter(line, 0.25f), 0.5f);
     EXPECT_EQ(GetTimeAtParameter(anim::Curve({{1, 0}, {3, 1}}), 0.75f), 2.5f);
     EXPECT_THROW(GetTimeAtParameter(anim::Curve(), 0.5f), std::out_of_range);
+}
+
+TEST(RagdollCurves, TheRangeRunsFromTheFirstKeyToTheLast) {
+    using namespace AnimationHelpers;
+    float high = -1, low = -1;
+    GetCurveRange(anim::Curve(), high, low);
+    EXPECT_EQ(std::pair(high, low), std::pair(-1.0f, -1.0f));
+    GetCurveRange(anim::Curve({{2, 7, 5, 5}}), high, low);
+    EXPECT_EQ(std::pair(high, low), std::pair(7.0f, 7.0f));
+    GetCurveRange(anim::Curve({{0, 3}, {1, 5}, {2, 2}}), high, low, 0.25f);
+    EXPECT_EQ(std::pair(high, low), std::pair(5.0f, 2.0f));
 }
 
 TEST(RagdollCurves, FlatOrRemoteCurvesGiveNumbersAndEnd) {
