@@ -235,10 +235,12 @@ TEST_F(Bipeds, ASecondBipedOnCopiedBonesStandsForTheSameSlotsAndPose) {
     const Hierarchy bones = TransformHelpers::GetHierarchy(hips);
     const Hierarchy copies = TransformHelpers::CreateDuplicateHierarchy(hips);
     BodyPart::CopyBodyPartComponentsInHierarchy(bones, copies);
+    biped.mass = 62;
 
     const Biped& twin = biped.SetUpBipedOnDuplicateHierarchy(TransformHelpers::GetHierarchy(biped.Owner()), copies);
     EXPECT_EQ(&twin.Owner(), copies.front());
     EXPECT_FALSE(twin.addCollidersOnStart);
+    EXPECT_EQ(twin.mass, 62);  // else its parts would weigh as a default body's
     EXPECT_TRUE(twin.satisfiesMinimumDefinition());
     EXPECT_EQ(twin.leftHand->bone().Name(), "LeftHand (Duplicate)");
     EXPECT_EQ(twin.spine.parts.at(1)->bone().Name(), "Spine1 (Duplicate)");
