@@ -292,6 +292,8 @@ void FacebookFriendChallenge::UpdateSendingListView() {
     }
     UpdateSendRequestPanel();
     m_sendingList.needsRebuild = false;
+    // The totals stand beside the rows, and the manager has just counted them again.
+    m_totals->Refresh();
 }
 
 // An empty answer leaves the list as it stands, under its notice.
