@@ -138,10 +138,7 @@ void FacebookSendChallengeResultPage::ViewResults() {
         m_requestAcceptorCell->ShowLoggedInPlayer(ScoreText(score));
         m_vsLabelGO->Show();
         m_gameStateLabel->Show();
-        m_gameStateLabel->SetText(!entry            ? ""
-                                  : score == toBeat ? "DRAW"
-                                  : score > toBeat  ? "YOU WON"
-                                                    : "YOU LOST");
+        m_gameStateLabel->SetText(!entry ? "" : score == toBeat ? "DRAW" : score > toBeat ? "YOU WON" : "YOU LOST");
     }
 }
 

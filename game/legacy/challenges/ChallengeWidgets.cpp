@@ -75,7 +75,8 @@ void AcceptChallengeIndicator::OnFrame() {
 void ChallangeModeProfile::Refresh() {
     const ChallengeFriendManager* manager = ChallengeFriendManager::GlobalRef.Get();
     const ui::View view = GetView();
-    view.Label("won").SetText(fmt::format("Total Number of Challenges Won - {}", manager ? manager->totalGamesWon() : 0));
+    view.Label("won").SetText(
+        fmt::format("Total Number of Challenges Won - {}", manager ? manager->totalGamesWon() : 0));
     view.Label("lost").SetText(
         fmt::format("Total Number of Challenges Lost - {}", manager ? manager->totalGamesLost() : 0));
     view.Label("sent").SetText(

@@ -201,7 +201,7 @@ TEST_F(ChallengePages, TheWaitingMarkBlinksASecondOnAndHalfASecondOff) {
     const auto& mark = Find<ui::Widget>("challenge/waiting");
     ASSERT_TRUE(mark.IsVisible());
 
-    constexpr double kStep = 0.02;  // a frame
+    constexpr double kStep = 0.02;              // a frame
     std::vector<std::pair<bool, double>> runs;  // lit or not, and for how long
     for (int step = 0; step < 250; ++step) {
         const bool isLit = mark.Alpha() > 0.5f;
@@ -210,8 +210,7 @@ TEST_F(ChallengePages, TheWaitingMarkBlinksASecondOnAndHalfASecondOff) {
         RunFor(kStep);
     }
     ASSERT_GE(runs.size(), 4u);
-    for (std::size_t i = 1; i + 1 < runs.size(); ++i)
-        EXPECT_NEAR(runs[i].second, runs[i].first ? 1.0 : 0.5, 0.05) << i;
+    for (std::size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_NEAR(runs[i].second, runs[i].first ? 1.0 : 0.5, 0.05) << i;
 }
 
 TEST_F(ChallengePages, APlayerWithoutFriendsIsAskedToInviteSome) {
