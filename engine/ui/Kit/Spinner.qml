@@ -7,6 +7,7 @@ Item {
 
     property int size: Theme.avatarSize * 0.75
     property alias color: arc.color
+    property real degreesPerSecond: 540
 
     implicitWidth: size
     implicitHeight: size
@@ -17,6 +18,6 @@ Item {
         anchors.fill: parent
         name: "spinner"
         color: Theme.accent
-        NumberAnimation on rotation { from: 0; to: 360; duration: 667; loops: Animation.Infinite; running: spinner.visible }
+        NumberAnimation on rotation { from: 0; to: 360; duration: 360000 / spinner.degreesPerSecond; loops: Animation.Infinite; running: spinner.visible }
     }
 }

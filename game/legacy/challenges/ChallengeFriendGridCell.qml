@@ -17,7 +17,7 @@ Item {
             VBox {
                 spacing: Theme.xs
 
-                Heading { objectName: "name"; font.capitalization: Font.AllUppercase }
+                Heading { objectName: "name" }
                 Caption { objectName: "lastSession" }
             }
             IconButton { objectName: "history"; name: "history"; text: "History"; size: 44; textColor: Theme.accent }

@@ -107,7 +107,8 @@ void FacebookSendChallengeResultPage::RegisterButtons(ui::View& view) {
 
 void FacebookSendChallengeResultPage::OnEnter() {
     UIPageBase::OnEnter();
-    ShowStatus("");
+    m_vsLabelGO->Hide();
+    m_gameStateLabel->Hide();
     UpdateButtonStats();
     ViewResults();
     m_facebookResultAlertGO->SetVisible(Side() != eChallengeMode_Accept);
@@ -135,7 +136,9 @@ void FacebookSendChallengeResultPage::ViewResults() {
         const int toBeat = entry ? entry->challengeScore : 0;
         m_requestSenderCell->ShowFriend(entry, ScoreText(toBeat));
         m_requestAcceptorCell->ShowLoggedInPlayer(ScoreText(score));
-        if (entry) ShowStatus(score == toBeat ? "DRAW" : score > toBeat ? "YOU WON" : "YOU LOST");
+        m_vsLabelGO->Show();
+        m_gameStateLabel->Show();
+        m_gameStateLabel->SetText(!entry ? "" : score == toBeat ? "DRAW" : score > toBeat ? "YOU WON" : "YOU LOST");
     }
 }
 

@@ -16,9 +16,9 @@ Card {
 
     Spacer {}
     Avatar { objectName: "photo"; size: 88; Layout.alignment: Qt.AlignHCenter }
-    Heading { objectName: "name"; size: 32; centered: true; font.capitalization: Font.AllUppercase }
+    Heading { objectName: "name"; size: 32; centered: true }
     Tag { objectName: "turn"; tint: side.tone; visible: false; Layout.alignment: Qt.AlignHCenter }
     // Its texts begin with two blanks.
-    Heading { objectName: "score"; size: 28; centered: true; color: side.tone; rightPadding: Theme.m; font.capitalization: Font.AllUppercase }
+    Heading { objectName: "score"; size: 28; centered: true; color: side.tone; rightPadding: Theme.m }
     Spacer {}
 }

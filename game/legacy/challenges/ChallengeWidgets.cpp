@@ -57,20 +57,30 @@ void SendChallengeCell::SetPlayLabel(std::string_view text) {
 
 void AcceptChallengeIndicator::OnFrame() {
     constexpr float kLitSeconds = 1, kPeriodSeconds = 1.5f;
-    const bool isWaiting = ChallengeFriendManager::m_noAcceptableChallanges() >= 1;
-    m_indicator->SetVisible(isWaiting);
-    if (!isWaiting) return;
+    if (ChallengeFriendManager::m_noAcceptableChallanges() < 1) {
+        if (m_indicator->IsVisible()) m_indicator->Hide();
+    } else if (!m_indicator->IsVisible()) {
+        m_indicator->Show();
+        m_indicator->SetAlpha(1);
+    }
+    if (!m_indicator->IsVisible()) return;
     m_time += Time::Delta();
-    if (m_time > kPeriodSeconds) m_time = 0;
-    m_indicator->SetAlpha(m_time > kLitSeconds ? 0 : 1);
+    if (m_time > kLitSeconds) m_indicator->SetAlpha(0);
+    if (m_time > kPeriodSeconds) {
+        m_indicator->SetAlpha(1);
+        m_time = 0;
+    }
 }
 
 void ChallangeModeProfile::Refresh() {
-    const ChallengeFriendManager& manager = ChallengeFriendManager::SharedInstance();
+    const ChallengeFriendManager* manager = ChallengeFriendManager::GlobalRef.Get();
     const ui::View view = GetView();
-    view.Label("won").SetText(fmt::format("Total Number of Challenges Won - {}", manager.totalGamesWon()));
-    view.Label("lost").SetText(fmt::format("Total Number of Challenges Lost - {}", manager.totalGamesLost()));
-    view.Label("sent").SetText(fmt::format("Total number of challenges sent - {}", manager.totalSentChallanges()));
+    view.Label("won").SetText(
+        fmt::format("Total Number of Challenges Won - {}", manager ? manager->totalGamesWon() : 0));
+    view.Label("lost").SetText(
+        fmt::format("Total Number of Challenges Lost - {}", manager ? manager->totalGamesLost() : 0));
+    view.Label("sent").SetText(
+        fmt::format("Total number of challenges sent - {}", manager ? manager->totalSentChallanges() : 0));
 }
 
 UIHandler* UIHandler::I() {

@@ -40,8 +40,8 @@ MenuPage {
 
             Caption { text: "YOUR RECORD AGAINST"; bold: true; centered: true; color: Theme.accent }
             Title { objectName: "friend"; centered: true; maximumLineCount: 2 }
-            Heading { objectName: "won"; centered: true; color: Theme.success; font.capitalization: Font.AllUppercase }
-            Heading { objectName: "lost"; centered: true; color: Theme.muted; font.capitalization: Font.AllUppercase }
+            Heading { objectName: "won"; centered: true; color: Theme.success }
+            Heading { objectName: "lost"; centered: true; color: Theme.muted }
             ShareButtons { objectName: "brag" }
             PrimaryButton { objectName: "ok"; text: "OK" }
         },

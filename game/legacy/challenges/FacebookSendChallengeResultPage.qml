@@ -8,7 +8,7 @@ MenuPage {
         visible: false
 
         Title { text: "Send this challenge?"; centered: true }
-        Heading { objectName: "yourScore"; size: 32; centered: true; color: Theme.primary; font.capitalization: Font.AllUppercase }
+        Heading { objectName: "yourScore"; size: 32; centered: true; color: Theme.primary }
         ButtonRow {
             spacing: Theme.m
 
@@ -25,7 +25,7 @@ MenuPage {
             spacing: Theme.m
 
             Display { objectName: "versus"; text: "VS"; centered: true; color: Theme.muted }
-            Title { objectName: "status"; size: 48; centered: true; color: Theme.primary; font.capitalization: Font.AllUppercase }
+            Title { objectName: "status"; size: 48; centered: true; color: Theme.primary }
             Body { objectName: "unsaved"; text: "The result could not be saved."; centered: true; color: Theme.danger; visible: false }
             PrimaryButton { objectName: "retry"; glyph: "refresh"; text: "Try again"; visible: false }
             ShareButtons { objectName: "brag" }

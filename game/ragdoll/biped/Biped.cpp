@@ -13,6 +13,12 @@ WB_REGISTER_COMPONENT(Biped);
 Biped::DefinitionException::DefinitionException(const Biped& biped)
     : runtime_error(fmt::format("The biped {0} did not satisfy the minimum definition.", biped.Owner().Name())) {}
 
+void GetUpAnimation::Configure(Fields& field) {
+    field("name", name);
+    field("rootStartLocation", rootStartLocation, {"Feet", "Pelvis"});
+    field("energyLevel", energyLevel);
+}
+
 void Biped::Configure(Fields& field) {
     field("namingConvention", namingConvention);
     for (const SlotDescriptor& slot : bodyPartAndChainFields()) {
@@ -24,6 +30,8 @@ void Biped::Configure(Fields& field) {
     field("anim", anim);
     field("walkableSurfaces", walkableSurfaces);
     field("getUpRaycastHeightOffset", getUpRaycastHeightOffset);
+    field("proneGetUpAnimations", proneGetUpAnimations);
+    field("supineGetUpAnimations", supineGetUpAnimations);
     field("m_ragdollHierarchy", m_ragdollHierarchy);
     field("m_AlreadyCreatedRagdoll", m_AlreadyCreatedRagdoll);
 }

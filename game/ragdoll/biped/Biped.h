@@ -28,6 +28,9 @@ struct GetUpAnimation {
     std::shared_ptr<const anim::Clip> clip;
     RootLocation rootStartLocation = RootLocation::Feet;  // the character's root is put on the ground below this
     float energyLevel = 1;                                // the least with which it is chosen
+
+    /// A template cannot name a clip: it is given at run time, and copied with the biped.
+    void Configure(Fields& field);
 };
 
 /// A human-shaped character for the ragdoll kit, on the character's root:

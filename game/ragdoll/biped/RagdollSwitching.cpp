@@ -21,10 +21,10 @@ struct Copies {
         return copy ? copy->Get<BodyPart>() : nullptr;
     }
 
-    BodyPartChain GetCorrespondingChain(BodyPartChain chain) const {
-        for (Handle<BodyPart>& part : chain.parts) part = GetCorrespondingPart(part);
-        chain.terminalJoint = GetCorrespondingPart(chain.terminalJoint);
-        return chain;
+    BodyPartChain::Entries CorrespondingEntries(const BodyPartChain& chain) const {
+        BodyPartChain::Entries entries;
+        for (const Handle<BodyPart>& part : chain.parts) entries.emplace_back(GetCorrespondingPart(part));
+        return entries;
     }
 
     const Hierarchy& source;
@@ -48,9 +48,9 @@ void Biped::EnableRagdoll(float resistance, float maxForce, bool overridePhysica
         anim->SetEnabled(false);
     }
     for (BodyPart* part : allParts()) part->mimic().ApplyMimicTransformationsNow();
+    m_ragdoll = this;
     Hierarchy dropped;
     pelvis->EnableRagdoll(dropped, resistance, maxForce, EnableRagdollMode::Normal, overridePhysicalProperties);
-    m_ragdoll = this;
 }
 
 void Biped::DisableRagdoll(RemoveRagdollMode removeMode, DisableRagdollMode disableMode) {
@@ -110,7 +110,12 @@ Biped& Biped::SetUpBipedOnDuplicateHierarchy(const Hierarchy& sourceHierarchy,
         if (slot.part) {
             duplicate.*slot.part = copies.GetCorrespondingPart(this->*slot.part);
         } else {
-            duplicate.*slot.chain = copies.GetCorrespondingChain(this->*slot.chain);
+            const BodyPartChain& source = this->*slot.chain;
+            BodyPartChain& chain = duplicate.*slot.chain;
+            chain.parts = copies.CorrespondingEntries(source);
+            if (!source.terminalJoint) continue;
+            chain.terminalJoint = copies.GetCorrespondingPart(source.terminalJoint);
+            chain.angularLimitDistribution = source.angularLimitDistribution;
         }
     }
     return duplicate;

@@ -129,6 +129,23 @@ TEST_F(ChallengePages, AReceivedChallengeIsWonSharedAndRemembered) {
     EXPECT_EQ(Page(), MS_FACEBOOKCHALLENGE_PAGE);
 }
 
+TEST_F(ChallengePages, AReceivedChallengeIsWonLostOrDrawnByItsScore) {
+    ConnectFacebook();
+    for (const auto& [challenger, score, status, canShare] :
+         {std::tuple{"ann", 700, "YOU WON", true}, {"bob", 600, "YOU LOST", false}, {"cy", 650, "DRAW", false}}) {
+        AddRecord(challenger, "me", R"("gState": 1, "cScore": 650)");
+        OpenChallenges();
+        Follow("accept/play");
+        ShowResult(score);
+        EXPECT_EQ(TextOf("status"), status) << score;
+        EXPECT_TRUE(IsShown("versus"));
+        EXPECT_EQ(IsShown("brag/fb"), canShare) << score;
+        EXPECT_EQ(TextOf("sender/score"), "  SCORE 650");
+        GoBack();
+        ASSERT_EQ(Page(), MS_MAIN_MENU);
+    }
+}
+
 TEST_F(ChallengePages, ALongListMovesByWholeRows) {
     auto& facebook = ConnectFacebook();
     for (const char* name : {"cy", "di", "ed"}) facebook.friends.emplace_back(name, name, 0);
@@ -141,6 +158,59 @@ TEST_F(ChallengePages, ALongListMovesByWholeRows) {
     RunFor(2);
     EXPECT_NEAR(list.Scrolled().y, 270, 1);
     EXPECT_FALSE(IsShown("send/up"));
+}
+
+TEST_F(ChallengePages, TheArrowsStepByARowAndWaitForEachOther) {
+    auto& facebook = ConnectFacebook();
+    for (const char* name : {"cy", "di", "ed"}) facebook.friends.emplace_back(name, name, 0);
+    for (const char* name : {"fay", "gus", "hal", "ivy", "jo"}) AddRecord(name, "me", R"("gState": 1)");
+    OpenChallenges();
+    const auto& sent = Find<ui::ScrollView>("send/cells");
+    const auto& received = Find<ui::ScrollView>("accept/cells");
+    EXPECT_TRUE(IsShown("accept/up"));
+    EXPECT_FALSE(IsShown("send/down"));
+
+    Tap("send/up");
+    Tap("accept/up");  // ignored while the other list moves
+    RunFor(1.5);
+    EXPECT_NEAR(sent.Scrolled().y, 135, 1);
+    EXPECT_NEAR(received.Scrolled().y, 0, 1);
+    EXPECT_TRUE(IsShown("send/up"));
+    EXPECT_TRUE(IsShown("send/down"));  // both from 125 on
+
+    Tap("accept/up");
+    RunFor(1.5);
+    EXPECT_NEAR(received.Scrolled().y, 135, 1);
+    EXPECT_TRUE(IsShown("accept/up"));
+    EXPECT_FALSE(IsShown("accept/down"));  // this list shows both only from 150 on
+    Tap("accept/up");
+    RunFor(1.5);
+    EXPECT_NEAR(received.Scrolled().y, 270, 1);
+    EXPECT_FALSE(IsShown("accept/up"));
+    EXPECT_TRUE(IsShown("accept/down"));
+    Tap("accept/down");
+    RunFor(1.5);
+    EXPECT_NEAR(received.Scrolled().y, 135, 1);
+}
+
+TEST_F(ChallengePages, TheWaitingMarkBlinksASecondOnAndHalfASecondOff) {
+    ConnectFacebook();
+    for (const char* name : {"ann", "bob"}) AddRecord(name, "me", R"("gState": 1)");
+    ChallengeFriendManager::SharedInstance().CheckForAcceptChallanges(false);
+    RunFor(0.8);
+    const auto& mark = Find<ui::Widget>("challenge/waiting");
+    ASSERT_TRUE(mark.IsVisible());
+
+    constexpr double kStep = 0.02;              // a frame
+    std::vector<std::pair<bool, double>> runs;  // lit or not, and for how long
+    for (int step = 0; step < 250; ++step) {
+        const bool isLit = mark.Alpha() > 0.5f;
+        if (runs.empty() || runs.back().first != isLit) runs.emplace_back(isLit, 0);
+        runs.back().second += kStep;
+        RunFor(kStep);
+    }
+    ASSERT_GE(runs.size(), 4u);
+    for (std::size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_NEAR(runs[i].second, runs[i].first ? 1.0 : 0.5, 0.05) << i;
 }
 
 TEST_F(ChallengePages, APlayerWithoutFriendsIsAskedToInviteSome) {

@@ -64,6 +64,31 @@ TEST_F(Bipeds, TheSharesOfMissingPartsGoToTheirNeighbours) {
     EXPECT_NEAR(whole.leftHip->centerOfMass().y, -0.372 * 0.44, 1e-4);
 }
 
+TEST_F(Bipeds, EveryPartGetsItsShareOfTheBody) {
+    const Biped& biped = MakeCharacter();
+    ASSERT_EQ(biped.mass, 80);
+    const std::pair<const BodyPart*, float> shares[] = {
+        {biped.pelvis, 12},           {biped.leftHip, 8.24f},       {biped.rightHip, 8.24f},
+        {biped.leftLowerLeg, 3.44f},  {biped.rightLowerLeg, 3.44f}, {biped.leftFoot, 1},
+        {biped.rightFoot, 1},         {biped.leftToe, 0.2f},        {biped.rightToe, 0.2f},
+        {biped.leftCollar, 0.4f},     {biped.rightCollar, 0.4f},    {biped.leftUpperArm, 2.08f},
+        {biped.rightUpperArm, 2.08f}, {biped.leftForearm, 1.28f},   {biped.rightForearm, 1.28f},
+        {biped.leftHand, 0.56f},      {biped.rightHand, 0.56f},     {biped.head, 5.84f}};
+    float total = 0;
+    for (const auto& [part, mass] : shares) {
+        EXPECT_NEAR(part->mass, mass, 1e-4) << part->bone().Name();
+        total += part->mass;
+    }
+    const auto massOf = [](const BodyPartChain& chain) {
+        float mass = 0;
+        for (const BodyPart* part : chain.parts) mass += part->mass;
+        return mass;
+    };
+    EXPECT_NEAR(massOf(biped.spine), 26, 1e-3);
+    EXPECT_NEAR(massOf(biped.neck), 1.76, 1e-4);
+    EXPECT_NEAR(total + massOf(biped.spine) + massOf(biped.neck), 80, 1e-3);
+}
+
 TEST_F(Bipeds, ShapesAndLimitsFollowTheBodyAndItsRestPose) {
     Biped& biped = test::MakeHumanoid();
     Object& stage = Object::Create("Stage");
@@ -245,10 +270,12 @@ TEST_F(Bipeds, ASecondBipedOnCopiedBonesStandsForTheSameSlotsAndPose) {
     const Hierarchy bones = TransformHelpers::GetHierarchy(hips);
     const Hierarchy copies = TransformHelpers::CreateDuplicateHierarchy(hips);
     BodyPart::CopyBodyPartComponentsInHierarchy(bones, copies);
+    biped.mass = 62;
 
     const Biped& twin = biped.SetUpBipedOnDuplicateHierarchy(TransformHelpers::GetHierarchy(biped.Owner()), copies);
     EXPECT_EQ(&twin.Owner(), copies.front());
     EXPECT_FALSE(twin.addCollidersOnStart);
+    EXPECT_EQ(twin.mass, 62);  // else its parts would weigh as a default body's
     EXPECT_TRUE(twin.satisfiesMinimumDefinition());
     EXPECT_EQ(twin.leftHand->bone().Name(), "LeftHand (Duplicate)");
     EXPECT_EQ(twin.spine.parts.at(1)->bone().Name(), "Spine1 (Duplicate)");
