@@ -27,6 +27,11 @@ struct Copies {
         return entries;
     }
 
+    /// A new chain of the corresponding parts and terminal part, with the source's limit distribution.
+    BodyPartChain GetCorrespondingChain(const BodyPartChain& chain) const {
+        return {CorrespondingEntries(chain), GetCorrespondingPart(chain.terminalJoint), chain.angularLimitDistribution};
+    }
+
     const Hierarchy& source;
     const Hierarchy& duplicate;
     std::ptrdiff_t indexOffset = 0;
