@@ -9,6 +9,9 @@ namespace wb::platform {
 /// A suggested player's bubble.
 class FriendZoneSubItem : public PlayerRow {
 public:
+    /// Its picture hides behind the spinner until it comes.
+    FriendZoneSubItem() : PlayerRow(RemotePicture::Waiting::eHidden) {}
+
     /// The kind decides what is told about the player.
     void Initialize(const DiscoveredFriendsDetail& inPlayer, DiscoverFriendsType inKind);
     void DisableItem() { RootWidget().Hide(); }

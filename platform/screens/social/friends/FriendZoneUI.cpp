@@ -100,7 +100,6 @@ void FriendZoneUI::ShowPlayers(const std::vector<DiscoveredFriendsDetail>& inPla
 void FriendZoneUI::OnDrag() {
     const float pull = -mScrollParent->Scrolled().y;
     if (!mIsDragging || pull <= 0) return;
-    ui::KillTweens(*mRefreshIcon);
     mRefreshIcon->SetAlpha(Clamp01(pull / kPullForOpaqueIcon));
     mRefreshIcon->Owner().SetLocalEuler({0, 0, -pull * kIconDegreesPerUnit});
 }
