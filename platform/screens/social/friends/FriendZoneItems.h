@@ -18,7 +18,6 @@ public:
 
 private:
     void Bind(ui::View& view) override;
-    void OnEnabled() override;
     void OnDisabled() override;
     void OnClickProfilePic() override;
 
