@@ -515,11 +515,12 @@ TEST_F(Tabs, TheProfileAsksToBeCompletedOncePerResume) {
     Frame();
     ReturnToForeground();
     Rest();
-    for (const bool isFirstVisit : {true, false}) {
+    // Back on the tab within the notice's four seconds, it is still on its way; after them it is not shown again.
+    for (const bool isShown : {true, true, false}) {
+        if (!isShown) RunFor(5);
         GoTo("home");
         GoTo("profile");
-        EXPECT_EQ(IsShown("notice"), isFirstVisit);
-        RunFor(5);  // a notice still on its way would go on with its slide
+        EXPECT_EQ(IsShown("notice"), isShown);
     }
     Tap("MainMenuProfile/seeAll");
     EXPECT_EQ(TextOf("FavouriteGameElements/challenges"), "Challenges won : 1 / 1");
