@@ -20,6 +20,8 @@ Pressable {
     property var sprites: ["cash", "coupon", "ticket", "token"]
     // Names the caption, for a controller that sets it apart from the button.
     property alias captionName: caption.objectName
+    // How much of the caption shows while the button is disabled.
+    property real disabledOpacity: 0.7
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: compact ? Theme.compactHeight : Theme.controlHeight
@@ -43,7 +45,7 @@ Pressable {
         readonly property real lead: icon.visible ? icon.width + (button.text ? button.size * 0.35 : 0) : 0
 
         implicitWidth: lead + Math.ceil(button.rich ? caption.implicitWidth : metrics.advanceWidth) + (button.text ? 2 : 0)
-        opacity: button.enabled ? 1 : 0.7
+        opacity: button.enabled ? 1 : button.disabledOpacity
 
         TextMetrics { id: metrics; font: caption.font; text: caption.text }
         Picture {

@@ -12,8 +12,8 @@
 
 namespace wb::platform {
 
-/// For testers: appends the events of the bus to "AnalyticEvents.txt". The file is plain text, so phone numbers,
-/// e-mail addresses and codes are masked.
+/// For testers: appends the events of the bus to "AnalyticEvents.txt" in the data folder. One-time codes are never
+/// written.
 class SampleAnalyticEventLogger : public IMirvoSDKEventObserver {
 public:
     static void LogToFile(std::string_view inMessage) {
@@ -112,7 +112,7 @@ public:
     void OnPreviewVideoClicked() override { LogToFile("OnPreviewVideoClicked"); }
 
     // Entries with values.
-    void OnTapAddZipCode(const std::string& inCode) override { Log("OnTapAddZipCode {0}", Masked(inCode)); }
+    void OnTapAddZipCode(const std::string& inCode) override { Log("OnTapAddZipCode {0}", inCode); }
     void OnTapAddNameButton(const std::string& inNewEnteredName) override {
         Log("OnTapAddNameButton {0}", inNewEnteredName);
     }
@@ -124,10 +124,8 @@ public:
     void OnTapAddCityButton(const std::string& inCityName) override { Log("OnTapAddCityButton{0}", inCityName); }
     void OnTapAddGenderButton(Gender inGender) override { Log("OnTapAddGenderButton {0}", MemberName(inGender)); }
     void OnTapAddAddress(const std::string& inAddr) override { Log("OnTapAddAddress {0}", inAddr); }
-    void OnEnteredMobileNumber(const std::string& inMobileNo) override {
-        Log("OnEnteredMobileNumber {0}", Masked(inMobileNo));
-    }
-    void OnEnterEmailId(const std::string& inEmailId) override { Log("OnEnterEmailId{0}", Masked(inEmailId)); }
+    void OnEnteredMobileNumber(const std::string& inMobileNo) override { Log("OnEnteredMobileNumber {0}", inMobileNo); }
+    void OnEnterEmailId(const std::string& inEmailId) override { Log("OnEnterEmailId{0}", inEmailId); }
     void OnAPIRequestFailed(const std::string& inAccountID, int inAPINo, std::int64_t inErrorCode,
                             const std::string& inErrorMessage) override {
         Log("OnAPIRequestFailed {0} {1} {2} {3}", inAccountID, inAPINo, inErrorCode, inErrorMessage);
@@ -150,8 +148,8 @@ public:
     }
     void OnChallengePlay(const std::string& inChallengeTemplateId, const ChallengeInfo&, const std::string& refCode,
                          const std::string& inSpecialCode, bool isSynchronous, double, bool) override {
-        Log("OnChallengePlay {0} ChallengeInfo {1} {2} {3}", inChallengeTemplateId, Masked(refCode),
-            Masked(inSpecialCode), isSynchronous);
+        Log("OnChallengePlay {0} ChallengeInfo {1} {2} {3}", inChallengeTemplateId, refCode, inSpecialCode,
+            isSynchronous);
     }
     void OnTournamentDetailViewed(const std::string& inTournamentId) override {
         Log("OnTournamentDetailViewed {0}", inTournamentId);
@@ -178,7 +176,7 @@ public:
     }
     void OnClaimRewardForOneWhoUsesTheReferCode(const std::string& inReferCode, bool isAutoFillRefCode,
                                                 const std::string&) override {
-        Log("OnClaimRewardForOneWhoUsesTheReferCode {0} , autoFillRefCode:{1}", Masked(inReferCode), isAutoFillRefCode);
+        Log("OnClaimRewardForOneWhoUsesTheReferCode {0} , autoFillRefCode:{1}", inReferCode, isAutoFillRefCode);
     }
     void OnPushNotificationReceived(int inID, const std::string& inExtraData) override {
         Log("OnPushNotificationReceived{0} {1}", inID, inExtraData);
@@ -229,8 +227,6 @@ private:
     static void Log(std::string_view inPattern, const Values&... inValues) {
         LogToFile(text::Format(inPattern, inValues...));
     }
-
-    static std::string_view Masked(const std::string& inText) { return inText.empty() ? "" : "****"; }
 };
 
 }  // namespace wb::platform

@@ -153,8 +153,7 @@ void EditProfileUI::EndEditing() {
 
 void EditProfileUI::OnEndEditName(const std::string& inText) {
     const PlayerProfileInfo profile = HeldProfile();
-    const std::string typed = ShownName(inText);
-    const std::string name = typed.empty() ? profile.TempName() : typed;
+    const std::string name = inText.empty() ? profile.TempName() : inText;
     mEdited.mName = name != profile.Name() ? std::optional(name) : std::nullopt;
     Events().OnTapAddNameButton(name);
 }

@@ -19,7 +19,7 @@ std::string FavouriteGameElements::ChallengesText(const GameInfo& inGameInfo) co
 void FavouriteGamesPanelUI::Bind(ui::View& view) {
     mTiles = ui::Rows<FavouriteGameElements>(view.Item("games"));
     mNoFavGamesText = view.Item("empty");
-    view.Button("back").OnClick(this, &FavouriteGamesPanelUI::OnBackButtonPressed);
+    view.Button("back").OnClick(this, &FavouriteGamesPanelUI::OnClose);
 }
 
 void FavouriteGamesPanelUI::OnInitialize(UserinterfaceType, const Payload& inData) {
@@ -27,6 +27,11 @@ void FavouriteGamesPanelUI::OnInitialize(UserinterfaceType, const Payload& inDat
     for (const GameInfo& game : ByTournamentsPlayed(inData.Or<std::vector<GameInfo>>()))
         mTiles.Next().Initialize(Host().GetGameDetails(game.Id()), game);
     mNoFavGamesText->SetVisible(mTiles.Count() == 0);
+}
+
+void FavouriteGamesPanelUI::OnClose() {
+    PlayBack();
+    CloseWith();
 }
 
 }  // namespace wb::platform

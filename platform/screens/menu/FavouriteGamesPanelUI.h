@@ -19,6 +19,10 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    /// Leaves the screens below drawn.
+    void OnDisplay(DisplayComplete) override {}
+    void OnBackButtonPressed() override { OnClose(); }
+    void OnClose();
 
     ui::Rows<FavouriteGameElements> mTiles;
     Handle<ui::Widget> mNoFavGamesText;

@@ -38,14 +38,16 @@ void MainMenuProfile::Bind(ui::View& view) {
 }
 
 void MainMenuProfile::OnPreDisplay() {
-    RestNotifyPanel();
+    // A notice still on its way goes on with its slide.
+    mNotifyPanel->SetOffset({0, 0});
     mAdBannerPanel->Offer();
     SDK().Profile().UpdatePlayerProfileInfo();
     Host().OnPlayerProfileDetailUpdate.Add(this, &MainMenuProfile::UpdateProfile);
     Host().OnAllGamesDetailUpdate.Add(this, &MainMenuProfile::UpdateAllGamesInfo);
+    const ui::View view = GetView();
+    view.Item("noGames").Hide();
     UpdateProfile(Host().PlayerProfile());
 
-    const ui::View view = GetView();
     view.Label("statsHeader").SetText(GetLocalizedString("stats") + " :");
     view.Label("aboutHeader").SetText(GetLocalizedString("about") + " :");
     view.Label("gamesHeader").SetText(GetLocalizedString("my_fav_games") + " :");
@@ -69,9 +71,13 @@ void MainMenuProfile::UpdateProfile(const PlayerProfileInfo* info) {
     CreateFriendsGameList();
 }
 
+void MainMenuProfile::DownloadProfilePic(const PlayerProfileInfo& inProfile) {
+    mPic.Load(inProfile.PicURL(), inProfile.PicHash(), RemotePicture::Cache::eKept);
+}
+
 void MainMenuProfile::ShowIdentity(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
-    mPic.Load(inProfile.PicURL(), inProfile.PicHash(), RemotePicture::Cache::eKept);
+    DownloadProfilePic(inProfile);
     view.Label("playerName").SetText(ShownName(inProfile.Name()));
     view.Label("place").SetText((inProfile.City().empty() ? "" : inProfile.City() + ", ") + inProfile.State());
     view.Label("zodiac").SetText(ZodiacText(inProfile.DOB()));

@@ -19,6 +19,7 @@ private:
     void OnHide() override;
 
     void UpdateProfile(const PlayerProfileInfo* info);
+    void DownloadProfilePic(const PlayerProfileInfo& inProfile);
     void ShowIdentity(const PlayerProfileInfo& inProfile);
     void ShowFigures(const PlayerProfileInfo& inProfile);
     void UpdateAllGamesInfo(const std::vector<AdvanceGameDetails>&) { CreateFriendsGameList(); }

@@ -20,7 +20,7 @@ void RemotePicture::Load(const std::string& inPath, const std::string& inHash, C
     SetLoading(true);
     const auto take = [this, request = mRequest](const ImageDownloadResponse& response) {
         if (request != mRequest || !mImage) return;
-        if (response.Texture() || mWaiting == Waiting::eViewsOwn) {
+        if (response.Texture() || FallsBackToOwn()) {
             Show(response.Texture());
         } else {
             ++mRequest;
@@ -41,7 +41,7 @@ void RemotePicture::Show(const ui::Picture& inPicture) {
 void RemotePicture::SetLoading(bool inLoading) {
     mIsLoading = inLoading;
     if (mSpinner) mSpinner->SetVisible(inLoading);
-    if (mWaiting == Waiting::eHiddenKeepsLast) mImage->SetVisible(!inLoading);
+    if (IsHiddenWhileLoading()) mImage->SetVisible(!inLoading);
 }
 
 }  // namespace wb::platform

@@ -13,11 +13,14 @@ class RemotePicture : public Tracked {
 public:
     enum class Cache { eThisRun, eKept };
 
-    /// How the image waits for a picture: showing the view's own, or hidden behind the spinner; hidden, it keeps the
-    /// picture that it had when none can be had.
-    enum class Waiting { eViewsOwn, eHiddenKeepsLast };
+    /// How the image waits for a picture, and what it shows when none can be had:
+    /// - `eViewsOwn`: the view's own meanwhile, and then;
+    /// - `eHiddenKeepsLast`: hidden behind the spinner meanwhile, then the picture that it had;
+    /// - `eHidden`: hidden behind the spinner meanwhile, then the view's own;
+    /// - `eKeepsLast`: the picture that it had, meanwhile and then.
+    enum class Waiting { eViewsOwn, eHiddenKeepsLast, eHidden, eKeepsLast };
 
-    /// `inSpinner` is shown while a picture is on its way; with `eHiddenKeepsLast` it must lie outside the image.
+    /// `inSpinner` is shown while a picture is on its way; when the image hides meanwhile it must lie outside it.
     void Bind(ui::Image& inImage, ui::Widget* inSpinner = nullptr, Waiting inWaiting = Waiting::eViewsOwn);
 
     void Load(const std::string& inPath, const std::string& inHash, Cache inCache = Cache::eThisRun);
@@ -34,6 +37,8 @@ public:
 
 private:
     void SetLoading(bool inLoading);
+    bool IsHiddenWhileLoading() const { return mWaiting == Waiting::eHiddenKeepsLast || mWaiting == Waiting::eHidden; }
+    bool FallsBackToOwn() const { return mWaiting == Waiting::eViewsOwn || mWaiting == Waiting::eHidden; }
 
     Handle<ui::Image> mImage;
     Handle<ui::Widget> mSpinner;

@@ -112,20 +112,26 @@ TEST_F(Analytics, TheDebugCopyOfAnEventHasALinePerAttribute) {
     EXPECT_EQ(storage::Read("AnalyticEvents.txt"), "\n\nButton Taps : buttons : wallet_homescreen\nfrom : home\n\n");
 }
 
-TEST_F(Analytics, TheEventLogMasksWhatIsPersonal) {
+TEST_F(Analytics, TheEventLogWritesEachEntryAsItStandsButNeverACode) {
     Host().RegisterForMirvoSDKEvents(std::make_shared<SampleAnalyticEventLogger>());
     Events().OnEnteredMobileNumber("9876543210");
     Events().OnEnterEmailId("asha@example.com");
     Events().OnSubmittedOTP(1234);
+    Events().OnTapAddZipCode("403001");
     Events().OnClaimRewardForOneWhoUsesTheReferCode("ASHA12", true, "PZ1");
     Events().OnTapFriendProfileBattle();
+    Events().OnRequestedPermissionAllowed(false);
+    Events().OnConfirmCoupons(7, 2, {"Merchant"});
     Events().OnCashIn(AddCashSource::eWallet, 100, CashInTransactionStatus::eTransactionSuccess, "ASHA12", "");
     Events().OnSaveChangesEditProfile(Gender::eFemale, *DateTime::FromCivil(1990, 3, 5), "Goa", "{0}", {}, false, "");
     EXPECT_EQ(storage::Read("AnalyticEvents.txt"),
-              "\n\nOnEnteredMobileNumber ****\n"
-              "\n\nOnEnterEmailId****\n"
+              "\n\nOnEnteredMobileNumber 9876543210\n"
+              "\n\nOnEnterEmailIdasha@example.com\n"
               "\n\nOnSubmittedOTP\n"
-              "\n\nOnClaimRewardForOneWhoUsesTheReferCode **** , autoFillRefCode:True\n"
+              "\n\nOnTapAddZipCode 403001\n"
+              "\n\nOnClaimRewardForOneWhoUsesTheReferCode ASHA12 , autoFillRefCode:True\n"
+              "\n\nPermission allowed False\n"
+              "\n\nOnConfirmCoupons PartnerID: 7TierID: 2\n"
               "\n\nOnCashIneWallet 100 eTransactionSuccess\n"
               "\n\nOnSaveChangesEditProfileeFemale 05-03-1990 Goa {0}\n");
 }

@@ -7,7 +7,7 @@ namespace wb::platform {
 
 void VelquinRALLSDKOrvistan::Initialize(const std::string& inAccountId, const std::string& inServerUrl,
                                         const std::string& inProductID, const std::string& inIDFA,
-                                        CampaignCallback campaignCallbacks) {
+                                        bool /*inEnableDebug*/, CampaignCallback campaignCallbacks) {
     const std::string applicationId = "com.Velquin.ralloons";
     OVEventsManager::OnSDKInitalizationComplete.Add(this, &VelquinRALLSDKOrvistan::OnSDKInitalizationComplete);
     OVEventsManager::OnDidRecieveOrvistanData.Add(this, &VelquinRALLSDKOrvistan::OnDidRecieveOrvistanData);

@@ -13,9 +13,10 @@ class VelquinRALLSDKOrvistan : public Tracked {
 public:
     using CampaignCallback = std::function<void(const json::Value&)>;
 
-    /// May be called again, as after a sign-in; the device is registered only once a run.
+    /// May be called again, as after a sign-in; the device is registered only once a run. The engagement client's
+    /// own debug logs stay off whatever `inEnableDebug` says.
     void Initialize(const std::string& inAccountId, const std::string& inServerUrl, const std::string& inProductID,
-                    const std::string& inIDFA, CampaignCallback campaignCallbacks);
+                    const std::string& inIDFA, bool inEnableDebug, CampaignCallback campaignCallbacks);
     Event<bool> OnOrvistanInitalizationComplete;
 
     /// The sending facade once the device is registered.

@@ -15,6 +15,13 @@ void FriendZoneSubItem::Bind(ui::View& view) {
 }
 
 void FriendZoneSubItem::Initialize(const DiscoveredFriendsDetail& inPlayer, DiscoverFriendsType inKind) {
+    // Each starts in its own time, so that they do not pulse together; once stopped, a ring waits for the next player.
+    ui::KillTweens(*mOuterCircleBG);
+    mOuterCircleBG->SetScale(1.1f);
+    ui::Scale(*mOuterCircleBG, 1, 2)
+        .After(Random::Shared().Float(0, 4))
+        .Loops(tween::kForever, tween::Looping::BackAndForth);
+
     RootWidget().Show();
     ShowPlayer(inPlayer);
 
@@ -27,14 +34,6 @@ void FriendZoneSubItem::Initialize(const DiscoveredFriendsDetail& inPlayer, Disc
                                        : (inPlayer.City().empty() ? "" : inPlayer.City() + ", ") + inPlayer.State());
     view.Item("played").SetVisible(isFrequent);
     view.Label("playedCount").SetText(std::to_string(inPlayer.TournamentsPlayed()));
-}
-
-void FriendZoneSubItem::OnEnabled() {
-    // Each starts in its own time, so that they do not pulse together.
-    mOuterCircleBG->SetScale(1.1f);
-    ui::Scale(*mOuterCircleBG, 1, 2)
-        .After(Random::Shared().Float(0, 4))
-        .Loops(tween::kForever, tween::Looping::BackAndForth);
 }
 
 void FriendZoneSubItem::OnDisabled() {

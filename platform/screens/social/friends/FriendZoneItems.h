@@ -9,13 +9,15 @@ namespace wb::platform {
 /// A suggested player's bubble.
 class FriendZoneSubItem : public PlayerRow {
 public:
+    /// Its picture hides behind the spinner until it comes.
+    FriendZoneSubItem() : PlayerRow(RemotePicture::Waiting::eHidden) {}
+
     /// The kind decides what is told about the player.
     void Initialize(const DiscoveredFriendsDetail& inPlayer, DiscoverFriendsType inKind);
     void DisableItem() { RootWidget().Hide(); }
 
 private:
     void Bind(ui::View& view) override;
-    void OnEnabled() override;
     void OnDisabled() override;
     void OnClickProfilePic() override;
 

@@ -40,7 +40,7 @@ void FriendZoneUI::Bind(ui::View& view) {
     mScrollParent->DragStarted.Add(this, [this] { mIsDragging = true; });
     mScrollParent->Moved.Add(this, &FriendZoneUI::OnDrag);
     mScrollParent->DragEnded.Add(this, &FriendZoneUI::OnEndDrag);
-    view.Button("back").OnClick(this, &FriendZoneUI::OnBackButtonPressed);
+    view.Button("back").OnClick(this, &FriendZoneUI::OnClickClose);
     view.Button("kind").OnClick(this, &FriendZoneUI::OnClickOption);
 }
 
@@ -56,6 +56,11 @@ void FriendZoneUI::OnInitialize(UserinterfaceType, const Payload&) {
 void FriendZoneUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
     if (fromUI == UserinterfaceType::eOptionPopUp) InitializeScreen(inData.Or<OptionPopUpData>(), false);
     if (!SDK().Queue().IsUnderWay(ServerMessageType::eDiscoverFriends)) mLoadingPanel->Hide();
+}
+
+void FriendZoneUI::OnClickClose() {
+    PlayBack();
+    CloseWith();
 }
 
 void FriendZoneUI::OnClickOption() {
@@ -100,7 +105,6 @@ void FriendZoneUI::ShowPlayers(const std::vector<DiscoveredFriendsDetail>& inPla
 void FriendZoneUI::OnDrag() {
     const float pull = -mScrollParent->Scrolled().y;
     if (!mIsDragging || pull <= 0) return;
-    ui::KillTweens(*mRefreshIcon);
     mRefreshIcon->SetAlpha(Clamp01(pull / kPullForOpaqueIcon));
     mRefreshIcon->Owner().SetLocalEuler({0, 0, -pull * kIconDegreesPerUnit});
 }

@@ -17,6 +17,8 @@ private:
     void Reset() override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnBackButtonPressed() override { OnClickClose(); }
+    void OnClickClose();
 
     void InitializeScreen(OptionPopUpData inChoice, bool inIsRefresh);
     void DiscoverFriendsResponse(RequestStatus inStatus, const DiscoverFriendsDetailsServerInfo* inReply);

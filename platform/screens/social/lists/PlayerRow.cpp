@@ -11,7 +11,7 @@ std::string PlaceText(const std::string& inCity, const std::string& inState) {
 }
 
 void PlayerRow::Bind(ui::View& view) {
-    mPicture.Bind(view.Image("photo"), &view.Item("photoLoading"));
+    mPicture.Bind(view.Image("photo"), &view.Item("photoLoading"), mWaiting);
     mOnline.Bind(view.Item("online"));
     view.Button(".").OnClick(this, &PlayerRow::OnClickProfilePic);
 }

@@ -15,6 +15,8 @@ std::string PlaceText(const std::string& inCity, const std::string& inState);
 /// What the rows of players share: the picture with its online dot, the name and the badge. See PlayerRow.qml.
 class PlayerRow : public ui::Controller {
 protected:
+    explicit PlayerRow(RemotePicture::Waiting inWaiting = RemotePicture::Waiting::eViewsOwn) : mWaiting(inWaiting) {}
+
     void Bind(ui::View& view) override;
 
     /// An empty record shows nobody.
@@ -25,6 +27,7 @@ protected:
     virtual void OnClickProfilePic() = 0;
 
 private:
+    RemotePicture::Waiting mWaiting;
     ListedPlayer mPlayer;
     RemotePicture mPicture;
     OnlineDot mOnline;

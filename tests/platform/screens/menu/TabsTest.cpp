@@ -2,6 +2,7 @@
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/social/PersonalChatRecords.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/menu/MainMenu.h"
@@ -15,6 +16,7 @@ namespace {
 
 using enum UserinterfaceType;
 using Message = ServerMessageType;
+using json::Value;
 using sandbox::Fault;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -544,13 +546,50 @@ TEST_F(Tabs, TheProfileAsksToBeCompletedOncePerResume) {
     Frame();
     ReturnToForeground();
     Rest();
-    for (const bool isFirstVisit : {true, false}) {
+    // Back on the tab within the notice's four seconds, it is still on its way; after them it is not shown again.
+    for (const bool isShown : {true, true, false}) {
+        if (!isShown) RunFor(5);
         GoTo("home");
         GoTo("profile");
-        EXPECT_EQ(IsShown("notice"), isFirstVisit);
+        EXPECT_EQ(IsShown("notice"), isShown);
     }
     Tap("MainMenuProfile/seeAll");
     EXPECT_EQ(TextOf("FavouriteGameElements/challenges"), "Challenges won : 1 / 1");
+}
+
+TEST_F(Tabs, TheProfileShowsItsEightMostPlayedGamesAndItsWinningsGroupedSeeAllShowsEveryOne) {
+    const std::vector<AdvanceGameDetails>& catalogue = SDK().Games().AllGamesDetails();
+    ASSERT_FALSE(catalogue.empty());
+    // Tournaments played in twelve records, the challenges played telling the two nines apart.
+    const int played[] = {4, 9, 2, 9, 11, 0, 5, 7, 1, 6, 3, 8};
+    json::Array games;
+    for (int i = 0; i < 12; ++i) {
+        games.push_back(
+            Value::Object({{"game", catalogue[i % catalogue.size()].Id()}, {"t_played", played[i]}, {"c_played", i}}));
+    }
+    Open("profile");
+    for (const auto& [won, shown] :
+         {std::pair(1234.5, "₹ 1,234.5"), std::pair(1e6, "₹ 1,000,000"), std::pair(0.125, "₹ 0.12")}) {
+        server.ClearFaults();
+        const Value details = Value::Object({{"account_id", account}, {"total_w", won}, {"play_details", games}});
+        server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"details", details}})),
+                      {.message = Message::eGetProfileDetails, .times = sandbox::FaultTarget::kAlways});
+        SDK().Profile().UpdatePlayerProfileInfo();
+        Rest();
+        EXPECT_EQ(TextOf("MainMenuProfile/cashWon"), shown);
+    }
+    EXPECT_EQ(Count("FriendProfileGameElements"), 8);
+
+    Tap("MainMenuProfile/seeAll");
+    ASSERT_EQ(Count("FavouriteGameElements"), 12);
+    const int byRank[] = {4, 1, 3, 11, 7, 9, 6, 0, 10, 2, 8, 5};
+    for (int rank = 0; rank < 12; ++rank) {
+        const std::string tile = fmt::format("FavouriteGameElements[{}]", rank);
+        EXPECT_EQ(TextOf(tile + "/tournaments"),
+                  fmt::format("{} : {}", GetLocalizedString("trnt_played"), played[byRank[rank]]));
+        EXPECT_EQ(TextOf(tile + "/challenges"),
+                  fmt::format("{} : 0 / {}", GetLocalizedString("chlngs_won"), byRank[rank]));
+    }
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ ProfileDetails OwnPicture() {
 }  // namespace
 
 void PersonalChatBattleZoneUI::Bind(ui::View& view) {
-    mMyPicture.Bind(view.Image("me/photo"));
-    mOpponentPicture.Bind(view.Image("opponent/photo"));
+    mMyPicture.Bind(view.Image("me/photo"), nullptr, RemotePicture::Waiting::eKeepsLast);
+    mOpponentPicture.Bind(view.Image("opponent/photo"), nullptr, RemotePicture::Waiting::eKeepsLast);
     mTiles = ui::Rows<BattleZoneContentelement>(view.Item("games"));
     mMoreGamesPanel = view.Button("moreGames").OnClick(this, &PersonalChatBattleZoneUI::OnClickMoreGames);
     mFeesSelectionUI = &view.Item("feesSelection").Add<BattleZoneFeesSelectionUI>();
@@ -26,35 +26,46 @@ void PersonalChatBattleZoneUI::Bind(ui::View& view) {
 
 void PersonalChatBattleZoneUI::Reset() {
     ++mOpening;
-    mProfileDetails = {};
     mMyPicture.Show();
     mOpponentPicture.Show();
     RootWidget().Hide();
 }
 
+// Again after a challenge's result, when the pictures stay until their downloads bring others.
 void PersonalChatBattleZoneUI::Initialize(Handle<IPersonalChat> inPersonalChatUI) {
-    Reset();
+    ++mOpening;
     mPersonalChatUI = std::move(inPersonalChatUI);
     const ChatThreadInfo& thread = mPersonalChatUI->ChatThreadData();
     const ui::View view = GetView();
     view.Label("me/name").SetText(GetLocalizedString("you"));
     view.Label("opponent/name").SetText(ShownName(thread.SenderName()));
+    for (const char* side : {"me", "opponent"}) {
+        view.Label(std::string(side) + "/won").SetText("");
+        view.Item(std::string(side) + "/record").Hide();
+    }
+    mProfileDetails = {};
     view.Item("opponent/online").SetVisible(thread.IsOnline());
-    view.Item("me/record").Hide();
-    view.Item("opponent/record").Hide();
-
-    const ProfileDetails own = OwnPicture();
-    mMyPicture.Load(own.PicURL(), own.PicHash(), RemotePicture::Cache::eKept);
-    mOpponentPicture.Load(thread.SenderProfilePicURL(), thread.ProfilePicHash(), RemotePicture::Cache::eKept);
-    ShowGames();
-    mFeesSelectionUI->RootWidget().Hide();
-    RootWidget().Show();
 
     const auto onRecord = [this, opening = mOpening](RequestStatus status,
                                                      const MutualChallenegeDetailsResponse* reply) {
         if (opening == mOpening && IsOk(status, reply)) ShowRecord(*reply);
     };
     SDK().Challenges().GetMutalChallengePlayedDetails(thread.SenderAccountId(), {this, onRecord});
+
+    RootWidget().Show();
+    ShowGamesPanel(true);
+    mFeesSelectionUI->RootWidget().Hide();
+
+    const ProfileDetails own = OwnPicture();
+    LoadPicture(mMyPicture, own.PicURL(), own.PicHash());
+    LoadPicture(mOpponentPicture, thread.SenderProfilePicURL(), thread.ProfilePicHash());
+    ShowGames();
+}
+
+void PersonalChatBattleZoneUI::LoadPicture(RemotePicture& inPicture, const std::string& inURL,
+                                           const std::string& inHash) {
+    if (inURL.empty()) return inPicture.Show();
+    inPicture.Load(inURL, inHash, RemotePicture::Cache::eKept);
 }
 
 void PersonalChatBattleZoneUI::ShowRecord(const MutualChallenegeDetailsResponse& inRecord) {
@@ -80,7 +91,6 @@ void PersonalChatBattleZoneUI::ShowGames() {
     for (const auto& tile : mTiles.Pool()) tile->Owner().MoveToLast();
     if (count <= kMostTiles) mMoreGamesPanel->Hide();
     mMoreGamesPanel->Owner().MoveToLast();
-    ShowGamesPanel(true);
 }
 
 void PersonalChatBattleZoneUI::OnClickGameElement(const std::string& inGameId, int) {

@@ -20,6 +20,7 @@ public:
 private:
     void Bind(ui::View& view) override;
     void ShowRecord(const MutualChallenegeDetailsResponse& inRecord);
+    void LoadPicture(RemotePicture& inPicture, const std::string& inURL, const std::string& inHash);
     void ShowGames();
     void OnClickGameElement(const std::string& inGameId, int inIndex);
     void OnClickMoreGames();

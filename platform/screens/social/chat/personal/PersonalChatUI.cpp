@@ -33,6 +33,7 @@ private:
     enum class Block { eNone, eByPlayer, eByPartner };
 
     void Bind(ui::View& view) override;
+    void Reset() override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
@@ -82,6 +83,11 @@ void PersonalChatUI::Bind(ui::View& view) {
     view.Button("opponent").OnClick(this, [this] { OpenPartnerProfile(true); });
     mBattleZoneUI = view.Attach<PersonalChatBattleZoneUI>("battleZone");
     MakeTimer(view);
+}
+
+void PersonalChatUI::Reset() {
+    ChatScreen::Reset();
+    mBattleZoneUI->Reset();
 }
 
 void PersonalChatUI::OnInitialize(UserinterfaceType, const Payload& inData) {
