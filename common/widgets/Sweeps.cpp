@@ -4,7 +4,6 @@ namespace wb {
 
 void Sweep::OnEnabled() {
     mTween.Kill();
-    mPanelWidth = 0;
     SetPlace(-2);  // well off to the left until the first sweep begins
     SweepAfterPause();
 }
@@ -22,8 +21,8 @@ void Sweep::MoveShine(float val) {
 }
 
 void Sweep::SetPlace(float panelWidths) {
-    if (mPanelWidth == 0) mPanelWidth = Owner().Get<ui::Widget>()->Size().x;
-    mHighlight->SetOffset({panelWidths * mPanelWidth, mHighlight->Offset().y});
+    const float panelWidth = Owner().Get<ui::Widget>()->Size().x;
+    mHighlight->SetOffset({panelWidths * panelWidth, mHighlight->Offset().y});
 }
 
 }  // namespace wb

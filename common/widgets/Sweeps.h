@@ -29,7 +29,6 @@ private:
     Handle<ui::Widget> mHighlight;
     Timing mTiming;
     tween::Tween mTween;
-    float mPanelWidth = 0;
 };
 
 /// A glint now and then: `view.Attach<ShineEffect>("card", view.Item("shine"))`.
