@@ -23,7 +23,7 @@ private:
         if (mTiming.stopsWhenDisabled) mTween.Kill();
     }
     void MoveShine(float val);
-    void SetPlace(float panelWidths);
+    void SetPlace(float panelWidths, float panelWidth);
     void SweepAfterPause();
 
     Handle<ui::Widget> mHighlight;
