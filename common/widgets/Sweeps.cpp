@@ -4,8 +4,7 @@ namespace wb {
 
 void Sweep::OnEnabled() {
     mTween.Kill();
-    mPanelWidth = 0;
-    SetPlace(-2);  // well off to the left until the first sweep begins
+    SetPlace(-2, Owner().Get<ui::Widget>()->Size().x);  // well off to the left until the first sweep begins
     SweepAfterPause();
 }
 
@@ -17,13 +16,13 @@ void Sweep::SweepAfterPause() {
                  .OnComplete([this] { SweepAfterPause(); });
 }
 
+// The panel's width of the moment, without forcing a layout in every frame.
 void Sweep::MoveShine(float val) {
-    SetPlace(mTiming.reach * val);
+    SetPlace(mTiming.reach * val, Owner().Get<ui::Widget>()->LaidOutSize().x);
 }
 
-void Sweep::SetPlace(float panelWidths) {
-    if (mPanelWidth == 0) mPanelWidth = Owner().Get<ui::Widget>()->Size().x;
-    mHighlight->SetOffset({panelWidths * mPanelWidth, mHighlight->Offset().y});
+void Sweep::SetPlace(float panelWidths, float panelWidth) {
+    mHighlight->SetOffset({panelWidths * panelWidth, mHighlight->Offset().y});
 }
 
 }  // namespace wb

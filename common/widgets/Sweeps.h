@@ -23,13 +23,12 @@ private:
         if (mTiming.stopsWhenDisabled) mTween.Kill();
     }
     void MoveShine(float val);
-    void SetPlace(float panelWidths);
+    void SetPlace(float panelWidths, float panelWidth);
     void SweepAfterPause();
 
     Handle<ui::Widget> mHighlight;
     Timing mTiming;
     tween::Tween mTween;
-    float mPanelWidth = 0;
 };
 
 /// A glint now and then: `view.Attach<ShineEffect>("card", view.Item("shine"))`.

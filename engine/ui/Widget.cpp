@@ -102,6 +102,11 @@ Vec2 Widget::Size() const {
     return {item.width(), item.height()};
 }
 
+Vec2 Widget::LaidOutSize() const {
+    const QQuickItem& item = mNode->Item();
+    return {item.width(), item.height()};
+}
+
 void Widget::SetWidth(float width) {
     SetExtent(*mNode, "width", "Width", width);
 }

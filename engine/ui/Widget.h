@@ -78,6 +78,9 @@ public:
     /// In canvas units, after any layout that is due.
     Vec2 Size() const;
 
+    /// As the last layout left it: cheap enough for every frame, and at most a frame behind.
+    Vec2 LaidOutSize() const;
+
     /// The size that it asks of its layout, or has when it is in none.
     void SetWidth(float width);
     void SetHeight(float height);

@@ -58,7 +58,7 @@ void CEffectsManager::PlayBoxExplotionEffect(Object& trans) {
 }
 
 void CEffectsManager::PlayInvissibleEffect(Object& trans) {
-    if (m_invissibleObject) return;
+    if (m_invissibleObject && m_invissibleObject->IsActiveSelf()) return;
     const Vec3 forward = trans.Forward();
     m_invissibleObject = Attach(m_invissibleEfxPrefab, trans, -forward * kAuraBehind, LookRotation(forward));
 }

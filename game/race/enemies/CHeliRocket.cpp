@@ -89,14 +89,13 @@ void CHeli::ExplodeRocket() {
     ShowMark(*m_rocketTarget, false);
     m_explosion->SetPosition(impact);
     PlayExplosion(*m_explosion);
-    RequestState(eHeliStates::HS_GO_UP);
-    CallLater("RemoveRocketTarget", kWeaponRemovalSeconds, [this] { RemoveRocketTarget(); });
-
     const bool isInReach = glm::distance(m_jetSki->Trans().Position(), impact) < m_rocketExplosionDistance;
     if (isInReach && !m_jetSki->IsApplyingNitroBoost()) {
         m_hasRocketKilledPlayer = true;
         m_jetSki->Kill();
     }
+    RequestState(eHeliStates::HS_GO_UP);
+    CallLater("RemoveRocketTarget", kWeaponRemovalSeconds, [this] { RemoveRocketTarget(); });
 }
 
 void CHeli::RemoveRocketTarget() {

@@ -40,6 +40,16 @@ TEST_F(Motion, AShineWaitsOutsideItsPanelAndStartsOverWhenShownAgain) {
     EXPECT_FLOAT_EQ(shine.Offset().x, -800);
 }
 
+TEST_F(Motion, AShineCrossesItsPanelAtThePanelsWidthOfTheMoment) {
+    const ui::View view = ui::LoadView(Object::Create("Field"), "FlightField");
+    ui::Widget& shine = view.Item("shine");
+    view.Attach<ShineEffect>("panel", shine);
+    RunFor(3.8);
+    view.Item("panel").SetWidth(800);
+    RunFor(0.4);
+    EXPECT_NEAR(shine.Offset().x, 500, 15) << "half of 1.25 widths of 800";
+}
+
 TEST_F(Motion, AShineSweepsOnWhenSwitchedOffButALoadingBarStops) {
     const ui::View view = ui::LoadView(Object::Create("Field"), "FlightField");
     ui::Widget& shine = view.Item("shine");

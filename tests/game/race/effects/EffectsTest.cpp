@@ -41,6 +41,18 @@ TEST_F(Effects, ThereIsOneAuraHoweverOftenItIsSwitched) {
     EXPECT_EQ(carrier.ChildCount(), 1);
 }
 
+TEST_F(Effects, AnAuraThatIsNoLongerShowingIsHandedOutAfresh) {
+    StartOnOpenWater();
+    CEffectsManager& effects = *CEffectsManager::SharedInstance();
+    Object& carrier = Object::Create("Carrier");
+    effects.PlayInvissibleEffect(carrier);
+    carrier.Child(0).SetActive(false);
+    effects.PlayInvissibleEffect(carrier);
+    EXPECT_EQ(Showing(carrier), 1);
+    effects.HideInvissibleEffect();
+    EXPECT_EQ(Showing(carrier), 0);
+}
+
 TEST_F(Effects, TheSprayShowsAtSpeedAndStopsInAJump) {
     StartOnOpenWater();
     const Object& plume = *Ski().Trans().Find("WaterEffect/Left");

@@ -59,6 +59,21 @@ TEST_F(Helicopter, NitroSavesFromTheRocket) {
     EXPECT_FALSE(Ski().IsPlayerDead());
 }
 
+// Its heading eases toward the rider the short way round, also where the heading's figure wraps from 360 to 0.
+TEST_F(Helicopter, ClimbingAwayItTurnsTowardTheRiderTheShortWay) {
+    SendOff(kMiddleLaneX + 5, 0);
+    Fly(AT_DROP_BOMB);
+    AwaitState(HS_GO_UP);
+    Object& self = heli->Owner();
+    const Vec3 towardRider = Vec3(std::sin(glm::radians(10.0f)), 0, std::cos(glm::radians(10.0f)));
+    self.SetPosition(Position() - towardRider * 30.0f + Vec3(0, 10, 0));
+    self.SetEuler({0, 350, 0});
+    Frame();
+    const float turned = DeltaAngle(350, self.Euler().y);
+    EXPECT_GT(turned, 0);
+    EXPECT_LT(turned, 10);
+}
+
 TEST_F(Helicopter, ComesASecondAfterAChunkUnlessSomethingForbidsIt) {
     const auto comes = [this](const std::function<void()>& meanwhile) {
         spawner->TriggerHeli();
