@@ -27,8 +27,6 @@ WB_REGISTER_COMPONENT(PowerUps);
 
 void PowerUpCell::SetProgress(float progress) {
     m_updatedProgressValue = progress;
-    GetView().Item("CostDetail").SetVisible(progress < 1);
-    GetView().Item("maxed").SetVisible(progress >= 1);
 }
 
 void PowerUpCell::OnFrame() {
@@ -69,11 +67,12 @@ void PowerUps::OnEnter() {
 void PowerUps::UpdatePowerupCell(const char* name) {
     const ControlSystem& game = ControlSystem::SharedInstance();
     const Handle<PowerUpCell> cell = GetView().Item(name).Owner().Get<PowerUpCell>();
-    const int level = game.GetAddonCurrentLevel(name);
-    cell->SetProgress(static_cast<float>(level) / kMaxAddonLevel);
-    if (level >= kMaxAddonLevel) return;
     cell->SetCost(std::to_string(game.GetNextLevelCostForAddon(name)));
     cell->SetIncreaseBy(text::Format(game.GetDescriptionFormat(name), game.GetNextLevelBoostForAddon(name)));
+    const float progress = static_cast<float>(game.GetAddonCurrentLevel(name)) / kMaxAddonLevel;
+    cell->SetProgress(progress);
+    // At the top level there is no price to show. Where the bar then stands is the layout's business.
+    if (progress == 1) GetView().Item(std::string(name) + "/CostDetail").Owner().Child(0).SetActive(false);
 }
 
 bool PowerUps::UpgradeAddon(const char* name, const char* eventName) {

@@ -11,7 +11,7 @@ class PowerUpCell final : public ui::Controller {
 public:
     void SetCost(std::string_view cost) { GetView().Label("cost").SetText(cost); }
     void SetIncreaseBy(std::string_view gain) { GetView().Label("gain").SetText(gain); }
-    /// The bar moves there, 0 to 1. A full one has no next level to offer.
+    /// The bar moves there, 0 to 1.
     void SetProgress(float progress);
 
 private:
