@@ -34,6 +34,13 @@ private:
     void RegisterButtons(ui::View& view) override;
     void OnBackButtonClick() override { GoTo(MS_MAIN_MENU); }
 
+    void UpgradeMagnet();
+    void UpgradeMultiplier();
+    void UpgradeMegaCoin();
+    void UpgradeNearMiss();
+    /// Buys the next level of one add-on and, when it was bought, shows it.
+    void Upgrade(const char* name, const char* eventName);
+
     void OnControlSystemUpdate(ControlSystemNotificationType type, const SaveTable& info);
     void UpdatePowerupCell(const char* name);
     /// Whether a level was bought.
