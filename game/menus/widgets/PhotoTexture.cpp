@@ -17,8 +17,7 @@ void PhotoTexture::SetTexureDimension(int inWidth, int inHeight, int /*inDepth*/
 void PhotoTexture::OnFrame() {
     const ui::Rect place = m_uiTexture->ScreenRect();
     const Vec2 screen = input::ScreenSize();
-    const bool isOnScreen =
-        place.max.x > 0 && place.max.y > 0 && place.min.x < screen.x && place.min.y < screen.y;
+    const bool isOnScreen = place.max.x > 0 && place.max.y > 0 && place.min.x < screen.x && place.min.y < screen.y;
     if (std::exchange(mIsOnScreen, isOnScreen) == isOnScreen) return;
     if (isOnScreen) {
         FetchImage();

@@ -23,7 +23,8 @@ Routine WWWTextureCache::GetTexture(std::string url, Callback callback) {
         while (!download->IsDone()) co_await NextFrame();
         if (!self) co_return;
 
-        if (const auto recorded = requestCache.find(url); recorded != requestCache.end() && recorded->second == download)
+        if (const auto recorded = requestCache.find(url);
+            recorded != requestCache.end() && recorded->second == download)
             requestCache.erase(recorded);
         if (!download->Result().Ok() && retries >= 0) continue;
         // A reply that is not a picture is kept as none, so that it is asked for again next time.

@@ -17,8 +17,8 @@ TEST_F(Motion, AnItemFliesFromOneWidgetToAnotherAndHidesBeforeItReports) {
         const Vec3 to = item.PositionOver(view.Item("to"));
         coin.Owner().SetPosition(from);
         item.MoveComponent(
-            from, to, 0.2f,
-            [&] { wasVisibleOnArrival = coin.IsVisible(); }, 1, false, true, type, 50, tween::Ease::Linear);
+            from, to, 0.2f, [&] { wasVisibleOnArrival = coin.IsVisible(); }, 1, false, true, type, 50,
+            tween::Ease::Linear);
         RunFor(0.1);
         EXPECT_EQ(coin.Owner().LocalScale(), Vec3(0));
         RunFor(0.12);

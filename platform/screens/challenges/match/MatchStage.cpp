@@ -275,9 +275,8 @@ Routine MatchStage::FlyCoins(float inPitch) {
             const Vec3 start = coin->PositionOver(from.RootWidget());
             const Vec3 end = coin->PositionOver(*mAnimateEndPos);
             coin->Owner().SetPosition(start);
-            coin->MoveComponent(start, end, delay, {},
-                                kCoinFlightSeconds, /*inverseCurve*/ false, /*shouldCurve*/ true, PathType::CatmullRom,
-                                kCoinCurve, tween::Ease::OutQuad);
+            coin->MoveComponent(start, end, delay, {}, kCoinFlightSeconds, /*inverseCurve*/ false, /*shouldCurve*/ true,
+                                PathType::CatmullRom, kCoinCurve, tween::Ease::OutQuad);
             delay += kCoinStagger;
         }
     };

@@ -69,8 +69,7 @@ void PrizeFlight::Fly(const Side& inSide, std::function<void()> inLanded) {
         const Vec3 from = coin.PositionOver(*mPrizePoolPanel);
         const Vec3 to = coin.PositionOver(*inSide.mAnimatePos);
         coin.Owner().SetPosition(from);
-        coin.MoveComponent(from, to,
-                           static_cast<float>(i) * kCoinInterval, i == kCoinsPerSide - 1 ? inLanded : nullptr,
+        coin.MoveComponent(from, to, static_cast<float>(i) * kCoinInterval, i == kCoinsPerSide - 1 ? inLanded : nullptr,
                            kMoveTime, /*inverseCurve*/ true, /*shouldCurve*/ true, PathType::CatmullRom, kCurveOffset,
                            tween::Ease::OutQuad);
     }

@@ -19,9 +19,14 @@ using Widgets = test::MenuTest;
 TEST(MenuHelpers, NamesAreTrimmedAndTargetsRounded) {
     EXPECT_EQ(Utility::GetTrimmedName("Wilhelmina Jones", 12), "wilhelmina j...");
     EXPECT_EQ(Utility::GetTrimmedName("ABC", 12), "abc");
-    for (const auto& [value, step, expected] :
-         {std::tuple(23, 5, 25), {22, 5, 20}, {25, 10, 20}, {26, 10, 30}, {8, 5, 8}, {10, 100, 10}, {150, 100, 100},
-          {151, 100, 200}}) {
+    for (const auto& [value, step, expected] : {std::tuple(23, 5, 25),
+                                                {22, 5, 20},
+                                                {25, 10, 20},
+                                                {26, 10, 30},
+                                                {8, 5, 8},
+                                                {10, 100, 10},
+                                                {150, 100, 100},
+                                                {151, 100, 200}}) {
         EXPECT_EQ(Utility::ClosestMultiple(value, step), expected) << value;
     }
 }
