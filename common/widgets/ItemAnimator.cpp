@@ -35,7 +35,6 @@ void ItemAnimator::MoveComponent(Vec3 startPos, Vec3 endPos, float inDelay, std:
     StartRoutine([=, this]() -> Routine {
         co_await WaitSeconds(inDelay);
         Owner().SetLocalScale(Vec3(1));
-        Owner().SetPosition(startPos);
         Fly(Owner(), startPos, middle, endPos, inPathType, inTime).With(ease).OnComplete([this, inCallback] {
             Owner().SetActive(false);
             if (inCallback) inCallback();

@@ -11,7 +11,9 @@ enum class PathType { Linear, CatmullRom };
 
 /// Flies a picture across a screen:
 ///     auto& coin = view.Attach<ItemAnimator>("coin");
-///     coin.MoveComponent(coin.PositionOver(avatar), coin.PositionOver(pool), ...);
+///     const Vec3 from = coin.PositionOver(avatar), to = coin.PositionOver(pool);
+///     coin.Owner().SetPosition(from);
+///     coin.MoveComponent(from, to, ...);
 class ItemAnimator : public Component {
 public:
     void SetImage(const ui::Picture& inSprite) { mImage->SetPicture(inSprite); }
@@ -20,7 +22,7 @@ public:
     Vec3 PositionOver(const ui::Widget& anchor) const;
 
     /// Waits unseen for `inDelay` seconds, flies for `inTime`, hides and then calls back. With `shouldCurve` the middle
-    /// of its path is pushed sideways by `inCurveOffset`.
+    /// of its path is pushed sideways by `inCurveOffset`. It flies from where it stands: place it at `startPos` first.
     void MoveComponent(Vec3 startPos, Vec3 endPos, float inDelay, std::function<void()> inCallback, float inTime,
                        bool inverseCurve, bool shouldCurve, PathType inPathType, int inCurveOffset, tween::Ease ease);
 

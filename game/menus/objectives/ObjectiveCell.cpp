@@ -3,6 +3,8 @@
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"
 #include "game/menus/widgets/Utility.h"
+#include "game/race/audio/AudioLibrary.h"
+#include "game/race/audio/AudioManager.h"
 #include "game/shell/state/ControlSystem.h"
 
 namespace wb::game {
@@ -40,7 +42,10 @@ int ObjectiveCell::SkipCost(const SaveTable& record) {
 }
 
 void ObjectiveCell::Bind(ui::View& view) {
-    view.Button("skip").OnClick(this, [this] { OnSkipObjective.Raise(m_objectiveIndex); });
+    view.Button("skip").OnClick(this, [this] {
+        OnSkipObjective.Raise(m_objectiveIndex);
+        AudioManager::PlaySFX(AudioLibrary::c_Button);
+    });
 }
 
 void ObjectiveCell::SetContent(const SaveTable& record, int index) {

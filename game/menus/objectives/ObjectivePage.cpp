@@ -59,13 +59,12 @@ void ObjectivePage::SkipObjective(int index) {
     ControlSystem& game = ControlSystem::SharedInstance();
     const SaveTable record = TableAt(game.GetCurrentObjectives(), index);
     const int coinsLeft = game.GetTotalCoinsInLifetime() - ObjectiveCell::SkipCost(record);
-    if (coinsLeft < 0) return GoTo(MS_ENOUGHCOINALERT);
+    if (coinsLeft < 0) return MenuHandler::GetInstance().RequestState(MS_ENOUGHCOINALERT);
 
     game.SetTotalCoins(coinsLeft);
     game.UpdateObjectiveListOnSkip(index);
     UpdateObjectiveCellViews();
     reports::Log("Skip Objective", reports::LevelText(), record["title"].ToText());
-    PlayClick();
 }
 
 void ObjectivePage::OnClickAchievement() {

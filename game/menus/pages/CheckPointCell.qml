@@ -14,8 +14,8 @@ Tile {
     color: locked ? Theme.sunken : Theme.raised
     overlays: Icon { objectName: "lock"; anchors { top: parent.top; right: parent.right; margins: Theme.m } name: "lock"; color: Theme.muted }
 
-    Caption { objectName: "index"; bold: true; font.capitalization: Font.AllUppercase; color: cell.locked ? Theme.muted : Theme.accent }
-    Heading { objectName: "title"; font.capitalization: Font.AllUppercase; color: cell.locked ? Theme.muted : Theme.text }
+    Caption { objectName: "index"; bold: true; color: cell.locked ? Theme.muted : Theme.accent }
+    Heading { objectName: "title"; color: cell.locked ? Theme.muted : Theme.text }
     Spacer {}
     HBox {
         VBox {

@@ -40,7 +40,7 @@ void CheckPointCell::SetLabel(std::string_view name, std::string_view value) {
 void CheckPointCell::SetStars(int count) {
     const Object& stars = GetView().Item("stars").Owner();
     if (count > stars.ChildCount()) return log::Warning("Stars Earned More Than Max Stars!!");
-    const Color grey = Color::FromBytes(52, 76, 255);  // bluish, because it multiplies gold
+    constexpr Color grey{0.5f, 0.5f, 0.5f};
     for (int i = 0; i < stars.ChildCount(); ++i) stars.Child(i).Get<ui::Widget>()->SetColor(i < count ? Color() : grey);
 }
 
@@ -78,7 +78,6 @@ void CheckPointPage::OnEnter() {
 }
 
 void CheckPointPage::OnEnterComplete() {
-    flag = false;
     m_scrollView->ScrollToTop();
     m_buttonDown->SetVisible(false);
     m_totalelement = 17;

@@ -11,15 +11,8 @@ namespace {
 
 using ControlSystemConstants::kMaxAddonLevel;
 
-struct Offer {
-    const char* addon;  // also the name of its card
-    const char* eventName;
-};
-
-constexpr std::array<Offer, 4> kOffers{{{"CoinMagnet", "PowerUp: Coin Magnet"},
-                                        {"MegaCoins", "PowerUp: Mega Coins"},
-                                        {"ScoreMultiplier", "PowerUp: Score Multiplier"},
-                                        {"NearMiss", "PowerUp: Near Miss"}}};
+// Each add-on's name is also that of its card.
+constexpr std::array<const char*, 4> kAddons{"CoinMagnet", "MegaCoins", "ScoreMultiplier", "NearMiss"};
 
 }  // namespace
 
@@ -27,8 +20,6 @@ WB_REGISTER_COMPONENT(PowerUps);
 
 void PowerUpCell::SetProgress(float progress) {
     m_updatedProgressValue = progress;
-    GetView().Item("CostDetail").SetVisible(progress < 1);
-    GetView().Item("maxed").SetVisible(progress >= 1);
 }
 
 void PowerUpCell::OnFrame() {
@@ -38,14 +29,33 @@ void PowerUpCell::OnFrame() {
 }
 
 void PowerUps::RegisterButtons(ui::View& view) {
-    for (const Offer& offer : kOffers) {
-        view.Attach<PowerUpCell>(offer.addon);
-        view.Button(offer.addon).OnClick(this, [this, offer] {
-            if (!UpgradeAddon(offer.addon, offer.eventName)) return;
-            UpdatePowerupCell(offer.addon);
-            PlayClick();
-        });
-    }
+    for (const char* addon : kAddons) view.Attach<PowerUpCell>(addon);
+    view.Button("CoinMagnet").OnClick(this, &PowerUps::UpgradeMagnet);
+    view.Button("MegaCoins").OnClick(this, &PowerUps::UpgradeMegaCoin);
+    view.Button("ScoreMultiplier").OnClick(this, &PowerUps::UpgradeMultiplier);
+    view.Button("NearMiss").OnClick(this, &PowerUps::UpgradeNearMiss);
+}
+
+void PowerUps::UpgradeMagnet() {
+    Upgrade("CoinMagnet", "PowerUp: Coin Magnet");
+}
+
+void PowerUps::UpgradeMultiplier() {
+    Upgrade("ScoreMultiplier", "PowerUp: Score Multiplier");
+}
+
+void PowerUps::UpgradeMegaCoin() {
+    Upgrade("MegaCoins", "PowerUp: Mega Coins");
+}
+
+void PowerUps::UpgradeNearMiss() {
+    Upgrade("NearMiss", "PowerUp: Near Miss");
+}
+
+void PowerUps::Upgrade(const char* name, const char* eventName) {
+    if (!UpgradeAddon(name, eventName)) return;
+    UpdatePowerupCell(name);
+    PlayClick();
 }
 
 void PowerUps::OnEnabled() {
@@ -63,17 +73,18 @@ void PowerUps::OnControlSystemUpdate(ControlSystemNotificationType type, const S
 
 void PowerUps::OnEnter() {
     UIPageBase::OnEnter();
-    for (const Offer& offer : kOffers) UpdatePowerupCell(offer.addon);
+    for (const char* addon : kAddons) UpdatePowerupCell(addon);
 }
 
 void PowerUps::UpdatePowerupCell(const char* name) {
     const ControlSystem& game = ControlSystem::SharedInstance();
     const Handle<PowerUpCell> cell = GetView().Item(name).Owner().Get<PowerUpCell>();
-    const int level = game.GetAddonCurrentLevel(name);
-    cell->SetProgress(static_cast<float>(level) / kMaxAddonLevel);
-    if (level >= kMaxAddonLevel) return;
     cell->SetCost(std::to_string(game.GetNextLevelCostForAddon(name)));
     cell->SetIncreaseBy(text::Format(game.GetDescriptionFormat(name), game.GetNextLevelBoostForAddon(name)));
+    const float progress = static_cast<float>(game.GetAddonCurrentLevel(name)) / kMaxAddonLevel;
+    cell->SetProgress(progress);
+    // At the top level there is no price to show. Where the bar then stands is the layout's business.
+    if (progress == 1) GetView().Item(std::string(name) + "/CostDetail").Owner().Child(0).SetActive(false);
 }
 
 bool PowerUps::UpgradeAddon(const char* name, const char* eventName) {

@@ -11,7 +11,7 @@ class PowerUpCell final : public ui::Controller {
 public:
     void SetCost(std::string_view cost) { GetView().Label("cost").SetText(cost); }
     void SetIncreaseBy(std::string_view gain) { GetView().Label("gain").SetText(gain); }
-    /// The bar moves there, 0 to 1. A full one has no next level to offer.
+    /// The bar moves there, 0 to 1.
     void SetProgress(float progress);
 
 private:
@@ -33,6 +33,13 @@ private:
     void OnDisabled() override;
     void RegisterButtons(ui::View& view) override;
     void OnBackButtonClick() override { GoTo(MS_MAIN_MENU); }
+
+    void UpgradeMagnet();
+    void UpgradeMultiplier();
+    void UpgradeMegaCoin();
+    void UpgradeNearMiss();
+    /// Buys the next level of one add-on and, when it was bought, shows it.
+    void Upgrade(const char* name, const char* eventName);
 
     void OnControlSystemUpdate(ControlSystemNotificationType type, const SaveTable& info);
     void UpdatePowerupCell(const char* name);

@@ -13,12 +13,13 @@ MenuPage {
         Picture { id: picture; size: 112; Layout.alignment: Qt.AlignHCenter }
         Heading { id: title; size: 22; centered: true; font.capitalization: Font.AllUppercase }
         LevelBar { objectName: "bar"; color: Theme.accent }
+        Body { objectName: "gain"; size: 18; centered: true; color: Theme.muted; Layout.fillHeight: true }
         VBox {
             objectName: "CostDetail"
-            Layout.fillHeight: true
+            Layout.minimumHeight: 52
 
-            Body { objectName: "gain"; size: 18; centered: true; color: Theme.muted; Layout.fillHeight: true }
             Item {
+                objectName: "price"
                 implicitHeight: 52
                 Layout.fillWidth: true
 
@@ -26,7 +27,6 @@ MenuPage {
                 Amount { objectName: "cost"; anchors.centerIn: parent; color: Theme.primary }
             }
         }
-        Title { objectName: "maxed"; text: "Max"; centered: true; color: Theme.success; visible: false; Layout.fillHeight: true }
     }
 
     HBox {

@@ -12,12 +12,13 @@ ColorHSV::ColorHSV(Color color) : v(std::max({color.r, color.g, color.b})), a(co
     if (v <= 0 || spread == 0) return;
     s = spread / v;
     if (color.r == v) {
-        h = 60 * (color.g - color.b) / spread;
+        h = (color.g - color.b) / spread;
     } else if (color.g == v) {
-        h = 60 * ((color.b - color.r) / spread + 2);
+        h = (color.b - color.r) / spread + 2;
     } else {
-        h = 60 * ((color.r - color.g) / spread + 4);
+        h = (color.r - color.g) / spread + 4;
     }
+    h *= 60;
     if (h < 0) h += 360;
 }
 
@@ -44,7 +45,8 @@ std::string ColorHSV::ToString() const {
 
 ColorHSV ColorHSV::Lerp(const ColorHSV& c1, const ColorHSV& c2, float t) {
     t = Clamp01(t);
-    return {std::lerp(c1.h, c2.h, t), std::lerp(c1.s, c2.s, t), std::lerp(c1.v, c2.v, t), std::lerp(c1.a, c2.a, t)};
+    const auto lerp = [t](float from, float to) { return from + (to - from) * t; };
+    return {lerp(c1.h, c2.h), lerp(c1.s, c2.s), lerp(c1.v, c2.v), lerp(c1.a, c2.a)};
 }
 
 }  // namespace wb::game

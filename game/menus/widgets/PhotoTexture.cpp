@@ -8,29 +8,26 @@
 
 namespace wb::game {
 
-void PhotoTexture::SetPhotoID(std::string id) {
-    if (id == m_photoID) return;
-    StopAllRoutines();
-    m_photoID = std::move(id);
-    m_hasStartedFetchingTexture = false;
-    m_uiTexture->SetPicture({});
-}
-
-void PhotoTexture::SetTexureDimension(int inWidth, int inHeight) {
+void PhotoTexture::SetTexureDimension(int inWidth, int inHeight, int /*inDepth*/) {
     m_uiTexture->SetWidth(static_cast<float>(inWidth));
     m_uiTexture->SetHeight(static_cast<float>(inHeight));
 }
 
+// Coming into sight fetches once. Going out of it stops a fetch under way for good, since the started flag stays.
 void PhotoTexture::OnFrame() {
-    if (m_hasStartedFetchingTexture || m_photoID.empty()) return;
     const ui::Rect place = m_uiTexture->ScreenRect();
     const Vec2 screen = input::ScreenSize();
-    if (place.max.x > 0 && place.max.y > 0 && place.min.x < screen.x && place.min.y < screen.y) FetchImage();
+    const bool isOnScreen = place.max.x > 0 && place.max.y > 0 && place.min.x < screen.x && place.min.y < screen.y;
+    if (std::exchange(mIsOnScreen, isOnScreen) == isOnScreen) return;
+    if (isOnScreen) {
+        FetchImage();
+    } else if (!m_photoID.empty()) {
+        StopAllRoutines();
+    }
 }
 
-// Hiding has ended a fetch under way. One that was complete is answered from the cache next time.
 void PhotoTexture::OnDisabled() {
-    m_hasStartedFetchingTexture = false;
+    mIsOnScreen = false;
 }
 
 bool PhotoTexture::BeginFetch() {

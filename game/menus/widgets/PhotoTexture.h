@@ -11,11 +11,12 @@ namespace wb::game {
 class PhotoTexture final : public Component {
 public:
     const std::string& photoID() const { return m_photoID; }
-    /// Another id drops the old photo and allows a new fetch.
-    void SetPhotoID(std::string id);
+    /// A cell that shows another player clears the started flag too, or nothing is fetched for them.
+    void SetPhotoID(std::string id) { m_photoID = std::move(id); }
     bool hasStartedFetchingTexture() const { return m_hasStartedFetchingTexture; }
     void SetHasStartedFetchingTexture(bool hasStarted) { m_hasStartedFetchingTexture = hasStarted; }
-    void SetTexureDimension(int inWidth, int inHeight);
+    /// The depth has no say here: the view stacks its pictures.
+    void SetTexureDimension(int inWidth, int inHeight, int inDepth);
 
     void FetchImage();
     /// The same without the cache.
@@ -36,6 +37,7 @@ private:
     Handle<ui::Image> m_uiTexture;
     std::string m_photoID;
     bool m_hasStartedFetchingTexture = false;
+    bool mIsOnScreen = false;
 };
 
 /// On a `Picture`: shows the built-in photo frame.

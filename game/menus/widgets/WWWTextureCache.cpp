@@ -11,19 +11,25 @@ WWWTextureCache& WWWTextureCache::InstantiateGlobal(std::string_view name) {
 }
 
 Routine WWWTextureCache::GetTexture(std::string url, Callback callback) {
-    constexpr int kAttempts = 4;
+    if (const auto cached = imageCache.find(url); cached != imageCache.end()) {
+        if (callback) callback(cached->second);
+        co_return;
+    }
     const Handle<WWWTextureCache> self = this;  // the caller may outlive the cache
-    for (int attempt = 0; attempt < kAttempts && !imageCache.contains(url); ++attempt) {
+    for (int retries = 3;;) {
+        --retries;
         if (!requestCache.contains(url)) requestCache[url] = std::make_shared<net::Transfer>(net::Request::Get(url));
         const std::shared_ptr<net::Transfer> download = requestCache[url];
         while (!download->IsDone()) co_await NextFrame();
         if (!self) co_return;
 
-        std::erase_if(requestCache, [&](const auto& request) { return request.second == download; });
-        if (!download->Result().Ok()) continue;
-        // A reply that came is kept, or found not to be a picture, without asking again.
+        if (const auto recorded = requestCache.find(url);
+            recorded != requestCache.end() && recorded->second == download)
+            requestCache.erase(recorded);
+        if (!download->Result().Ok() && retries >= 0) continue;
+        // A reply that is not a picture is kept as none, so that it is asked for again next time.
         if (const ui::Picture picture = ui::Picture::Decode(download->Result().body);
-            picture && !imageCache.contains(url))
+            download->Result().Ok() && picture && !imageCache.contains(url))
             imageCache[url] = picture;
         break;
     }

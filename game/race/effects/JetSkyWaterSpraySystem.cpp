@@ -81,10 +81,12 @@ void JetSkyWaterSpraySystem::Lean() {
     const float tilt = input::Tilt().x;
     float left = base;
     float right = base;
-    if (std::abs(tilt) > kLeaningTilt) {
-        const float inner = std::max(kUsualLife - std::abs(tilt), 0.0f);
-        left = tilt < 0 ? inner : kOuterLife;
-        right = tilt < 0 ? kOuterLife : inner;
+    if (tilt < -kLeaningTilt) {
+        left = tilt + kUsualLife;
+        right = kOuterLife;
+    } else if (tilt > kLeaningTilt) {
+        left = kOuterLife;
+        right = kUsualLife - tilt;
     }
     m_leftSprayParticleSystem->SetLifetime(base, left);
     m_rightSprayParticleSystem->SetLifetime(base, right);

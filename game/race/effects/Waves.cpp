@@ -39,7 +39,7 @@ void WaterSurface::OnStart() {
     if (auto* collider = Owner().Get<physics::Collider>()) collider->SetTrigger(true);
 }
 
-void Buoyancee::BeforeDraw() {
+void Buoyancee::OnFrame() {
     constexpr float kPitchShare = 0.2f;
     const Vec2 sway = mWaves.Now();
     Owner().SetLocalEuler({kPitchShare * sway.x, 0, sway.y});

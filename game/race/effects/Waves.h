@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/core/Object.h"
-#include "engine/render/Cosmetic.h"
 
 namespace wb::game {
 
@@ -34,12 +33,12 @@ private:
 };
 
 /// Rocks a floating prop. It owns its object's local rotation, so colliders belong on another object.
-class Buoyancee : public render::Cosmetic {
+class Buoyancee : public Component {
 public:
     void Configure(Fields& field) override { mWaves.Configure(field); }
 
 private:
-    void BeforeDraw() override;
+    void OnFrame() override;
 
     Waves mWaves{{{{5.5f, {2.58f, 2.015f}}, {4.7f, {1.025f, 1.51f}}, {7.3f, {2.125f, 1.53f}}}}};
 };

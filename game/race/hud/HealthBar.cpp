@@ -52,9 +52,7 @@ Routine BlinkHealthBar::Blink() {
 }
 
 void healthbarnotification::OnStart() {
-    CallLater("ShowNotification", kFirstNoticeSeconds, [this] {
-        if (count == 0) ShowNotification();
-    });
+    CallLater("ShowNotification", kFirstNoticeSeconds, [this] { ShowNotification(); });
 }
 
 void healthbarnotification::ShowNotification() {
@@ -65,8 +63,12 @@ void healthbarnotification::ShowNotification() {
 
 void healthbarnotification::HideNotification() {
     ui::Fade(*Owner().Get<ui::Widget>(), 0, delay);
-    count = (count + 1) % kNoticeFades;
-    if (count != 0) CallLater("ShowNotification", delay, [this] { ShowNotification(); });
+    // Counting up to the last fade, and not round a cycle, lets a cycle started over a running one end too.
+    if (++count < kNoticeFades) {
+        CallLater("ShowNotification", delay, [this] { ShowNotification(); });
+    } else {
+        count = 0;
+    }
 }
 
 }  // namespace wb::game

@@ -113,11 +113,16 @@ void CStructureSetManager::LoadStructurePatternData() {
 void CStructureSetManager::InitializePool(const std::vector<Template>& inPrefabRefs, NamedTemplates& inReferenceDict,
                                           int inMaxCopies, NamesByType* inDict) {
     for (const Template& prefab : inPrefabRefs) {
-        if (!ObjectPoolManager::Register(prefab, inReferenceDict, inMaxCopies) || !inDict) continue;
-        Object& sample = ObjectPoolManager::CreatePooled(prefab);
-        if (const auto* structure = sample.Get<CStructure>())
-            (*inDict)[structure->m_structureType].push_back(prefab.Name());
-        ObjectPoolManager::DestroyPooled(&sample);
+        if (!prefab || !inReferenceDict.emplace(prefab.Name(), prefab).second) continue;
+        if (inDict) {
+            // A template's fields are read from a copy of its own, unseen, so that the pool holds just its count.
+            Object& holder = Object::Create("CStructureSample");
+            holder.SetActive(false);
+            if (const auto* structure = prefab.Instantiate(&holder).Get<CStructure>())
+                (*inDict)[structure->m_structureType].push_back(prefab.Name());
+            holder.Destroy();
+        }
+        ObjectPoolManager::Prewarm(prefab, inMaxCopies);
     }
 }
 

@@ -67,8 +67,8 @@ void MirvoSdkHud::BalanceUpdate(const WalletBalanceInfo& inInfo) {
     mUnreadChatIcon->SetVisible(Host().IsUnreadMessageExist() || Host().isUnreadStrangerMessageExist());
     RestChatIcon();
     if (!Host().isUnreadChallengeExist() && !Host().IsUnreadMessageExist()) return;
-    tween::PunchPosition(mChatIcon->Owner(), {0, 15, 0}, 0.2f)
-        .PauseEachRound(1)
+    tween::PunchPosition(mChatIcon->Owner(), {0, mChatIcon->Offset().y + 15, 0}, 0.2f)
+        .After(1)
         .Loops(tween::kForever, tween::Looping::BackAndForth)
         .Named("chat_anim");
 }
@@ -90,7 +90,7 @@ void MirvoSdkHud::OnClickAddCash() {
 
 void MirvoSdkHud::OnClickChat() {
     PlayTap();
-    Host().UpdateSocialInfos();
+    Host().GetUsersSocialDetails({});
     Host().DisplayUI(UserinterfaceType::eChatThreadUI);
 }
 

@@ -13,9 +13,12 @@ TEST_F(Motion, AnItemFliesFromOneWidgetToAnotherAndHidesBeforeItReports) {
     ui::Widget& coin = view.Item("coin");
     for (const PathType type : {PathType::Linear, PathType::CatmullRom}) {
         std::optional<bool> wasVisibleOnArrival;
+        const Vec3 from = item.PositionOver(view.Item("from"));
+        const Vec3 to = item.PositionOver(view.Item("to"));
+        coin.Owner().SetPosition(from);
         item.MoveComponent(
-            item.PositionOver(view.Item("from")), item.PositionOver(view.Item("to")), 0.2f,
-            [&] { wasVisibleOnArrival = coin.IsVisible(); }, 1, false, true, type, 50, tween::Ease::Linear);
+            from, to, 0.2f, [&] { wasVisibleOnArrival = coin.IsVisible(); }, 1, false, true, type, 50,
+            tween::Ease::Linear);
         RunFor(0.1);
         EXPECT_EQ(coin.Owner().LocalScale(), Vec3(0));
         RunFor(0.12);

@@ -272,9 +272,11 @@ Routine MatchStage::FlyCoins(float inPitch) {
     const auto fly = [this](const Coins& coins, const ChallengerDetails& from) {
         float delay = 0;
         for (ItemAnimator* coin : coins) {
-            coin->MoveComponent(coin->PositionOver(from.RootWidget()), coin->PositionOver(*mAnimateEndPos), delay, {},
-                                kCoinFlightSeconds, /*inverseCurve*/ false, /*shouldCurve*/ true, PathType::CatmullRom,
-                                kCoinCurve, tween::Ease::OutQuad);
+            const Vec3 start = coin->PositionOver(from.RootWidget());
+            const Vec3 end = coin->PositionOver(*mAnimateEndPos);
+            coin->Owner().SetPosition(start);
+            coin->MoveComponent(start, end, delay, {}, kCoinFlightSeconds, /*inverseCurve*/ false, /*shouldCurve*/ true,
+                                PathType::CatmullRom, kCoinCurve, tween::Ease::OutQuad);
             delay += kCoinStagger;
         }
     };

@@ -66,8 +66,10 @@ void PrizeFlight::MoveReward(Winner inWinner, std::function<void()> inLanded) {
 void PrizeFlight::Fly(const Side& inSide, std::function<void()> inLanded) {
     for (int i = 0; i < kCoinsPerSide; ++i) {
         ItemAnimator& coin = *inSide.mAnimateItems[i];
-        coin.MoveComponent(coin.PositionOver(*mPrizePoolPanel), coin.PositionOver(*inSide.mAnimatePos),
-                           static_cast<float>(i) * kCoinInterval, i == kCoinsPerSide - 1 ? inLanded : nullptr,
+        const Vec3 from = coin.PositionOver(*mPrizePoolPanel);
+        const Vec3 to = coin.PositionOver(*inSide.mAnimatePos);
+        coin.Owner().SetPosition(from);
+        coin.MoveComponent(from, to, static_cast<float>(i) * kCoinInterval, i == kCoinsPerSide - 1 ? inLanded : nullptr,
                            kMoveTime, /*inverseCurve*/ true, /*shouldCurve*/ true, PathType::CatmullRom, kCurveOffset,
                            tween::Ease::OutQuad);
     }

@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 #include "game/menus/framework/TopBar.h"
+#include "game/menus/pages/CheckPointPage.h"
 #include "game/menus/pages/Options.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/audio/AudioSourceComponent.h"
@@ -131,6 +132,15 @@ TEST_F(Navigation, OnlyAnUnlockedEscapeTrackStarts) {
     EXPECT_EQ(VisibleText("CheckPointCell[0]"), "escape track 01\nfirst splash\nbeat 500 m.\nin 0:40 min.\n");
     Follow("CheckPointCell[1]");
     EXPECT_EQ(Scenes::Current(), "UI");
+
+    auto& cell = *Find("CheckPointCell[0]").Owner().Get<CheckPointCell>();
+    cell.SetStars(1);
+    cell.SetStars(4);  // more than it can show: left as it was
+    for (const auto& [star, shade] : {std::pair{"star1", 1.0f}, {"star2", 0.5f}, {"star3", 0.5f}}) {
+        const Color colour = Find(std::string("CheckPointCell[0]/") + star).GetColor();
+        EXPECT_NEAR(colour.r, shade, 0.01) << star;
+        EXPECT_EQ(colour.r, colour.b) << star << " is grey";
+    }
 
     // Steps of 160; both buttons show past 150, only "up" below 10, and "up" hides only past 2710.
     const auto& list = Find<ui::ScrollView>("CheckPointPage/list");

@@ -60,7 +60,8 @@ TEST_F(Shopping, APowerUpAtItsTopLevelTakesNothing) {
     Follow("powerups");
     for (int i = 0; i < 7; ++i) Tap("PowerUps/NearMiss");
     EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 10000 - 80 - 200 - 500 - 1100 - 2200);
-    EXPECT_FALSE(IsShown("PowerUps/NearMiss/CostDetail"));
+    EXPECT_FALSE(IsShown("PowerUps/NearMiss/CostDetail/price"));
+    EXPECT_TRUE(IsShown("PowerUps/NearMiss/gain")) << "it tells the top level's gain";
 }
 
 TEST_F(Shopping, WithoutAStoreAPackSaysSoAtOnceAndTheStoreStaysUsable) {

@@ -19,8 +19,14 @@ using Widgets = test::MenuTest;
 TEST(MenuHelpers, NamesAreTrimmedAndTargetsRounded) {
     EXPECT_EQ(Utility::GetTrimmedName("Wilhelmina Jones", 12), "wilhelmina j...");
     EXPECT_EQ(Utility::GetTrimmedName("ABC", 12), "abc");
-    for (const auto& [value, step, expected] :
-         {std::tuple(23, 5, 25), {22, 5, 20}, {25, 10, 20}, {26, 10, 30}, {8, 5, 8}}) {
+    for (const auto& [value, step, expected] : {std::tuple(23, 5, 25),
+                                                {22, 5, 20},
+                                                {25, 10, 20},
+                                                {26, 10, 30},
+                                                {8, 5, 8},
+                                                {10, 100, 10},
+                                                {150, 100, 100},
+                                                {151, 100, 200}}) {
         EXPECT_EQ(Utility::ClosestMultiple(value, step), expected) << value;
     }
 }
@@ -32,6 +38,8 @@ TEST(MenuHelpers, ColoursSurviveTheWayThroughHue) {
     }
     EXPECT_EQ(ColorHSV(Color{0.5f, 0.5f, 0.5f, 1}).h, -1);
     EXPECT_EQ(ColorHSV(360, 1, 1).ToColor().b, 0);
+    EXPECT_EQ(ColorHSV(400, 0.5f, 0.25f).ToString(), "h: 360.00, s: 0.50, v: 0.25, a: 1.00");
+    EXPECT_EQ(ColorHSV::Lerp(ColorHSV(350, 1, 1), ColorHSV(10, 1, 1), 0.5f).h, 180) << "the long way round";
 }
 
 TEST_F(Widgets, ALongPressRepeatsUntilItIsLetGo) {

@@ -1,9 +1,12 @@
 #include "engine/audio/Source.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/storage/Preferences.h"
 #include "game/race/effects/CEffectsManager.h"
 #include "game/race/effects/Qualitysettings.h"
+#include "game/race/effects/Waves.h"
 #include "tests/support/race/RaceTest.h"
 
 namespace wb::game {
@@ -64,6 +67,34 @@ TEST_F(Effects, TheSprayShowsAtSpeedAndStopsInAJump) {
     Frame();
     EXPECT_EQ(plume.Get<render::ParticleEffect>()->Tint().a, 0);
     EXPECT_EQ(plume.Get<audio::Source>()->Volume(), 0);
+}
+
+TEST_F(Effects, APlumeOnTheInsideOfALeanDiesSoonerAndTheOtherLivesLonger) {
+    StartOnOpenWater();
+    const auto& left = Ski().Trans().Find("WaterEffect/Left")->Get<render::ParticleEffect>()->Style();
+    const auto& right = Ski().Trans().Find("WaterEffect/Right")->Get<render::ParticleEffect>()->Style();
+    Frame();
+    EXPECT_EQ(left.lifetime.x, left.lifetime.y);
+    EXPECT_EQ(right.lifetime, left.lifetime);
+
+    input::feed::SetKey(input::Key::Left, true);
+    RunFor(1.5);
+    const float tilt = input::Tilt().x;
+    ASSERT_LT(tilt, -0.2f);
+    EXPECT_FLOAT_EQ(left.lifetime.y, tilt + 0.8f);
+    EXPECT_FLOAT_EQ(right.lifetime.y, 1.2f);
+    EXPECT_EQ(left.lifetime.x, right.lifetime.x);
+    input::feed::SetKey(input::Key::Left, false);
+}
+
+TEST_F(Effects, AFloatingPropRocksEveryFrameWhetherDrawnOrNot) {
+    Buoyancee& prop = Spawn<Buoyancee>("Barrel");
+    RunFor(0.3);
+    const auto t = static_cast<float>(Time::Now());
+    const float x = 0.2f * (2.58f * std::sin(5.5f * t) + 1.025f * std::sin(4.7f * t) + 2.125f * std::sin(7.3f * t));
+    const float z = 2.015f * std::sin(5.5f * t) + 1.51f * std::sin(4.7f * t) + 1.53f * std::sin(7.3f * t);
+    const Quat expected = FromEuler(x, 0, z);
+    EXPECT_NEAR(std::abs(glm::dot(prop.Owner().LocalRotation(), expected)), 1, 1e-5);
 }
 
 using Quality = test::HeadlessTest;

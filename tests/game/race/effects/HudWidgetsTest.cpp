@@ -76,6 +76,20 @@ TEST_F(HudWidgets, TheHealthBarRoundsUpAndChangesColour) {
     }
 }
 
+TEST_F(HudWidgets, AHealthNoticeStartedOverARunningOneStillEnds) {
+    auto& notice = *Object::FindComponent<healthbarnotification>();
+    const auto& widget = *notice.Owner().Get<ui::Widget>();
+    RunFor(6);  // past the notice that each race starts with
+    notice.ShowNotification();
+    RunFor(0.15);
+    notice.ShowNotification();
+    RunFor(4);
+    EXPECT_EQ(notice.count, 0);
+    EXPECT_EQ(widget.Alpha(), 0);
+    RunFor(2);
+    EXPECT_EQ(widget.Alpha(), 0) << "and never again";
+}
+
 TEST_F(HudWidgets, TheCornersFlashForDamageOnly) {
     const auto full = static_cast<int>(State().GetJetSkiUpgradeCurrentValue(UpgradeType::kUpgradeHealth));
     for (const auto& [health, flashes] : {std::pair(full, false), {-1, false}, {full - 20, true}}) {

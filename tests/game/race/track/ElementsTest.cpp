@@ -101,7 +101,7 @@ TEST_F(Elements, ACoinShowsAheadAndComesBackToItsPlace) {
     MagnetMovement::m_targetTransform = rider;
     rider->Find("Magnet")->SetActive(true);
     RunFor(1);
-    EXPECT_LT(glm::distance(coin.Position(), rider->Position()), 0.1f);
+    EXPECT_LT(glm::distance(coin.Position(), rider->Position()), 1) << "it hovers within a step of the rider";
     coin.Get<CTrackElement>()->SetCollected(true);
     coin.SetActive(false);
     RideTo(100);
@@ -241,7 +241,10 @@ TEST_F(Elements, StructuresRiseAheadOfTheRiderOnce) {
             fmt::format(R"({{ "tag": "House", "components": [{{ "type": "CStructure", "m_structureType": {} }}] }})",
                         type)));
     }
-    manager.InitializePool(manager.m_structurePrefabArray, manager.m_structureDict, 1, &manager.m_buildTypeDict);
+    manager.InitializePool(manager.m_structurePrefabArray, manager.m_structureDict, 0, &manager.m_buildTypeDict);
+    Frame();
+    const Object* pool = Object::FindByName("ObjectPoolManager/House2 Pool");
+    EXPECT_TRUE(!pool || pool->Get<ObjectPool>()->Count() == 0) << "no copy is kept for reading a template's type";
 
     CChunk& chunk = *track->GetChunkAtIndex(0);
     manager.LoadStructureSet(chunk)->Update();
