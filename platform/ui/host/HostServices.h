@@ -63,6 +63,9 @@ public:
                          const std::string& inMessageId, const std::string& inChatRoomId,
                          Reply<ServerBasicData> inCallback);
     bool CanSwitchToChallengeTab() const { return false; }
+    void ClaimYoutubeReferralCode(const std::string& inCode, const std::string& inTournamentCategory,
+                                  const std::string& inTournamentId, bool inIsChallenge,
+                                  Reply<ServerBasicData> inCallback);
 
     // Games. Both records are null when unknown.
     const BasicGameDetails* GameDetail() const;
