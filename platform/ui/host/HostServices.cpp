@@ -42,8 +42,9 @@ void HostServices::RegisterOrLogin(const std::string& inMobileNo, Reply<ServerBa
 }
 
 void HostServices::VerifyOTP(int inOTP, const std::string& inMobileNo, const std::string& inCountry,
+                             const std::string& inState, const std::string& inDOB,
                              Reply<VerifyOTPResponse> inCallback) {
-    SDK().Login().VerifyOTP(inOTP, inMobileNo, inCountry,
+    SDK().Login().VerifyOTP(inOTP, inMobileNo, inCountry, inState, inDOB,
                             [inCallback](RequestStatus status, const UserBasicInfo* reply) {
                                 if (!reply) return inCallback(status, nullptr);
                                 const VerifyOTPResponse response(*reply);

@@ -32,8 +32,8 @@ class HostServices {
 public:
     // Account and profile.
     void RegisterOrLogin(const std::string& inMobileNo, Reply<ServerBasicData> inCallback);
-    void VerifyOTP(int inOTP, const std::string& inMobileNo, const std::string& inCountry,
-                   Reply<VerifyOTPResponse> inCallback);
+    void VerifyOTP(int inOTP, const std::string& inMobileNo, const std::string& inCountry, const std::string& inState,
+                   const std::string& inDOB, Reply<VerifyOTPResponse> inCallback);
     void ResendOTP(const std::string& inMobileNo, Reply<ServerBasicData> inCallback);
     void PlayerRegistrationSucessful(bool inNewUser);
     void GetPlayerProfile(Reply<PlayerGamesServerInfo> inCallback);
