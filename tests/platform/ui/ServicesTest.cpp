@@ -62,7 +62,8 @@ TEST_F(Services, AChatIsUnreadWhileTheWalletsTimeDiffersFromTheOneLastRead) {
              {"1700000500", "1700000000", true},
              {"1700000500", "1700000500", false},
          }) {
-        SDK().Balance().ReplaceWallet({.mChatTime = wallet, .mStrangerChatTime = wallet, .mActiveReceivedChallenges = 1});
+        SDK().Balance().ReplaceWallet(
+            {.mChatTime = wallet, .mStrangerChatTime = wallet, .mActiveReceivedChallenges = 1});
         SDK().CurrentUserPreference().SetChatTime(lastRead);
         SDK().CurrentUserPreference().SetStrangerChatTime(lastRead);
         EXPECT_EQ(Host().IsUnreadMessageExist(), unread) << wallet.value_or("none") << " " << lastRead.value_or("none");

@@ -19,7 +19,7 @@ struct WalletBalanceInfo {
     platform::BanType mBanType{};
     std::string mBanTimeStamp;
     platform::KYCStatus mKYCStatus{};
-    std::string mPhoneNo;  // with a two-digit country prefix
+    std::string mPhoneNo;                  // with a two-digit country prefix
     std::optional<std::string> mChatTime;  // of the newest message for the player, absent when there is none
     std::optional<std::string> mStrangerChatTime;
     int mActiveReceivedChallenges = 0;
