@@ -101,7 +101,6 @@ void SampleTest::OnClickClickMe() {
 }
 
 void SampleTest::OnClickEnd() {
-    if (!mIsGameStarted) return;  // a finished game was handed over once already
     mRemainingGameTime = 0;
     m_TimeBar->SetFill(0);
     EndGame();
@@ -138,9 +137,18 @@ void SampleTest::ShowScore() {
     m_ScoreText->SetText(std::to_string(mScore));
 }
 
+bool SampleTest::IsSynchronousGamePlay() const {
+    return Host().PhotonChallenge().IsSynchronousGamePlay();
+}
+
+std::int64_t SampleTest::ChallengeOpponentCurrentScore(float /*inTime*/) const {
+    return IsSynchronousGamePlay() ? static_cast<std::int64_t>(Host().PhotonChallenge().GetOpponentsScore()) : 0;
+}
+
 void SampleTest::ShowOpponentScore() {
-    platform::IPhotonChallenge& room = Host().PhotonChallenge();
-    const auto score = room.IsSynchronousGamePlay() ? static_cast<std::int64_t>(room.GetOpponentsScore()) : -1;
+    if (!mOpponentScoreText) return;
+    if (!IsSynchronousGamePlay()) return mOpponentScoreText->SetText("-");
+    const std::int64_t score = ChallengeOpponentCurrentScore(mRemainingGameTime);
     mOpponentScoreText->SetText(score == -1 ? "-" : std::to_string(score));
 }
 

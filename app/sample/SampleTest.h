@@ -35,6 +35,9 @@ private:
     void ShowGame(bool inPlaying);
     void ShowScore();
     void ShowOpponentScore();
+    bool IsSynchronousGamePlay() const;
+    /// The time is not used.
+    std::int64_t ChallengeOpponentCurrentScore(float inTime) const;
     void SendLiveScore() const;
 
     Handle<ui::Widget> m_GameMainMenu;

@@ -24,9 +24,8 @@ constexpr char kTinyPicture[] =
     "/9j/2wBDAAEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQH/wAAL"
     "CAAIAAgBAREA/8QAFAABAAAAAAAAAAAAAAAAAAAAAP/EABQQAQAAAAAAAAAAAAAAAAAAAAD/2gAIAQEAAD8AP//Z";
 
-/// Opens one screen by itself. These need an account, so a player without one is asked to sign in.
+/// Opens one screen by itself, signed in or not.
 void OpenScreen(platform::UserinterfaceType inType, const platform::Payload& inData = 0) {
-    if (!Host().IsLoggedIn()) return Host().Open();
     Host().SetSDKVisibleStatus(true);
     ui::Window::Current().SetScreenOrientation(ui::Orientation::Portrait);
     Host().DisplayUI(inType, inData);
@@ -74,6 +73,7 @@ void DumpBytes() {
 }  // namespace
 
 void SampleTools::Bind(ui::View& view) {
+    ImageLink = storage::settings::Text("sample.pictureAddress");
     mImageSprite = view.Image("picture");
     TestPanel = view.Item("testPanel");
     view.Button("myCoupons").OnClick(this, OnClickMyCoupons);
@@ -90,7 +90,7 @@ void SampleTools::OnFrame() {
     using input::Key, input::WasPressed;
     if (Host().IsSDKUIVisible()) return;
     if (WasPressed(Key::I)) log::Info("stat {}", Host().CanShowNewTag("com.Velquin.mirvo_pinvale"));
-    if (WasPressed(Key::Left)) TestImageDownload("a", storage::settings::Text("sample.pictureAddress"));  // the key A
+    if (WasPressed(Key::Left)) TestImageDownload("a", ImageLink);  // the key A
     if (WasPressed(Key::M)) DumpBytes();
     if (WasPressed(Key::S)) OnSelectMyCoupons();
 }

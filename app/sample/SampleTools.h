@@ -15,6 +15,7 @@ class SampleTools final : public ui::Controller {
     void OnScrollValChange(float inVertical);
     void TestImageDownload(const std::string& inHash, const std::string& inAddress);
 
+    std::string ImageLink;  // of the picture that the download test fetches
     Handle<ui::Image> mImageSprite;
     Handle<ui::Widget> TestPanel;
 };

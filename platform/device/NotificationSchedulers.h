@@ -57,6 +57,7 @@ struct LocalNotificationInfo {
     int mNotificationID = 0;
     std::int64_t mSecondsAfterToTrigger = 0;
 
+    std::int64_t SecondsAfterToTrigger() const { return mSecondsAfterToTrigger; }
     void UpdateSecondsAfterToTrigger(std::int64_t inSeconds) { mSecondsAfterToTrigger = inSeconds; }
     std::int64_t ScheduleTournamentAfterSeconds(DateTime inNow) const {
         return (mScheduledDate - inNow).TotalMilliseconds() / 1000;

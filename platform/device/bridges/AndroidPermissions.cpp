@@ -34,7 +34,8 @@ void AndroidPermissions::RequestPermission(const Names& inPermissions,
     if (inPermissions.empty() || status == PermissionStatus::ePermissionGranted) return self.Answer(status);
 
     storage::prefs::SetInt(inPermissions.front(), 1);
-    if (!CallWithNames("RequestPermission", inPermissions)) self.Answer(PermissionStatus::ePermissionBlocked);
+    if (!CallWithNames("RequestPermission", inPermissions)) return self.Answer(PermissionStatus::ePermissionBlocked);
+    self.isPermissionRequested = true;
 }
 
 void AndroidPermissions::OnRequestPermissionResults(const std::string& inText) {
@@ -42,7 +43,9 @@ void AndroidPermissions::OnRequestPermissionResults(const std::string& inText) {
 }
 
 void AndroidPermissions::OnForeground() {
-    if (!mPermissionRequests.empty()) Answer(GetPermissionStatus(mPermissionRequests));
+    if (!isPermissionRequested || mPermissionRequests.empty()) return;
+    isPermissionRequested = false;
+    Answer(GetPermissionStatus(mPermissionRequests));
 }
 
 void AndroidPermissions::Answer(PermissionStatus inStatus) {

@@ -23,7 +23,8 @@ private:
     void Answer(PermissionStatus inStatus);
 
     IPlatformUtilities::PermissionAnswered mPermissionsCallback;
-    Names mPermissionRequests;  // empty once answered
+    Names mPermissionRequests;           // empty once answered
+    bool isPermissionRequested = false;  // the phone was asked, and no return to the foreground has looked since
 };
 
 }  // namespace wb::platform

@@ -39,6 +39,7 @@ void AndroidReadContactDetails::RequestPermissionToAccessContactDetails(
 }
 
 void AndroidReadContactDetails::OnRecieveContactDetails(const std::string& inText) {
+    if (inText.empty()) return Complete(mOnReadContacts, false, Contacts());
     if (mOnReadContacts) StartRoutine(ParseAndComplete(inText, std::exchange(mOnReadContacts, nullptr)));
 }
 

@@ -309,7 +309,8 @@ void RegistrationLoginScreen::OnClickVerify() {
 void RegistrationLoginScreen::Verify(int inCode) {
     ShowCodeSpinner(*mFinalSpinner, true);
     Events().OnSubmittedOTP(inCode);
-    Host().VerifyOTP(inCode, mMobileNo, "India", {this, &RegistrationLoginScreen::OnVerifyReply});
+    Host().VerifyOTP(inCode, mMobileNo, "India", /*inState*/ {}, /*inDOB*/ {},
+                     {this, &RegistrationLoginScreen::OnVerifyReply});
 }
 
 void RegistrationLoginScreen::OnVerifyReply(RequestStatus inStatus, const VerifyOTPResponse* inReply) {

@@ -4,7 +4,6 @@
 
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
-#include "platform/client/features/wallet/ReferralClient.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 #include "platform/ui/payloads/WalletPayloads.h"
@@ -134,7 +133,7 @@ void ClaimReferralOnEntry(const std::string& inCategory, const std::string& inCo
     if (!profile || SDK().MirvoSDKSettings().ReferralBonusCreditOnRegistration()) return;
     const std::string& code =
         profile->YoutuberRefCode().empty() ? profile->UsedReferralCode() : profile->YoutuberRefCode();
-    SDK().Referrals().ClaimYoutubeCode(code, inContestId, inCategory, inIsChallenge, {});
+    Host().ClaimYoutubeReferralCode(code, inCategory, inContestId, inIsChallenge, {});
 }
 
 }  // namespace wb::platform

@@ -16,6 +16,7 @@
 #include "platform/client/features/social/ChatClient.h"
 #include "platform/client/features/social/FriendsClient.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/client/features/wallet/ReferralClient.h"
 #include "platform/client/images/ImageDownloader.h"
 #include "platform/device/IPlatformUtilities.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
@@ -29,8 +30,9 @@ const GameInfo* FindGame(const PlayerProfileInfo* inProfile, const std::string& 
     return game != inProfile->PlayerGames().end() ? &*game : nullptr;
 }
 
-bool IsUnread(const std::string& inLatest, const std::string& inLastRead) {
-    return !inLatest.empty() && inLatest != inLastRead;
+/// A time that the wallet does not carry means nothing to read; one never read differs from it.
+bool IsUnread(const std::optional<std::string>& inLatest, const std::optional<std::string>& inLastRead) {
+    return inLatest && inLatest != inLastRead;
 }
 
 }  // namespace
@@ -40,8 +42,9 @@ void HostServices::RegisterOrLogin(const std::string& inMobileNo, Reply<ServerBa
 }
 
 void HostServices::VerifyOTP(int inOTP, const std::string& inMobileNo, const std::string& inCountry,
+                             const std::string& inState, const std::string& inDOB,
                              Reply<VerifyOTPResponse> inCallback) {
-    SDK().Login().VerifyOTP(inOTP, inMobileNo, inCountry,
+    SDK().Login().VerifyOTP(inOTP, inMobileNo, inCountry, inState, inDOB,
                             [inCallback](RequestStatus status, const UserBasicInfo* reply) {
                                 if (!reply) return inCallback(status, nullptr);
                                 const VerifyOTPResponse response(*reply);
@@ -133,6 +136,13 @@ void HostServices::CancelChallenge(const std::string& inTemplateId, const std::s
                                        std::move(inCallback));
 }
 
+void HostServices::ClaimYoutubeReferralCode(const std::string& inCode, const std::string& inTournamentCategory,
+                                            const std::string& inTournamentId, bool inIsChallenge,
+                                            Reply<ServerBasicData> inCallback) {
+    SDK().Referrals().ClaimYoutubeCode(inCode, inTournamentId, inTournamentCategory, inIsChallenge,
+                                       std::move(inCallback));
+}
+
 const BasicGameDetails* HostServices::GameDetail() const {
     return SDK().Games().GameDetail();
 }
@@ -177,15 +187,18 @@ void HostServices::ReportChatMessage(const std::string& inRoomId, bool inDelete,
 }
 
 bool HostServices::IsUnreadMessageExist() const {
-    return IsUnread(UserWalletInfo().ChatTime(), SDK().CurrentUserPreference().ChatTime());
+    const WalletBalanceInfo* wallet = SDK().Balance().HeldWallet();
+    return wallet && IsUnread(wallet->ChatTime(), SDK().CurrentUserPreference().ChatTime());
 }
 
 bool HostServices::isUnreadStrangerMessageExist() const {
-    return IsUnread(UserWalletInfo().StrangerChatTime(), SDK().CurrentUserPreference().StrangerChatTime());
+    const WalletBalanceInfo* wallet = SDK().Balance().HeldWallet();
+    return wallet && IsUnread(wallet->StrangerChatTime(), SDK().CurrentUserPreference().StrangerChatTime());
 }
 
 bool HostServices::isUnreadChallengeExist() const {
-    return UserWalletInfo().ActiveReceivedChallenges() > 0;
+    const WalletBalanceInfo* wallet = SDK().Balance().HeldWallet();
+    return wallet && wallet->ActiveReceivedChallenges() > 0;
 }
 
 void HostServices::OnClickNoNetworkRetry(std::function<void(RequestStatus)> inCallback) {

@@ -32,8 +32,8 @@ class HostServices {
 public:
     // Account and profile.
     void RegisterOrLogin(const std::string& inMobileNo, Reply<ServerBasicData> inCallback);
-    void VerifyOTP(int inOTP, const std::string& inMobileNo, const std::string& inCountry,
-                   Reply<VerifyOTPResponse> inCallback);
+    void VerifyOTP(int inOTP, const std::string& inMobileNo, const std::string& inCountry, const std::string& inState,
+                   const std::string& inDOB, Reply<VerifyOTPResponse> inCallback);
     void ResendOTP(const std::string& inMobileNo, Reply<ServerBasicData> inCallback);
     void PlayerRegistrationSucessful(bool inNewUser);
     void GetPlayerProfile(Reply<PlayerGamesServerInfo> inCallback);
@@ -63,6 +63,9 @@ public:
                          const std::string& inMessageId, const std::string& inChatRoomId,
                          Reply<ServerBasicData> inCallback);
     bool CanSwitchToChallengeTab() const { return false; }
+    void ClaimYoutubeReferralCode(const std::string& inCode, const std::string& inTournamentCategory,
+                                  const std::string& inTournamentId, bool inIsChallenge,
+                                  Reply<ServerBasicData> inCallback);
 
     // Games. Both records are null when unknown.
     const BasicGameDetails* GameDetail() const;

@@ -61,6 +61,45 @@ TEST_F(SampleHost, SignsInPlaysAndSubmitsAScore) {
     EXPECT_EQ(TextOf("lastScore"), "5");
 }
 
+TEST_F(SampleHost, EndingAtOnceHandsOverTheWholeTimeAndNoPattern) {
+    const std::string cup = server.AddTournament(json::Parse(R"({"entry_type": 4, "entry": 8, "bonus_cash": 8})"));
+    Tap("open");
+    Rest();
+    SignInByTaps();
+    GoBackTo(eMainMenu);
+    Enter(cup);
+    Score(3);
+    Tap("end");
+    ASSERT_TRUE(RunUntil([] { return platform::Host().IsSDKUIVisible(); }, 5));
+    Frames(2);
+    Rest();
+    ASSERT_EQ(server.Received(218).size(), 1u);
+    // The scene makes a game 30 s long; the result screen adds the closing point.
+    const std::string body = json::Write(server.Received(218).at(0).body);
+    EXPECT_THAT(body, testing::HasSubstr(R"("score":3,"dur":30,)"));
+    EXPECT_THAT(body, testing::HasSubstr(R"("play_ptrn":[{"time":30,"score":3}])"));
+}
+
+TEST_F(SampleHost, EachToolsScreenOpensSignedOutToo) {
+    for (const auto& [button, screen] :
+         {std::pair{"myCoupons", eMyCouponsUI}, {"selectCoupons", eSelectCouponsUI}, {"refer", eReferAndEarnUI}}) {
+        Tap(button);
+        Rest();
+        EXPECT_NE(platform::Stack().Find(screen), nullptr);
+        // What the coupon screens ask for is refused for want of a session, and cancelling that leaves them.
+        if (Top() == eSessionExpiredDialog) {
+            Tap("SessionExpiredSDKUI/cancel");
+            Rest();
+        }
+        if (Top() == screen) {
+            Back();
+            Rest();
+        }
+        EXPECT_EQ(Top(), eNone);
+        EXPECT_TRUE(CanTap(button));
+    }
+}
+
 TEST_F(SampleHost, EveryToolComesBackToTheMenu) {
     SignIn({.welcomed = true});
     for (const auto& [button, screen] :

@@ -103,9 +103,11 @@ TEST_F(Device, ContactsNeedThePermissionAndAReadableList) {
     EXPECT_EQ(book[0].second, "Aarav Mehta");
     EXPECT_EQ(book[8].first, "9812340022");
     EXPECT_EQ(book[9].first, "+919812340033");
-    native::Send(AndroidReadContactDetails::kObjectName, "OnRecieveContactDetails", "{broken");
-    read();
-    EXPECT_THAT(counts, ElementsAre(-1, testing::Gt(5), -1));
+    for (const char* answer : {"{broken", ""}) {
+        native::Send(AndroidReadContactDetails::kObjectName, "OnRecieveContactDetails", answer);
+        read();
+    }
+    EXPECT_THAT(counts, ElementsAre(-1, testing::Gt(5), -1, -1));
 }
 
 TEST_F(Device, OnlyTheLastPickerAnswersWithAPngOrWithAFailure) {

@@ -1,4 +1,8 @@
+#include "engine/core/Time.h"
+#include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/config/UserPreference.h"
 #include "platform/client/core/request/ServerMessageType.h"
+#include "platform/client/core/request/Transport.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
 #include "tests/support/platform/PlatformTest.h"
 
@@ -41,6 +45,53 @@ TEST_F(Services, AGameCountsAsReviewedOnlyOnceTheServerHasTakenTheReview) {
     Review();
     EXPECT_THAT(statuses, testing::ElementsAre(406, 200));
     EXPECT_TRUE(Host().IsGameReviewed(game));
+}
+
+TEST_F(Services, AChatIsUnreadWhileTheWalletsTimeDiffersFromTheOneLastRead) {
+    using Time = std::optional<std::string>;
+    struct Case {
+        Time wallet, lastRead;
+        bool unread;
+    };
+    for (const auto& [wallet, lastRead, unread] : {
+             Case{std::nullopt, "1700000000", false},
+             {std::nullopt, std::nullopt, false},
+             {"", std::nullopt, true},
+             {"", "", false},
+             {"1700000500", std::nullopt, true},
+             {"1700000500", "1700000000", true},
+             {"1700000500", "1700000500", false},
+         }) {
+        SDK().Balance().ReplaceWallet(
+            {.mChatTime = wallet, .mStrangerChatTime = wallet, .mActiveReceivedChallenges = 1});
+        SDK().CurrentUserPreference().SetChatTime(lastRead);
+        SDK().CurrentUserPreference().SetStrangerChatTime(lastRead);
+        EXPECT_EQ(Host().IsUnreadMessageExist(), unread) << wallet.value_or("none") << " " << lastRead.value_or("none");
+        EXPECT_EQ(Host().isUnreadStrangerMessageExist(), unread);
+        EXPECT_TRUE(Host().isUnreadChallengeExist());
+    }
+}
+
+TEST_F(Services, AVideoReferralClaimTakesTheCategoryBeforeTheTournament) {
+    Host().ClaimYoutubeReferralCode("VLOG7", "mega", "T100001", true, {});
+    Settle();
+    ASSERT_EQ(server.Received(ServerMessageType::eClaimYoutubeReferralCode).size(), 1u);
+    EXPECT_THAT(json::Write(server.Received(ServerMessageType::eClaimYoutubeReferralCode).at(0).body),
+                testing::HasSubstr(R"("code":"VLOG7",)"));
+    EXPECT_THAT(json::Write(server.Received(ServerMessageType::eClaimYoutubeReferralCode).at(0).body),
+                testing::HasSubstr(R"("is_challenge":true,"tid":"T100001","category":"mega"})"));
+}
+
+TEST_F(Services, RequestsServedAreCountedPerSecondSinceTheStart) {
+    const auto served = [] { return SDK().Network().TotalAPIsServedPerSecond() * Time::Unscaled(); };
+    ASSERT_LT(Time::Unscaled(), 1);
+    EXPECT_EQ(SDK().Network().TotalAPIsServedPerSecond(), 0);
+    RunFor(1);
+    const double before = served();
+    EXPECT_GT(before, 0.5);
+    Host().GetBalanceInfo();
+    Settle();
+    EXPECT_NEAR(served() - before, 1, 0.01);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::string ClientTest::SignIn(sandbox::NewAccount account) {
     LoginClient& login = Manager().Login();
     login.RegisterOrLoginWithMobileNo("", account.phone, {});
     Settle();
-    login.VerifyOTP(server.LastCode(account.phone), account.phone, "India", {});
+    login.VerifyOTP(server.LastCode(account.phone), account.phone, "India", {}, {}, {});
     Settle();
     login.PlayerRegistrationSucessful();
     Settle();

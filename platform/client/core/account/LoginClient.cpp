@@ -25,6 +25,7 @@ void LoginClient::ResendOTP(const std::string& inMobileNo, const std::string& in
 }
 
 void LoginClient::VerifyOTP(int inOTP, const std::string& inMobileNo, const std::string& inCountry,
+                            const std::string& /*inState*/, const std::string& /*inDOB*/,
                             Reply<UserBasicInfo> inCallback) {
     const VerifyOtpClientData body{.mOTP = inOTP,
                                    .mAppSecret = mManager.Setup().mAppSecret,

@@ -26,8 +26,9 @@ public:
 
     void ResendOTP(const std::string& inMobileNo, const std::string& inName, Reply<ServerBasicData> inCallback);
     /// The player is signed in by the time a reply of status 200 reaches the callback.
-    void VerifyOTP(int inOTP, const std::string& inMobileNo, const std::string& inCountry,
-                   Reply<UserBasicInfo> inCallback);
+    /// The state and the birth date are not sent.
+    void VerifyOTP(int inOTP, const std::string& inMobileNo, const std::string& inCountry, const std::string& inState,
+                   const std::string& inDOB, Reply<UserBasicInfo> inCallback);
     void GetDOBDetails(const std::string& inMobileNo, Reply<DOBDetailsServerResponse> inCallback);
 
     /// For when the registration screens are done: loads everything that belongs to the account.

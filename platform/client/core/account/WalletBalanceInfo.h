@@ -19,9 +19,9 @@ struct WalletBalanceInfo {
     platform::BanType mBanType{};
     std::string mBanTimeStamp;
     platform::KYCStatus mKYCStatus{};
-    std::string mPhoneNo;  // with a two-digit country prefix
-    std::string mChatTime;
-    std::string mStrangerChatTime;
+    std::string mPhoneNo;                  // with a two-digit country prefix
+    std::optional<std::string> mChatTime;  // of the newest message for the player, absent when there is none
+    std::optional<std::string> mStrangerChatTime;
     int mActiveReceivedChallenges = 0;
     std::int64_t mWithdraw = 0;
 
@@ -51,8 +51,8 @@ struct WalletBalanceInfo {
     const std::string& BanTimeStamp() const { return mBanTimeStamp; }
     platform::KYCStatus KYCStatus() const { return mKYCStatus; }
     const std::string& PhoneNo() const { return mPhoneNo; }
-    const std::string& ChatTime() const { return mChatTime; }
-    const std::string& StrangerChatTime() const { return mStrangerChatTime; }
+    const std::optional<std::string>& ChatTime() const { return mChatTime; }
+    const std::optional<std::string>& StrangerChatTime() const { return mStrangerChatTime; }
     int ActiveReceivedChallenges() const { return mActiveReceivedChallenges; }
     std::int64_t TotalWithdrawals() const { return mWithdraw; }
 

@@ -85,10 +85,11 @@ public:
 
     void Fields(json::Visitor& field);
 
-    const std::string& ChatTime() const { return mChatTime; }
-    void SetChatTime(std::string inTime) { mChatTime = std::move(inTime); }
-    const std::string& StrangerChatTime() const { return mStrangerChatTime; }
-    void SetStrangerChatTime(std::string inTime) { mStrangerChatTime = std::move(inTime); }
+    /// The wallet's chat times when the player last read those chats; absent before that.
+    const std::optional<std::string>& ChatTime() const { return mChatTime; }
+    void SetChatTime(std::optional<std::string> inTime) { mChatTime = std::move(inTime); }
+    const std::optional<std::string>& StrangerChatTime() const { return mStrangerChatTime; }
+    void SetStrangerChatTime(std::optional<std::string> inTime) { mStrangerChatTime = std::move(inTime); }
     const std::string& LastAnnouncementTime() const { return mLastAnnouncementTime; }
     /// Keeps the later of the stored and the given Unix seconds.
     void SetAnnouncementTimeStamp(const std::string& inTime);
@@ -165,8 +166,8 @@ private:
     FeedBackViewDetails& EditReview(const std::string& inGameId);
 
     int mTokenThreshold = 0;  // only carried through the file
-    std::string mChatTime;
-    std::string mStrangerChatTime;
+    std::optional<std::string> mChatTime;
+    std::optional<std::string> mStrangerChatTime;
     std::vector<FeedBackViewDetails> mReviewDetials;
     std::vector<IntervalAPIDetail> mIntervalAPIsLogs;
     ContactList mContactsList;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/codec/Codec.h"
+#include "engine/core/Time.h"
 #include "engine/native/Device.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Text.h"
@@ -167,7 +168,13 @@ RequestStatus Transport::Fail(std::int64_t inHttpCode, std::string inMessage) {
     return RequestStatus::eFailed;
 }
 
+float Transport::TotalAPIsServedPerSecond() const {
+    const double playTime = Time::Unscaled();
+    return playTime < 1 ? 0 : static_cast<float>(static_cast<double>(mTotalAPIsServed) / playTime);
+}
+
 void Transport::APIPerformance(ClientRequest& inRequest, std::size_t inBytes, double inSeconds) {
+    ++mTotalAPIsServed;
     if (inSeconds <= 0) return;
     const double kilobytes = static_cast<double>(inBytes) / 1024;
     const auto earlier = static_cast<double>(mTotalAPIConsideredForPerformace++);

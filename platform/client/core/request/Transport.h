@@ -70,6 +70,8 @@ public:
     /// Means over all replies: kilobytes a second, and seconds.
     double APIResponseSpeed() const { return mAPIResponseSpeed; }
     double APIResponseTime() const { return mAPIAverageResponseTime; }
+    /// Replies read per second since the start, 0 in the first second.
+    float TotalAPIsServedPerSecond() const;
 
 private:
     VelquinCommonData GetCommonData() const;
@@ -95,6 +97,7 @@ private:
     double mAPIResponseSpeed = 0;
     double mAPIAverageResponseTime = 0;
     std::int64_t mTotalAPIConsideredForPerformace = 0;
+    std::int64_t mTotalAPIsServed = 0;
 };
 
 }  // namespace wb::platform

@@ -28,7 +28,7 @@ public:
         RetryUntilDone();
         Manager().Login().RegisterOrLoginWithMobileNo("", kPhone, {});
         RetryUntilDone();
-        Manager().Login().VerifyOTP(server.LastCode(kPhone), kPhone, "India", {});
+        Manager().Login().VerifyOTP(server.LastCode(kPhone), kPhone, "India", {}, {}, {});
         RetryUntilDone();
         Manager().Login().PlayerRegistrationSucessful();
         RetryUntilDone();

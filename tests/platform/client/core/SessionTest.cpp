@@ -36,17 +36,21 @@ TEST_F(Session, OnlyTheRightCodeSignsIn) {
     const int code = server.LastCode("919876543210");
 
     Answer<UserBasicInfo> verified;
-    Manager().Login().VerifyOTP(code + 1, "919876543210", "India", verified);
+    Manager().Login().VerifyOTP(code + 1, "919876543210", "India", {}, {}, verified);
     Settle();
     EXPECT_EQ(verified->Status(), ServerStatusCode::eInvalidOTP);
     EXPECT_FALSE(Manager().IsLoggedIn());
     EXPECT_FALSE(storage::Exists("pz/user.vq"));
 
-    Manager().Login().VerifyOTP(code, "919876543210", "India", verified);
+    Manager().Login().VerifyOTP(code, "919876543210", "India", "Goa", "631152000", verified);
     Settle();
     EXPECT_TRUE(verified->NewUser());
     EXPECT_EQ(Manager().AccountId(), server.AccountOf("919876543210"));
     EXPECT_EQ(LastBody(Kind::eVerifyOTP)["otp"], json::Value(code));
+    // The state and the birth date stay behind.
+    EXPECT_EQ(LastBody(Kind::eVerifyOTP)["country"], json::Value("India"));
+    EXPECT_FALSE(LastBody(Kind::eVerifyOTP).Contains("state"));
+    EXPECT_FALSE(LastBody(Kind::eVerifyOTP).Contains("dob"));
 }
 
 TEST_F(Session, SurvivesBeingKilledAndRefreshesBeforeAnythingElse) {
@@ -220,7 +224,7 @@ TEST_F(Session, AnotherServerGetsNeitherTheAccountNorItsToken) {
     connectTo(other);
     Manager().Login().RegisterOrLoginWithMobileNo("", "919811111111", {});
     Settle();
-    Manager().Login().VerifyOTP(other.LastCode("919811111111"), "919811111111", "India", {});
+    Manager().Login().VerifyOTP(other.LastCode("919811111111"), "919811111111", "India", {}, {}, {});
     Settle();
     const std::string there = Manager().AccountId();
     ASSERT_EQ(there, other.AccountOf("919811111111"));
