@@ -99,7 +99,8 @@ bool Node::Has(const char* property) const {
 
 Node::KnownProperty& Node::Known(const char* name) const {
     const auto found = std::ranges::find(mKnownProperties, std::string_view(name), &KnownProperty::name);
-    return found != mKnownProperties.end() ? *found : mKnownProperties.emplace_back(KnownProperty{name, nullptr, {}, {}});
+    return found != mKnownProperties.end() ? *found
+                                           : mKnownProperties.emplace_back(KnownProperty{name, nullptr, {}, {}});
 }
 
 const QMetaProperty* Node::Declared(const char* name) const {

@@ -178,9 +178,8 @@ Surface* Surface::Find() {
 }
 
 bool Surface::IsBackdropCovered() const {
-    return std::ranges::any_of(mCanvases->childItems(), [this](const QQuickItem* frame) {
-        return frame->isVisible() && Covers(*frame);
-    });
+    return std::ranges::any_of(mCanvases->childItems(),
+                               [this](const QQuickItem* frame) { return frame->isVisible() && Covers(*frame); });
 }
 
 // A frame keeps its holder for life, and tells when it shows, moves in front or behind, or starts or stops covering.
@@ -197,9 +196,11 @@ QQuickItem* Surface::HolderOf(QQuickItem& frame) {
     connect(&frame, &QQuickItem::zChanged, this, noteChange);
     const QMetaProperty covers = frame.metaObject()->property(frame.metaObject()->indexOfProperty("covers"));
     if (covers.hasNotifySignal()) {
-        auto* relay = new Relay([surface = QPointer<Surface>(this)](const QString&) {
-            if (surface) surface->mCanvasesChanged = true;
-        }, &frame);
+        auto* relay = new Relay(
+            [surface = QPointer<Surface>(this)](const QString&) {
+                if (surface) surface->mCanvasesChanged = true;
+            },
+            &frame);
         const QMetaObject& type = *relay->metaObject();
         connect(&frame, covers.notifySignal(), relay, type.method(type.indexOfSlot("fire()")));
     }
