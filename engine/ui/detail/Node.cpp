@@ -1,5 +1,7 @@
 #include "engine/ui/detail/Node.h"
 
+#include <algorithm>
+
 #include <QMatrix4x4>
 
 #include "engine/core/Loop.h"
@@ -92,20 +94,40 @@ QQuickItem& Node::Container() const {
 }
 
 bool Node::Has(const char* property) const {
-    return Item().metaObject()->indexOfProperty(property) >= 0;
+    return Declared(property) != nullptr;
+}
+
+Node::KnownProperty& Node::Known(const char* name) const {
+    const auto found = std::ranges::find(mKnownProperties, std::string_view(name), &KnownProperty::name);
+    return found != mKnownProperties.end() ? *found
+                                           : mKnownProperties.emplace_back(KnownProperty{name, nullptr, {}, {}});
+}
+
+const QMetaProperty* Node::Declared(const char* name) const {
+    QQuickItem& item = Item();
+    KnownProperty& known = Known(name);
+    if (!known.declared || known.type != item.metaObject()) {
+        known.type = item.metaObject();
+        known.declared = known.type->property(known.type->indexOfProperty(name));
+    }
+    return known.declared->isValid() ? &*known.declared : nullptr;
 }
 
 QQmlProperty Node::Property(const char* name) const {
-    QQmlProperty property(&Item(), name, qmlContext(&Item()));
+    QQuickItem& item = Item();
+    KnownProperty& known = Known(name);
+    if (known.bound) return *known.bound;
+    QQmlProperty property(&item, name, qmlContext(&item));
     if (!property.isProperty()) {
-        throw ViewError(
-            fmt::format("{}: \"{}\" has no property \"{}\"", mFile, Item().objectName().toStdString(), name));
+        throw ViewError(fmt::format("{}: \"{}\" has no property \"{}\"", mFile, item.objectName().toStdString(), name));
     }
+    known.bound = property;
     return property;
 }
 
 QVariant Node::Read(const char* property) const {
-    const QVariant value = Item().property(property);
+    const QMetaProperty* declared = Declared(property);
+    const QVariant value = declared ? declared->read(&Item()) : Item().property(property);
     return value.isValid() ? value : Property(property).read();
 }
 
@@ -204,6 +226,7 @@ void Node::SetShown(bool shown) {
     if (shown && mFrame) {
         QQuickItem* last = mFrame->parentItem()->childItems().last();
         if (last != mFrame.get()) mFrame->stackAfter(last);
+        if (Surface* surface = Surface::Find()) surface->NoteRestacked();
     }
     Refresh();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QQmlProperty>
@@ -75,6 +77,12 @@ public:
 
 private:
     QQmlProperty Property(const char* name) const;
+
+    struct KnownProperty;
+    KnownProperty& Known(const char* name) const;
+
+    /// Its property of that name as the item's type declares it; null when there is none.
+    const QMetaProperty* Declared(const char* name) const;
     void Connect(const QMetaMethod& signal, Relay::Handler handler);
     void MoveToHost();
     void Restack(const Object& object);
@@ -85,6 +93,14 @@ private:
     std::string mFile;
     bool mIsRoot = false;
     QObject mRelays;
+    // Looked up by name, a property costs more than reading or writing it, and some are read or written every frame.
+    struct KnownProperty {
+        std::string name;
+        const QMetaObject* type = nullptr;  // of the item, when `declared` was looked up
+        std::optional<QMetaProperty> declared;
+        std::optional<QQmlProperty> bound;
+    };
+    mutable std::vector<KnownProperty> mKnownProperties;
 
     Handle<Widget> mHost;                // the nearest widget above
     std::unique_ptr<QQuickItem> mFrame;  // around a stage that has no host

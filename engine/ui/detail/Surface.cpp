@@ -140,6 +140,7 @@ Surface::Surface(const WindowOptions& options, std::unique_ptr<FrameClock> clock
     loop.On(Phase::Animate).Add(this, &Surface::Animate);
     loop.On(Phase::Present).Add(this, &Surface::Present);
 
+    connect(mCanvases, &QQuickItem::childrenChanged, this, [this] { mCanvasesChanged = true; });
     connect(this, &QWindow::widthChanged, this, &Surface::FollowSize);
     connect(this, &QWindow::heightChanged, this, &Surface::FollowSize);
     // The 3D scene leaves its depths behind, and whatever is near in it would hide the views drawn first.
@@ -177,9 +178,41 @@ Surface* Surface::Find() {
 }
 
 bool Surface::IsBackdropCovered() const {
-    return std::ranges::any_of(mCanvases->childItems(), [](const QQuickItem* frame) {
-        return frame->isVisible() && frame->property("covers").toBool();
-    });
+    return std::ranges::any_of(mCanvases->childItems(),
+                               [this](const QQuickItem* frame) { return frame->isVisible() && Covers(*frame); });
+}
+
+// A frame keeps its holder for life, and tells when it shows, moves in front or behind, or starts or stops covering.
+QQuickItem* Surface::HolderOf(QQuickItem& frame) {
+    if (const auto found = mHolders.find(&frame); found != mHolders.end()) return found->second;
+    auto* holder = frame.property("holder").value<QQuickItem*>();
+    mHolders.emplace(&frame, holder);
+    const QQuickItem* key = &frame;
+    connect(&frame, &QObject::destroyed, this, [this, key] { mHolders.erase(key); });
+    if (!holder) return holder;
+
+    const auto noteChange = [this] { mCanvasesChanged = true; };
+    connect(&frame, &QQuickItem::visibleChanged, this, noteChange);
+    connect(&frame, &QQuickItem::zChanged, this, noteChange);
+    const QMetaProperty covers = frame.metaObject()->property(frame.metaObject()->indexOfProperty("covers"));
+    if (covers.hasNotifySignal()) {
+        auto* relay = new Relay(
+            [surface = QPointer<Surface>(this)](const QString&) {
+                if (surface) surface->mCanvasesChanged = true;
+            },
+            &frame);
+        const QMetaObject& type = *relay->metaObject();
+        connect(&frame, covers.notifySignal(), relay, type.method(type.indexOfSlot("fire()")));
+    }
+    return holder;
+}
+
+bool Surface::Covers(const QQuickItem& frame) const {
+    if (frame.metaObject() != mFrameType) {
+        mFrameType = frame.metaObject();
+        mCoversProperty = mFrameType->property(mFrameType->indexOfProperty("covers"));
+    }
+    return mCoversProperty.isValid() && mCoversProperty.read(&frame).toBool();
 }
 
 QQmlEngine& Surface::Engine() {
@@ -365,9 +398,10 @@ void Surface::Animate() {
 // Whatever moves in a canvas makes the whole window draw again, even where an opaque canvas hides it. Out of the
 // window it cannot: the contents of covered canvases wait outside it until they show again.
 void Surface::SetAsideCovered() {
+    if (!std::exchange(mCanvasesChanged, false)) return;
     bool isCovered = false;
     for (QQuickItem* frame : FrontToBack(*mCanvases)) {
-        auto* holder = frame->property("holder").value<QQuickItem*>();
+        QQuickItem* holder = HolderOf(*frame);
         if (!holder) continue;
         const bool isAside = holder->parentItem() != frame;
         if (isCovered && !isAside) {
@@ -380,7 +414,7 @@ void Surface::SetAsideCovered() {
             if (const auto next = mCoveredNext.extract(holder); next && next.mapped())
                 holder->stackBefore(next.mapped());
         }
-        isCovered = isCovered || (frame->isVisible() && frame->property("covers").toBool());
+        isCovered = isCovered || (frame->isVisible() && Covers(*frame));
     }
 }
 

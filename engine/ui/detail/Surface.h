@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QAnimationDriver>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQuickWindow>
 
@@ -106,6 +107,9 @@ public:
     /// A window that draws on demand then lays its views out at the end of the frame.
     void NoteLayoutChange() { mLayoutChanged = true; }
 
+    /// The canvases were put in another order, which no signal of Qt's tells.
+    void NoteRestacked() { mCanvasesChanged = true; }
+
     /// What would take a tap at that point of the window, if anything.
     QQuickItem* ControlAt(QPointF point) const;
 
@@ -123,6 +127,8 @@ private:
     void FollowSize();
 
     void SetAsideCovered();
+    QQuickItem* HolderOf(QQuickItem& frame);
+    bool Covers(const QQuickItem& frame) const;
     void TakeInput();
     void Animate();
     void Present();
@@ -134,6 +140,10 @@ private:
     std::unique_ptr<QQuickItem> mUnshown;
     std::unique_ptr<QQuickItem> mCovered;
     std::map<const QQuickItem*, QPointer<QQuickItem>> mCoveredNext;  // what each set-aside holder lay beneath
+    // Looked up by name, the frames' properties cost more than the rest of a headless frame's drawing.
+    std::map<const QQuickItem*, QQuickItem*> mHolders;
+    mutable const QMetaObject* mFrameType = nullptr;
+    mutable QMetaProperty mCoversProperty;
     std::unique_ptr<FrameClock> mClock;
     std::unique_ptr<ViewFiles> mFiles;
     std::array<std::unique_ptr<Kit>, 2> mKits;
@@ -146,6 +156,7 @@ private:
     double mDrawnAt = 0;  // unscaled
     bool mIsStale = true;
     bool mLayoutChanged = true;
+    bool mCanvasesChanged = true;  // which canvases are covered may have changed: their order, shows or looks
 };
 
 /// The children in the order in which they take input.

@@ -1,6 +1,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Rows.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/detail/Node.h"
 #include "engine/ui/detail/Surface.h"
 #include "tests/engine/ui/TextRow.h"
 #include "tests/support/ui/UiTest.h"
@@ -127,6 +128,27 @@ TEST_F(Views, CanvasesStackBySortOrderAndAnOpaqueOneCoversTheScene) {
     EXPECT_TRUE(surface.IsBackdropCovered());
     View().Root().SetAlpha(0.5f);
     EXPECT_FALSE(surface.IsBackdropCovered());
+}
+
+TEST_F(Views, ACoveredCanvasWaitsOutsideTheWindowUntilItShowsAgain) {
+    auto& other = *form->Owner().Clone().Get<FormScreen>();
+    other.Owner().SetName("Other");
+    const auto isInWindow = [&] {
+        Frame();
+        return other.GetView().Root().Node().Item().window() != nullptr;
+    };
+    form->GetCanvas().SetSortOrder(301);
+    EXPECT_FALSE(isInWindow());
+    form->Owner().SetActive(false);
+    EXPECT_TRUE(isInWindow());
+    form->Owner().SetActive(true);
+    EXPECT_FALSE(isInWindow());
+    View().Root().SetAlpha(0.5f);
+    EXPECT_TRUE(isInWindow());
+    View().Root().SetAlpha(1);
+    EXPECT_FALSE(isInWindow());
+    other.GetCanvas().SetSortOrder(302);
+    EXPECT_TRUE(isInWindow());
 }
 
 TEST_F(Views, AFieldMayBeRewrittenFromItsOwnChangeEvent) {
