@@ -146,15 +146,17 @@ TEST_F(Pooled, SurvivesTablesThatDoNotMatch) {
     EXPECT_EQ(At(0, {{1, 1}}).PercentageOfWinners(), 0);
     mTournament.mStageInfo = {{.mMaxRange = 100, .mMinRange = 1, .mCount = 9}};
     EXPECT_EQ(Table(At(10, {{1, 1}}).Stages()), "1-5:18");
+    mTournament.mStageInfo = {{.mMaxRange = 100, .mMinRange = 1, .mCount = 3.9}};
+    EXPECT_EQ(mTournament.GetNumberOfStagesForTournament(10), 3);
 }
 
 TEST(TournamentRecords, ListsEnteredThenOpenThenFull) {
     const auto list = json::Deserialize<TournamentsDetails>(R"({"tournaments": [
-        {"id": "A", "p_cnt": 5, "m_cnt": 10}, {"id": "B", "registered": true}, {"id": "C", "p_cnt": 10, "m_cnt": 10},
-        {"id": "D", "p_cnt": 2, "m_cnt": 3}]})");
+        {"id": "A", "p_cnt": 5, "m_cnt": 10}, {"id": "E"}, {"id": "B", "registered": true},
+        {"id": "C", "p_cnt": 10, "m_cnt": 10}, {"id": "D", "p_cnt": 2, "m_cnt": 3}]})");
     std::string order;
     for (const auto& tournament : list.Tournaments()) order += tournament.Id();
-    EXPECT_EQ(order, "BADC");
+    EXPECT_EQ(order, "BADEC") << "no places at all counts as full";
 }
 
 }  // namespace
