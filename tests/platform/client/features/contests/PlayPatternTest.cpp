@@ -24,7 +24,7 @@ TEST(PlayPattern, IsOrderedAndEndsWithTheFinalScore) {
 
 TEST(PlayPattern, ReplaysSmoothlyOrInSteps) {
     const GamePlayInfo race = Race(100, 10, Points{{4, 40}});
-    const std::array<double, 3> secondsSmoothStepped[] = {{0, 0, 0},       {2, 20, 0},      {4, 40, 40},    {7, 70, 40},
+    const std::array<double, 3> secondsSmoothStepped[] = {{0, 0, 0},      {2, 20, 0},     {4, 40, 40},   {7, 70, 40},
                                                           {9.99, 99, 40}, {10, 100, 100}, {99, 100, 100}};
     for (const auto [seconds, smooth, stepped] : secondsSmoothStepped) {
         EXPECT_EQ(race.GetOpponentScoreInTime(seconds), smooth);

@@ -115,7 +115,8 @@ TEST(Prizes, AJoinedRecordOrdersTheTablesOfTheDetailsItWasJoinedFrom) {
     EXPECT_EQ(withoutDynamic.Id(), "t1");
     EXPECT_EQ(withoutDynamic.Name(), "");
     EXPECT_EQ(withoutDynamic.CurrentParticipatesCount(), 0);
-    const TournamentDynamicDetail live{.mId = "t1", .mName = "New", .mCurrentParticipatesCount = 4, .mRegistered = true};
+    const TournamentDynamicDetail live{
+        .mId = "t1", .mName = "New", .mCurrentParticipatesCount = 4, .mRegistered = true};
     EXPECT_EQ(TournamentBasicDetails(&named, &live).Name(), "New");
     const TournamentBasicDetails withoutStatic(nullptr, &live);
     EXPECT_EQ(withoutStatic.Id(), "");
