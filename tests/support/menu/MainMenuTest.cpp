@@ -26,7 +26,7 @@ json::Value MainMenuTest::HistoryRow(platform::ChallengeState state, std::option
                                              {"state", static_cast<int>(seat.status)},
                                              {"score", seat.score},
                                              {"pro", seat.pro},
-                                             {"time", "1700000000"}}));
+                                             {"time", seat.time}}));
     };
     if (own) add(account, *own);
     if (opponent) add("rival", *opponent);

@@ -46,6 +46,7 @@ protected:
         platform::PlayerChallengeStatus status = platform::PlayerChallengeStatus::eCompleted;
         int score = 0;
         bool pro = false;
+        const char* time = "1700000000";  // Unix seconds, as the server sends them
     };
     json::Value HistoryRow(platform::ChallengeState state, std::optional<Seat> own, std::optional<Seat> opponent) const;
 

@@ -282,6 +282,7 @@ TEST_F(Tabs, TheChallengeHistoryTellsEveryOutcome) {
         {eWon, low, low, "It's a tie", "22.5"},
         {eWon, std::nullopt, high, "", "You"},
         {eStarted, low, std::nullopt, "Finding an opponent", "15 Nov 2023"},
+        {eStarted, Seat{.score = 10, .time = "0"}, std::nullopt, "Finding an opponent", "01 Jan 1970"},
         {eRefund, low, std::nullopt, "Cancelled", "25 was refunded"},
     };
     Open("myGames");

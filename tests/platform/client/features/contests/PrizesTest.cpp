@@ -48,6 +48,12 @@ TEST(Prizes, LooksRanksUpInATableWithAGap) {
         EXPECT_EQ(tournament.SpecialWonType(rank), eNone);
     }
     EXPECT_EQ(tournament.PrizePool(), "300");
+
+    // The first row that holds a rank decides, even when it gives nothing and a later row would.
+    const auto covered = Tournament(R"({"reward": [
+        {"min": 3, "max": 10, "type": 4, "count": 5}, {"min": 1, "max": 5, "type": 0, "count": 7}]})");
+    EXPECT_THAT(covered.GetWonRewards(4), testing::IsEmpty());
+    EXPECT_THAT(covered.GetWonRewards(6), testing::SizeIs(1));
 }
 
 TEST(Prizes, GroupsRanksOverBothTablesHoweverManyPlacesThereAre) {
@@ -102,6 +108,21 @@ TEST(Prizes, AJoinedRecordOrdersTheTablesOfTheDetailsItWasJoinedFrom) {
         "s_reward": [{"min": 5, "max": 5, "type": 2}, {"min": 2, "max": 2, "type": 2}]})");
     const TournamentDynamicDetail dynamic{};
     const TournamentBasicDetails first(&held, &dynamic);
+
+    // Each part brings only its own keys; what is missing stays at its default.
+    const auto named = json::Deserialize<TournamentStaticDetails>(R"({"id": "t1", "name": "Old", "p_cnt": 9})");
+    const TournamentBasicDetails withoutDynamic(&named, nullptr);
+    EXPECT_EQ(withoutDynamic.Id(), "t1");
+    EXPECT_EQ(withoutDynamic.Name(), "");
+    EXPECT_EQ(withoutDynamic.CurrentParticipatesCount(), 0);
+    const TournamentDynamicDetail live{
+        .mId = "t1", .mName = "New", .mCurrentParticipatesCount = 4, .mRegistered = true};
+    EXPECT_EQ(TournamentBasicDetails(&named, &live).Name(), "New");
+    const TournamentBasicDetails withoutStatic(nullptr, &live);
+    EXPECT_EQ(withoutStatic.Id(), "");
+    EXPECT_EQ(withoutStatic.PatternId(), -1);
+    EXPECT_EQ(withoutStatic.RegistrationEndThreshold(), 3600);
+    EXPECT_TRUE(withoutStatic.Registered());
     const RewardTable& sorted = first.RewardDistribution();
     EXPECT_EQ(&first.RewardDistribution(), &sorted) << "the same table each time";
     EXPECT_EQ(held.RewardDistribution().front().MinRange(), 1) << "the held details see the order too";
@@ -146,15 +167,17 @@ TEST_F(Pooled, SurvivesTablesThatDoNotMatch) {
     EXPECT_EQ(At(0, {{1, 1}}).PercentageOfWinners(), 0);
     mTournament.mStageInfo = {{.mMaxRange = 100, .mMinRange = 1, .mCount = 9}};
     EXPECT_EQ(Table(At(10, {{1, 1}}).Stages()), "1-5:18");
+    mTournament.mStageInfo = {{.mMaxRange = 100, .mMinRange = 1, .mCount = 3.9}};
+    EXPECT_EQ(mTournament.GetNumberOfStagesForTournament(10), 3);
 }
 
 TEST(TournamentRecords, ListsEnteredThenOpenThenFull) {
     const auto list = json::Deserialize<TournamentsDetails>(R"({"tournaments": [
-        {"id": "A", "p_cnt": 5, "m_cnt": 10}, {"id": "B", "registered": true}, {"id": "C", "p_cnt": 10, "m_cnt": 10},
-        {"id": "D", "p_cnt": 2, "m_cnt": 3}]})");
+        {"id": "A", "p_cnt": 5, "m_cnt": 10}, {"id": "E"}, {"id": "B", "registered": true},
+        {"id": "C", "p_cnt": 10, "m_cnt": 10}, {"id": "D", "p_cnt": 2, "m_cnt": 3}]})");
     std::string order;
     for (const auto& tournament : list.Tournaments()) order += tournament.Id();
-    EXPECT_EQ(order, "BADC");
+    EXPECT_EQ(order, "BADEC") << "no places at all counts as full";
 }
 
 }  // namespace

@@ -120,12 +120,15 @@ TEST_F(Tournaments, AScoreCarriesTheLatestPointsOfItsPattern) {
     server.ChangeSettings(json::Parse(R"({"score_time_points": 2})"));
     Manager().Config().UpdateSettings();
     Settle();
-    Client().SetLeaderboardNew("t", 30, 42.5, 0, std::vector<ScoreTimeHolder>{{1, 10}, {2, 20}, {3, 30}}, 0, 0, {});
-    Settle();
-    const json::Value body = LastBody(eSetLeaderboardNew);
-    EXPECT_EQ(body["dur"], 42.5);
-    EXPECT_EQ(body["play_details"]["dur"], 42);
-    EXPECT_EQ(json::Write(body["play_details"]["play_ptrn"]), R"([{"time":2,"score":20},{"time":3,"score":30}])");
+    for (const auto& [seconds, wholeSeconds] : {std::pair{42.5, 42}, {43.5, 44}}) {  // halves go to the even second
+        Client().SetLeaderboardNew("t", 30, seconds, 0, std::vector<ScoreTimeHolder>{{1, 10}, {2, 20}, {3, 30}}, 0, 0,
+                                   {});
+        Settle();
+        const json::Value body = LastBody(eSetLeaderboardNew);
+        EXPECT_EQ(body["dur"], seconds);
+        EXPECT_EQ(body["play_details"]["dur"], wholeSeconds);
+        EXPECT_EQ(json::Write(body["play_details"]["play_ptrn"]), R"([{"time":2,"score":20},{"time":3,"score":30}])");
+    }
 }
 
 TEST_F(Tournaments, TheWholeHistoryNamesNoTournaments) {

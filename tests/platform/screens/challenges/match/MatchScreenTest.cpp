@@ -262,6 +262,34 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     EXPECT_EQ(Paid(), 5);
 }
 
+TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {
+    const struct {
+        const char* challenge;
+        const char* join;
+        const char* newMatch;
+    } cases[] = {
+        {"duel-free", "Join for Free", "New match : Free"},
+        {"duel-5", "Join for <sprite=1> 5", "New match <sprite=1> 5"},
+    };
+    for (const auto& each : cases) {
+        const std::string room = RivalSeeksMatch(each.challenge);
+        Show(eChallengeMatchUI, FromRival(each.challenge, room));
+        server.Ask(server.CreateAccount({.wallet = {.deposit = 5}}), eJoinChallengeRoom,
+                   Value::Object({{"rid", room}}));
+        ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/join"); })) << each.challenge;
+        EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/join/fee").Text(), each.join);
+        Rest();
+        Tap("join");
+        Rest();
+        Tap(std::string_view(each.challenge) == "duel-free" ? "EntryConfirmationChallengeUI/free"
+                                                            : "EntryConfirmationChallengeUI/pay");
+        ASSERT_TRUE(Await("Challenge expired")) << each.challenge;
+        EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/newMatch/fee").Text(), each.newMatch);
+        Back();
+        Rest();
+    }
+}
+
 TEST_F(MatchScreen, AChallengeFullWhenJoinedKeepsItsSwordsOnlyWhenTheEntriesAreFull) {
     const auto othersSeated = [](const std::string& room) {
         return Fault::Reply(json::Parse(fmt::format(

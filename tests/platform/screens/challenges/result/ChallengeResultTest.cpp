@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/storage/Preferences.h"
 #include "platform/screens/challenges/result/ChallengeOutcome.h"
 #include "platform/screens/challenges/rows/ChallengeTexts.h"
@@ -185,6 +187,14 @@ TEST_F(ChallengeResult, TheBalanceShowsOnlyWholeFiguresFromAThousand) {
         EXPECT_EQ(ChallengeBalanceLine({.mCashDeposit = wallet.cash, .mToken = wallet.tokens}, true),
                   std::string("<alpha=#88>Balance:<alpha=#FF>      <size=50><sprite=2></size>  ") + wallet.tokensText +
                       "     <size=50><sprite=1></size>  " + wallet.cashText);
+    }
+}
+
+TEST_F(ChallengeResult, ThePrizeLineShowsThePictureOfTheRewardsCurrency) {
+    using enum VirtualCurrency;
+    for (const auto& [currency, sprite] : {std::pair{eCash, 0}, {eCoupons, 1}, {eGoldTicket, 2}, {eRallToken, 3}}) {
+        EXPECT_EQ(PrizePoolLine({.mRewardType = currency, .mRewardCount = 12.5}),
+                  fmt::format("Prize pool : <sprite={}> 12.5", sprite));
     }
 }
 
