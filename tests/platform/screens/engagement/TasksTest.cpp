@@ -99,6 +99,20 @@ TEST_F(Tasks, AReloadOfOneQuestLeavesTheNextLongerListFolded) {
     EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
 }
 
+// A cell is reused for another quest: what it showed for the former one would be wrong for a quest without texts.
+TEST_F(Tasks, AReusedCellShowsNoTextsOfItsFormerQuest) {
+    ASSERT_NE(TextOf("TaskScrollItem[0]/title"), "");
+    server.ChangeSettings(json::Parse(R"({"quests_loc": [{"type": 1, "title": "quest_picture_title"}]})"));
+    Manager().Config().UpdateSettings();
+    const auto reply = json::Parse(R"({"status": 200, "quests": [{"id": 2}]})");
+    server.Inject(Fault::Reply(reply), {.message = ServerMessageType::eQuestDetails});
+    Show(UserinterfaceType::eRewardUI);
+    TapAndRest("RewardsEarnedUI/claim");
+    ASSERT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_EQ(TextOf("TaskScrollItem[0]/title"), "");
+    EXPECT_EQ(TextOf("TaskScrollItem[0]/description"), "");
+}
+
 TEST_F(Tasks, AVideoQuestWithoutTextsKeepsTheTitleItHad) {
     const auto videoQuest = json::Parse(R"({"status": 200, "quests": [{"id": 7}, {"id": 1}]})");
     server.Inject(Fault::Reply(videoQuest), {.message = ServerMessageType::eQuestDetails, .times = 2});
