@@ -72,6 +72,16 @@ TEST_F(Tasks, ARefusedClaimCanBeRepeated) {
     ExpectTokens(0);
 }
 
+// A profile that arrives while a claim is on its way must not offer the same reward again.
+TEST_F(Tasks, AClaimOnItsWayCannotBeSentTwice) {
+    server.Inject(Fault::Delay(std::chrono::seconds(2)), {.message = ServerMessageType::eSendTransactionEvent});
+    Tap("TaskScrollItem[1]/claim");
+    Host().OnPlayerProfileDetailUpdate.Raise(Host().PlayerProfile());
+    EXPECT_FALSE(CanTap("TaskScrollItem[1]/claim"));
+    Rest();
+    EXPECT_EQ(server.Received(ServerMessageType::eSendTransactionEvent).size(), 1u);
+}
+
 TEST_F(Tasks, ExpandingNeverShowsTheCellsOfAnEarlierList) {
     TapAndRest("expand");
     EXPECT_EQ(Count("TaskScrollItem"), 1);
