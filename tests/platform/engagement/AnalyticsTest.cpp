@@ -1,5 +1,6 @@
 #include "platform/client/features/social/ChatRecords.h"
 #include "platform/client/features/wallet/CashInResult.h"
+#include "platform/engagement/analytics/AnalyticsManager.h"
 #include "platform/engagement/analytics/GameForAnalytics.h"
 #include "platform/engagement/analytics/LocalyticsManager.h"
 #include "platform/engagement/analytics/SampleAnalyticEventLogger.h"
@@ -65,15 +66,21 @@ TEST_F(Analytics, AttributesAreWorkedOutAndNeverEmpty) {
     Events().OnPushNotificationReceived(5, "junk");
     Events().OnPromoLinkClicked(UserinterfaceType::eMainMenu, MainMenuPanel::eHome, false);
     Events().OnCashOut(WithdrawCashFromUI::eChallengeResult, 50, "success", KYCStatus::eAccepted, {}, "", "", 0, 0, 0);
+    Events().OnRallAppBannerImpression(UserinterfaceType::eMainMenu, MainMenuPanel::eWallet, false);
+    AnalyticsManager::SharedInstance().TriggerButtonTapEvent("");
+    Events().OnRegistrationAgreementAccepted(false);
+    Events().OnRequestedPermissionAllowed(false);
     EXPECT_THAT(
         recorder.Tags(),
-        ElementsAre(
-            R"(New Profile Data {"user_gender":"other","age":"21","province":"NA","state":"Goa"})",
-            R"(New chat_message {"room_id":"room"})",
-            R"(New push_notification {"message_id":"4","notification_type":"P2PChat"})",
-            R"(New push_notification {"message_id":"5","notification_type":"NA"})",
-            R"(New Button Taps {"buttons":"CrossPromo_ZVQP_GPlay_pl02_tournlistscreen"})",
-            R"(New cash_out_process {"cash_out_from":"NA","amount":"50","status":"success","kyc":"eAccepted"})"));
+        ElementsAre(R"(New Profile Data {"user_gender":"other","age":"21","province":"NA","state":"Goa"})",
+                    R"(New chat_message {"room_id":"room"})",
+                    R"(New push_notification {"message_id":"4","notification_type":"P2PChat"})",
+                    R"(New push_notification {"message_id":"5","notification_type":"NA"})",
+                    R"(New Button Taps {"buttons":"CrossPromo_ZVQP_GPlay_pl02_tournlistscreen"})",
+                    R"(New cash_out_process {"cash_out_from":"NA","amount":"50","status":"success","kyc":"eAccepted"})",
+                    R"(New Impression {"promo_impression":"NA"})", R"(New Button Taps {"buttons":"NA"})",
+                    R"(New Registration {"step":"age_confirmation_denied"})",
+                    R"(New Registration {"step":"sms_permission_deny"})"));
 }
 
 TEST_F(Analytics, TheEndOfTheTournamentOutranksTheReasonOfTheGame) {

@@ -67,6 +67,14 @@ TEST(Sessions, TheDigestCoversFifteenDaysAndPrefersTheEarlierOfEquals) {
         history.End(At(day, hour, hour));
     }
     EXPECT_EQ(history.Digest(), json::Parse(R"({"l_a_h": 8, "m_a_h": 9, "l_a_d": 0, "m_a_d": 1})"));
+
+    // A Sunday and a Monday of equal time: Sunday is both the least and the most active day.
+    SessionHistory equals;
+    for (const int day : {1, 2}) {
+        equals.Start(At(day, 10));
+        equals.End(At(day, 10, 5));
+    }
+    EXPECT_EQ(equals.Digest(), json::Parse(R"({"l_a_h": 10, "m_a_h": 10, "l_a_d": 0, "m_a_d": 0})"));
 }
 
 TEST(Activities, AreCondensedByTheirAlgorithm) {
@@ -77,6 +85,7 @@ TEST(Activities, AreCondensedByTheirAlgorithm) {
     store.TrackActivity("x", 2);
     store.TrackActivity("x", 4);
     store.TrackCurrency(4, eGameCurrencyActivityType::eCurrencySource, 10);
+    store.TrackCurrency(5, eGameCurrencyActivityType::eCurrencySource, 10);  // never sunk
     store.StartRecording(At(2, 0));
     store.TrackActivity("x", 3);
     store.TrackCurrency(4, eGameCurrencyActivityType::eCurrencySink, 4);
@@ -88,6 +97,7 @@ TEST(Activities, AreCondensedByTheirAlgorithm) {
 
     for (const int hour : {21, 9, 9, 21}) store.TrackPurchase(At(2, hour));
     EXPECT_EQ(store.Digest({})["currency_4"], 2.5);
+    EXPECT_EQ(store.Digest({})["currency_5"], 10);
     EXPECT_EQ(store.Digest({})["b_i_h"], 21);
 
     for (int day = 3; day <= 16; ++day) store.StartRecording(At(day, 0));

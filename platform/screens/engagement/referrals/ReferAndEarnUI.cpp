@@ -96,15 +96,17 @@ void ReferAndEarnUI::ShowReferrals(const PlayerProfileInfo& inProfile) {
 
 void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
-    const std::int64_t earned =
-        AddTiers(SDK().MirvoSDKSettings().YoutuberReferralRewards(), inProfile.YoutuberReferralCount(), true);
+    const SDKSettings& settings = SDK().MirvoSDKSettings();
+    const std::int64_t earned = AddTiers(settings.YoutuberReferralRewards(), inProfile.YoutuberReferralCount(), true);
     const std::int64_t stagesEarned = AddStages(inProfile.YoutuberCash());
     mCode->SetText(inProfile.YoutuberRefCode());
     view.Label("endsIn").SetText(GetLocalizedString("u_ends_in") + ": " +
                                  FormatDate(inProfile.YoutubeProgramEndDate(), "dd MMM yy"));
     view.Label("total/referrals").SetText(std::to_string(inProfile.YoutuberReferralCount()));
     view.Label("total/cash").SetText("₹" + std::to_string(earned + stagesEarned));
-    mWithDrawButton->SetInteractable(earned > 0);
+    // Only the tiers decide it; with prize stages and no tiers the button keeps the state it had.
+    if (!settings.YoutuberReferralRewards().empty() || settings.YoutuberEarningStages().empty())
+        mWithDrawButton->SetInteractable(earned > 0);
 }
 
 std::int64_t ReferAndEarnUI::AddTiers(const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals,

@@ -49,7 +49,8 @@ TEST_F(Profile, APhotoIsUploadedAsASquareAndCanBeRemoved) {
 TEST_F(Profile, ADocumentIsShrunkAndItsCheckShowsInTheWallet) {
     SignIn();
     using Size = std::pair<int, int>;
-    for (const auto& [given, sent] : {std::pair<Size, Size>{{1025, 800}, {1024, 799}},
+    for (const auto& [given, sent] : {std::pair<Size, Size>{{1024, 800}, {1024, 800}},
+                                      {{1025, 800}, {1024, 799}},
                                       {{1500, 3000}, {512, 1024}},
                                       {{3000, 2000}, {1024, 682}},
                                       {{1128, 900}, {1023, 817}},

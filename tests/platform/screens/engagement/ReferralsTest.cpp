@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/client/core/account/ProfileClient.h"
+#include "platform/client/core/config/ConfigClient.h"
 #include "tests/support/menu/MainMenuTest.h"
 #include "tests/support/platform/PhoneTest.h"
 
@@ -64,6 +65,25 @@ TEST_F(Referrals, AMembersLongerListGetsItsRowsAndCashFillsTheStagesInTurn) {
     Host().OnPlayerProfileDetailUpdate.Raise(nullptr);
     EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), 4);
     EXPECT_FALSE(CanTap("copy"));
+}
+
+// With prize stages and no programme tiers, the withdraw button keeps the state that it had.
+TEST_F(Referrals, OnlyTheProgrammesTiersSetItsWithdrawButton) {
+    Show(UserinterfaceType::eReferAndEarnUI);
+    PlayerProfileInfo member;
+    member.mIsYoutuber = true;
+    member.mYoutuberReferralCount = 25;
+    const struct {
+        const char* settings;
+        bool canWithdraw;
+    } cases[] = {{"{}", true}, {R"({"u_referral_rewards": []})", true}, {R"({"u_tournament_rewards": []})", false}};
+    for (const auto& each : cases) {
+        server.ChangeSettings(json::Parse(each.settings));
+        Manager().Config().UpdateSettings();
+        Settle();
+        Host().OnPlayerProfileDetailUpdate.Raise(&member);
+        EXPECT_EQ(CanTap("withdraw"), each.canWithdraw) << each.settings;
+    }
 }
 
 TEST_F(Referrals, TheFirstTierNotReachedBecomesTheLastWholeRowInView) {

@@ -72,6 +72,16 @@ TEST_F(Tasks, ARefusedClaimCanBeRepeated) {
     ExpectTokens(0);
 }
 
+// A profile that arrives while a claim is on its way must not offer the same reward again.
+TEST_F(Tasks, AClaimOnItsWayCannotBeSentTwice) {
+    server.Inject(Fault::Delay(std::chrono::seconds(2)), {.message = ServerMessageType::eSendTransactionEvent});
+    Tap("TaskScrollItem[1]/claim");
+    Host().OnPlayerProfileDetailUpdate.Raise(Host().PlayerProfile());
+    EXPECT_FALSE(CanTap("TaskScrollItem[1]/claim"));
+    Rest();
+    EXPECT_EQ(server.Received(ServerMessageType::eSendTransactionEvent).size(), 1u);
+}
+
 TEST_F(Tasks, ExpandingNeverShowsTheCellsOfAnEarlierList) {
     TapAndRest("expand");
     EXPECT_EQ(Count("TaskScrollItem"), 1);
@@ -97,6 +107,20 @@ TEST_F(Tasks, AReloadOfOneQuestLeavesTheNextLongerListFolded) {
     }
     EXPECT_EQ(Count("TaskScrollItem"), 1);
     EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
+}
+
+// A cell is reused for another quest: what it showed for the former one would be wrong for a quest without texts.
+TEST_F(Tasks, AReusedCellShowsNoTextsOfItsFormerQuest) {
+    ASSERT_NE(TextOf("TaskScrollItem[0]/title"), "");
+    server.ChangeSettings(json::Parse(R"({"quests_loc": [{"type": 1, "title": "quest_picture_title"}]})"));
+    Manager().Config().UpdateSettings();
+    const auto reply = json::Parse(R"({"status": 200, "quests": [{"id": 2}]})");
+    server.Inject(Fault::Reply(reply), {.message = ServerMessageType::eQuestDetails});
+    Show(UserinterfaceType::eRewardUI);
+    TapAndRest("RewardsEarnedUI/claim");
+    ASSERT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_EQ(TextOf("TaskScrollItem[0]/title"), "");
+    EXPECT_EQ(TextOf("TaskScrollItem[0]/description"), "");
 }
 
 TEST_F(Tasks, AVideoQuestWithoutTextsKeepsTheTitleItHad) {
