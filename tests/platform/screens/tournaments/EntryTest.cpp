@@ -326,6 +326,21 @@ TEST_F(EntryTest, EachMegaEntryShowsItsHeaderAndFirstTextOnly) {
               GetLocalizedString("mega_info_win_header") + "\n" + GetLocalizedString("mega_info_win_desc") + "\n");
 }
 
+// With two gold tickets in the wallet, a row tells what is missing or what it takes.
+TEST_F(EntryTest, AMegaRowCountsTheTicketsStillMissing) {
+    for (const auto& [need, note] : {std::pair{"3.5", "Collect <sprite=2> 1.5 more to enter"},
+                                     {"2", "You have the <sprite=2> 2 that it takes to enter"}}) {
+        const std::string id = Add(fmt::format(R"({{"type": 16, "t_type": 1, "t_cnt": {}}})", need));
+        ShowListWithFreshBalance();
+        ShowList().AddRow(Details(id));
+        EXPECT_EQ(Find<ui::Label>("TournamentScrollItem/tickets").Text(), note);
+    }
+    server.Grant(player, {.tickets = 3});
+    Enter(Seeded("mega"));
+    ShowList().AddRow(Details(Seeded("mega")));
+    EXPECT_FALSE(IsShown("TournamentScrollItem/bottom")) << "an entrant needs no more";
+}
+
 TEST_F(EntryTest, AnEarlyEntrantWaitsForTheStart) {
     ShowConfirmation(Add(R"({"starts_in": 8})"));
     Tap("EntryPanel/free");

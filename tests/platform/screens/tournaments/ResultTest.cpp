@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/tournaments/TournamentTest.h"
 
@@ -244,6 +245,42 @@ TEST_F(ResultTest, APrizeRowCountsAGoodieAndTellsOneCouponTier) {
     EXPECT_EQ(TextOf("PrizeBreakupItem[1]/first/amount"), "Coupon");
     EXPECT_EQ(TextOf("PrizeBreakupItem[1]/first/note"), "Gold coupon");
     EXPECT_TRUE(IsShown("PrizeBreakupItem[1]/second") && !IsShown("PrizeBreakupItem[1]/second/note"));
+}
+
+// The places that the table leaves out get a row of their own, and the player's rank marks its group alone.
+TEST_F(ResultTest, ThePrizeBreakupEndsWithThePlacesThatWinNothingAndMarksThePlayersGroup) {
+    constexpr std::string_view kTable = R"({"id": "x", "m_cnt": 20, "rank": %,
+        "reward": [{"min": 1, "max": 1, "type": 4, "count": 50}, {"min": 2, "max": 3, "type": 4, "count": 10},
+                   {"min": 4, "max": 10, "type": 4, "count": 2.125}]})";
+    struct Row {
+        std::string rank, amount, ownRank;
+    };
+    for (const auto& [rank, rows] :
+         {std::pair{5, std::vector<Row>{{"Rank 1", "50", ""},
+                                        {"Rank 2 - 3", "10", ""},
+                                        {"Rank 4 - 10", "2.12", "Your rank : #5"},
+                                        {"Rank 11 - 20", "--", ""}}},
+          std::pair{0, std::vector<Row>{{"Rank 1", "50", ""},
+                                        {"Rank 2 - 3", "10", ""},
+                                        {"Rank 4 - 10", "2.12", ""},
+                                        {"Rank 11 - 20", "--", ""}}}}) {
+        SCOPED_TRACE(rank);
+        Show(ePrizeBreakupUI, json::Deserialize<TournamentHistoryDetail>(
+                                  text::Replace(kTable, "%", std::to_string(rank))));
+        ASSERT_EQ(Count("PrizeBreakupItem"), std::ssize(rows));
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const std::string row = fmt::format("PrizeBreakupItem[{}]/", index);
+            EXPECT_EQ(TextOf(row + "rank"), rows[index].rank);
+            EXPECT_EQ(TextOf(row + "first/amount"), rows[index].amount);
+            EXPECT_EQ(IsShown(row + "myRank") ? TextOf(row + "myRank") : "", rows[index].ownRank);
+        }
+        Back();
+    }
+    // A pooled tournament names the whole percentage of winners, cut.
+    Show(ePrizeBreakupUI, json::Deserialize<TournamentHistoryDetail>(
+                              R"({"id": "x", "type": 2, "w_per": 25.7, "p_cnt": 12, "l_cnt": 2, "entry": 10,
+                                  "entry_type": 4, "p_reward": [{"min": 1, "max": 7, "count": 1}]})"));
+    EXPECT_EQ(TextOf("shares/first"), "Cash winners: 25%");
 }
 
 TEST_F(ResultTest, TheFinishedScreenShowsTheFirstTwoRewardsLeftAfterOneOfNoKind) {
