@@ -1,4 +1,5 @@
 #include "engine/text/Text.h"
+#include "platform/client/features/tournaments/TournamentsClient.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/tournaments/TournamentTest.h"
 
@@ -391,6 +392,31 @@ TEST_F(ResultTest, AFinishedRowBeforeItsResultsCountsTheRanksCouponAndNamesTheSp
     EXPECT_EQ(TextOf("rewards/second/amount"), "Coupon");
     EXPECT_FALSE(IsShown("rewards/second/note"));
     EXPECT_FALSE(IsShown("TournamentHistoryScrollItem/collect"));
+}
+
+// Before the results of a pooled tournament, the rank's share of the pool takes the second slot, without a
+// separator, beside the rank's own prize or alone.
+TEST_F(ResultTest, AFinishedPooledRowBeforeItsResultsShowsTheShareSecond) {
+    for (const auto& [reward, first] :
+         {std::pair{R"("reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}], )", "Helmet"},
+          {"", ""}}) {
+        SCOPED_TRACE(reward);
+        const std::string id = Add(fmt::format(R"({{"type": 2, "entry_type": 4, "entry": 10, "w_per": 50, "m_cnt": 20,
+            "l_cnt": 2, "residents": 3, "dur": 600, {}"p_reward": [{{"min": 1, "max": 20, "count": 1}}]}})",
+                                               reward));
+        Enter(id, 10);
+        SkipTime(600);
+        TournamentHistoryDetail record = History(id);
+        record.mRank = 1;
+        record.mRewarded = false;
+        ShowList().AddHistoryRow(record);
+        const int share = SDK().Tournaments().GetPooledTournamentPrizePoolForIndivisual(record, 1);
+        ASSERT_GT(share, 0);
+        EXPECT_EQ(IsShown("rewards/first") ? TextOf("rewards/first/amount") : "", first);
+        EXPECT_EQ(TextOf("rewards/second/amount"), std::to_string(share));
+        EXPECT_EQ(PropertyOf("TournamentHistoryScrollItem/rewards", "both"), "false");
+        EXPECT_FALSE(IsShown("notice"));
+    }
 }
 
 TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTicketsAndTheEmptyLineStays) {
