@@ -285,6 +285,15 @@ TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
     EXPECT_THAT(races, IsEmpty());
 }
 
+TEST_F(EntryTest, AnEntryAlreadyMadeGoesOnAsAFreshOne) {
+    ShowConfirmation(Add(kCashCup));
+    server.Inject(Fault::Status(201), {.message = Message::eRegisterForTournament});
+    Tap("EntryPanel/pay");
+    Rest();
+    EXPECT_NE(Top(), eEntryConfirmationUI);
+    EXPECT_EQ(races.size(), 1);
+}
+
 TEST_F(EntryTest, ALostReplyAndAnExpiredSessionCostOneFee) {
     ShowConfirmation(Add(kCashCup));
     server.Inject(Fault::DropAfterEffect(), {.message = Message::eRegisterForTournament});
@@ -339,6 +348,16 @@ TEST_F(EntryTest, AMegaRowCountsTheTicketsStillMissing) {
     Enter(Seeded("mega"));
     ShowList().AddRow(Details(Seeded("mega")));
     EXPECT_FALSE(IsShown("TournamentScrollItem/bottom")) << "an entrant needs no more";
+}
+
+TEST_F(EntryTest, TheChatBadgeCountsUpTo999AndHidesWithoutNews) {
+    const std::string id = Seeded("free");
+    for (const auto& [count, shown] : {std::pair{999, "999"}, {1000, "1k+"}, {0, ""}}) {
+        server.Inject(Fault::Reply(json::Parse(fmt::format(R"({{"status": 200, "count": {}}})", count))),
+                      {.message = Message::eGetNewMessagesCount});
+        ShowDetails(id);
+        EXPECT_EQ(IsShown("TournamentDetailsUI/newMessages") ? TextOf("TournamentDetailsUI/newMessages") : "", shown);
+    }
 }
 
 TEST_F(EntryTest, AnEarlyEntrantWaitsForTheStart) {
