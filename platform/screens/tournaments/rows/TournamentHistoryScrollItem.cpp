@@ -23,7 +23,7 @@ std::string RewardNote(const WonReward& inReward) {
 /// What a finished row shows in its two slots; no notice where rewards remain that it does not show.
 struct FinishedRewards {
     std::vector<WonReward> mShown;
-    std::vector<std::string> mTexts;  // where they differ from the usual amount or name
+    std::vector<std::string> mTexts;        // where they differ from the usual amount or name
     std::optional<WonReward> mPooledShare;  // always in the second slot, without a separator
     bool mShowsNotice = false;
 };

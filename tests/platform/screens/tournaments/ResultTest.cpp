@@ -256,18 +256,17 @@ TEST_F(ResultTest, ThePrizeBreakupEndsWithThePlacesThatWinNothingAndMarksThePlay
     struct Row {
         std::string rank, amount, ownRank;
     };
-    for (const auto& [rank, rows] :
-         {std::pair{5, std::vector<Row>{{"Rank 1", "50", ""},
-                                        {"Rank 2 - 3", "10", ""},
-                                        {"Rank 4 - 10", "2.12", "Your rank : #5"},
-                                        {"Rank 11 - 20", "--", ""}}},
-          std::pair{0, std::vector<Row>{{"Rank 1", "50", ""},
-                                        {"Rank 2 - 3", "10", ""},
-                                        {"Rank 4 - 10", "2.12", ""},
-                                        {"Rank 11 - 20", "--", ""}}}}) {
+    for (const auto& [rank, rows] : {std::pair{5, std::vector<Row>{{"Rank 1", "50", ""},
+                                                                   {"Rank 2 - 3", "10", ""},
+                                                                   {"Rank 4 - 10", "2.12", "Your rank : #5"},
+                                                                   {"Rank 11 - 20", "--", ""}}},
+                                     std::pair{0, std::vector<Row>{{"Rank 1", "50", ""},
+                                                                   {"Rank 2 - 3", "10", ""},
+                                                                   {"Rank 4 - 10", "2.12", ""},
+                                                                   {"Rank 11 - 20", "--", ""}}}}) {
         SCOPED_TRACE(rank);
-        Show(ePrizeBreakupUI, json::Deserialize<TournamentHistoryDetail>(
-                                  text::Replace(kTable, "%", std::to_string(rank))));
+        Show(ePrizeBreakupUI,
+             json::Deserialize<TournamentHistoryDetail>(text::Replace(kTable, "%", std::to_string(rank))));
         ASSERT_EQ(Count("PrizeBreakupItem"), std::ssize(rows));
         for (std::size_t index = 0; index < rows.size(); ++index) {
             const std::string row = fmt::format("PrizeBreakupItem[{}]/", index);
