@@ -287,24 +287,29 @@ TEST_F(ResultTest, TheFinishedScreenShowsTheFirstTwoRewardsLeftAfterOneOfNoKind)
     using enum VirtualCurrency;
     struct Case {
         std::vector<WonReward> won;
-        std::vector<std::string> panels;
+        std::vector<std::string> panels, headline;
     };
     const Case cases[] = {
         // A voucher worth nothing in second place is not shown, and the coupon after it is not reached.
-        {{{eCash, 100}, {eAmazonVoucher, 0}, {eCoupons, 1, "", 1}}, {"₹ 100"}},
-        {{{eNone, 0}, {eCash, 50}}, {"₹ 50"}},
-        {{{eCash, 100}, {eCoupons, 1, "", 1}}, {"₹ 100", "Gold coupon"}},
-        {{{eNone, 0}}, {}},
+        {{{eCash, 100}, {eAmazonVoucher, 0}, {eCoupons, 1, "", 1}}, {"₹ 100"}, {"100"}},
+        {{{eNone, 0}, {eCash, 50}}, {"₹ 50"}, {"50"}},
+        {{{eCash, 100}, {eCoupons, 1, "", 1}}, {"₹ 100", "Gold coupon"}, {"100", "1"}},
+        {{{eNone, 0}}, {}, {"0"}},
     };
     SkipTime(600);
     TournamentHistoryDetail record = History(cup);
     record.mRewarded = true;
+    record.mRank = 7;
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
         record.mWonRewards = each.won;
         ShowList();
         Show(eTournamentEndUI, record);
         EXPECT_EQ(TextOf("status"), each.panels.empty() ? "Hard luck!" : "Congratulations!");
+        EXPECT_EQ(TextOf("TournamentFinishUI/rank"), "#7");
+        EXPECT_EQ(TextOf("headline/first/amount"), each.headline[0]);
+        EXPECT_EQ(IsShown("headline/second") ? TextOf("headline/second/amount") : "",
+                  each.headline.size() > 1 ? each.headline[1] : "");
         for (std::size_t index = 0; index < 2; ++index) {
             const std::string panel = fmt::format("rewardPanel[{}]", index);
             const bool isShown = index < each.panels.size();
@@ -391,6 +396,28 @@ TEST_F(ResultTest, AFinishedRowBeforeItsResultsCountsTheRanksCouponAndNamesTheSp
     EXPECT_EQ(TextOf("rewards/second/amount"), "Coupon");
     EXPECT_FALSE(IsShown("rewards/second/note"));
     EXPECT_FALSE(IsShown("TournamentHistoryScrollItem/collect"));
+}
+
+// A cancelled tournament says whether the fee came back, shows no prize and leads nowhere.
+TEST_F(ResultTest, ACancelledRowTellsOfItsRefundAndOpensNothing) {
+    for (const auto& [entry, fee, notice] :
+         {std::tuple{R"("entry_type": 2, "entry": 40)", "40", "trn_cancel_refund"}, {R"("entry": 0)", "Free", "trn_cancel_free"}}) {
+        SCOPED_TRACE(entry);
+        const std::string id = Add(fmt::format(R"({{"residents": 0, "dur": 600, {}}})", entry));
+        Enter(id, 10);
+        SkipTime(600);
+        TournamentHistoryDetail record = History(id);
+        record.mRefund = true;
+        auto& list = ShowList();
+        list.AddHistoryRow(record);
+        EXPECT_EQ(TextOf("TournamentHistoryScrollItem/timer"), "Refunded");
+        EXPECT_EQ(TextOf("TournamentHistoryScrollItem/notice"), GetLocalizedString(notice));
+        EXPECT_EQ(TextOf("TournamentHistoryScrollItem/fee"), fee);
+        EXPECT_EQ(IsShown("TournamentHistoryScrollItem/fee/icon"), std::string(fee) != "Free");
+        EXPECT_FALSE(IsShown("TournamentHistoryScrollItem/won"));
+        Tap("TournamentHistoryScrollItem");
+        EXPECT_EQ(Top(), eMainMenu);
+    }
 }
 
 // Before the results of a pooled tournament, the rank's share of the pool takes the second slot, without a
