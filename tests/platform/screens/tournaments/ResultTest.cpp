@@ -400,8 +400,8 @@ TEST_F(ResultTest, AFinishedRowBeforeItsResultsCountsTheRanksCouponAndNamesTheSp
 
 // A cancelled tournament says whether the fee came back, shows no prize and leads nowhere.
 TEST_F(ResultTest, ACancelledRowTellsOfItsRefundAndOpensNothing) {
-    for (const auto& [entry, fee, notice] :
-         {std::tuple{R"("entry_type": 2, "entry": 40)", "40", "trn_cancel_refund"}, {R"("entry": 0)", "Free", "trn_cancel_free"}}) {
+    for (const auto& [entry, fee, notice] : {std::tuple{R"("entry_type": 2, "entry": 40)", "40", "trn_cancel_refund"},
+                                             {R"("entry": 0)", "Free", "trn_cancel_free"}}) {
         SCOPED_TRACE(entry);
         const std::string id = Add(fmt::format(R"({{"residents": 0, "dur": 600, {}}})", entry));
         Enter(id, 10);
