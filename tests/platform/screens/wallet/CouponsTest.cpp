@@ -94,6 +94,23 @@ TEST_F(Coupons, LeavingAfterAClaimClosesNoSecondScreen) {
     EXPECT_EQ(server.Ask(player, 207)["coupons"].Items().size(), 1u);
 }
 
+// Each line of the conditions that has text is a bullet, without its tabs; a coupon opened later shows only its own.
+TEST_F(Coupons, TheConditionsAreBulletsOfTheLinesThatHaveText) {
+    AdvanceCouponDetail coupon;
+    for (const auto& [conditions, rows] : {std::pair{"Once a day\n\n\tFor two&nbsp;&amp; more",
+                                                     std::vector<std::string>{"Once a day", "For two & more"}},
+                                           {"Only here", std::vector<std::string>{"Only here"}}}) {
+        coupon.mConditions = conditions;
+        Show(eCouponDetailsUI, coupon);
+        ASSERT_EQ(Count("CouponDetailsUI/conditions/condition"), std::ssize(rows));
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            EXPECT_EQ(Find<ui::Label>(fmt::format("CouponDetailsUI/conditions/condition[{}]", index)).Text(),
+                      " •<indent=3.5em>" + rows[index] + "</indent>");
+        }
+        Back();
+    }
+}
+
 TEST_F(Coupons, OnlyWebLinksAreOpened) {
     for (const char* link : {"file:///etc/passwd", "market://details?id=x", "", "https://shop.example/offer"}) {
         AdvanceCouponDetail coupon;
