@@ -111,6 +111,27 @@ TEST_F(Coupons, TheConditionsAreBulletsOfTheLinesThatHaveText) {
     }
 }
 
+// A choice beyond the number won drops the earliest; with none won, any choice is dropped at once.
+TEST_F(Coupons, AChoiceHoldsNoMoreThanTheCouponsWon) {
+    Show(eSelectCouponsUI, WinCoupons(2));
+    for (const char* row : {"SelectCouponsScrollItem[0]", "SelectCouponsScrollItem[1]", "SelectCouponsScrollItem[2]"})
+        Tap(row);
+    EXPECT_EQ(TextOf("SelectCouponsUI/count"), "2/2");
+    EXPECT_EQ(PropertyOf("SelectCouponsScrollItem[0]", "selected"), "false");
+    Tap("SelectCouponsScrollItem[1]");
+    EXPECT_EQ(TextOf("SelectCouponsUI/count"), "1/2");
+    EXPECT_FALSE(CanTap("confirm"));
+    Back();
+
+    CouponRewardDetails none = WinCoupons(1);
+    none.mCouponsCount = 0;
+    Show(eSelectCouponsUI, none);
+    EXPECT_FALSE(CanTap("confirm"));
+    Tap("SelectCouponsScrollItem[0]");
+    EXPECT_EQ(TextOf("SelectCouponsUI/count"), "0/0");
+    EXPECT_TRUE(CanTap("confirm"));
+}
+
 TEST_F(Coupons, OnlyWebLinksAreOpened) {
     for (const char* link : {"file:///etc/passwd", "market://details?id=x", "", "https://shop.example/offer"}) {
         AdvanceCouponDetail coupon;
