@@ -23,7 +23,8 @@ std::string RewardNote(const WonReward& inReward) {
 /// What a finished row shows in its two slots; no notice where rewards remain that it does not show.
 struct FinishedRewards {
     std::vector<WonReward> mShown;
-    std::vector<std::string> mTexts;  // where they differ from the usual amount or name
+    std::vector<std::string> mTexts;        // where they differ from the usual amount or name
+    std::optional<WonReward> mPooledShare;  // always in the second slot, without a separator
     bool mShowsNotice = false;
 };
 
@@ -65,16 +66,13 @@ FinishedRewards RankRewardsShown(const TournamentHistoryDetail& inRecord) {
         result.mTexts.push_back(RewardText(shown));
     }
     if (prizes.mPooledCash > 0) {
-        const WonReward share{VirtualCurrency::eCash, static_cast<double>(prizes.mPooledCash)};
+        result.mPooledShare = WonReward{VirtualCurrency::eCash, static_cast<double>(prizes.mPooledCash)};
         if (result.mShown.size() == kRewardSlots) {
-            result.mShown.back() = share;
-            result.mTexts.back() = RewardText(share);
-        } else {
-            result.mShown.push_back(share);
-            result.mTexts.push_back(RewardText(share));
+            result.mShown.pop_back();
+            result.mTexts.pop_back();
         }
     }
-    result.mShowsNotice = result.mShown.empty();
+    result.mShowsNotice = result.mShown.empty() && !result.mPooledShare;
     return result;
 }
 
@@ -163,9 +161,19 @@ void TournamentHistoryScrollItem::ShowFinished() {
     }
     view.Root().Set("hasWon", !rewards.mShowsNotice);
     view.Item("won").SetVisible(!rewards.mShowsNotice);
-    view.Item("won/rewards").SetVisible(!rewards.mShown.empty());
+    view.Item("won/rewards").SetVisible(!rewards.mShown.empty() || rewards.mPooledShare);
     ShowOrHide(view.Label("notice"), rewards.mShowsNotice ? GetLocalizedString(notice) : "");
     ShowWonRewards(rewards.mShown, rewards.mTexts);
+    if (rewards.mPooledShare) ShowPooledShare(*rewards.mPooledShare, !rewards.mShown.empty());
+}
+
+/// The share of a pooled prize stands in the second slot, beside whatever the first holds, with no separator.
+void TournamentHistoryScrollItem::ShowPooledShare(const WonReward& inShare, bool inHasFirst) {
+    const ui::View pair = GetView().Part("rewards");
+    pair.Item("first").SetVisible(inHasFirst);
+    pair.Item("second").Show();
+    pair.Root().Set("both", false);
+    ShowReward(pair.Part("second"), inShare.RewardType(), RewardText(inShare));
 }
 
 void TournamentHistoryScrollItem::ShowWonRewards(const std::vector<WonReward>& inRewards,

@@ -285,6 +285,15 @@ TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
     EXPECT_THAT(races, IsEmpty());
 }
 
+TEST_F(EntryTest, AnEntryAlreadyMadeGoesOnAsAFreshOne) {
+    ShowConfirmation(Add(kCashCup));
+    server.Inject(Fault::Status(201), {.message = Message::eRegisterForTournament});
+    Tap("EntryPanel/pay");
+    Rest();
+    EXPECT_NE(Top(), eEntryConfirmationUI);
+    EXPECT_EQ(races.size(), 1);
+}
+
 TEST_F(EntryTest, ALostReplyAndAnExpiredSessionCostOneFee) {
     ShowConfirmation(Add(kCashCup));
     server.Inject(Fault::DropAfterEffect(), {.message = Message::eRegisterForTournament});
@@ -324,6 +333,31 @@ TEST_F(EntryTest, EachMegaEntryShowsItsHeaderAndFirstTextOnly) {
               GetLocalizedString("mega_info_earn_header") + "\n" + GetLocalizedString("mega_info_earn_desc") + "\n");
     EXPECT_EQ(VisibleText("MegaContestInfo[2]"),
               GetLocalizedString("mega_info_win_header") + "\n" + GetLocalizedString("mega_info_win_desc") + "\n");
+}
+
+// With two gold tickets in the wallet, a row tells what is missing or what it takes.
+TEST_F(EntryTest, AMegaRowCountsTheTicketsStillMissing) {
+    for (const auto& [need, note] : {std::pair{"3.5", "Collect <sprite=2> 1.5 more to enter"},
+                                     {"2", "You have the <sprite=2> 2 that it takes to enter"}}) {
+        const std::string id = Add(fmt::format(R"({{"type": 16, "t_type": 1, "t_cnt": {}}})", need));
+        ShowListWithFreshBalance();
+        ShowList().AddRow(Details(id));
+        EXPECT_EQ(Find<ui::Label>("TournamentScrollItem/tickets").Text(), note);
+    }
+    server.Grant(player, {.tickets = 3});
+    Enter(Seeded("mega"));
+    ShowList().AddRow(Details(Seeded("mega")));
+    EXPECT_FALSE(IsShown("TournamentScrollItem/bottom")) << "an entrant needs no more";
+}
+
+TEST_F(EntryTest, TheChatBadgeCountsUpTo999AndHidesWithoutNews) {
+    const std::string id = Seeded("free");
+    for (const auto& [count, shown] : {std::pair{999, "999"}, {1000, "1k+"}, {0, ""}}) {
+        server.Inject(Fault::Reply(json::Parse(fmt::format(R"({{"status": 200, "count": {}}})", count))),
+                      {.message = Message::eGetNewMessagesCount});
+        ShowDetails(id);
+        EXPECT_EQ(IsShown("TournamentDetailsUI/newMessages") ? TextOf("TournamentDetailsUI/newMessages") : "", shown);
+    }
 }
 
 TEST_F(EntryTest, AnEarlyEntrantWaitsForTheStart) {

@@ -1,3 +1,5 @@
+#include "engine/text/Text.h"
+#include "platform/client/features/tournaments/TournamentsClient.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/tournaments/TournamentTest.h"
 
@@ -246,28 +248,68 @@ TEST_F(ResultTest, APrizeRowCountsAGoodieAndTellsOneCouponTier) {
     EXPECT_TRUE(IsShown("PrizeBreakupItem[1]/second") && !IsShown("PrizeBreakupItem[1]/second/note"));
 }
 
+// The places that the table leaves out get a row of their own, and the player's rank marks its group alone.
+TEST_F(ResultTest, ThePrizeBreakupEndsWithThePlacesThatWinNothingAndMarksThePlayersGroup) {
+    constexpr std::string_view kTable = R"({"id": "x", "m_cnt": 20, "rank": %,
+        "reward": [{"min": 1, "max": 1, "type": 4, "count": 50}, {"min": 2, "max": 3, "type": 4, "count": 10},
+                   {"min": 4, "max": 10, "type": 4, "count": 2.125}]})";
+    struct Row {
+        std::string rank, amount, ownRank;
+    };
+    for (const auto& [rank, rows] : {std::pair{5, std::vector<Row>{{"Rank 1", "50", ""},
+                                                                   {"Rank 2 - 3", "10", ""},
+                                                                   {"Rank 4 - 10", "2.12", "Your rank : #5"},
+                                                                   {"Rank 11 - 20", "--", ""}}},
+                                     std::pair{0, std::vector<Row>{{"Rank 1", "50", ""},
+                                                                   {"Rank 2 - 3", "10", ""},
+                                                                   {"Rank 4 - 10", "2.12", ""},
+                                                                   {"Rank 11 - 20", "--", ""}}}}) {
+        SCOPED_TRACE(rank);
+        Show(ePrizeBreakupUI,
+             json::Deserialize<TournamentHistoryDetail>(text::Replace(kTable, "%", std::to_string(rank))));
+        ASSERT_EQ(Count("PrizeBreakupItem"), std::ssize(rows));
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const std::string row = fmt::format("PrizeBreakupItem[{}]/", index);
+            EXPECT_EQ(TextOf(row + "rank"), rows[index].rank);
+            EXPECT_EQ(TextOf(row + "first/amount"), rows[index].amount);
+            EXPECT_EQ(IsShown(row + "myRank") ? TextOf(row + "myRank") : "", rows[index].ownRank);
+        }
+        Back();
+    }
+    // A pooled tournament names the whole percentage of winners, cut.
+    Show(ePrizeBreakupUI, json::Deserialize<TournamentHistoryDetail>(
+                              R"({"id": "x", "type": 2, "w_per": 25.7, "p_cnt": 12, "l_cnt": 2, "entry": 10,
+                                  "entry_type": 4, "p_reward": [{"min": 1, "max": 7, "count": 1}]})"));
+    EXPECT_EQ(TextOf("shares/first"), "Cash winners: 25%");
+}
+
 TEST_F(ResultTest, TheFinishedScreenShowsTheFirstTwoRewardsLeftAfterOneOfNoKind) {
     using enum VirtualCurrency;
     struct Case {
         std::vector<WonReward> won;
-        std::vector<std::string> panels;
+        std::vector<std::string> panels, headline;
     };
     const Case cases[] = {
         // A voucher worth nothing in second place is not shown, and the coupon after it is not reached.
-        {{{eCash, 100}, {eAmazonVoucher, 0}, {eCoupons, 1, "", 1}}, {"₹ 100"}},
-        {{{eNone, 0}, {eCash, 50}}, {"₹ 50"}},
-        {{{eCash, 100}, {eCoupons, 1, "", 1}}, {"₹ 100", "Gold coupon"}},
-        {{{eNone, 0}}, {}},
+        {{{eCash, 100}, {eAmazonVoucher, 0}, {eCoupons, 1, "", 1}}, {"₹ 100"}, {"100"}},
+        {{{eNone, 0}, {eCash, 50}}, {"₹ 50"}, {"50"}},
+        {{{eCash, 100}, {eCoupons, 1, "", 1}}, {"₹ 100", "Gold coupon"}, {"100", "1"}},
+        {{{eNone, 0}}, {}, {"0"}},
     };
     SkipTime(600);
     TournamentHistoryDetail record = History(cup);
     record.mRewarded = true;
+    record.mRank = 7;
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
         record.mWonRewards = each.won;
         ShowList();
         Show(eTournamentEndUI, record);
         EXPECT_EQ(TextOf("status"), each.panels.empty() ? "Hard luck!" : "Congratulations!");
+        EXPECT_EQ(TextOf("TournamentFinishUI/rank"), "#7");
+        EXPECT_EQ(TextOf("headline/first/amount"), each.headline[0]);
+        EXPECT_EQ(IsShown("headline/second") ? TextOf("headline/second/amount") : "",
+                  each.headline.size() > 1 ? each.headline[1] : "");
         for (std::size_t index = 0; index < 2; ++index) {
             const std::string panel = fmt::format("rewardPanel[{}]", index);
             const bool isShown = index < each.panels.size();
@@ -354,6 +396,53 @@ TEST_F(ResultTest, AFinishedRowBeforeItsResultsCountsTheRanksCouponAndNamesTheSp
     EXPECT_EQ(TextOf("rewards/second/amount"), "Coupon");
     EXPECT_FALSE(IsShown("rewards/second/note"));
     EXPECT_FALSE(IsShown("TournamentHistoryScrollItem/collect"));
+}
+
+// A cancelled tournament says whether the fee came back, shows no prize and leads nowhere.
+TEST_F(ResultTest, ACancelledRowTellsOfItsRefundAndOpensNothing) {
+    for (const auto& [entry, fee, notice] : {std::tuple{R"("entry_type": 2, "entry": 40)", "40", "trn_cancel_refund"},
+                                             {R"("entry": 0)", "Free", "trn_cancel_free"}}) {
+        SCOPED_TRACE(entry);
+        const std::string id = Add(fmt::format(R"({{"residents": 0, "dur": 600, {}}})", entry));
+        Enter(id, 10);
+        SkipTime(600);
+        TournamentHistoryDetail record = History(id);
+        record.mRefund = true;
+        auto& list = ShowList();
+        list.AddHistoryRow(record);
+        EXPECT_EQ(TextOf("TournamentHistoryScrollItem/timer"), "Refunded");
+        EXPECT_EQ(TextOf("TournamentHistoryScrollItem/notice"), GetLocalizedString(notice));
+        EXPECT_EQ(TextOf("TournamentHistoryScrollItem/fee"), fee);
+        EXPECT_EQ(IsShown("TournamentHistoryScrollItem/fee/icon"), std::string(fee) != "Free");
+        EXPECT_FALSE(IsShown("TournamentHistoryScrollItem/won"));
+        Tap("TournamentHistoryScrollItem");
+        EXPECT_EQ(Top(), eMainMenu);
+    }
+}
+
+// Before the results of a pooled tournament, the rank's share of the pool takes the second slot, without a
+// separator, beside the rank's own prize or alone.
+TEST_F(ResultTest, AFinishedPooledRowBeforeItsResultsShowsTheShareSecond) {
+    for (const auto& [reward, first] :
+         {std::pair{R"("reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}], )", "Helmet"},
+          {"", ""}}) {
+        SCOPED_TRACE(reward);
+        const std::string id = Add(fmt::format(R"({{"type": 2, "entry_type": 4, "entry": 10, "w_per": 50, "m_cnt": 20,
+            "l_cnt": 2, "residents": 3, "dur": 600, {}"p_reward": [{{"min": 1, "max": 20, "count": 1}}]}})",
+                                               reward));
+        Enter(id, 10);
+        SkipTime(600);
+        TournamentHistoryDetail record = History(id);
+        record.mRank = 1;
+        record.mRewarded = false;
+        ShowList().AddHistoryRow(record);
+        const int share = SDK().Tournaments().GetPooledTournamentPrizePoolForIndivisual(record, 1);
+        ASSERT_GT(share, 0);
+        EXPECT_EQ(IsShown("rewards/first") ? TextOf("rewards/first/amount") : "", first);
+        EXPECT_EQ(TextOf("rewards/second/amount"), std::to_string(share));
+        EXPECT_EQ(PropertyOf("TournamentHistoryScrollItem/rewards", "both"), "false");
+        EXPECT_FALSE(IsShown("notice"));
+    }
 }
 
 TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTicketsAndTheEmptyLineStays) {

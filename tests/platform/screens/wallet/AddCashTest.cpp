@@ -2,6 +2,7 @@
 
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/wallet/CashInClient.h"
+#include "platform/screens/wallet/parts/WalletHelpers.h"
 #include "tests/support/wallet/WalletTest.h"
 
 namespace wb::platform {
@@ -201,6 +202,18 @@ TEST_F(AddCash, ATypedPackAmountScrollsItsRowToThatPacksPlace) {
     Type("AddCashUI/amount", "30");
     Frame();
     EXPECT_NEAR(row.Scrolled().x / row.ScrollRange().x, 0.2f, 0.01f) << "the third of eleven";
+}
+
+// Rounded half to even, and from a thousand on the whole part, so that the balance never reads as more than it is.
+TEST_F(AddCash, TheBalanceIsRoundedToThePaisaBelowAThousand) {
+    for (const auto& [tokens, cash, shownTokens, shownCash] : {std::tuple{999.994, 1234.567, "999.99", "1234"},
+                                                               {999.999, 999.996, "999", "999"},
+                                                               {0.125, 0.375, "0.12", "0.38"}}) {
+        EXPECT_EQ(WalletBalanceLine({.mCashDeposit = cash, .mToken = tokens}),
+                  fmt::format("<alpha=#88>Balance:<alpha=#FF>      <size=50><sprite=2></size>  {}     "
+                              "<size=50><sprite=1></size>  {}",
+                              shownTokens, shownCash));
+    }
 }
 
 TEST_F(AddCash, OnlyAnAmountWithinTheLimitsIsSent) {

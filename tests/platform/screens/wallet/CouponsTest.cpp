@@ -94,6 +94,44 @@ TEST_F(Coupons, LeavingAfterAClaimClosesNoSecondScreen) {
     EXPECT_EQ(server.Ask(player, 207)["coupons"].Items().size(), 1u);
 }
 
+// Each line of the conditions that has text is a bullet, without its tabs; a coupon opened later shows only its own.
+TEST_F(Coupons, TheConditionsAreBulletsOfTheLinesThatHaveText) {
+    AdvanceCouponDetail coupon;
+    for (const auto& [conditions, rows] : {std::pair{"Once a day\n\n\tFor two&nbsp;&amp; more",
+                                                     std::vector<std::string>{"Once a day", "For two & more"}},
+                                           {"Only here", std::vector<std::string>{"Only here"}}}) {
+        coupon.mConditions = conditions;
+        Show(eCouponDetailsUI, coupon);
+        ASSERT_EQ(Count("CouponDetailsUI/conditions/condition"), std::ssize(rows));
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            EXPECT_EQ(Find<ui::Label>(fmt::format("CouponDetailsUI/conditions/condition[{}]", index)).Text(),
+                      " •<indent=3.5em>" + rows[index] + "</indent>");
+        }
+        Back();
+    }
+}
+
+// A choice beyond the number won drops the earliest; with none won, any choice is dropped at once.
+TEST_F(Coupons, AChoiceHoldsNoMoreThanTheCouponsWon) {
+    Show(eSelectCouponsUI, WinCoupons(2));
+    for (const char* row : {"SelectCouponsScrollItem[0]", "SelectCouponsScrollItem[1]", "SelectCouponsScrollItem[2]"})
+        Tap(row);
+    EXPECT_EQ(TextOf("SelectCouponsUI/count"), "2/2");
+    EXPECT_EQ(PropertyOf("SelectCouponsScrollItem[0]", "selected"), "false");
+    Tap("SelectCouponsScrollItem[1]");
+    EXPECT_EQ(TextOf("SelectCouponsUI/count"), "1/2");
+    EXPECT_FALSE(CanTap("confirm"));
+    Back();
+
+    CouponRewardDetails none = WinCoupons(1);
+    none.mCouponsCount = 0;
+    Show(eSelectCouponsUI, none);
+    EXPECT_FALSE(CanTap("confirm"));
+    Tap("SelectCouponsScrollItem[0]");
+    EXPECT_EQ(TextOf("SelectCouponsUI/count"), "0/0");
+    EXPECT_TRUE(CanTap("confirm"));
+}
+
 TEST_F(Coupons, OnlyWebLinksAreOpened) {
     for (const char* link : {"file:///etc/passwd", "market://details?id=x", "", "https://shop.example/offer"}) {
         AdvanceCouponDetail coupon;

@@ -59,5 +59,22 @@ TEST_F(History, AFailureShowsNeitherNoTransactionsNorThePreviousOne) {
     EXPECT_FALSE(IsShown("TransactionInfoUI/amount"));
 }
 
+// The details show the amount as it came, while the row rounds it; a kind of source without a text shows none.
+TEST_F(History, TheDetailsShowTheAmountUnroundedAndNameTheirEnds) {
+    Show(eTransactionUI, 2);
+    Rest();
+    for (const auto& [source, sourceText] : {std::pair{6, "Deposited cash"}, {33, ""}}) {
+        server.Inject(
+            Fault::Reply(json::Parse(fmt::format(
+                R"({{"status": 200, "details": {{"event": 7, "amount": 12.345, "source": {}, "dest": 6}}}})", source))),
+            {.message = 125});
+        TapAndRest("TransactionScrollItem[0]");
+        EXPECT_EQ(TextOf("TransactionInfoUI/amount"), "₹ 12.345");
+        EXPECT_EQ(TextOf("TransactionInfoUI/source"), sourceText);
+        EXPECT_EQ(TextOf("TransactionInfoUI/destination"), "Deposited cash");
+        Back();
+    }
+}
+
 }  // namespace
 }  // namespace wb::platform
