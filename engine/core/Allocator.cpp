@@ -1,0 +1,38 @@
+#include "engine/core/Allocator.h"
+
+#include <sys/auxv.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace wb {
+namespace {
+
+constexpr char kTunables[] = "GLIBC_TUNABLES";
+// Without it each thread keeps up to seven freed blocks of each small size for itself. The rasteriser's threads, Qt's
+// and the main one free thousands a frame, and those kept count as in use: they pin the pages around them, which no
+// trim hands back, so the heap grew over a race. Without them a drawn race takes 5 to 9 MB less and stays flat.
+constexpr char kThreadCache[] = "glibc.malloc.tcache_count";
+constexpr char kNoThreadCache[] = "glibc.malloc.tcache_count=0";
+
+}  // namespace
+
+void TuneAllocator(char** argv) {
+    // A program started with raised rights does not take the setting, and would start again and again.
+    if (getauxval(AT_SECURE) != 0) return;
+    const char* given = std::getenv(kTunables);
+    const std::string before = given ? given : "";
+    if (before.find(kThreadCache) != std::string::npos) return;
+    const std::string after = before.empty() ? kNoThreadCache : before + ":" + kNoThreadCache;
+    if (setenv(kTunables, after.c_str(), 1) != 0) return;
+    execv("/proc/self/exe", argv);
+    // Where it cannot start again, it runs as it is.
+    if (given) {
+        setenv(kTunables, before.c_str(), 1);
+    } else {
+        unsetenv(kTunables);
+    }
+}
+
+}  // namespace wb
