@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace wb {
 namespace {
@@ -24,9 +26,13 @@ void TuneAllocator(char** argv) {
     const char* given = std::getenv(kTunables);
     const std::string before = given ? given : "";
     if (before.find(kThreadCache) != std::string::npos) return;
+    // By its own path rather than the link to it, so that the process keeps the program's name.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return;
     const std::string after = before.empty() ? kNoThreadCache : before + ":" + kNoThreadCache;
     if (setenv(kTunables, after.c_str(), 1) != 0) return;
-    execv("/proc/self/exe", argv);
+    execv(program.c_str(), argv);
     // Where it cannot start again, it runs as it is.
     if (given) {
         setenv(kTunables, before.c_str(), 1);
