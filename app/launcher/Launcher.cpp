@@ -9,6 +9,7 @@
 #include "app/launcher/LocalSandbox.h"
 #include "app/launcher/StartFailure.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Allocator.h"
 #include "engine/core/Loop.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Settings.h"
@@ -77,6 +78,7 @@ int Play(const Program& program, const Options& options) {
 }  // namespace
 
 int Launch(const Program& program, int argc, char** argv) {
+    TuneAllocator(argv);
     try {
         Options options;
         options.dataFolder = storage::DataFolder::DefaultPath().replace_filename(program.name);

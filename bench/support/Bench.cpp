@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Allocator.h"
+
 namespace wb::bench {
 namespace {
 
@@ -111,6 +113,7 @@ double ResidentMegabytes() {
 }
 
 int main(int argc, char** argv) {
+    wb::TuneAllocator(argv);  // as the game does, so that its memory is measured as it runs
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     wb::bench::Recorder recorder;
