@@ -88,6 +88,7 @@ TEST_F(SaveFormat, OpensslDeciphersAFileWithTheKeyAndVectorOfTheSettings) {
 TEST_F(SaveFormat, CipherKeepsNumbersAndEmptyTextAndRefusesShortInput) {
     const ZVEncoding& cipher = ZVEncoding::SharedInstance();
     EXPECT_EQ(cipher.Encrypt(""), "");
+    EXPECT_EQ(cipher.Decrypt(""), "");
     EXPECT_EQ(cipher.GetInt(""), 0);
     EXPECT_EQ(cipher.GetInt(cipher.SetInt(-41)), -41);
     EXPECT_EQ(cipher.GetFloat(cipher.SetFloat(2.5f)), 2.5f);
