@@ -25,6 +25,9 @@ TEST_F(SaveFormat, ContainersAreMarkedWithTheirDepth) {
         EXPECT_EQ(XmlParser::getStringFromDictionary(table), text);
         EXPECT_EQ(XmlParser::getDictionaryFromString(text), table) << text;
     }
+    // The first colon ends a key, so the rest of a key that holds one joins its value.
+    EXPECT_EQ(XmlParser::getStringFromDictionary({{"a:b", 1}}), "{a:b:1}");
+    EXPECT_EQ(XmlParser::getDictionaryFromString("{a:b:1}"), (SaveTable{{"a", "b:1"}}));
 }
 
 TEST_F(SaveFormat, ScalarsComeBackAsWhatTheirTextSays) {
@@ -88,6 +91,7 @@ TEST_F(SaveFormat, OpensslDeciphersAFileWithTheKeyAndVectorOfTheSettings) {
 TEST_F(SaveFormat, CipherKeepsNumbersAndEmptyTextAndRefusesShortInput) {
     const ZVEncoding& cipher = ZVEncoding::SharedInstance();
     EXPECT_EQ(cipher.Encrypt(""), "");
+    EXPECT_EQ(cipher.Decrypt(""), "");
     EXPECT_EQ(cipher.GetInt(""), 0);
     EXPECT_EQ(cipher.GetInt(cipher.SetInt(-41)), -41);
     EXPECT_EQ(cipher.GetFloat(cipher.SetFloat(2.5f)), 2.5f);

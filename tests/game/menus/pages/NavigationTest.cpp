@@ -1,9 +1,11 @@
+#include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
 #include "game/menus/framework/TopBar.h"
 #include "game/menus/pages/CheckPointPage.h"
 #include "game/menus/pages/Options.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/audio/AudioSourceComponent.h"
+#include "game/shell/analytics/FlurryInterface.h"
 #include "tests/support/app/MenuTest.h"
 
 namespace wb::game {
@@ -181,6 +183,22 @@ TEST_F(Navigation, OptionsAreKeptAcrossARestart) {
     EXPECT_TRUE(Find("Options/tap").IsSelected());
     EXPECT_FLOAT_EQ(Game().SteerSensitivity(), 1.25f);
     EXPECT_FLOAT_EQ(Find<ui::Slider>("quality").Value(), 0.35f);
+}
+
+TEST_F(Navigation, QualityIsTakenInTenthsRoundedToEvenAndStoredPerLevel) {
+    const struct {
+        float slider, stored;
+        int level;
+        const char* logged;
+    } cases[] = {{0.44f, 0.35f, 1, "0.4"}, {0.25f, 0.2f, 0, "0.2"}, {0.8f, 0.8f, 3, "0.8"}, {0.75f, 0.8f, 3, "0.8"}};
+    for (const auto& [slider, stored, level, logged] : cases) {
+        Follow("UIMainMenu/options");
+        Find<ui::Slider>("quality").SetValue(slider);
+        GoBack();
+        EXPECT_FLOAT_EQ(prefs::GetFloat("QualityLevel"), stored) << slider;
+        EXPECT_EQ(render::QualityLevel(), level) << slider;
+        EXPECT_EQ(FlurryInterface::FlurryDict().at("Quality"), logged) << slider;
+    }
 }
 
 }  // namespace

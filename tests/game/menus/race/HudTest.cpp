@@ -157,7 +157,10 @@ TEST_F(Hud, ALevelPausesInTheBackgroundAndFailsWhenItsTimeIsUp) {
     EXPECT_EQ(TextOf("timeObjective"), "reach target in 0:40 min");
     Tap("resume");
 
-    ASSERT_TRUE(Await("failure", 60));
+    ASSERT_TRUE(RunUntil([&] { return Shows("Time's up!"); }, 60));
+    // One second of game time while the end plays at 0.4 of normal speed.
+    EXPECT_FALSE(Await("failure", 2.3));
+    ASSERT_TRUE(Await("failure", 0.5));
     EXPECT_EQ(State().GetUnlockedLevel(), 0);
     Tap("failure/upgrade");
     ASSERT_TRUE(AwaitScene("LoadingScene"));
