@@ -137,10 +137,12 @@ TEST_F(Hits, SaveMePutsThePlayerAheadButNeverPastTheEndOfTheTrack) {
     StartOnOpenWater();
     State().TakeDamage("HighDamage");
     const float before = Position().z;
+    const int covered = State().GetSessionDistanceCovered();
     Ski().Trans().Get<CJS_LifeSaver>()->SavePlayer();
     EXPECT_NEAR(Position().z, before - 100, 0.1);
     EXPECT_EQ(Damage(), 0);
     RunFor(1);
+    EXPECT_NEAR(State().GetSessionDistanceCovered() - covered, 100, 10) << "the metres skipped count as ridden";
     EXPECT_GT(Speed(), 8);
 
     CChunk* last = Ski().GetCurrentChunk();

@@ -97,16 +97,21 @@ TEST_F(ChunkManager, TheFinishStandsAtTheCheckPointsDistance) {
 TEST_F(ChunkManager, PowerUpsComeOnATimerAndGemsAreCapped) {
     frameSeconds = 0.25;
     CChunkManager& track = LayTrack();
-    std::map<std::string, int> placed;
-    for (int round = 0; round < 40; ++round) {
-        for (int count = 0; count < 3; ++count) Advance(track);
-        ASSERT_FALSE(Object::FindComponent<CPowerUp>());
-        RunFor(13);
-        Advance(track);
-        ++placed[Object::FindComponent<CPowerUp>()->Owner().Tag()];
+    // One gem a run, and one more for every five levels.
+    for (const auto& [level, gems] : {std::pair{3, 1}, {12, 3}}) {
+        ControlSystem::SharedInstance().SetCurrentLevelNumber(level);
+        track.ResetComponent();
+        std::map<std::string, int> placed;
+        for (int round = 0; round < 40; ++round) {
+            for (int count = 0; count < 3; ++count) Advance(track);
+            ASSERT_FALSE(Object::FindComponent<CPowerUp>());
+            RunFor(13);
+            Advance(track);
+            ++placed[Object::FindComponent<CPowerUp>()->Owner().Tag()];
+        }
+        EXPECT_EQ(placed.size(), 4) << level;
+        EXPECT_EQ(placed[Tags::cGem], gems) << level;
     }
-    EXPECT_EQ(placed.size(), 4);
-    EXPECT_EQ(placed[Tags::cGem], 1);
 }
 
 }  // namespace

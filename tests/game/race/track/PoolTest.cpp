@@ -45,6 +45,11 @@ TEST_F(Pools, ElementsAreHandedOutByNameOrIdentifier) {
     EXPECT_TRUE(CTrackElementPoolManager::SharedInstance()->GetTrackElement("Buoy", {}, {}));
     EXPECT_FALSE(CTrackElementPoolManager::SharedInstance()->GetTrackElement("Whale", {}, {}));
 
+    NamedTemplates uneven;
+    CTrackElementPoolManager::InitializePool({buoy, buoy, Template::Define("Raft", "{}")}, uneven, {2, 2});
+    EXPECT_TRUE(Logged("CTrackElementPoolManager : inPrefabRefs.Length != inMaxElementCopies.Length"));
+    EXPECT_TRUE(uneven.empty());
+
     auto& simple = Spawn<KSObjectPool>();
     EXPECT_EQ(simple.InstantiateObjectInPool(buoy, 7).SiblingIndex(), 1);
     EXPECT_EQ(simple.InstantiateObjectInPool(buoy, 8).SiblingIndex(), 2);
