@@ -231,6 +231,70 @@ TEST_F(GroupChat, AMessageMenuOpensFromItsRowAndIsMirroredAboveTheMiddle) {
     }
 }
 
+// A row tells the day above the first message of each local day, except above the oldest of the global room.
+TEST_F(GroupChat, EachDayStartsWithItsDate) {
+    const auto headers = [this] {
+        Texts seen;
+        for (Object* cell : List().Cells()) {
+            const ui::View row(*cell->Get<ui::Widget>());
+            if (!row.Item("message").IsVisible()) continue;
+            seen.insert(seen.begin(), row.Label("date").IsVisible() ? row.Label("date").Text() : "-");
+        }
+        return seen;
+    };
+    for (const bool isGlobal : {true, false}) {
+        SCOPED_TRACE(isGlobal);
+        server.Query("DELETE FROM chat");
+        const TournamentChatRoomData room = TournamentRoom(-1, 3600);
+        for (const char* text : {"a", "b", "c"}) Post(ravi, text, isGlobal ? "global" : room.RoomId());
+        // Noon on 30 December and on the next day in India, then a minute later.
+        server.Query(
+            "UPDATE chat SET date = CASE text WHEN 'a' THEN 1767076200 WHEN 'b' THEN 1767162600 ELSE 1767162660 END");
+        isGlobal ? Show(eGlobalChatUI) : Show(eTournamentChatUI, room);
+        EXPECT_EQ(headers(), (Texts{isGlobal ? "-" : "30 Dec 2025", "31 Dec 2025", "-"}));
+        Back();
+    }
+}
+
+// The team's messages are gold with a black name and take no report; the player's own are blue; a reported one turns
+// red for good.
+TEST_F(GroupChat, ARowsColoursTellWhoWroteIt) {
+    const std::string team = server.CreateAccount({.name = "Team"});
+    server.Query(fmt::format("UPDATE accounts SET official = 1 WHERE id = '{}'", team));
+    Post(team, "Welcome");
+    Post(ravi, "rude");
+    Show(eGlobalChatUI);
+    Send("mine");
+    Rest();
+    TapText("rude");
+    Tap("report");
+    Rest();
+    const std::string reported = GetLocalizedString("msg_reported");
+    ASSERT_EQ(Bubbles(), (Texts{"Welcome", reported, "mine"}));
+    const struct {
+        std::string text;
+        const char *bubble, *letters;
+    } rows[] = {{"Welcome", "FFE4A0", "000000"}, {reported, "FFFFFF", "FF3F00"}, {"mine", "A2D4FF", "000000"}};
+    for (const auto& expected : rows) {
+        SCOPED_TRACE(expected.text);
+        int shown = 0;
+        for (Object* cell : List().Cells()) {
+            const ui::View message = ui::View(*cell->Get<ui::Widget>()).Part("message");
+            if (!message.Root().IsVisible() || message.Label("text").Text() != expected.text) continue;
+            ++shown;
+            EXPECT_EQ(message.Item("bubble").GetColor(), HexToColor(expected.bubble));
+            EXPECT_EQ(message.Label("text").GetColor(), HexToColor(expected.letters));
+            if (expected.text == "Welcome") {
+                EXPECT_EQ(message.Label("name").GetColor(), HexToColor("000000"));
+            }
+        }
+        EXPECT_EQ(shown, 1);
+    }
+    TapText("Welcome");
+    EXPECT_TRUE(IsShown("viewProfile"));
+    EXPECT_FALSE(IsShown("report"));
+}
+
 TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     SignIn({.admin = true});
     Post(ravi, "spam");
