@@ -276,6 +276,42 @@ TEST_F(PersonalChat, AnOpenCardFollowsItsMatchUntilItIsOver) {
     EXPECT_TRUE(server.Received(ServerMessageType::eGetThreadMessagesForID).empty());
 }
 
+// What a card says follows its match's state, its winner and whose card it is; only another player's open card
+// can be answered.
+TEST_F(PersonalChat, ACardTellsItsMatchsState) {
+    const std::string match = Challenge("zone-free");
+    const struct {
+        int state;
+        const char* winner;
+        bool isOwn;
+        const char* key;
+    } cards[] = {
+        {0, "", false, "bz_waiting"},          {0, "", true, "bz_waiting"},
+        {1, "", false, "bz_waiting"},          {2, "", false, "bz_chlgs_exp"},
+        {3, "", false, "bz_tie"},              {3, "asha", false, "bz_chlgs_won"},
+        {3, "ravi", false, "bz_chlgs_lost"},   {4, "asha", false, "bz_over_norefund"},
+        {4, "ravi", true, "bz_opp_norefund"},  {5, "", false, "bz_tie"},
+        {6, "", false, "bz_op_chlgs_cancel"},  {6, "", true, "bz_me_chlgs_cancel"},
+        {7, "", false, "bz_op_chlgs_decline"}, {7, "", true, "bz_me_chlgs_decline"},
+        {9, "", false, "bz_op_chlgs_timeout"}, {9, "", true, "bz_me_chlgs_timeout"},
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(fmt::format("{} {} {}", card.state, card.winner, card.isOwn));
+        const std::string winner = card.winner == std::string("asha") ? asha : card.winner[0] ? ravi : "";
+        server.Query(fmt::format("UPDATE matches SET state = {}, winner = {} WHERE rid = '{}'", card.state,
+                                 winner.empty() ? "NULL" : "'" + winner + "'", match));
+        server.Query(fmt::format("UPDATE chat SET sender = '{}'", card.isOwn ? asha : ravi));
+        Open();
+        EXPECT_EQ(Find<ui::Label>("ChallengeCard/status").Text(), GetLocalizedString(card.key));
+        const bool isAnswerable = card.state == 0 && !card.isOwn;
+        EXPECT_EQ(IsShown("ChallengeCard/buttons"), isAnswerable);
+        if (isAnswerable) {
+            EXPECT_EQ(TextOf("accept"), GetLocalizedString("bz_accept") + " " + GetLocalizedString("bz_free"));
+        }
+        Back();
+    }
+}
+
 // A stored first page ends the wait for the first page, so the next page is asked for while the server's is on its way.
 TEST_F(PersonalChat, AStoredFirstPageLetsTheNextPageBeAskedForAtOnce) {
     server.ChangeSettings(Value::Object({{"p_msg_per_page", 3}}));
