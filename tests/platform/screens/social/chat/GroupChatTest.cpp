@@ -365,6 +365,32 @@ TEST_F(GroupChat, ABanTellsItsLengthInDaysRoundedUp) {
     }
 }
 
+// Proposed bans leave the field; only a temporary chat ban counts down, and only a permanent chat ban and a withdrawal
+// ban tell the permanent text.
+TEST_F(GroupChat, EachKindOfBanTellsItsOwnText) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    settings.mBanChatDurationInSeconds = 86401;
+    // The game bans, 4 and 6, put their own screen over everything, and the client counts a report ban, 7, as none.
+    for (const int type : {1, 2, 5, 8}) {
+        SCOPED_TRACE(type);
+        server.Ban(asha, type);
+        Host().GetBalanceInfo();
+        Rest();
+        Show(eGlobalChatUI);
+        RunFor(2);
+        const bool isBanned = type > 2;
+        EXPECT_EQ(IsShown("ban"), isBanned);
+        EXPECT_EQ(IsShown("composer"), !isBanned);
+        if (isBanned) {
+            const bool isPermanent = type == 5 || type == 8;
+            EXPECT_EQ(TextOf("ban/description"),
+                      isPermanent ? GetLocalizedString("perm_chat_ban_desc") : FormatLocalized("temp_chat_ban_desc", 2));
+            EXPECT_EQ(Find<ui::Label>("ban/duration").Text(), "");
+        }
+        Back();
+    }
+}
+
 TEST_F(GroupChat, TheRulesAndTheAnnouncementsOpen) {
     Post(ravi, "Hello");
     Show(eGlobalChatUI);
