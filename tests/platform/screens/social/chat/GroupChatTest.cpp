@@ -307,6 +307,9 @@ TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     Tap("adminComposer/send");
     Rest();
     EXPECT_EQ(Stored(), Texts{"Behave"});
+    const json::Value sent = server.Received(ServerMessageType::eSetMessagesForTournament).back().body;
+    EXPECT_EQ(sent["name"].AsString(), GetLocalizedString("pz_team"));
+    EXPECT_TRUE(sent["admin"].AsBool());
     // It comes back under the team's account, so its echo stays; the list is as long as the room, one message.
     EXPECT_EQ(Bubbles(), Texts{"Behave"});
     TapText("Behave");
