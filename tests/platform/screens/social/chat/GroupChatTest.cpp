@@ -431,6 +431,23 @@ TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
     EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForTournament).empty());
 }
 
+// A room is open from its start to its end; past its end it is over, even when its start is still to come.
+TEST_F(GroupChat, ATournamentRoomIsOpenFromItsStartToItsEnd) {
+    using enum UserinterfaceType;
+    const struct {
+        int startsIn, lasts;
+        const char* state;
+    } rooms[] = {{3, 10, "locked"}, {-3, 10, "open"}, {-10, 5, "ended"}, {5, -10, "ended"}};
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(fmt::format("{} {}", room.startsIn, room.lasts));
+        Show(eTournamentChatUI, TournamentRoom(room.startsIn, room.lasts));
+        EXPECT_EQ(IsShown("locked"), room.state == std::string("locked"));
+        EXPECT_EQ(IsShown("ended"), room.state == std::string("ended"));
+        EXPECT_EQ(IsShown("composer"), room.state == std::string("open"));
+        Back();
+    }
+}
+
 TEST_F(GroupChat, ATournamentRoomCountsAPollPeriodsSurplusTowardsTheNext) {
     Show(eTournamentChatUI, TournamentRoom(-1, 3600));
     Rest();
