@@ -404,6 +404,24 @@ TEST_F(GroupChat, TheRulesAndTheAnnouncementsOpen) {
     EXPECT_EQ(Top(), eAnnouncementUI);
 }
 
+// Each rule is a bullet with an empty line after it; a display without rules keeps the header it had.
+TEST_F(GroupChat, TheRulesAreABulletedList) {
+    const auto body = [this] { return Find<ui::Label>("ChatRulesUI/rules").Text(); };
+    Host().DisplayUI(eChatRulesUI, ListData{"Rules", {"One", "Two"}});
+    Rest();
+    EXPECT_EQ(TextOf("ChatRulesUI/title"), "Rules");
+    EXPECT_EQ(body(), "\u2022<indent=3.57%>One</indent>\n\n\u2022<indent=3.57%>Two</indent>\n\n");
+    Back();
+    Host().DisplayUI(eChatRulesUI, ListData{"Empty", {}});
+    Rest();
+    EXPECT_EQ(body(), "");
+    Back();
+    Host().DisplayUI(eChatRulesUI);
+    Rest();
+    EXPECT_EQ(TextOf("ChatRulesUI/title"), "Empty");
+    EXPECT_EQ(body(), "");
+}
+
 TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
     const auto witness = std::make_shared<BanWitness>();
     Host().RegisterForMirvoSDKEvents(witness);
