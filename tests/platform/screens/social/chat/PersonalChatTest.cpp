@@ -1,4 +1,5 @@
 #include "engine/ui/RichText.h"
+#include "platform/client/core/ServerClock.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/screens/common/PlayerLinks.h"
@@ -416,6 +417,35 @@ TEST_F(Inbox, TheListIsAsLongAsTheServerCounts) {
     EXPECT_EQ(Find<ui::RecyclingList>("ChatThreadUI/list").TotalCount(), 1);
     EXPECT_EQ(Count("ChatThreadScrollItem"), 1);
     EXPECT_TRUE(Shows("Meera"));
+}
+
+// Today's messages tell the time, the two days before say so in words, and any other day, also one ahead of the
+// clock, tells the date.
+TEST_F(Inbox, ARowTellsWhenItsLastMessageCame) {
+    const std::int64_t now = server.Now();
+    const std::pair<const char*, std::int64_t> threads[] = {
+        {"Today", now}, {"Yesterday", now - 86400}, {"Before", now - 2 * 86400},
+        {"Older", now - 3 * 86400}, {"Ahead", now + 86400},
+    };
+    json::Array chats;
+    for (const auto& [name, date] : threads) {
+        chats.push_back(
+            Value::Object({{"account_id", name}, {"name", name}, {"text", "Hi"}, {"type", 1}, {"date", date}}));
+    }
+    server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 5}, {"chats", chats}})),
+                  {.message = ServerMessageType::eGetAllChatThreads});
+    Show(eStrangerThreadUI);
+    std::map<std::string, std::string> times;
+    for (Object* cell : Find<ui::RecyclingList>("StrangerThreadUI/list").Cells()) {
+        const ui::View row(*cell->Get<ui::Widget>());
+        times[row.Label("name").Text()] = row.Label("time").Text();
+    }
+    const auto local = [](std::int64_t date, const char* picture) { return LocalTime(date).ToString(picture); };
+    EXPECT_EQ(times, (std::map<std::string, std::string>{{"Today", local(now, "hh:mm tt")},
+                                                         {"Yesterday", GetLocalizedString("yesterday")},
+                                                         {"Before", GetLocalizedString("2_days_ago")},
+                                                         {"Older", local(now - 3 * 86400, "dd/MM/yy")},
+                                                         {"Ahead", local(now + 86400, "dd/MM/yy")}}));
 }
 
 TEST_F(Inbox, LoadingRowsAskForEachPageOnce) {
