@@ -82,9 +82,15 @@ TEST_F(Tabs, HomeOrdersTheTournaments) {
         tournament.mRegistered = tournament.mId == "B" || tournament.mId == "E";
         tournament.mIsSpecial = tournament.mId == "C" || tournament.mId == "B";
     }
-    std::string order;
-    for (const auto& tournament : OrderForHome(tournaments, now)) order += tournament.Id();
-    EXPECT_EQ(order, "CEBAFD");
+    const auto order = [&] {
+        std::string ids;
+        for (const auto& tournament : OrderForHome(tournaments, now)) ids += tournament.Id();
+        return ids;
+    };
+    EXPECT_EQ(order(), "CEBAFD");
+    // One that the player joined and that has ended stays with the joined ones, ahead of them.
+    tournaments[3].mRegistered = true;
+    EXPECT_EQ(order(), "CDEBAF");
 }
 
 TEST_F(Tabs, HomeReportsOnlyTheSubTabsThatArePickedAndTheChallengesAtItsStart) {
