@@ -409,6 +409,21 @@ TEST_F(Tabs, SocialFadesTheCaptionsOfTheSubTabsNotChosen) {
     EXPECT_EQ(Find("requestsTab").Alpha(), 1.0f);
 }
 
+// The global room's unread count is told up to 999; from a thousand on it is "1k+", and nothing unread shows nothing.
+TEST_F(Tabs, SocialCountsTheGlobalRoomsUnreadMessages) {
+    for (const auto& [count, shown] : {std::pair(999, "999"), std::pair(1000, "1k+"), std::pair(0, "")}) {
+        SCOPED_TRACE(count);
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", count}})),
+                      {.message = Message::eGetNewMessagesCount});
+        Open("social", "chatsTab");
+        EXPECT_EQ(IsShown("chatRoom/unread"), count > 0);
+        if (count > 0) {
+            EXPECT_EQ(TextOf("chatRoom/unread"), shown);
+        }
+        Stack().LeavePlatform();
+    }
+}
+
 TEST_F(Tabs, SocialNeverStaysLoading) {
     Open("social", "friendsTab");
     GoTo("home");
