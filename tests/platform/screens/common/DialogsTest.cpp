@@ -1,4 +1,5 @@
 #include "engine/audio/Source.h"
+#include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/SettingsTables.h"
 #include "platform/client/features/games/GameRecords.h"
 #include "platform/client/features/social/ChatClient.h"
@@ -205,6 +206,28 @@ TEST_F(Dialogs, StatusCountdownsStartOneSecondLow) {
     Stack().OnClose();
     Show(eServerMaintenance, MaintenanceUIData{});
     EXPECT_EQ(TextOf("ServerUnderMaintanceUI/header"), header);
+}
+
+// A ban tells the configured length in whole days, rounded up; a permanent one tells no length.
+TEST_F(Dialogs, ABanTellsItsLengthInWholeDays) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    const struct {
+        BanType type;
+        std::int64_t seconds;
+        std::string description;
+    } bans[] = {{BanType::eTemporaryGameBan, 0, FormatLocalized("temp_ban_desc", 0)},
+                {BanType::eTemporaryGameBan, 86400, FormatLocalized("temp_ban_desc", 1)},
+                {BanType::eTemporaryChatBan, 86401, FormatLocalized("temp_ban_desc", 2)},
+                {BanType::ePermanentGameBan, 86400, GetLocalizedString("perm_ban_desc")}};
+    for (const auto& ban : bans) {
+        SCOPED_TRACE(ban.seconds);
+        settings.mBanDurationInSeconds = ban.seconds;
+        Show(eBanUI, BanUIData{.mRemainingTime = TimeSpan::FromSeconds(30), .mBanType = ban.type});
+        EXPECT_EQ(TextOf("BanUI/description"), ban.description);
+        EXPECT_EQ(IsShown("BanUI/durationPanel"), ban.type != BanType::ePermanentGameBan);
+        Stack().OnClose();
+        Rest();
+    }
 }
 
 // After a long frame the ban's countdown catches up one second a frame; only a permanent ban shows no duration.
