@@ -354,12 +354,15 @@ TEST_F(Dialogs, FeedbackNeedsARatingAndReachesTheServer) {
 
 TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
     const auto daysAgo = [&](int days) { return std::to_string(server.Now() - days * 86'400); };
-    const std::vector<AnnouncementInfo> news{
-        {"A", "<b>one", daysAgo(0)}, {"B", "two", daysAgo(0)}, {"C", "three", daysAgo(10)}};
-    Show(eAnnouncementUI, std::vector{news[2]});
+    // A day ahead of the clock is told by its date.
+    const std::vector<AnnouncementInfo> news{{"Z", "ahead", daysAgo(-1)}, {"A", "<b>one", daysAgo(0)},
+                                             {"B", "two", daysAgo(0)},    {"Y", "was", daysAgo(1)},
+                                             {"C", "three", daysAgo(10)}};
+    Show(eAnnouncementUI, std::vector{news[4]});
     Back();
     Show(eAnnouncementUI, news);
-    EXPECT_THAT(VisibleText("AnnouncementUI/list"), testing::MatchesRegex("Today.A.*<b>one.B.*two.04/03/26.C.*"));
+    EXPECT_THAT(VisibleText("AnnouncementUI/list"),
+                testing::MatchesRegex("15/03/26.Z.*ahead.Today.A.*<b>one.B.*two.Yesterday.Y.*was.04/03/26.C.*"));
     EXPECT_FALSE(SDK().Chat().IsUnReadAnnouncement(news[0].TimeStamp()));
 
     // A time no date can hold is taken as now.
