@@ -341,6 +341,7 @@ TEST_F(Dialogs, TheDropDownSearchesOnlyItsOwnRowsAndReturnsTheMarkedOne) {
 
 TEST_F(Dialogs, FeedbackNeedsARatingAndReachesTheServer) {
     Show(eFeedBack, FeedBackGameDetails{"Wake Blitz"});
+    EXPECT_EQ(TextOf("FeedBackUI/description"), GetLocalizedString("raet_desc") + "\nWake Blitz?");
     Tap("FeedBackUI/bad");
     Tap("FeedBackUI/bad");
     EXPECT_FALSE(CanTap("FeedBackUI/submit"));
