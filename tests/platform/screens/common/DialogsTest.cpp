@@ -356,8 +356,10 @@ TEST_F(Dialogs, FeedbackNeedsARatingAndReachesTheServer) {
 TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
     const auto daysAgo = [&](int days) { return std::to_string(server.Now() - days * 86'400); };
     // A day ahead of the clock is told by its date.
-    const std::vector<AnnouncementInfo> news{{"Z", "ahead", daysAgo(-1)}, {"A", "<b>one", daysAgo(0)},
-                                             {"B", "two", daysAgo(0)},    {"Y", "was", daysAgo(1)},
+    const std::vector<AnnouncementInfo> news{{"Z", "ahead", daysAgo(-1)},
+                                             {"A", "<b>one", daysAgo(0)},
+                                             {"B", "two", daysAgo(0)},
+                                             {"Y", "was", daysAgo(1)},
                                              {"C", "three", daysAgo(10)}};
     Show(eAnnouncementUI, std::vector{news[4]});
     Back();

@@ -386,8 +386,8 @@ TEST_F(GroupChat, EachKindOfBanTellsItsOwnText) {
         EXPECT_EQ(IsShown("composer"), !isBanned);
         if (isBanned) {
             const bool isPermanent = type == 5 || type == 8;
-            EXPECT_EQ(TextOf("ban/description"),
-                      isPermanent ? GetLocalizedString("perm_chat_ban_desc") : FormatLocalized("temp_chat_ban_desc", 2));
+            EXPECT_EQ(TextOf("ban/description"), isPermanent ? GetLocalizedString("perm_chat_ban_desc")
+                                                             : FormatLocalized("temp_chat_ban_desc", 2));
             EXPECT_EQ(Find<ui::Label>("ban/duration").Text(), "");
         }
         Back();

@@ -287,14 +287,22 @@ TEST_F(PersonalChat, ACardTellsItsMatchsState) {
         bool isOwn;
         const char* key;
     } cards[] = {
-        {0, "", false, "bz_waiting"},          {0, "", true, "bz_waiting"},
-        {1, "", false, "bz_waiting"},          {2, "", false, "bz_chlgs_exp"},
-        {3, "", false, "bz_tie"},              {3, "asha", false, "bz_chlgs_won"},
-        {3, "ravi", false, "bz_chlgs_lost"},   {4, "asha", false, "bz_over_norefund"},
-        {4, "ravi", true, "bz_opp_norefund"},  {5, "", false, "bz_tie"},
-        {6, "", false, "bz_op_chlgs_cancel"},  {6, "", true, "bz_me_chlgs_cancel"},
-        {7, "", false, "bz_op_chlgs_decline"}, {7, "", true, "bz_me_chlgs_decline"},
-        {9, "", false, "bz_op_chlgs_timeout"}, {9, "", true, "bz_me_chlgs_timeout"},
+        {0, "", false, "bz_waiting"},
+        {0, "", true, "bz_waiting"},
+        {1, "", false, "bz_waiting"},
+        {2, "", false, "bz_chlgs_exp"},
+        {3, "", false, "bz_tie"},
+        {3, "asha", false, "bz_chlgs_won"},
+        {3, "ravi", false, "bz_chlgs_lost"},
+        {4, "asha", false, "bz_over_norefund"},
+        {4, "ravi", true, "bz_opp_norefund"},
+        {5, "", false, "bz_tie"},
+        {6, "", false, "bz_op_chlgs_cancel"},
+        {6, "", true, "bz_me_chlgs_cancel"},
+        {7, "", false, "bz_op_chlgs_decline"},
+        {7, "", true, "bz_me_chlgs_decline"},
+        {9, "", false, "bz_op_chlgs_timeout"},
+        {9, "", true, "bz_me_chlgs_timeout"},
     };
     for (const auto& card : cards) {
         SCOPED_TRACE(fmt::format("{} {} {}", card.state, card.winner, card.isOwn));
@@ -424,8 +432,8 @@ TEST_F(Inbox, TheListIsAsLongAsTheServerCounts) {
 TEST_F(Inbox, ARowTellsWhenItsLastMessageCame) {
     const std::int64_t now = server.Now();
     const std::pair<const char*, std::int64_t> threads[] = {
-        {"Today", now}, {"Yesterday", now - 86400}, {"Before", now - 2 * 86400},
-        {"Older", now - 3 * 86400}, {"Ahead", now + 86400},
+        {"Today", now},         {"Yesterday", now - 86400}, {"Before", now - 2 * 86400}, {"Older", now - 3 * 86400},
+        {"Ahead", now + 86400},
     };
     json::Array chats;
     for (const auto& [name, date] : threads) {

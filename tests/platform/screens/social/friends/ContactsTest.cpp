@@ -109,8 +109,8 @@ TEST(InviteList, TakesNumbersAsThePhoneWritesThem) {
                                     {"90000 00004", "Space"}});
     std::vector<std::string> rows;
     for (const auto& contact : book.Merge({})) rows.push_back(contact.Contact() + " " + contact.PhoneContactName());
-    EXPECT_THAT(rows, testing::ElementsAre("919000000001 New", "09000000002 Zero", "919000000003 Plus",
-                                           "90000 00004 Space"));
+    EXPECT_THAT(rows,
+                testing::ElementsAre("919000000001 New", "09000000002 Zero", "919000000003 Plus", "90000 00004 Space"));
     // A conversation's room joins both accounts in their order as texts.
     EXPECT_EQ(platform::PersonalRoomId("10", "9"), "10_9");
     EXPECT_EQ(platform::PersonalRoomId("9", "10"), "10_9");

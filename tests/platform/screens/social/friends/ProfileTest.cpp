@@ -211,12 +211,12 @@ TEST_F(Profile, TellsPlaceWinningsAndGamesAsTheServerHasThem) {
     };
     for (const auto& profile : profiles) {
         SCOPED_TRACE(profile.place);
-        const json::Value details = json::Value::Object(
-            {{"name", "Diya"},
-             {"city", profile.city},
-             {"state", profile.state},
-             {"total_w", profile.won},
-             {"play_details", json::Array{game(3, 1), game(7, 2), game(3, 3)}}});
+        const json::Value details =
+            json::Value::Object({{"name", "Diya"},
+                                 {"city", profile.city},
+                                 {"state", profile.state},
+                                 {"total_w", profile.won},
+                                 {"play_details", json::Array{game(3, 1), game(7, 2), game(3, 3)}}});
         server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"details", details}})),
                       {.message = Message::eFriendProfileDetails});
         ShowProfile(other);
