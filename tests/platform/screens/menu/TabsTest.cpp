@@ -218,6 +218,32 @@ TEST_F(Tabs, MyGamesFoldsItsSectionsAndForgetsALongerList) {
     EXPECT_EQ(Count("TournamentHistoryScrollItem"), 2);
 }
 
+// Folded, the finished tournaments keep in sight the one that ended last; of two that ended together, the one whose
+// id comes first.
+TEST_F(Tabs, MyGamesFoldedKeepsTheLastToEnd) {
+    const json::Value played = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
+    const auto ended = [&](const char* id, int hoursAgo) {
+        json::Value record = played;
+        record.Set("id", std::string(id));
+        record.Set("name", std::string(id));
+        record.Set("start", server.Now() - (hoursAgo + 1) * 3600);
+        record.Set("dur", 3600);
+        return record;
+    };
+    for (const auto& [history, kept] : {std::pair{json::Array{ended("b", 3), ended("c", 1), ended("a", 2)}, "c"},
+                                        std::pair{json::Array{ended("b", 1), ended("c", 2), ended("a", 1)}, "a"}}) {
+        SCOPED_TRACE(kept);
+        ServeTournaments(history);
+        Open("myGames");
+        EXPECT_EQ(TextOf("CompletedContent/fold"), GetLocalizedString("less"));
+        Tap("CompletedContent/fold");
+        EXPECT_EQ(TextOf("CompletedContent/fold"), GetLocalizedString("more"));
+        ASSERT_EQ(Count("TournamentHistoryScrollItem"), 1);
+        EXPECT_EQ(TextOf("TournamentHistoryScrollItem/name"), kept);
+        Stack().LeavePlatform();
+    }
+}
+
 TEST_F(Tabs, MyGamesKeepsARowAsideForALeagueButShowsNone) {
     json::Value league = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
     league.Set("type", 4);
