@@ -411,6 +411,18 @@ TEST_F(Inbox, StrangersShareOneRow) {
         "1");
 }
 
+// The strangers' row counts what is unread in all their conversations together.
+TEST_F(Inbox, TheStrangersRowCountsAllTheirUnreadMessages) {
+    for (int stranger = 0; stranger < 5; ++stranger) {
+        const std::string account = server.CreateAccount({.name = fmt::format("S{}", stranger)});
+        Tell(account, "Hey");
+        if (stranger == 0) Tell(account, "Still there?");
+    }
+    Show(eChatThreadUI);
+    ASSERT_EQ(Count("ChatThreadScrollItem"), 1);
+    EXPECT_EQ(TextOf("ChatThreadScrollItem/unread"), "6");
+}
+
 // The list is as long as the server counts, whatever its page holds: a page of three with a count of one shows one.
 TEST_F(Inbox, TheListIsAsLongAsTheServerCounts) {
     const auto thread = [](const char* name, int date) {
