@@ -26,6 +26,8 @@ protected:
 };
 
 TEST_F(SigningIn, NeedsAMobileNumberAndTheTerms) {
+    Type("number", "0123450167");
+    EXPECT_EQ(TextOf("number"), "67");
     Type("number", "0987654321");
     EXPECT_EQ(TextOf("number"), "987654321");
     Tap("terms");

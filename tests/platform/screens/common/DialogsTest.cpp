@@ -1,4 +1,5 @@
 #include "engine/audio/Source.h"
+#include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/SettingsTables.h"
 #include "platform/client/features/games/GameRecords.h"
 #include "platform/client/features/social/ChatClient.h"
@@ -207,6 +208,28 @@ TEST_F(Dialogs, StatusCountdownsStartOneSecondLow) {
     EXPECT_EQ(TextOf("ServerUnderMaintanceUI/header"), header);
 }
 
+// A ban tells the configured length in whole days, rounded up; a permanent one tells no length.
+TEST_F(Dialogs, ABanTellsItsLengthInWholeDays) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    const struct {
+        BanType type;
+        std::int64_t seconds;
+        std::string description;
+    } bans[] = {{BanType::eTemporaryGameBan, 0, FormatLocalized("temp_ban_desc", 0)},
+                {BanType::eTemporaryGameBan, 86400, FormatLocalized("temp_ban_desc", 1)},
+                {BanType::eTemporaryChatBan, 86401, FormatLocalized("temp_ban_desc", 2)},
+                {BanType::ePermanentGameBan, 86400, GetLocalizedString("perm_ban_desc")}};
+    for (const auto& ban : bans) {
+        SCOPED_TRACE(ban.seconds);
+        settings.mBanDurationInSeconds = ban.seconds;
+        Show(eBanUI, BanUIData{.mRemainingTime = TimeSpan::FromSeconds(30), .mBanType = ban.type});
+        EXPECT_EQ(TextOf("BanUI/description"), ban.description);
+        EXPECT_EQ(IsShown("BanUI/durationPanel"), ban.type != BanType::ePermanentGameBan);
+        Stack().OnClose();
+        Rest();
+    }
+}
+
 // After a long frame the ban's countdown catches up one second a frame; only a permanent ban shows no duration.
 TEST_F(Dialogs, ABanCountdownTakesOneSecondAFrame) {
     const auto shows = [](int seconds) {
@@ -318,6 +341,7 @@ TEST_F(Dialogs, TheDropDownSearchesOnlyItsOwnRowsAndReturnsTheMarkedOne) {
 
 TEST_F(Dialogs, FeedbackNeedsARatingAndReachesTheServer) {
     Show(eFeedBack, FeedBackGameDetails{"Wake Blitz"});
+    EXPECT_EQ(TextOf("FeedBackUI/description"), GetLocalizedString("raet_desc") + "\nWake Blitz?");
     Tap("FeedBackUI/bad");
     Tap("FeedBackUI/bad");
     EXPECT_FALSE(CanTap("FeedBackUI/submit"));
@@ -331,12 +355,17 @@ TEST_F(Dialogs, FeedbackNeedsARatingAndReachesTheServer) {
 
 TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
     const auto daysAgo = [&](int days) { return std::to_string(server.Now() - days * 86'400); };
-    const std::vector<AnnouncementInfo> news{
-        {"A", "<b>one", daysAgo(0)}, {"B", "two", daysAgo(0)}, {"C", "three", daysAgo(10)}};
-    Show(eAnnouncementUI, std::vector{news[2]});
+    // A day ahead of the clock is told by its date.
+    const std::vector<AnnouncementInfo> news{{"Z", "ahead", daysAgo(-1)},
+                                             {"A", "<b>one", daysAgo(0)},
+                                             {"B", "two", daysAgo(0)},
+                                             {"Y", "was", daysAgo(1)},
+                                             {"C", "three", daysAgo(10)}};
+    Show(eAnnouncementUI, std::vector{news[4]});
     Back();
     Show(eAnnouncementUI, news);
-    EXPECT_THAT(VisibleText("AnnouncementUI/list"), testing::MatchesRegex("Today.A.*<b>one.B.*two.04/03/26.C.*"));
+    EXPECT_THAT(VisibleText("AnnouncementUI/list"),
+                testing::MatchesRegex("15/03/26.Z.*ahead.Today.A.*<b>one.B.*two.Yesterday.Y.*was.04/03/26.C.*"));
     EXPECT_FALSE(SDK().Chat().IsUnReadAnnouncement(news[0].TimeStamp()));
 
     // A time no date can hold is taken as now.

@@ -82,9 +82,15 @@ TEST_F(Tabs, HomeOrdersTheTournaments) {
         tournament.mRegistered = tournament.mId == "B" || tournament.mId == "E";
         tournament.mIsSpecial = tournament.mId == "C" || tournament.mId == "B";
     }
-    std::string order;
-    for (const auto& tournament : OrderForHome(tournaments, now)) order += tournament.Id();
-    EXPECT_EQ(order, "CEBAFD");
+    const auto order = [&] {
+        std::string ids;
+        for (const auto& tournament : OrderForHome(tournaments, now)) ids += tournament.Id();
+        return ids;
+    };
+    EXPECT_EQ(order(), "CEBAFD");
+    // One that the player joined and that has ended stays with the joined ones, ahead of them.
+    tournaments[3].mRegistered = true;
+    EXPECT_EQ(order(), "CDEBAF");
 }
 
 TEST_F(Tabs, HomeReportsOnlyTheSubTabsThatArePickedAndTheChallengesAtItsStart) {
@@ -210,6 +216,32 @@ TEST_F(Tabs, MyGamesFoldsItsSectionsAndForgetsALongerList) {
     Tap("CompletedContent/fold");
     Tap("CompletedContent/fold");
     EXPECT_EQ(Count("TournamentHistoryScrollItem"), 2);
+}
+
+// Folded, the finished tournaments keep in sight the one that ended last; of two that ended together, the one whose
+// id comes first.
+TEST_F(Tabs, MyGamesFoldedKeepsTheLastToEnd) {
+    const json::Value played = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
+    const auto ended = [&](const char* id, int hoursAgo) {
+        json::Value record = played;
+        record.Set("id", std::string(id));
+        record.Set("name", std::string(id));
+        record.Set("start", server.Now() - (hoursAgo + 1) * 3600);
+        record.Set("dur", 3600);
+        return record;
+    };
+    for (const auto& [history, kept] : {std::pair{json::Array{ended("b", 3), ended("c", 1), ended("a", 2)}, "c"},
+                                        std::pair{json::Array{ended("b", 1), ended("c", 2), ended("a", 1)}, "a"}}) {
+        SCOPED_TRACE(kept);
+        ServeTournaments(history);
+        Open("myGames");
+        EXPECT_EQ(TextOf("CompletedContent/fold"), GetLocalizedString("less"));
+        Tap("CompletedContent/fold");
+        EXPECT_EQ(TextOf("CompletedContent/fold"), GetLocalizedString("more"));
+        ASSERT_EQ(Count("TournamentHistoryScrollItem"), 1);
+        EXPECT_EQ(TextOf("TournamentHistoryScrollItem/name"), kept);
+        Stack().LeavePlatform();
+    }
 }
 
 TEST_F(Tabs, MyGamesKeepsARowAsideForALeagueButShowsNone) {
@@ -402,6 +434,21 @@ TEST_F(Tabs, SocialFadesTheCaptionsOfTheSubTabsNotChosen) {
     Tap("requestsTab");
     EXPECT_EQ(alphas(), (std::vector{0.5f, 0.5f, 0.5f, 1.0f}));
     EXPECT_EQ(Find("requestsTab").Alpha(), 1.0f);
+}
+
+// The global room's unread count is told up to 999; from a thousand on it is "1k+", and nothing unread shows nothing.
+TEST_F(Tabs, SocialCountsTheGlobalRoomsUnreadMessages) {
+    for (const auto& [count, shown] : {std::pair(999, "999"), std::pair(1000, "1k+"), std::pair(0, "")}) {
+        SCOPED_TRACE(count);
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", count}})),
+                      {.message = Message::eGetNewMessagesCount});
+        Open("social", "chatsTab");
+        EXPECT_EQ(IsShown("chatRoom/unread"), count > 0);
+        if (count > 0) {
+            EXPECT_EQ(TextOf("chatRoom/unread"), shown);
+        }
+        Stack().LeavePlatform();
+    }
 }
 
 TEST_F(Tabs, SocialNeverStaysLoading) {

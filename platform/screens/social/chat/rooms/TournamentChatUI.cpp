@@ -45,8 +45,9 @@ void TournamentChatUI::ShowRoomState() {
     const DateTime now = SDK().CurrentTime();
     const DateTime start = LocalTime(tournament.StartTimeStamp());
     const DateTime end = start.AddSeconds(static_cast<double>(tournament.Duration()));
-    const bool isLocked = now < start;
-    const bool hasEnded = !isLocked && now >= end;
+    // Past its end a room is over, even one whose start is still to come.
+    const bool hasEnded = now >= end;
+    const bool isLocked = !hasEnded && now < start;
 
     GetView().Item("locked").SetVisible(isLocked);
     GetView().Item("ended").SetVisible(hasEnded);

@@ -231,6 +231,70 @@ TEST_F(GroupChat, AMessageMenuOpensFromItsRowAndIsMirroredAboveTheMiddle) {
     }
 }
 
+// A row tells the day above the first message of each local day, except above the oldest of the global room.
+TEST_F(GroupChat, EachDayStartsWithItsDate) {
+    const auto headers = [this] {
+        Texts seen;
+        for (Object* cell : List().Cells()) {
+            const ui::View row(*cell->Get<ui::Widget>());
+            if (!row.Item("message").IsVisible()) continue;
+            seen.insert(seen.begin(), row.Label("date").IsVisible() ? row.Label("date").Text() : "-");
+        }
+        return seen;
+    };
+    for (const bool isGlobal : {true, false}) {
+        SCOPED_TRACE(isGlobal);
+        server.Query("DELETE FROM chat");
+        const TournamentChatRoomData room = TournamentRoom(-1, 3600);
+        for (const char* text : {"a", "b", "c"}) Post(ravi, text, isGlobal ? "global" : room.RoomId());
+        // Noon on 30 December and on the next day in India, then a minute later.
+        server.Query(
+            "UPDATE chat SET date = CASE text WHEN 'a' THEN 1767076200 WHEN 'b' THEN 1767162600 ELSE 1767162660 END");
+        isGlobal ? Show(eGlobalChatUI) : Show(eTournamentChatUI, room);
+        EXPECT_EQ(headers(), (Texts{isGlobal ? "-" : "30 Dec 2025", "31 Dec 2025", "-"}));
+        Back();
+    }
+}
+
+// The team's messages are gold with a black name and take no report; the player's own are blue; a reported one turns
+// red for good.
+TEST_F(GroupChat, ARowsColoursTellWhoWroteIt) {
+    const std::string team = server.CreateAccount({.name = "Team"});
+    server.Query(fmt::format("UPDATE accounts SET official = 1 WHERE id = '{}'", team));
+    Post(team, "Welcome");
+    Post(ravi, "rude");
+    Show(eGlobalChatUI);
+    Send("mine");
+    Rest();
+    TapText("rude");
+    Tap("report");
+    Rest();
+    const std::string reported = GetLocalizedString("msg_reported");
+    ASSERT_EQ(Bubbles(), (Texts{"Welcome", reported, "mine"}));
+    const struct {
+        std::string text;
+        const char *bubble, *letters;
+    } rows[] = {{"Welcome", "FFE4A0", "000000"}, {reported, "FFFFFF", "FF3F00"}, {"mine", "A2D4FF", "000000"}};
+    for (const auto& expected : rows) {
+        SCOPED_TRACE(expected.text);
+        int shown = 0;
+        for (Object* cell : List().Cells()) {
+            const ui::View message = ui::View(*cell->Get<ui::Widget>()).Part("message");
+            if (!message.Root().IsVisible() || message.Label("text").Text() != expected.text) continue;
+            ++shown;
+            EXPECT_EQ(message.Item("bubble").GetColor(), HexToColor(expected.bubble));
+            EXPECT_EQ(message.Label("text").GetColor(), HexToColor(expected.letters));
+            if (expected.text == "Welcome") {
+                EXPECT_EQ(message.Label("name").GetColor(), HexToColor("000000"));
+            }
+        }
+        EXPECT_EQ(shown, 1);
+    }
+    TapText("Welcome");
+    EXPECT_TRUE(IsShown("viewProfile"));
+    EXPECT_FALSE(IsShown("report"));
+}
+
 TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     SignIn({.admin = true});
     Post(ravi, "spam");
@@ -243,6 +307,9 @@ TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     Tap("adminComposer/send");
     Rest();
     EXPECT_EQ(Stored(), Texts{"Behave"});
+    const json::Value sent = server.Received(ServerMessageType::eSetMessagesForTournament).back().body;
+    EXPECT_EQ(sent["name"].AsString(), GetLocalizedString("pz_team"));
+    EXPECT_TRUE(sent["admin"].AsBool());
     // It comes back under the team's account, so its echo stays; the list is as long as the room, one message.
     EXPECT_EQ(Bubbles(), Texts{"Behave"});
     TapText("Behave");
@@ -301,6 +368,32 @@ TEST_F(GroupChat, ABanTellsItsLengthInDaysRoundedUp) {
     }
 }
 
+// Proposed bans leave the field; only a temporary chat ban counts down, and only a permanent chat ban and a withdrawal
+// ban tell the permanent text.
+TEST_F(GroupChat, EachKindOfBanTellsItsOwnText) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    settings.mBanChatDurationInSeconds = 86401;
+    // The game bans, 4 and 6, put their own screen over everything, and the client counts a report ban, 7, as none.
+    for (const int type : {1, 2, 5, 8}) {
+        SCOPED_TRACE(type);
+        server.Ban(asha, type);
+        Host().GetBalanceInfo();
+        Rest();
+        Show(eGlobalChatUI);
+        RunFor(2);
+        const bool isBanned = type > 2;
+        EXPECT_EQ(IsShown("ban"), isBanned);
+        EXPECT_EQ(IsShown("composer"), !isBanned);
+        if (isBanned) {
+            const bool isPermanent = type == 5 || type == 8;
+            EXPECT_EQ(TextOf("ban/description"), isPermanent ? GetLocalizedString("perm_chat_ban_desc")
+                                                             : FormatLocalized("temp_chat_ban_desc", 2));
+            EXPECT_EQ(Find<ui::Label>("ban/duration").Text(), "");
+        }
+        Back();
+    }
+}
+
 TEST_F(GroupChat, TheRulesAndTheAnnouncementsOpen) {
     Post(ravi, "Hello");
     Show(eGlobalChatUI);
@@ -309,6 +402,24 @@ TEST_F(GroupChat, TheRulesAndTheAnnouncementsOpen) {
     Back();
     Tap("announcement");
     EXPECT_EQ(Top(), eAnnouncementUI);
+}
+
+// Each rule is a bullet with an empty line after it; a display without rules keeps the header it had.
+TEST_F(GroupChat, TheRulesAreABulletedList) {
+    const auto body = [this] { return Find<ui::Label>("ChatRulesUI/rules").Text(); };
+    Host().DisplayUI(eChatRulesUI, ListData{"Rules", {"One", "Two"}});
+    Rest();
+    EXPECT_EQ(TextOf("ChatRulesUI/title"), "Rules");
+    EXPECT_EQ(body(), "\u2022<indent=3.57%>One</indent>\n\n\u2022<indent=3.57%>Two</indent>\n\n");
+    Back();
+    Host().DisplayUI(eChatRulesUI, ListData{"Empty", {}});
+    Rest();
+    EXPECT_EQ(body(), "");
+    Back();
+    Host().DisplayUI(eChatRulesUI);
+    Rest();
+    EXPECT_EQ(TextOf("ChatRulesUI/title"), "Empty");
+    EXPECT_EQ(body(), "");
 }
 
 TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
@@ -336,6 +447,23 @@ TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
     server.ClearReceived();
     AwaitPoll();
     EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForTournament).empty());
+}
+
+// A room is open from its start to its end; past its end it is over, even when its start is still to come.
+TEST_F(GroupChat, ATournamentRoomIsOpenFromItsStartToItsEnd) {
+    using enum UserinterfaceType;
+    const struct {
+        int startsIn, lasts;
+        const char* state;
+    } rooms[] = {{3, 10, "locked"}, {-3, 10, "open"}, {-10, 5, "ended"}, {5, -10, "ended"}};
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(fmt::format("{} {}", room.startsIn, room.lasts));
+        Show(eTournamentChatUI, TournamentRoom(room.startsIn, room.lasts));
+        EXPECT_EQ(IsShown("locked"), room.state == std::string("locked"));
+        EXPECT_EQ(IsShown("ended"), room.state == std::string("ended"));
+        EXPECT_EQ(IsShown("composer"), room.state == std::string("open"));
+        Back();
+    }
 }
 
 TEST_F(GroupChat, ATournamentRoomCountsAPollPeriodsSurplusTowardsTheNext) {

@@ -1,4 +1,5 @@
 #include "engine/ui/RichText.h"
+#include "platform/client/core/ServerClock.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/screens/common/PlayerLinks.h"
@@ -276,6 +277,50 @@ TEST_F(PersonalChat, AnOpenCardFollowsItsMatchUntilItIsOver) {
     EXPECT_TRUE(server.Received(ServerMessageType::eGetThreadMessagesForID).empty());
 }
 
+// What a card says follows its match's state, its winner and whose card it is; only another player's open card
+// can be answered.
+TEST_F(PersonalChat, ACardTellsItsMatchsState) {
+    const std::string match = Challenge("zone-free");
+    const struct {
+        int state;
+        const char* winner;
+        bool isOwn;
+        const char* key;
+    } cards[] = {
+        {0, "", false, "bz_waiting"},
+        {0, "", true, "bz_waiting"},
+        {1, "", false, "bz_waiting"},
+        {2, "", false, "bz_chlgs_exp"},
+        {3, "", false, "bz_tie"},
+        {3, "asha", false, "bz_chlgs_won"},
+        {3, "ravi", false, "bz_chlgs_lost"},
+        {4, "asha", false, "bz_over_norefund"},
+        {4, "ravi", true, "bz_opp_norefund"},
+        {5, "", false, "bz_tie"},
+        {6, "", false, "bz_op_chlgs_cancel"},
+        {6, "", true, "bz_me_chlgs_cancel"},
+        {7, "", false, "bz_op_chlgs_decline"},
+        {7, "", true, "bz_me_chlgs_decline"},
+        {9, "", false, "bz_op_chlgs_timeout"},
+        {9, "", true, "bz_me_chlgs_timeout"},
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(fmt::format("{} {} {}", card.state, card.winner, card.isOwn));
+        const std::string winner = card.winner == std::string("asha") ? asha : card.winner[0] ? ravi : "";
+        server.Query(fmt::format("UPDATE matches SET state = {}, winner = {} WHERE rid = '{}'", card.state,
+                                 winner.empty() ? "NULL" : "'" + winner + "'", match));
+        server.Query(fmt::format("UPDATE chat SET sender = '{}'", card.isOwn ? asha : ravi));
+        Open();
+        EXPECT_EQ(Find<ui::Label>("ChallengeCard/status").Text(), GetLocalizedString(card.key));
+        const bool isAnswerable = card.state == 0 && !card.isOwn;
+        EXPECT_EQ(IsShown("ChallengeCard/buttons"), isAnswerable);
+        if (isAnswerable) {
+            EXPECT_EQ(TextOf("accept"), GetLocalizedString("bz_accept") + " " + GetLocalizedString("bz_free"));
+        }
+        Back();
+    }
+}
+
 // A stored first page ends the wait for the first page, so the next page is asked for while the server's is on its way.
 TEST_F(PersonalChat, AStoredFirstPageLetsTheNextPageBeAskedForAtOnce) {
     server.ChangeSettings(Value::Object({{"p_msg_per_page", 3}}));
@@ -366,6 +411,18 @@ TEST_F(Inbox, StrangersShareOneRow) {
         "1");
 }
 
+// The strangers' row counts what is unread in all their conversations together.
+TEST_F(Inbox, TheStrangersRowCountsAllTheirUnreadMessages) {
+    for (int stranger = 0; stranger < 5; ++stranger) {
+        const std::string account = server.CreateAccount({.name = fmt::format("S{}", stranger)});
+        Tell(account, "Hey");
+        if (stranger == 0) Tell(account, "Still there?");
+    }
+    Show(eChatThreadUI);
+    ASSERT_EQ(Count("ChatThreadScrollItem"), 1);
+    EXPECT_EQ(TextOf("ChatThreadScrollItem/unread"), "6");
+}
+
 // The list is as long as the server counts, whatever its page holds: a page of three with a count of one shows one.
 TEST_F(Inbox, TheListIsAsLongAsTheServerCounts) {
     const auto thread = [](const char* name, int date) {
@@ -380,6 +437,35 @@ TEST_F(Inbox, TheListIsAsLongAsTheServerCounts) {
     EXPECT_EQ(Find<ui::RecyclingList>("ChatThreadUI/list").TotalCount(), 1);
     EXPECT_EQ(Count("ChatThreadScrollItem"), 1);
     EXPECT_TRUE(Shows("Meera"));
+}
+
+// Today's messages tell the time, the two days before say so in words, and any other day, also one ahead of the
+// clock, tells the date.
+TEST_F(Inbox, ARowTellsWhenItsLastMessageCame) {
+    const std::int64_t now = server.Now();
+    const std::pair<const char*, std::int64_t> threads[] = {
+        {"Today", now},         {"Yesterday", now - 86400}, {"Before", now - 2 * 86400}, {"Older", now - 3 * 86400},
+        {"Ahead", now + 86400},
+    };
+    json::Array chats;
+    for (const auto& [name, date] : threads) {
+        chats.push_back(
+            Value::Object({{"account_id", name}, {"name", name}, {"text", "Hi"}, {"type", 1}, {"date", date}}));
+    }
+    server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 5}, {"chats", chats}})),
+                  {.message = ServerMessageType::eGetAllChatThreads});
+    Show(eStrangerThreadUI);
+    std::map<std::string, std::string> times;
+    for (Object* cell : Find<ui::RecyclingList>("StrangerThreadUI/list").Cells()) {
+        const ui::View row(*cell->Get<ui::Widget>());
+        times[row.Label("name").Text()] = row.Label("time").Text();
+    }
+    const auto local = [](std::int64_t date, const char* picture) { return LocalTime(date).ToString(picture); };
+    EXPECT_EQ(times, (std::map<std::string, std::string>{{"Today", local(now, "hh:mm tt")},
+                                                         {"Yesterday", GetLocalizedString("yesterday")},
+                                                         {"Before", GetLocalizedString("2_days_ago")},
+                                                         {"Older", local(now - 3 * 86400, "dd/MM/yy")},
+                                                         {"Ahead", local(now + 86400, "dd/MM/yy")}}));
 }
 
 TEST_F(Inbox, LoadingRowsAskForEachPageOnce) {

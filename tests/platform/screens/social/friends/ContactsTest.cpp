@@ -2,6 +2,7 @@
 
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/features/social/FriendRecords.h"
+#include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/social/lists/PhoneBook.h"
 #include "tests/support/friends/FriendsTest.h"
 
@@ -95,6 +96,24 @@ TEST(InviteList, HasAPlayerOnceAndEveryOtherNumber) {
     for (const auto& contact : book.Merge({{"919000000002", "7"}, {"919000000001", "7"}, {"919000000004", ""}}))
         rows.push_back(contact.PhoneContactName() + contact.AccountId());
     EXPECT_THAT(rows, testing::ElementsAre("Home7", "A", "B"));
+}
+
+// Only leading plus signs go, and ten characters get the country's code: whatever else a number holds stays, and
+// counts towards its length.
+TEST(InviteList, TakesNumbersAsThePhoneWritesThem) {
+    const platform::PhoneBook book({{"+919000000001", "Old"},
+                                    {"9000000001", "New"},
+                                    {"09000000002", "Zero"},
+                                    {"12345", "Short"},
+                                    {"++919000000003", "Plus"},
+                                    {"90000 00004", "Space"}});
+    std::vector<std::string> rows;
+    for (const auto& contact : book.Merge({})) rows.push_back(contact.Contact() + " " + contact.PhoneContactName());
+    EXPECT_THAT(rows,
+                testing::ElementsAre("919000000001 New", "09000000002 Zero", "919000000003 Plus", "90000 00004 Space"));
+    // A conversation's room joins both accounts in their order as texts.
+    EXPECT_EQ(platform::PersonalRoomId("10", "9"), "10_9");
+    EXPECT_EQ(platform::PersonalRoomId("9", "10"), "10_9");
 }
 
 // The rows follow the phone book as the phone lists it, not the numbers' order.

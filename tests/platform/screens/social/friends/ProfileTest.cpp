@@ -195,6 +195,44 @@ TEST_F(Profile, OffersOnlyWhatFitsThePlayerAndTheOpener) {
     EXPECT_EQ(TextOf("FriendProfileUI/friends"), "1");
 }
 
+// The place joins what is known of city and state; winnings show to two decimals at most, and never below nothing.
+// Games are listed by tournaments played, ties in the order the server gave.
+TEST_F(Profile, TellsPlaceWinningsAndGamesAsTheServerHasThem) {
+    const struct {
+        const char *city, *state;
+        double won;
+        const char *place, *cash;
+    } profiles[] = {{"Pune", "", 1234.5, "Pune", "\u20b9 1,234.5"},
+                    {"", "Goa", 12345.678, "Goa", "\u20b9 12,345.68"},
+                    {"Pune", "Maharashtra", 0, "Pune, Maharashtra", "\u20b9 0"},
+                    {"", "", -5, "", "\u20b9 0"}};
+    const auto game = [this](int tournaments, int challenges) {
+        return json::Value::Object({{"game", Manager().GameID()}, {"t_played", tournaments}, {"c_played", challenges}});
+    };
+    for (const auto& profile : profiles) {
+        SCOPED_TRACE(profile.place);
+        const json::Value details =
+            json::Value::Object({{"name", "Diya"},
+                                 {"city", profile.city},
+                                 {"state", profile.state},
+                                 {"total_w", profile.won},
+                                 {"play_details", json::Array{game(3, 1), game(7, 2), game(3, 3)}}});
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"details", details}})),
+                      {.message = Message::eFriendProfileDetails});
+        ShowProfile(other);
+        EXPECT_EQ(Find<ui::Label>("FriendProfileUI/place").Text(), profile.place);
+        EXPECT_EQ(TextOf("FriendProfileUI/cashWon"), profile.cash);
+        EXPECT_EQ(TextOf("FriendProfileUI/tournamentsPlayed"), "13");
+        std::string order;
+        for (int row = 0; row < 3; ++row) {
+            order += Find<ui::Label>(fmt::format("FriendProfileGameElements[{}]/challenges", row)).Text().back();
+        }
+        EXPECT_EQ(order, "213");
+        Back();
+        Rest();
+    }
+}
+
 // The question comes up from 1000 below its place, a frame after it is opened.
 TEST_F(Profile, TheQuestionRisesFromBelowAFrameAfterItOpens) {
     ShowProfile(other);
