@@ -101,14 +101,16 @@ Pass::~Pass() {
 }
 
 void Pass::Set(const char* property, const QVariant& value) {
-    const auto known = mValues.find(std::string_view(property));
-    if (known != mValues.end()) {
-        if (known->second == value) return;
-        known->second = value;
-    } else {
-        mValues.emplace(property, value);
+    auto known = mValues.find(std::string_view(property));
+    if (known == mValues.end()) {
+        const QMetaObject& type = *mView->metaObject();
+        known = mValues.emplace(property, SetValue{type.property(type.indexOfProperty(property)), {}}).first;
+    } else if (known->second.value == value) {
+        return;
     }
-    mView->setProperty(property, value);
+    known->second.value = value;
+    // Found once by its name, which is the most of a write's cost that is not the QML engine's.
+    if (!known->second.property.write(mView.get(), value)) mView->setProperty(property, value);
 }
 
 void Pass::Show(bool shown) {
