@@ -206,7 +206,8 @@ private:
         const std::uint64_t particlesKey = FrameKey().Add(particles).Value();
         const bool isKept = IsKept(viewpoint, items, particlesKey);
         window.SetLeastDrawPeriod(isKept ? 1 / kOverKeptViewFramesPerSecond : 0);
-        if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particlesKey, wakes)).Add(isKept).Value(), isKept)) {
+        if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particlesKey, wakes)).Add(isKept).Value(),
+                            isKept)) {
             if (IsReflectionDueAhead(isKept, quality)) {
                 DrawReflection(items, viewpoint, quality, mDrawnFrames + 1);
                 window.update();
