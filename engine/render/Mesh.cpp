@@ -51,6 +51,7 @@ Surface&& Surface::Fitted() && {
 
 void MeshPiece::Add(std::shared_ptr<const Surface> surface, const glm::mat4& transform) {
     bounds = Union(bounds, Transformed(surface->bounds, transform));
+    vertexCount += surface->vertices.size();
     placements.push_back({std::move(surface), transform});
 }
 

@@ -63,6 +63,7 @@ struct MeshPiece {
     SurfaceKind kind = SurfaceKind::Solid;
     Bounds bounds = kNoBounds;
     std::vector<Placement> placements;
+    std::size_t vertexCount = 0;  // of all the placements, kept by Add: culling asks for it every frame
     /// Drawn only while `anchor` is at least `shownFrom` and less than `shownTo` metres from the eye: so a simpler
     /// variant of a thing takes over from the full one in the distance, with neither or both never in view.
     float shownFrom = 0;

@@ -202,9 +202,12 @@ private:
         const std::vector<DrawItem>& items = contents.items;
         const Surface& particles = contents.particles;
         const Surface& wakes = contents.wakes;
-        const bool isKept = IsKept(viewpoint, items, particles);
+        // The particles' bytes, summed up once for both keys.
+        const std::uint64_t particlesKey = FrameKey().Add(particles).Value();
+        const bool isKept = IsKept(viewpoint, items, particlesKey);
         window.SetLeastDrawPeriod(isKept ? 1 / kOverKeptViewFramesPerSecond : 0);
-        if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particles, wakes)).Add(isKept).Value(), isKept)) {
+        if (!IsWorthDrawing(FrameKey(KeyOf(items, viewpoint, quality, particlesKey, wakes)).Add(isKept).Value(),
+                            isKept)) {
             if (IsReflectionDueAhead(isKept, quality)) {
                 DrawReflection(items, viewpoint, quality, mDrawnFrames + 1);
                 window.update();
@@ -226,13 +229,13 @@ private:
     }
 
     std::uint64_t KeyOf(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
-                        const Surface& particles, const Surface& wakes) const {
+                        std::uint64_t particlesKey, const Surface& wakes) const {
         FrameKey key;
         key.Add(viewpoint.Eye()).Add(viewpoint.ToClip()).Add(Time::Now()).Add(QualityLevel());
         key.Add(quality.format.resolution).Add(static_cast<int>(quality.format.smoothEdges));
         key.Add(DisplaySize().value_or(Vec2()));
         for (const DrawItem& item : items) key.Add(item.mesh.get()).Add(item.pose).Add(item.tint);
-        key.Add(particles).Add(wakes);
+        key.Add(particlesKey).Add(wakes);
         const Sun& sun = Sun::Current() ? *Sun::Current() : mDefaultSun;
         key.Add(Sun::Current() ? sun.Owner().Forward() : kUp).Add(sun.color).Add(sun.skyLight).Add(sun.groundLight);
         const Sky& sky = CurrentSky();
@@ -244,9 +247,8 @@ private:
     }
 
     /// Whether the eye has stood still for a while and everything in sight has moved slowly since the last frame.
-    bool IsKept(const Viewpoint& viewpoint, const std::vector<DrawItem>& items, const Surface& particles) {
+    bool IsKept(const Viewpoint& viewpoint, const std::vector<DrawItem>& items, std::uint64_t particlesKey) {
         const bool isEyeStill = mEye == viewpoint.Eye() && mToClip == viewpoint.ToClip();
-        const std::uint64_t particlesKey = FrameKey().Add(particles).Value();
         const bool isSlow = isEyeStill && particlesKey == mParticlesKey && IsSlow(items);
         mEye = viewpoint.Eye();
         mToClip = viewpoint.ToClip();

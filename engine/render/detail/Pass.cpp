@@ -1,6 +1,8 @@
 #include "engine/render/detail/Pass.h"
 
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -35,10 +37,21 @@ bool IsFar(const Mesh& mesh, const glm::mat4& pose, const Bounds& whole, const V
     return viewpoint.DistanceTo(whole) * reach.farScale > mesh.farFrom * scale;
 }
 
+/// The scale of a transform that only turns, mirrors and scales alike in every direction.
+std::optional<float> UniformScale(const glm::mat3& linear) {
+    constexpr float kTolerance = 1e-5f;  // of the scale squared
+    const float xx = glm::dot(linear[0], linear[0]), yy = glm::dot(linear[1], linear[1]),
+                zz = glm::dot(linear[2], linear[2]);
+    const float most = kTolerance * xx;
+    if (xx <= 0 || std::abs(yy - xx) > most || std::abs(zz - xx) > most) return std::nullopt;
+    if (std::abs(glm::dot(linear[0], linear[1])) > most || std::abs(glm::dot(linear[0], linear[2])) > most ||
+        std::abs(glm::dot(linear[1], linear[2])) > most)
+        return std::nullopt;
+    return std::sqrt(xx);
+}
+
 bool IsSmall(const MeshPiece& piece) {
-    std::size_t vertices = 0;
-    for (const MeshPiece::Placement& placement : piece.placements) vertices += placement.surface->vertices.size();
-    return vertices <= kMostVerticesOfASmallPiece;
+    return piece.vertexCount <= kMostVerticesOfASmallPiece;
 }
 
 }  // namespace
@@ -68,6 +81,9 @@ Pass::Pass(QQmlEngine& engine, const QString& file, const QVariantMap& propertie
     if (component.isReady()) mView.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
     if (!mView) throw std::runtime_error("The 3D view cannot be made: " + component.errorString().toStdString());
     mView->setParentItem(&parent);
+    // Nothing in the view answers the pointer, and Qt hands a hover to the view, which picks through its scene, each
+    // frame that anything in the window changed.
+    mView->setAcceptHoverEvents(false);
     mOwnGeometries = std::make_unique<PieceGeometries>(Scene());
     mGeometries = mOwnGeometries.get();
 }
@@ -85,14 +101,16 @@ Pass::~Pass() {
 }
 
 void Pass::Set(const char* property, const QVariant& value) {
-    const auto known = mValues.find(std::string_view(property));
-    if (known != mValues.end()) {
-        if (known->second == value) return;
-        known->second = value;
-    } else {
-        mValues.emplace(property, value);
+    auto known = mValues.find(std::string_view(property));
+    if (known == mValues.end()) {
+        const QMetaObject& type = *mView->metaObject();
+        known = mValues.emplace(property, SetValue{type.property(type.indexOfProperty(property)), {}}).first;
+    } else if (known->second.value == value) {
+        return;
     }
-    mView->setProperty(property, value);
+    known->second.value = value;
+    // Found once by its name, which is the most of a write's cost that is not the QML engine's.
+    if (!known->second.property.write(mView.get(), value)) mView->setProperty(property, value);
 }
 
 void Pass::Show(bool shown) {
@@ -167,10 +185,8 @@ void Pass::Gather(const DrawItem& item, const Viewpoint& viewpoint, const Reach&
 std::size_t Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexBytes) const {
     std::size_t vertexCount = 0, indexCount = 0;
     for (const SmallCopy& copy : mSmallCopies) {
-        for (const auto& placement : copy.piece->placements) {
-            vertexCount += placement.surface->vertices.size();
-            indexCount += placement.surface->indices.size() / 3 * 3;
-        }
+        vertexCount += copy.piece->vertexCount;
+        for (const auto& placement : copy.piece->placements) indexCount += placement.surface->indices.size() / 3 * 3;
     }
     const auto vertexSize = static_cast<qsizetype>(vertexCount * sizeof(Vertex));
     const auto indexSize = static_cast<qsizetype>(indexCount * sizeof(std::uint32_t));
@@ -186,16 +202,28 @@ std::size_t Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexByt
         for (const auto& placement : copy.piece->placements) {
             const glm::mat4 transform = copy.pose * placement.transform;
             const glm::mat3 linear(transform);
-            const glm::mat3 normalTransform = glm::transpose(glm::inverse(linear));
             const bool mirrored = glm::determinant(linear) < 0;
             const Vec3 offset(transform[3]);
             const Surface& surface = *placement.surface;
-            for (const Vertex& from : surface.vertices) {
-                *vertex = from;
-                vertex->position = linear * from.position + offset;
-                vertex->normal = glm::normalize(normalTransform * from.normal);
-                vertex->color *= tint;
-                ++vertex;
+            if (const std::optional<float> scale = UniformScale(linear)) {
+                // A turn, perhaps mirrored, and one scale: the normals, all of unit length, only turn.
+                const glm::mat3 turn = linear * (1 / *scale);
+                for (const Vertex& from : surface.vertices) {
+                    *vertex = from;
+                    vertex->position = linear * from.position + offset;
+                    vertex->normal = turn * from.normal;
+                    vertex->color *= tint;
+                    ++vertex;
+                }
+            } else {
+                const glm::mat3 normalTransform = glm::transpose(glm::inverse(linear));
+                for (const Vertex& from : surface.vertices) {
+                    *vertex = from;
+                    vertex->position = linear * from.position + offset;
+                    vertex->normal = glm::normalize(normalTransform * from.normal);
+                    vertex->color *= tint;
+                    ++vertex;
+                }
             }
             for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3) {
                 *index++ = first + surface.indices[i];

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include <QMetaProperty>
 #include <QQuickItem>
 
 #include "engine/render/detail/Buffers.h"
@@ -133,7 +134,11 @@ private:
     int mSmallTurn = 0;
     Batch mSmallBatch;
     std::map<std::string, GeometryBuffer*> mSheets;
-    std::map<std::string, QVariant, std::less<>> mValues;  // as last set on the view
+    struct SetValue {
+        QMetaProperty property;
+        QVariant value;  // as last set on the view
+    };
+    std::map<std::string, SetValue, std::less<>> mValues;
 };
 
 }  // namespace wb::render::detail
