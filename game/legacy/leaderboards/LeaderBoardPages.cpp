@@ -6,7 +6,6 @@
 #include "game/menus/framework/MenuHandler.h"
 #include "game/menus/pages/Alerts.h"
 #include "game/shell/analytics/Reports.h"
-#include "game/shell/state/ControlSystem.h"
 
 namespace wb::game {
 namespace {
@@ -20,13 +19,6 @@ std::string ShownName(const std::string& stored, bool isEncoded) {
     const std::string cut = text::Substring(stored, 0, kMaxLength);
     const std::string name = isEncoded ? ServerInterface::ConvertFromBase64(cut) : cut;
     return ServerInterface::ContainsUnicodeCharacter(name) ? "player" : text::Displayable(name);
-}
-
-/// The place that a score takes among the global entries: after every one that is higher.
-int PlaceAmong(const LeaderBoardInterface::List& entries, std::int64_t score) {
-    if (!entries) return 1;
-    return 1 + static_cast<int>(std::ranges::count_if(
-                   *entries, [score](const json::Value& entry) { return entry["score"].AsInt() > score; }));
 }
 
 }  // namespace
@@ -89,17 +81,9 @@ void LeaderBoard::OnFrame() {
     m_empty->SetVisible(!isLoading && m_gridElementList.Count() == 0);
 }
 
-// Scores reach the server only through the social network, so the server may not know the player's best. The row
-// that says "your best" never shows less than the best that this game has seen, placed among the global scores.
 void LeaderBoard::DisplayMyScore() {
-    json::Value own = Client().MyScoreData();
-    if (own.Members().empty()) return;
-    const std::int64_t best = ControlSystem::SharedInstance().GetHighestScoreInLifetime();
-    if (best > 0 && best > own["score"].AsInt()) {
-        own.Set("score", best);
-        own.Set("rank", PlaceAmong(Client().GetGlobalLeaderBoardList(), best));
-    }
-    m_myScoreRankView->DisplayThisUserRankData(own, true);
+    const json::Value& own = Client().MyScoreData();
+    if (!own.Members().empty()) m_myScoreRankView->DisplayThisUserRankData(own, true);
 }
 
 void LeaderBoardFriends::RegisterButtons(ui::View& view) {
