@@ -219,6 +219,47 @@ TEST_F(ChallengePages, APlayerWithoutFriendsIsAskedToInviteSome) {
     EXPECT_EQ(Page(), MS_SENDCHALLANGEFRIENDALART);
 }
 
+// The later record tells the last race, from the side of whoever challenged; only a win keeps its scores.
+TEST(ChallengeTimes, TheLastRaceIsToldFromTheNewerRecord) {
+    using enum eLastGameState;
+    struct Case {
+        bool receivedIsNewer;
+        eLastGameState state;
+        bool won;
+        int playerScore, oppScore;
+        const char* said;
+    };
+    for (const Case& each : {Case{false, eLastGameState_Won, true, 450, 300, "challenge sent: won"},
+                             {false, eLastGameState_UnKnown, false, 0, 0, ""},
+                             {false, eLastGameState_Draw, false, 0, 0, "challenge sent: draw"},
+                             {false, eLastGameState_Lost, false, 0, 0, "challenge sent: lost"},
+                             {true, eLastGameState_Won, false, 0, 0, "challenge received: lost"},
+                             {true, eLastGameState_UnKnown, false, 0, 0, ""},
+                             {true, eLastGameState_Draw, false, 0, 0, "challenge received: draw"},
+                             {true, eLastGameState_Lost, true, 450, 300, "challenge received: won"}}) {
+        ChallengeData sent("Ann", "ann"), received("Ann", "ann");
+        sent.gamesWon = 2;
+        sent.gamesLost = 1;
+        received.gamesWon = 3;
+        received.gamesLost = 4;
+        sent.lastUpdatedDate = each.receivedIsNewer ? "2014-05-02T09:59:59.000Z" : "2014-05-02T10:00:00.000Z";
+        received.lastUpdatedDate = each.receivedIsNewer ? "2014-05-02T10:00:00.000Z" : "2014-05-02T09:59:59.000Z";
+        ChallengeData& last = each.receivedIsNewer ? received : sent;
+        last.lastGameState = each.state;
+        // Each record holds the challenger's score first.
+        last.lastGamePlyrScore = each.receivedIsNewer ? 300 : 450;
+        last.lastGameOppScore = each.receivedIsNewer ? 450 : 300;
+
+        const ChallengeHistory history(sent, &received);
+        EXPECT_EQ(history.lastSession, each.said);
+        EXPECT_EQ(history.hasWonLastGame, each.won) << each.said;
+        EXPECT_EQ(std::pair(history.playerLastScore, history.oppLastScore), std::pair(each.playerScore, each.oppScore))
+            << each.said;
+        EXPECT_EQ(std::pair(history.totalGamesWon, history.totalGamesLost),
+                  std::pair(std::int64_t{6}, std::int64_t{4}));
+    }
+}
+
 TEST(ChallengeTimes, TheLaterRecordCountsAndThePlayersOnATie) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"2014-05-02T10:00:00.000Z", "2014-05-02T09:59:59.000Z", true},

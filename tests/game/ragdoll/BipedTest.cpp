@@ -103,7 +103,9 @@ TEST_F(Bipeds, ShapesAndLimitsFollowTheBodyAndItsRestPose) {
     EXPECT_NEAR(biped.head->shapeCenter.y + biped.head->shapeSize.y / 2, height - 1.56, 1e-3);
     EXPECT_NEAR(biped.rightHip->shapeSize.y, 1.15 * 0.44, 1e-4);
     EXPECT_NEAR(biped.leftLowerLeg->xMin, -90, 0.01);
+    EXPECT_NEAR(biped.leftLowerLeg->xMax, 10, 0.01);
     EXPECT_NEAR(biped.rightLowerLeg->xMin, -100, 0.01);
+    EXPECT_NEAR(biped.rightLowerLeg->xMax, 0, 0.01);
     EXPECT_FALSE(biped.leftToe->isRigidbody);
     EXPECT_TRUE(biped.Owner().Parent() == &stage && biped.Owner().LocalScale() == Vec3(2));
 }

@@ -110,9 +110,13 @@ TEST(RagdollVectors, ProjectionsMoveByTheDistanceAndTiesGoForward) {
     EXPECT_EQ(GetProjectionOnPlane({1, 5, 3}, Plane{kForward, 1}), Vec3(1, 5, 1));
     EXPECT_TRUE(GetIntersectionOnPlane({1, 5, 3}, {0, -9, 0}, table, hit) && hit == Vec3(1, 2, 3));
     EXPECT_FALSE(GetIntersectionOnPlane({1, 5, 3}, kRight, table, hit));
+    EXPECT_EQ(hit, Vec3(1, 5, 3)) << "a ray along the plane stays at its origin";
     EXPECT_EQ(FindNearestCardinalAxis({1, 0, 1}), kForward);
     EXPECT_EQ(FindNearestCardinalAxis({1, 1, 0}), kRight);
     EXPECT_EQ(GetAxisTripodFromUpVector(kRight).forward, kUp);
+    EXPECT_EQ(GetAxisTripodFromUpVector(kRight).right, kForward);
+    const auto upright = GetAxisTripodFromUpVector(kUp);
+    EXPECT_TRUE(upright.right == kRight && upright.up == kUp && upright.forward == kForward);
     EXPECT_EQ(FindNearestCardinalAxis({}), kForward);
     EXPECT_EQ(FindNearestCardinalAxis({-0.2f, -0.9f, 0.1f}), -kUp);
     EXPECT_EQ(MirrorPointAcrossPlane({1, 2, 3}, {0, 0, 2}), Vec3(1, 2, -3));

@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
+#include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/client/core/request/RequestQueue.h"
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/notifications/NotificationsClient.h"
@@ -34,7 +36,7 @@ class HostTest : public RecordingTest {
 protected:
     void SetUp() override {
         RecordingTest::SetUp();
-        player = SignIn({.wallet = {.deposit = 1234.56, .tokens = 12.5}});
+        player = SignIn({.wallet = {.deposit = 1234.56, .tokens = 12.5, .tickets = 3}});
         Host().RegisterForMirvoSDKEvents(witness);
         Host().RegisterForMirvoSDKEvents(witness);
         Host().OnStartGameEvent.Add(
@@ -80,6 +82,7 @@ TEST_F(HostTest, HandsOverToARaceAndTakesItsScoreBackOnce) {
     EXPECT_TRUE(Top() == eMainMenu && GetWindow().IsPortrait());
     EXPECT_EQ(TextOf("MirvoSdkHud/cash/count"), "1,234");
     EXPECT_EQ(TextOf("MirvoSdkHud/tokens/count"), "12.5");
+    EXPECT_EQ(TextOf("MirvoSdkHud/tickets/count"), "3") << "the tickets are counted like the rest";
 
     PressPlay();
     PressPlay();
@@ -201,6 +204,26 @@ TEST_F(HostTest, EachKindOfTroubleBringsUpItsScreenOnceButNeverOverTheGame) {
     Host().GetBalanceInfo();
     Rest();
     EXPECT_EQ(Top(), eNone);
+}
+
+// A ban lasts from its start for the length its kind has in the settings; a start that is no number counts as 1970.
+TEST_F(HostTest, ABanRemainsForItsKindsLengthFromItsStart) {
+    server.ChangeSettings(json::Value::Object({{"ban_dur", 3600}, {"ban_dur_chat", 600}}));
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    auto told = std::make_shared<std::vector<double>>();
+    Host().OnPlayerBanned.Add(witness.get(), [told](BanType, TimeSpan left) { told->push_back(left.TotalSeconds()); });
+    const std::int64_t now = UnixSeconds(SDK().CurrentTime());
+    SDK().Queue().OnPlayerBanned.Raise(BanType::eTemporaryGameBan, std::to_string(now - 1000));
+    SDK().Queue().OnPlayerBanned.Raise(BanType::eTemporaryChatBan, std::to_string(now - 100));
+    SDK().Queue().OnPlayerBanned.Raise(BanType::eTemporaryChatBan, "soon");
+    const std::vector<double>& remaining = *told;
+    ASSERT_EQ(remaining.size(), 3u);
+    EXPECT_NEAR(remaining[0], 2600, 1);
+    EXPECT_NEAR(remaining[1], 500, 1);
+    EXPECT_LT(remaining[2], -1e9);
+    EXPECT_NEAR(Screen(eBanUI).data.Or<BanUIData>().RemainingTime().TotalSeconds(), 2600, 1);
 }
 
 TEST_F(HostTest, ACampaignReachesOnlyAMainMenuOnTop) {

@@ -48,6 +48,7 @@ TEST_F(Texts, OnlyEmojiThatCannotBeDrawnAreRemovedAndThenWhole) {
     EXPECT_EQ(RemoveUnSupportedEmoji("नमस्ते 👩‍👩‍👧 🇮🇳 *️⃣ *"),
               "नमस्ते 👩‍👩‍👧 🇮🇳 *️⃣ *");
     EXPECT_EQ(RemoveUnSupportedEmoji("a\U0001FC00\u200D👧b😀"), "ab😀");
+    EXPECT_EQ(RemoveUnSupportedEmoji("\U0001FC01a\U0001FC00b\U0001FC01"), "ab");
 }
 
 TEST_F(Texts, StatusesAndEventsWithoutANameOfTheirOwn) {
