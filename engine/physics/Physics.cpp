@@ -2,6 +2,7 @@
 
 #include "engine/physics/detail/Simulation.h"
 #include "engine/physics/detail/Volume.h"
+#include "engine/physics/detail/Witness.h"
 
 namespace wb::physics {
 namespace {
@@ -47,7 +48,9 @@ std::optional<Hit> CastLine(Vec3 from, Vec3 to, LayerMask layers) {
     const btVector3 end = ToBullet(to);
     NearestHit nearest;
     const btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(glm::min(from, to)), ToBullet(glm::max(from, to)));
-    UpToDateSimulation().ForEachIn(box, [&](const Volume& volume) {
+    Simulation& simulation = UpToDateSimulation();
+    if (detail::Witness* witness = simulation.Watcher()) witness->Ray(start, end, layers);
+    simulation.ForEachIn(box, [&](const Volume& volume) {
         if (layers & MaskOf(volume.Layer())) nearest.Offer(volume, volume.HitByRay(start, end));
     });
     return nearest.Along(glm::distance(from, to));
@@ -62,7 +65,9 @@ std::optional<Hit> CastCapsule(Vec3 a, Vec3 b, float radius, Vec3 direction, flo
     capsule.getAabb(start, box.tMins(), box.tMaxs());
 
     NearestHit nearest;
-    UpToDateSimulation().ForEachIn(detail::Swept(box, travel), [&](const Volume& volume) {
+    Simulation& simulation = UpToDateSimulation();
+    if (detail::Witness* witness = simulation.Watcher()) witness->Sweep(capsule, start, travel, layers);
+    simulation.ForEachIn(detail::Swept(box, travel), [&](const Volume& volume) {
         if (!(layers & MaskOf(volume.Layer()))) return;
         const bool overlaps = !volume.IsSheet() && volume.GapTo(capsule, start) == 0;
         nearest.Offer(volume, overlaps ? Hit{&volume.Owner(), middle, -Normalized(direction), 0}

@@ -8,6 +8,7 @@
 #include "engine/physics/detail/Link.h"
 #include "engine/physics/detail/Mover.h"
 #include "engine/physics/detail/Volume.h"
+#include "engine/physics/detail/Witness.h"
 
 namespace wb::physics::detail {
 namespace {
@@ -171,6 +172,7 @@ void Simulation::Step() {
         for (const Volume* volume : mover->Volumes()) FindOverlaps(*volume, mover->Travel());
     }
     mTouches.Report();
+    if (mWitness) mWitness->Stepped(substeps);
 }
 
 void Simulation::Interpolate() {
@@ -195,10 +197,12 @@ void Simulation::Review(btPersistentManifold& manifold) {
 }
 
 void Simulation::FindOverlaps(const Volume& volume, const btVector3& travel) {
+    if (mWitness) mWitness->Checked(volume, travel);
     const btDbvtVolume reach = Swept(volume.Box(), -travel);
     ForEachIn(reach, [&](const Volume& other) {
         if (!(volume.IsTrigger() || other.IsTrigger()) || other.IsSheet()) return;
         if (!CanMeet(volume, other) || !Intersect(reach, other.Box())) return;
+        if (mWitness) mWitness->Paired();
         const float gap = other.GapTo(volume.Convex(), volume.Transform());
         if (gap > travel.length()) return;
         if (gap == 0 || IsCrossed(other, volume, travel)) mTouches.Note(volume, other);

@@ -19,6 +19,7 @@ namespace wb::physics::detail {
 class Link;
 class Mover;
 class Volume;
+class Witness;
 
 /// The run's physical world. Bullet's own world holds only what can push or be pushed; casts and triggers use an index
 /// of every collider, which is brought up to date when it is asked.
@@ -48,6 +49,12 @@ public:
 
     void SetLayersCollide(int layer, int otherLayer, bool collide);
     bool CanMeet(const Volume& one, const Volume& other) const;
+
+    /// Whether the simulation ignores what colliders on `layer` and `other` do to each other.
+    bool IgnoresLayers(int layer, int other) const { return mIgnoredLayers.at(layer) & MaskOf(other); }
+
+    Witness* Watcher() const { return mWitness; }
+    void Watch(Witness* witness) { mWitness = witness; }
 
     template <class Visit>
     void ForEachIn(const btDbvtVolume& box, const Visit& visit) const {
@@ -81,6 +88,7 @@ private:
     std::vector<Volume*> mStale;
     std::array<LayerMask, 32> mIgnoredLayers{};
     std::uint64_t mLastId = 0;
+    Witness* mWitness = nullptr;
 };
 
 }  // namespace wb::physics::detail

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/Mover.h"
 #include "engine/physics/detail/Simulation.h"
+#include "engine/physics/detail/Witness.h"
 
 namespace wb::physics::detail {
 namespace {
@@ -40,6 +41,7 @@ void Volume::Enter() {
 
 void Volume::Leave() {
     if (mId == 0) return;
+    if (Witness* witness = mSimulation.Watcher()) witness->Left(*this);
     mId = 0;
     if (std::exchange(mIsStale, false)) mSimulation.ForgetStale(*this);
     Unbind();
@@ -66,12 +68,14 @@ void Volume::Refresh() {
     mObject.setWorldTransform(ToBullet(Pose{object.PointToWorld(mCollider.Center()), object.Rotation()}));
     Shape().getAabb(Transform(), mBox.tMins(), mBox.tMaxs());
     btDbvtVolume roomyBox = mBox;
+    const bool isNew = !mLeaf;
     if (mLeaf) {
         const btVector3 lead = mMover ? mMover->Travel() * kIndexLead : btVector3(0, 0, 0);
         mSimulation.Index().update(mLeaf, roomyBox, lead, kIndexSlack);
     } else {
         mLeaf = mSimulation.Index().insert(roomyBox, this);
     }
+    if (Witness* witness = mSimulation.Watcher()) witness->Refreshed(*this, isNew);
 
     Mover* mover = IsSheet() ? nullptr : mSimulation.MoverAbove(object);
     if (!mIsBound || mover != mMover) {
