@@ -172,7 +172,8 @@ TEST_F(Tabs, HomeHidesTheGameIconWhileItLoadsAndKeepsItWhenTheNextCannotBeHad) {
         return sandbox::HttpResponse{.body = png};
     });
     OpenPlatform();
-    BasicGameDetails game{.mGameName = "Wake Blitz", .mGameIconLink = server.PlainUrl() + "/icon", .mGameIconHash = "1"};
+    BasicGameDetails game{
+        .mGameName = "Wake Blitz", .mGameIconLink = server.PlainUrl() + "/icon", .mGameIconHash = "1"};
     Host().OnGameBasicDetailUpdate.Raise(game);
     EXPECT_FALSE(Find("MainMenuTournaments/game/gameIcon").IsVisible());
     EXPECT_TRUE(Find("MainMenuTournaments/game/loading").IsVisible());
