@@ -63,7 +63,7 @@ void MainMenuTournaments::Bind(ui::View& view) {
     mLoadingPanel = view.Item("skeleton");
     mNonLoadingContent = view.Item("pages");
 
-    mGameIcon.Bind(view.Image("game/gameIcon"), &view.Item("game/loading"));
+    mGameIcon.Bind(view.Image("game/gameIcon"), &view.Item("game/loading"), RemotePicture::Waiting::eHiddenKeepsLast);
     mAboutTheGame = view.Button("about").OnClick(this, &MainMenuTournaments::OnClickAboutTheGame);
     mWatchGameplay = view.Button("watch").OnClick(this, &MainMenuTournaments::OnClickWatchGameplay);
 

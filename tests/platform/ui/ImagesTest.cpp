@@ -121,5 +121,23 @@ TEST_F(Images, WhatIsNoPictureFailsAfterAFewAttemptsAndWhatIsNoWebAddressAtOnce)
     EXPECT_EQ(transfers, 3 * ImageDownloadHandler::kMaxAttempts);
 }
 
+TEST_F(Images, APictureThatCouldNotBeHadIsFetchedAgainByTheNextRequest) {
+    std::atomic<bool> isUp = false;
+    server.AddRoute("/flaky", [&, png = ui::Picture::Filled(8, 8, {0, 0, 1}).EncodePng()](const sandbox::HttpRequest&) {
+        ++transfers;
+        return isUp ? sandbox::HttpResponse{.body = png} : sandbox::HttpResponse{.dropped = true};
+    });
+    Ask("/flaky", "1", true);
+    Frames(10);
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("none"));
+    EXPECT_EQ(transfers, ImageDownloadHandler::kMaxAttempts);
+
+    isUp = true;
+    Ask("/flaky", "1", true);
+    Frames(3);
+    EXPECT_THAT(answers, ElementsAre("1"));
+    EXPECT_EQ(transfers, ImageDownloadHandler::kMaxAttempts + 1);
+}
+
 }  // namespace
 }  // namespace wb::platform

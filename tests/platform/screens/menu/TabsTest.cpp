@@ -167,6 +167,28 @@ TEST_F(Tabs, HomeLeadsToTournamentsChallengesAndPlayers) {
         EXPECT_EQ(PersonalRoomId(one, other), room);
 }
 
+TEST_F(Tabs, HomeHidesTheGameIconWhileItLoadsAndKeepsItWhenTheNextCannotBeHad) {
+    server.AddRoute("/icon", [png = ui::Picture::Filled(16, 16, {1, 0, 0}).EncodePng()](const sandbox::HttpRequest&) {
+        return sandbox::HttpResponse{.body = png};
+    });
+    OpenPlatform();
+    BasicGameDetails game{
+        .mGameName = "Wake Blitz", .mGameIconLink = server.PlainUrl() + "/icon", .mGameIconHash = "1"};
+    Host().OnGameBasicDetailUpdate.Raise(game);
+    EXPECT_FALSE(Find("MainMenuTournaments/game/gameIcon").IsVisible());
+    EXPECT_TRUE(Find("MainMenuTournaments/game/loading").IsVisible());
+    ASSERT_TRUE(RunUntil([&] { return Find("MainMenuTournaments/game/gameIcon").IsVisible(); }));
+    const ui::Picture icon = Find<ui::Image>("MainMenuTournaments/game/gameIcon").GetPicture();
+    ASSERT_EQ(icon.Width(), 16);
+
+    game.mGameIconLink = server.PlainUrl() + "/no-such-icon";
+    game.mGameIconHash = "2";
+    Host().OnGameBasicDetailUpdate.Raise(game);
+    EXPECT_TRUE(RunUntil([&] { return !Find("MainMenuTournaments/game/loading").IsVisible(); }));
+    EXPECT_TRUE(Find("MainMenuTournaments/game/gameIcon").IsVisible());
+    EXPECT_EQ(Find<ui::Image>("MainMenuTournaments/game/gameIcon").GetPicture(), icon);
+}
+
 TEST_F(Tabs, HomeSaysWhyThereAreNoChallenges) {
     server.Inject(Fault::Status(500), {.message = Message::eGetAvailableChallengesForCategories});
     Open("home", "MainMenuTournaments/challengesTab");
