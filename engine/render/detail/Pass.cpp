@@ -252,7 +252,7 @@ FrameStatistics Pass::SubmitSmallPieces() {
     statistics.drawCalls = statistics.triangles > 0 ? 1 : 0;
     if (mSmallBatch.isShown != (statistics.drawCalls > 0)) {
         mSmallBatch.isShown = statistics.drawCalls > 0;
-        mSmallBatch.model->setProperty("visible", mSmallBatch.isShown);
+        mBatchVisible.write(mSmallBatch.model, mSmallBatch.isShown);
     }
     if (statistics.drawCalls == 0) return statistics;
     mSmallBatch.geometry->Fill(vertices, indices);
@@ -283,6 +283,12 @@ Pass::Batch Pass::MakeBatch() {
     batch.model->setParent(&scene);
     batch.model->setParentItem(&scene);
     batch.instances = new InstanceTable(batch.model);
+    if (!mBatchVisible.isValid()) {
+        // Found once by their names: each frame writes them for many of the batches.
+        const QMetaObject& type = *batch.model->metaObject();
+        mBatchVisible = type.property(type.indexOfProperty("visible"));
+        mBatchDepthBias = type.property(type.indexOfProperty("depthBias"));
+    }
     Attach<QQuick3DInstancing>(*batch.model, "instancing", batch.instances);
     return batch;
 }
@@ -294,13 +300,13 @@ FrameStatistics Pass::Submit() {
         const int copies = batch.instances->Count();
         if (batch.isShown != (copies > 0)) {
             batch.isShown = copies > 0;
-            batch.model->setProperty("visible", batch.isShown);
+            mBatchVisible.write(batch.model, batch.isShown);
         }
         batch.idleFrames = copies > 0 ? 0 : batch.idleFrames + 1;
         if (copies > 0) {
             if (const float bias = std::round(batch.nearest); bias != batch.depthBias) {
                 batch.depthBias = bias;
-                batch.model->setProperty("depthBias", bias);
+                mBatchDepthBias.write(batch.model, bias);
             }
             batch.instances->Submit();
             ++statistics.drawCalls;

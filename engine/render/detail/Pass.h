@@ -133,6 +133,9 @@ private:
     std::array<QByteArray, 2> mSmallIndices;
     int mSmallTurn = 0;
     Batch mSmallBatch;
+    // Of every batch's model, which are all of one type.
+    QMetaProperty mBatchVisible;
+    QMetaProperty mBatchDepthBias;
     std::map<std::string, GeometryBuffer*> mSheets;
     struct SetValue {
         QMetaProperty property;
