@@ -34,6 +34,11 @@ QByteArray Bytes(const std::vector<T>& items, qsizetype unit) {
     return bytes;
 }
 
+template <class T>
+QByteArray ExactBytes(const std::vector<T>& items) {
+    return {reinterpret_cast<const char*>(items.data()), static_cast<qsizetype>(items.size() * sizeof(T))};
+}
+
 }  // namespace
 
 GeometryBuffer::GeometryBuffer(QQuick3DObject* parent) : QQuick3DGeometry(parent) {
@@ -49,6 +54,10 @@ GeometryBuffer::GeometryBuffer(QQuick3DObject* parent) : QQuick3DGeometry(parent
 
 void GeometryBuffer::Fill(const Surface& surface) {
     Fill(Bytes(surface.vertices, sizeof(Vertex)), Bytes(surface.indices, 3 * sizeof(surface.indices[0])));
+}
+
+void GeometryBuffer::FillOnce(const Surface& surface) {
+    Fill(ExactBytes(surface.vertices), ExactBytes(surface.indices));
 }
 
 void GeometryBuffer::Fill(const QByteArray& vertices, const QByteArray& indices) {

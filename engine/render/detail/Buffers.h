@@ -37,9 +37,12 @@ class GeometryBuffer : public QQuick3DGeometry {
 public:
     explicit GeometryBuffer(QQuick3DObject* parent);
 
+    /// For contents that change from frame to frame: the buffers keep a steady size.
     void Fill(const Surface& surface);
     /// Vertices and indices already in the form that a surface's would take.
     void Fill(const QByteArray& vertices, const QByteArray& indices);
+    /// For contents that stay: the buffers take no more room than they need.
+    void FillOnce(const Surface& surface);
 };
 
 /// The poses and tints of the copies that one draw call shows.

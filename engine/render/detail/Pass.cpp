@@ -63,7 +63,7 @@ PieceGeometries::Use PieceGeometries::Take(const MeshPtr& mesh, const MeshPiece&
     const Surface merged = piece.Merged();
     entry.use = {mSpare.back(), merged.indices.size() / 3};
     mSpare.pop_back();
-    entry.use.geometry->Fill(merged);
+    entry.use.geometry->FillOnce(merged);
     entry.mesh = mesh;
     return entry.use;
 }
