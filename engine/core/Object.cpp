@@ -271,6 +271,7 @@ Component& Object::Attach(std::unique_ptr<Component> component, ComponentFactory
     component->mFactory = factory;
     component->mGenerator = World::Current().generator;
     if (IsDestroyed()) component->Expire();
+    mComponentsWatchMoves = true;
     return *mComponents.emplace_back(std::move(component));
 }
 
@@ -329,8 +330,12 @@ const Object::Pose& Object::WorldPose() const {
 
 void Object::Moved() {
     mWorldIsStale = true;
-    for (const auto& component : mComponents) {
-        if (component->mRunning && component->mWatchesMoves) component->OnMoved();
+    // Most objects have no component that answers a move, and a moving tree tells each of its objects every step.
+    if (std::exchange(mComponentsWatchMoves, false)) {
+        for (const auto& component : mComponents) {
+            if (component->mRunning && component->mWatchesMoves) component->OnMoved();
+            if (component->mWatchesMoves) mComponentsWatchMoves = true;
+        }
     }
     // Below a child whose place nobody has asked for since the last move, everything knows already.
     for (Object* child : mChildren) {

@@ -251,6 +251,7 @@ private:
     Pose mLocal;
     mutable Pose mWorld;
     mutable bool mWorldIsStale = true;
+    bool mComponentsWatchMoves = true;  // false once no component of it has anything to do when it moves
     bool mActiveSelf = true;
     bool mActive = false;
     bool mHeldBack = false;  // inactive whatever its flag says, while a template or scene is still being built

@@ -45,6 +45,8 @@ void Label::OnBuild() {
 }
 
 float Bar::Fill() const {
+    // A gauge's picture is read every frame, and its own value costs far less than a look-up through Qt's properties.
+    if (const auto* picture = qobject_cast<const detail::PictureItem*>(&Node().Item())) return picture->Fill();
     return Node().Read("fill").toFloat();
 }
 

@@ -25,6 +25,7 @@ public:
     /// The controller's picture, else the one that the view names.
     Picture Shown() const;
     void SetPicture(const Picture& picture);
+    float Fill() const { return static_cast<float>(mFill); }
 
 Q_SIGNALS:
     void sourceChanged();

@@ -140,7 +140,7 @@ Surface::Surface(const WindowOptions& options, std::unique_ptr<FrameClock> clock
     loop.On(Phase::Animate).Add(this, &Surface::Animate);
     loop.On(Phase::Present).Add(this, &Surface::Present);
 
-    connect(mCanvases, &QQuickItem::childrenChanged, this, [this] { mCanvasesChanged = true; });
+    connect(mCanvases, &QQuickItem::childrenChanged, this, [this] { mCanvasesChanged = mCoverMayHaveChanged = true; });
     connect(this, &QWindow::widthChanged, this, &Surface::FollowSize);
     connect(this, &QWindow::heightChanged, this, &Surface::FollowSize);
     // The 3D scene leaves its depths behind, and whatever is near in it would hide the views drawn first.
@@ -177,9 +177,12 @@ Surface* Surface::Find() {
     return sCurrent;
 }
 
+// Asked each frame; found again only after a canvas came, went, showed, hid or changed whether it covers.
 bool Surface::IsBackdropCovered() const {
-    return std::ranges::any_of(mCanvases->childItems(),
-                               [this](const QQuickItem* frame) { return frame->isVisible() && Covers(*frame); });
+    if (!std::exchange(mCoverMayHaveChanged, false)) return mIsBackdropCovered;
+    mIsBackdropCovered = std::ranges::any_of(
+        mCanvases->childItems(), [this](const QQuickItem* frame) { return frame->isVisible() && Covers(*frame); });
+    return mIsBackdropCovered;
 }
 
 // A frame keeps its holder for life, and tells when it shows, moves in front or behind, or starts or stops covering.
@@ -189,16 +192,16 @@ QQuickItem* Surface::HolderOf(QQuickItem& frame) {
     mHolders.emplace(&frame, holder);
     const QQuickItem* key = &frame;
     connect(&frame, &QObject::destroyed, this, [this, key] { mHolders.erase(key); });
-    if (!holder) return holder;
 
-    const auto noteChange = [this] { mCanvasesChanged = true; };
+    // A frame without a holder is never set aside, but it may still cover the backdrop.
+    const auto noteChange = [this] { mCanvasesChanged = mCoverMayHaveChanged = true; };
     connect(&frame, &QQuickItem::visibleChanged, this, noteChange);
-    connect(&frame, &QQuickItem::zChanged, this, noteChange);
+    if (holder) connect(&frame, &QQuickItem::zChanged, this, noteChange);
     const QMetaProperty covers = frame.metaObject()->property(frame.metaObject()->indexOfProperty("covers"));
     if (covers.hasNotifySignal()) {
         auto* relay = new Relay(
             [surface = QPointer<Surface>(this)](const QString&) {
-                if (surface) surface->mCanvasesChanged = true;
+                if (surface) surface->mCanvasesChanged = surface->mCoverMayHaveChanged = true;
             },
             &frame);
         const QMetaObject& type = *relay->metaObject();

@@ -157,6 +157,8 @@ private:
     bool mIsStale = true;
     bool mLayoutChanged = true;
     bool mCanvasesChanged = true;  // which canvases are covered may have changed: their order, shows or looks
+    mutable bool mCoverMayHaveChanged = true;  // a canvas came, went, showed, hid or changed its looks
+    mutable bool mIsBackdropCovered = false;
 };
 
 /// The children in the order in which they take input.

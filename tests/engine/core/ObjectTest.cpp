@@ -144,6 +144,38 @@ TEST_F(Objects, APositiveTurnIsToTheRightAndReparentingKeepsTheWorldPose) {
     EXPECT_LT(Angle(LookRotation(other.Forward(), other.Up()), other.Rotation()), 0.01f);
 }
 
+/// Counts the moves that reach it, as a collider or a widget must hear them.
+class MoveCounter : public Component {
+public:
+    int moves = 0;
+
+private:
+    void OnMoved() override { ++moves; }
+};
+
+TEST_F(Objects, AMoveReachesAComponentAddedOrEnabledAfterOthersStoppedListening) {
+    Object& parent = Object::Create("parent");
+    Object& child = Object::Create("child", &parent);
+    child.Add<Probe>();
+    for (int step = 1; step <= 3; ++step) {
+        parent.SetLocalPosition({0, 0, static_cast<float>(step)});
+        EXPECT_EQ(child.Position().z, static_cast<float>(step));  // read, so that the next move reaches it
+    }
+
+    auto& added = child.Add<MoveCounter>();
+    auto& enabledLater = child.Add<MoveCounter>();
+    enabledLater.SetEnabled(false);
+    parent.SetLocalPosition({0, 0, 4});
+    EXPECT_EQ(added.moves, 1);
+    EXPECT_EQ(enabledLater.moves, 0);
+
+    EXPECT_EQ(child.Position().z, 4);
+    enabledLater.SetEnabled(true);
+    parent.SetLocalPosition({0, 0, 5});
+    EXPECT_EQ(added.moves, 2);
+    EXPECT_EQ(enabledLater.moves, 1);
+}
+
 TEST_F(Objects, SharedInstancesLastOneRun) {
     static RunLocal<int> counter;
     static Handle<Probe> instance;
