@@ -49,6 +49,15 @@ Vec4 ColorAt(const std::vector<Color>& colors, float share) {
     return ToVector(Lerp(colors[before], colors[std::min(before + 1, colors.size() - 1)], place - std::floor(place)));
 }
 
+/// A particle's square without the corners where its sprite has nothing, a sixth of its pixels: near the eye the
+/// spray's particles overlap many times over, and every pixel that they cover is blended. Far and small, a particle
+/// costs more in its four extra triangles than in those pixels, and stays a square. Both go round the same way.
+constexpr float kCut = kSpriteReach - 1;
+constexpr std::array kOctagon{Vec2(-1, -kCut), Vec2(-1, kCut), Vec2(-kCut, 1), Vec2(kCut, 1),
+                              Vec2(1, kCut),   Vec2(1, -kCut), Vec2(kCut, -1), Vec2(-kCut, -1)};
+constexpr std::array kSquare{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
+constexpr float kLeastCutRadius = 0.05f;  // of the distance: some 30 pixels in a picture 720 high
+
 class QuadMaker {
 public:
     QuadMaker(const Object& camera, float viewDistance)
@@ -70,13 +79,16 @@ public:
             const auto [across, along] =
                 Axes(style, particle.angle, Vec3(toWorld * Vec4(particle.velocity, 0)), center, radius);
             const auto first = static_cast<std::uint32_t>(quads.vertices.size());
-            for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            const std::span<const Vec2> outline =
+                radius > kLeastCutRadius * glm::length(center) ? std::span<const Vec2>(kOctagon) : kSquare;
+            for (const Vec2& corner : outline) {
                 const Vec3 inSprites((static_cast<float>(style.sprite) + 0.5f + corner.x / 2) / kSpriteSlots,
                                      0.5f + corner.y / 2, style.flat ? 1 : 0);
                 quads.vertices.push_back(
                     {center + across * corner.x + along * corner.y, inSprites, color, 0, style.glow});
             }
-            AddQuad(quads, first, first + 1, first + 2, first + 3);
+            for (std::uint32_t corner = 2; corner < outline.size(); ++corner)
+                quads.indices.insert(quads.indices.end(), {first, first + corner - 1, first + corner});
         }
     }
 

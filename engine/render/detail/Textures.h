@@ -6,6 +6,9 @@
 namespace wb::render::detail {
 
 constexpr int kSpriteSlots = 8;
+/// Each sprite, its square taken as 2 across, lies within |x| + |y| < kSpriteReach of the centre, with room for the
+/// filtering of its texels: beyond that a particle adds nothing, so its corners are not drawn.
+constexpr float kSpriteReach = 1.42f;
 
 /// Tiles both ways. Red and green: the waves' slope along u and v; blue: their height; alpha: a web of foam.
 QImage WaveTexture();
