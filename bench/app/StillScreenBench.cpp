@@ -183,7 +183,8 @@ bool TapOnToRace(Loop& loop) {
     return isRestarted;
 }
 
-/// Practice races, drawn, one after another for ten minutes of game time: the highest resident size seen.
+/// Practice races, drawn, one after another for ten minutes of game time: the highest resident size the game had, the
+/// moments between samples (a race's first frames, as its shaders are built) included.
 double MegabytesOverRaces(Loop& loop) {
     EnterRace(loop);
     double most = 0;
@@ -196,8 +197,8 @@ double MegabytesOverRaces(Loop& loop) {
         sampledAt = run;
         most = std::max(most, bench::ResidentMegabytes());
     }
-    std::fprintf(stderr, "%d races in %.0f seconds\n", races, kRacingSeconds);
-    return most;
+    std::fprintf(stderr, "%d races in %.0f seconds; %.1f MB at most in the samples\n", races, kRacingSeconds, most);
+    return std::max(most, bench::HighWaterMegabytes());
 }
 
 void TenMinutesOfRaces(benchmark::State& state) {

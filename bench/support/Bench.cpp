@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <new>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -94,6 +95,13 @@ double ResidentMegabytes() {
     double totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double HighWaterMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return ResidentMegabytes();
 }
 
 }  // namespace wb::bench

@@ -24,6 +24,8 @@ std::int64_t Allocations();
 
 /// The process's resident memory.
 double ResidentMegabytes();
+/// The highest resident size the process has had, in MB.
+double HighWaterMegabytes();
 
 }  // namespace wb::bench
 
