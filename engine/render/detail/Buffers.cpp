@@ -69,17 +69,20 @@ void GeometryBuffer::Fill(const QByteArray& vertices, const QByteArray& indices)
 void InstanceTable::Add(const glm::mat4& pose, const Color& tint) {
     const auto row = [&](int i) { return QVector4D(pose[0][i], pose[1][i], pose[2][i], pose[3][i]); };
     const InstanceTableEntry entry{row(0), row(1), row(2), {tint.r, tint.g, tint.b, tint.a}, {}};
-    mGathering.append(reinterpret_cast<const char*>(&entry), sizeof(entry));
+    QByteArray& table = mTables[mTurn];
+    // Emptied only now: until the renderer took the table handed over since, it still held this one.
+    if (std::exchange(mIsFresh, false)) table.resize(0);
+    table.append(reinterpret_cast<const char*>(&entry), sizeof(entry));
 }
 
 int InstanceTable::Count() const {
-    return static_cast<int>(mGathering.size() / sizeof(InstanceTableEntry));
+    return mIsFresh ? 0 : static_cast<int>(mTables[mTurn].size() / sizeof(InstanceTableEntry));
 }
 
 void InstanceTable::Submit() {
-    mSubmitted = std::exchange(mGathering, {});
-    // The next frame shows about as many.
-    mGathering.reserve(SteadySize(mSubmitted.size(), sizeof(InstanceTableEntry)));
+    mSubmitted = mIsFresh ? QByteArray() : mTables[mTurn];
+    mTurn = 1 - mTurn;
+    mIsFresh = true;
     markDirty();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QMatrix4x4>
 #include <QQuick3DGeometry>
 #include <QQuick3DInstancing>
@@ -59,7 +61,11 @@ public:
 private:
     QByteArray getInstanceBuffer(int* instanceCount) override;
 
-    QByteArray mGathering;
+    // Two tables take turns, so that the one gathered into is no longer shared with the copy that the renderer took
+    // two frames before, and is refilled in its own room rather than in a block taken and freed every frame.
+    std::array<QByteArray, 2> mTables;
+    int mTurn = 0;
+    bool mIsFresh = true;  // nothing gathered into this turn's table since it was last handed over
     QByteArray mSubmitted;
 };
 

@@ -130,19 +130,28 @@ void Pass::ShareTexture(const char* name, QQuick3DTextureData& picture) {
     Attach(*Part(*mView, name), "textureData", &picture);
 }
 
-void Pass::SetSheet(const char* name, const Surface& surface) {
-    GeometryBuffer*& geometry = mSheets[name];
-    if (!geometry) {
-        QQuick3DObject* model = Part(*mView, name);
-        geometry = new GeometryBuffer(model);
-        Attach<QQuick3DGeometry>(*model, "geometry", geometry);
-    }
-    ShowSheet(name, !surface.indices.empty());
-    if (!surface.indices.empty()) geometry->Fill(surface);
+Pass::Sheet& Pass::SheetNamed(const char* name) {
+    auto known = mSheets.find(std::string_view(name));
+    if (known == mSheets.end()) known = mSheets.emplace(name, Sheet{Part(*mView, name)}).first;
+    return known->second;
 }
 
+void Pass::SetSheet(const char* name, const Surface& surface) {
+    Sheet& sheet = SheetNamed(name);
+    if (!sheet.geometry) {
+        sheet.geometry = new GeometryBuffer(sheet.model);
+        Attach<QQuick3DGeometry>(*sheet.model, "geometry", sheet.geometry);
+    }
+    ShowSheet(name, !surface.indices.empty());
+    if (!surface.indices.empty()) sheet.geometry->Fill(surface);
+}
+
+// Found once by its name, and written only when it changes: the sheets are shown or hidden every frame.
 void Pass::ShowSheet(const char* name, bool shown) {
-    Part(*mView, name)->setProperty("visible", shown);
+    Sheet& sheet = SheetNamed(name);
+    if (sheet.isShown == shown) return;
+    sheet.isShown = shown;
+    sheet.model->setProperty("visible", shown);
 }
 
 FrameStatistics Pass::Draw(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Reach& reach) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <QMetaProperty>
@@ -136,7 +137,13 @@ private:
     // Of every batch's model, which are all of one type.
     QMetaProperty mBatchVisible;
     QMetaProperty mBatchDepthBias;
-    std::map<std::string, GeometryBuffer*> mSheets;
+    struct Sheet {
+        QQuick3DObject* model = nullptr;
+        GeometryBuffer* geometry = nullptr;  // once it was given triangles
+        std::optional<bool> isShown;         // as last written to the model, through the QML engine
+    };
+    Sheet& SheetNamed(const char* name);
+    std::map<std::string, Sheet, std::less<>> mSheets;
     struct SetValue {
         QMetaProperty property;
         QVariant value;  // as last set on the view

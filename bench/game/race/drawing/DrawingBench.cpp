@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/detail/Display.h"
+#include "engine/ui/detail/Surface.h"
 #include "game/race/track/CChunk.h"
 #include "game/race/track/CChunkManager.h"
 #include "tests/support/render/SampleScenes.h"
@@ -108,10 +109,19 @@ void Race(benchmark::State& state, int width, int height) {
     std::vector<double> chunkChanges;
     std::vector<Sampled> samples;
     double threadSeconds = 0;
+    // The main thread's wall time from a frame's start until the view's draws are handed over, which comes before
+    // Qt's sync and so never counts the time that the main thread waits in it.
+    double toHandOverSeconds = 0;
+    auto start = std::chrono::steady_clock::now();
+    struct HandOver : Tracked {
+    } handOver;
+    ui::detail::Surface::Current().AboutToDraw.Add(&handOver, [&] {
+        toHandOverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    });
     for (auto _ : state) {
         const game::CChunk* farthest = FarthestChunk();
         const double threadStart = ThreadSeconds();
-        const auto start = std::chrono::steady_clock::now();
+        start = std::chrono::steady_clock::now();
         run.Frame();
         frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         threadSeconds += ThreadSeconds() - threadStart;
@@ -134,6 +144,7 @@ void Race(benchmark::State& state, int width, int height) {
     state.counters["p99/median"] = Percentile99(frames) / Median(frames);
     state.counters["slowest/median"] = std::ranges::max(frames) / Median(frames);
     state.counters["main thread ms"] = threadMilliseconds;
+    state.counters["to hand-over ms"] = toHandOverSeconds * 1000 / static_cast<double>(frames.size());
     state.counters["draws"] = render::detail::LastFrame().drawCalls;
     state.counters["triangles"] = static_cast<double>(render::detail::LastFrame().triangles);
     Hold(width, std::move(samples));
