@@ -14,7 +14,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 30;
 
 // Each window goes while its last frame may still be being drawn on Qt's drawing thread, which reads the 3D views'
-// objects as it draws them. Before the window waited for it, one run in two died there.
+// objects as it draws them. Before the window waited for it, the drawing thread died in nearly every run.
 TEST(ThreadedDrawing, WindowsComeAndGoWhileTheirFramesAreDrawn) {
     test::UseVirtualDisplay();
     for (int run = 0; run < 32; ++run) {
