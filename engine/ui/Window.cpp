@@ -86,6 +86,8 @@ Window::Window(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    // The drawing thread may still be drawing the last frame, whose 3D views read their objects as they are drawn.
+    mSurface->StopDrawing();
     if (Loop::Exists()) Loop::Current().Shutdown();
 }
 

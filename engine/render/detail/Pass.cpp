@@ -9,6 +9,8 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 
+#include "engine/ui/detail/Surface.h"
+
 namespace wb::render::detail {
 namespace {
 
@@ -92,8 +94,10 @@ QQuick3DObject& Pass::Scene() const {
     return *Part(*mView, "scene");
 }
 
-// In Qt 6.4 a dying texture calls into the TextureInputs that held it, even into those that are gone already.
 Pass::~Pass() {
+    // The view goes while the window may draw on, and Qt's drawing thread may be drawing it still.
+    if (auto* window = dynamic_cast<ui::detail::Surface*>(mView->window())) window->Withdraw(*mView);
+    // In Qt 6.4 a dying texture calls into the TextureInputs that held it, even into those that are gone already.
     for (QObject* part : mView->findChildren<QObject*>()) {
         if (part->inherits("QQuick3DShaderUtilsTextureInput"))
             QQmlProperty::write(part, "texture", QVariant::fromValue<QObject*>(nullptr));

@@ -47,6 +47,8 @@ void ExitOnFailedStart(QtMsgType type, const QMessageLogContext&, const QString&
     std::_Exit(EXIT_FAILURE);
 }
 
+bool sDrawsOnItsOwnThread = false;
+
 bool IsDisplayNamed() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -64,7 +66,8 @@ void StartApplication(bool headless, bool threaded) {
     }
     // Everything stays on one thread unless the window asks for drawing on a thread of its own; either way a change
     // asks for its frame without delay.
-    qputenv("QSG_RENDER_LOOP", threaded && !headless ? "threaded" : "basic");
+    sDrawsOnItsOwnThread = threaded && !headless;
+    qputenv("QSG_RENDER_LOOP", sDrawsOnItsOwnThread ? "threaded" : "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Small pictures share one texture, which a software rasteriser keeps in memory whole: sized to the window it
     // would be 2048 by 1024, twice what the pictures of a screen fill.
@@ -83,6 +86,10 @@ void StartApplication(bool headless, bool threaded) {
 
     // Qt adopts the user's locale for the C library, which would change how numbers are read and written.
     std::setlocale(LC_NUMERIC, "C");
+}
+
+bool DrawsOnItsOwnThread() {
+    return sDrawsOnItsOwnThread;
 }
 
 }  // namespace wb::ui::detail

@@ -9,4 +9,7 @@ inline constexpr const char* kQmlWarning = "QML: ";
 /// draws the windows' pictures on threads of their own.
 void StartApplication(bool headless, bool threaded = false);
 
+/// Whether Qt draws the windows' pictures on threads of their own, as the first window asked.
+bool DrawsOnItsOwnThread();
+
 }  // namespace wb::ui::detail

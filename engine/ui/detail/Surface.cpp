@@ -13,6 +13,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/detail/Application.h"
 #include "engine/ui/detail/Convert.h"
 #include "engine/ui/detail/Kit.h"
 #include "engine/ui/detail/Node.h"
@@ -277,6 +278,20 @@ void Surface::Draw() {
     ++mDrawnFrames;
     QEvent request(QEvent::UpdateRequest);
     QQuickWindow::event(&request);
+}
+
+void Surface::Withdraw(QQuickItem& item) {
+    item.setParentItem(nullptr);
+    if (!DrawsOnItsOwnThread()) return;
+    // The drawing thread takes the next picture only once it has drawn the last, and lets go of what left with it. A
+    // window that is not shown has no picture in hand, and hands none over.
+    QEvent request(QEvent::UpdateRequest);
+    QQuickWindow::event(&request);
+}
+
+void Surface::StopDrawing() {
+    // Hiding waits for the drawing thread to finish its picture, and then to release the whole scene.
+    if (DrawsOnItsOwnThread()) setVisible(false);
 }
 
 QQuickItem* Surface::ControlAt(QPointF point) const {

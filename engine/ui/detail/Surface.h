@@ -94,6 +94,15 @@ public:
     /// Lays out and draws now if anything has changed.
     void Draw();
 
+    /// Takes the item out of the window for good: it may be destroyed once this returns. Qt's drawing thread may still
+    /// be drawing a picture with it, and a 3D view's renderer reads the view's own objects as it draws, so the next
+    /// picture is handed over without it, which waits for that one to be done.
+    void Withdraw(QQuickItem& item);
+
+    /// From now on nothing is drawn, and Qt's drawing thread has finished its last picture and let go of everything
+    /// in it: what the window shows may be destroyed.
+    void StopDrawing();
+
     /// How many frames have been drawn into the window so far.
     std::int64_t DrawnFrames() const { return mDrawnFrames; }
 
