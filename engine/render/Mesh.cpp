@@ -26,33 +26,80 @@ std::uint32_t Surface::AddVertex(const Vertex& vertex) {
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }
 
+namespace {
+
+bool SharesAllButPosition(const Vertex& a, const Vertex& b) {
+    return a.normal == b.normal && a.color == b.color && a.gloss == b.gloss && a.glow == b.glow;
+}
+
+void AppendIndices(std::vector<std::uint32_t>& indices, std::span<const std::uint32_t> other, std::uint32_t first,
+                   bool mirrored) {
+    for (std::size_t i = 0; i + 2 < other.size(); i += 3) {
+        indices.push_back(first + other[i]);
+        indices.push_back(first + other[i + (mirrored ? 2 : 1)]);
+        indices.push_back(first + other[i + (mirrored ? 1 : 2)]);
+    }
+}
+
+}  // namespace
+
 void Surface::Append(const Surface& other, const glm::mat4& transform) {
     const glm::mat3 linear(transform);
     const glm::mat3 normalTransform = glm::transpose(glm::inverse(linear));
-    const bool mirrored = glm::determinant(linear) < 0;
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (Vertex vertex : other.vertices) {
         vertex.position = linear * vertex.position + Vec3(transform[3]);
         vertex.normal = glm::normalize(normalTransform * vertex.normal);
         AddVertex(vertex);
     }
-    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-        indices.push_back(first + other.indices[i]);
-        indices.push_back(first + other.indices[i + (mirrored ? 2 : 1)]);
-        indices.push_back(first + other.indices[i + (mirrored ? 1 : 2)]);
+    AppendIndices(indices, other.indices, first, glm::determinant(linear) < 0);
+}
+
+void Surface::Append(const PackedSurface& other, const glm::mat4& transform) {
+    const glm::mat3 linear(transform);
+    const glm::mat3 normalTransform = glm::transpose(glm::inverse(linear));
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    other.ForEachRun([&](const Vertex& shared, std::span<const Vec3> positions) {
+        Vertex vertex = shared;
+        vertex.normal = glm::normalize(normalTransform * shared.normal);
+        for (const Vec3& position : positions) {
+            vertex.position = linear * position + Vec3(transform[3]);
+            AddVertex(vertex);
+        }
+    });
+    AppendIndices(indices, other.indices, first, glm::determinant(linear) < 0);
+}
+
+PackedSurface::PackedSurface(const Surface& surface) : indices(surface.indices), bounds(surface.bounds) {
+    positions.reserve(surface.vertices.size());
+    for (const Vertex& vertex : surface.vertices) {
+        if (runs.empty() || !SharesAllButPosition(runs.back().vertex, vertex)) runs.push_back({vertex});
+        positions.push_back(vertex.position);
+        runs.back().end = static_cast<std::uint32_t>(positions.size());
     }
+    runs.shrink_to_fit();
 }
 
-Surface&& Surface::Fitted() && {
-    vertices.shrink_to_fit();
-    indices.shrink_to_fit();
-    return std::move(*this);
+Surface PackedSurface::Unpacked() const {
+    Surface surface{.indices = indices, .bounds = bounds};
+    surface.vertices.reserve(positions.size());
+    ForEachRun([&](const Vertex& shared, std::span<const Vec3> runPositions) {
+        for (const Vec3& position : runPositions) {
+            surface.vertices.push_back(shared);
+            surface.vertices.back().position = position;
+        }
+    });
+    return surface;
 }
 
-void MeshPiece::Add(std::shared_ptr<const Surface> surface, const glm::mat4& transform) {
+void MeshPiece::Add(std::shared_ptr<const PackedSurface> surface, const glm::mat4& transform) {
     bounds = Union(bounds, Transformed(surface->bounds, transform));
-    vertexCount += surface->vertices.size();
+    vertexCount += surface->VertexCount();
     placements.push_back({std::move(surface), transform});
+}
+
+void MeshPiece::Add(const Surface& surface, const glm::mat4& transform) {
+    Add(std::make_shared<const PackedSurface>(surface), transform);
 }
 
 Surface MeshPiece::Merged() const {

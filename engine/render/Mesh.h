@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -38,8 +39,38 @@ struct Surface {
     std::uint32_t AddVertex(const Vertex& vertex);
     /// Faces keep facing outwards under a mirroring transform.
     void Append(const Surface& other, const glm::mat4& transform);
-    /// Gives back the room that growing left spare: for a surface that is kept once it is made.
-    Surface&& Fitted() &&;
+    void Append(const struct PackedSurface& other, const glm::mat4& transform);
+};
+
+/// A surface as it is kept once it is made, for the pieces of models and streets. A low-poly face's corners differ
+/// only in position, so each run of vertices that share everything else holds that once: the same vertices in about
+/// half the room, read back to the bit.
+struct PackedSurface {
+    /// What the vertices of a run share; `vertex.position` is unused.
+    struct Run {
+        Vertex vertex;
+        std::uint32_t end = 0;  // one past the run's last vertex
+    };
+
+    std::vector<Vec3> positions;
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> indices;
+    Bounds bounds = kNoBounds;
+
+    PackedSurface() = default;
+    explicit PackedSurface(const Surface& surface);
+
+    std::size_t VertexCount() const { return positions.size(); }
+    /// Calls `visit(shared, positions)` for each run in order, `shared` holding all but the position.
+    template <class Visit>
+    void ForEachRun(Visit&& visit) const {
+        std::uint32_t begin = 0;
+        for (const Run& run : runs) {
+            visit(run.vertex, std::span<const Vec3>(positions.data() + begin, run.end - begin));
+            begin = run.end;
+        }
+    }
+    Surface Unpacked() const;
 };
 
 /// The first three are opaque, and each is dropped at a shorter distance than the one before.
@@ -56,7 +87,7 @@ inline constexpr std::array kSurfaceKinds{SurfaceKind::Solid, SurfaceKind::Ornam
 /// so a mesh of a whole street takes little memory, and no time at all when nothing is drawn.
 struct MeshPiece {
     struct Placement {
-        std::shared_ptr<const Surface> surface;
+        std::shared_ptr<const PackedSurface> surface;
         glm::mat4 transform{1};
     };
 
@@ -70,7 +101,9 @@ struct MeshPiece {
     float shownTo = std::numeric_limits<float>::infinity();
     Vec3 anchor{0};
 
-    void Add(std::shared_ptr<const Surface> surface, const glm::mat4& transform);
+    void Add(std::shared_ptr<const PackedSurface> surface, const glm::mat4& transform);
+    /// Keeps a surface that is made for this piece alone.
+    void Add(const Surface& surface, const glm::mat4& transform);
     Surface Merged() const;
 };
 

@@ -204,33 +204,39 @@ std::size_t Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexByt
             const glm::mat3 linear(transform);
             const bool mirrored = glm::determinant(linear) < 0;
             const Vec3 offset(transform[3]);
-            const Surface& surface = *placement.surface;
+            const PackedSurface& surface = *placement.surface;
             if (const std::optional<float> scale = UniformScale(linear)) {
                 // A turn, perhaps mirrored, and one scale: the normals, all of unit length, only turn.
                 const glm::mat3 turn = linear * (1 / *scale);
-                for (const Vertex& from : surface.vertices) {
-                    *vertex = from;
-                    vertex->position = linear * from.position + offset;
-                    vertex->normal = turn * from.normal;
-                    vertex->color *= tint;
-                    ++vertex;
-                }
+                surface.ForEachRun([&](const Vertex& shared, std::span<const Vec3> positions) {
+                    Vertex to = shared;
+                    to.normal = turn * shared.normal;
+                    to.color *= tint;
+                    for (const Vec3& position : positions) {
+                        *vertex = to;
+                        vertex->position = linear * position + offset;
+                        ++vertex;
+                    }
+                });
             } else {
                 const glm::mat3 normalTransform = glm::transpose(glm::inverse(linear));
-                for (const Vertex& from : surface.vertices) {
-                    *vertex = from;
-                    vertex->position = linear * from.position + offset;
-                    vertex->normal = glm::normalize(normalTransform * from.normal);
-                    vertex->color *= tint;
-                    ++vertex;
-                }
+                surface.ForEachRun([&](const Vertex& shared, std::span<const Vec3> positions) {
+                    Vertex to = shared;
+                    to.normal = glm::normalize(normalTransform * shared.normal);
+                    to.color *= tint;
+                    for (const Vec3& position : positions) {
+                        *vertex = to;
+                        vertex->position = linear * position + offset;
+                        ++vertex;
+                    }
+                });
             }
             for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3) {
                 *index++ = first + surface.indices[i];
                 *index++ = first + surface.indices[i + (mirrored ? 2 : 1)];
                 *index++ = first + surface.indices[i + (mirrored ? 1 : 2)];
             }
-            first += static_cast<std::uint32_t>(surface.vertices.size());
+            first += static_cast<std::uint32_t>(surface.VertexCount());
         }
     }
     return indexCount / 3;

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Models.h"
 #include "engine/render/recipe/ModelLibrary.h"
@@ -153,9 +155,47 @@ TEST_F(Recipes, ABuiltStreetIsCutIntoCellsAndSharesItsModels) {
     for (const MeshPiece& piece : street->pieces) EXPECT_LT(piece.bounds.Size().z, 80);
     const auto& placements = street->pieces.front().placements;
     EXPECT_EQ(placements.front().surface, tree->pieces.front().placements.front().surface);
-    const Surface& quay = *placements.back().surface;
+    const Surface quay = placements.back().surface->Unpacked();
     EXPECT_EQ(quay.vertices[0].normal, -kRight);
     EXPECT_EQ(quay.vertices[4].normal, kUp);
+}
+
+bool SameBits(const Surface& a, const Surface& b) {
+    return a.indices == b.indices && a.vertices.size() == b.vertices.size() &&
+           std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0;
+}
+
+// A kept piece holds what its corners share once, and gives back, even merged under a mirror, the same bits as the
+// surface it was made from: so what is drawn cannot change.
+TEST_F(Recipes, AKeptSurfaceTakesLessRoomAndGivesBackTheSameBits) {
+    Surface surface;
+    const auto face = [&](Vec3 normal, Vec4 color, float gloss, int corners) {
+        const auto first = static_cast<std::uint32_t>(surface.vertices.size());
+        for (int i = 0; i < corners; ++i) {
+            surface.AddVertex({Vec3(i, 0.1f * i, 3.3f - i) + normal, normal, color, gloss, 0});
+        }
+        for (int i = 2; i < corners; ++i) surface.indices.insert(surface.indices.end(), {first, first + i - 1, first + i});
+    };
+    face(kUp, Vec4(0.3f, 0.6f, 0.9f, 1), 0, 4);
+    face(kUp, Vec4(0.3f, 0.6f, 0.9f, 1), 0.5f, 4);  // another gloss: a run of its own
+    face(glm::normalize(Vec3(1, 2, 3)), Vec4(1, 0, 0.2f, 0.5f), 0, 3);
+    surface.AddVertex({Vec3(9), glm::normalize(Vec3(1, 1, 0)), Vec4(1), 0, 1});  // a smooth corner, alone
+    surface.indices.insert(surface.indices.end(), {0, 12, 11});
+
+    const auto packed = std::make_shared<const PackedSurface>(surface);
+    EXPECT_EQ(packed->runs.size(), 4u);
+    EXPECT_EQ(packed->VertexCount(), surface.vertices.size());
+    EXPECT_LT(packed->positions.size() * sizeof(Vec3) + packed->runs.size() * sizeof(PackedSurface::Run),
+              surface.vertices.size() * sizeof(Vertex) * 3 / 4);
+    EXPECT_TRUE(SameBits(packed->Unpacked(), surface));
+
+    const glm::mat4 mirror = PoseMatrix({4, 5, 6}, AngleAxis(30, kUp), {-1, 2, 0.5f});
+    MeshPiece piece;
+    piece.Add(packed, mirror);
+    Surface expected;
+    expected.Append(surface, mirror);
+    EXPECT_TRUE(SameBits(piece.Merged(), expected));
+    EXPECT_EQ(piece.bounds.min, Transformed(surface.bounds, mirror).min);
 }
 
 }  // namespace
