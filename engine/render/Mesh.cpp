@@ -28,17 +28,15 @@ std::uint32_t Surface::AddVertex(const Vertex& vertex) {
 
 namespace {
 
-bool SharesAllButPosition(const Vertex& a, const Vertex& b) {
-    return a.normal == b.normal && a.color == b.color && a.gloss == b.gloss && a.glow == b.glow;
+bool SharesAllButPosition(const PackedSurface::Run& run, const Vertex& vertex) {
+    return run.normal == vertex.normal && run.color == vertex.color && run.gloss == vertex.gloss &&
+           run.glow == vertex.glow;
 }
 
-void AppendIndices(std::vector<std::uint32_t>& indices, std::span<const std::uint32_t> other, std::uint32_t first,
-                   bool mirrored) {
-    for (std::size_t i = 0; i + 2 < other.size(); i += 3) {
-        indices.push_back(first + other[i]);
-        indices.push_back(first + other[i + (mirrored ? 2 : 1)]);
-        indices.push_back(first + other[i + (mirrored ? 1 : 2)]);
-    }
+void AppendIndices(std::vector<std::uint32_t>& indices, const PackedSurface& other, std::uint32_t first, bool mirrored) {
+    other.ForEachTriangle([&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        indices.insert(indices.end(), {first + a, first + (mirrored ? c : b), first + (mirrored ? b : c)});
+    });
 }
 
 }  // namespace
@@ -52,7 +50,12 @@ void Surface::Append(const Surface& other, const glm::mat4& transform) {
         vertex.normal = glm::normalize(normalTransform * vertex.normal);
         AddVertex(vertex);
     }
-    AppendIndices(indices, other.indices, first, glm::determinant(linear) < 0);
+    const bool mirrored = glm::determinant(linear) < 0;
+    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        indices.push_back(first + other.indices[i]);
+        indices.push_back(first + other.indices[i + (mirrored ? 2 : 1)]);
+        indices.push_back(first + other.indices[i + (mirrored ? 1 : 2)]);
+    }
 }
 
 void Surface::Append(const PackedSurface& other, const glm::mat4& transform) {
@@ -67,21 +70,27 @@ void Surface::Append(const PackedSurface& other, const glm::mat4& transform) {
             AddVertex(vertex);
         }
     });
-    AppendIndices(indices, other.indices, first, glm::determinant(linear) < 0);
+    AppendIndices(indices, other, first, glm::determinant(linear) < 0);
 }
 
-PackedSurface::PackedSurface(const Surface& surface) : indices(surface.indices), bounds(surface.bounds) {
+PackedSurface::PackedSurface(const Surface& surface) : bounds(surface.bounds) {
     positions.reserve(surface.vertices.size());
     for (const Vertex& vertex : surface.vertices) {
-        if (runs.empty() || !SharesAllButPosition(runs.back().vertex, vertex)) runs.push_back({vertex});
+        if (runs.empty() || !SharesAllButPosition(runs.back(), vertex))
+            runs.push_back({vertex.normal, vertex.color, vertex.gloss, vertex.glow});
         positions.push_back(vertex.position);
         runs.back().end = static_cast<std::uint32_t>(positions.size());
     }
     runs.shrink_to_fit();
+    if (surface.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+        shortIndices.assign(surface.indices.begin(), surface.indices.end());
+    } else {
+        longIndices = surface.indices;
+    }
 }
 
 Surface PackedSurface::Unpacked() const {
-    Surface surface{.indices = indices, .bounds = bounds};
+    Surface surface{.bounds = bounds};
     surface.vertices.reserve(positions.size());
     ForEachRun([&](const Vertex& shared, std::span<const Vec3> runPositions) {
         for (const Vec3& position : runPositions) {
@@ -89,6 +98,7 @@ Surface PackedSurface::Unpacked() const {
             surface.vertices.back().position = position;
         }
     });
+    AppendIndices(surface.indices, *this, 0, false);
     return surface;
 }
 
@@ -117,7 +127,7 @@ void Mesh::Add(MeshPiece piece) {
 std::size_t Mesh::TriangleCount() const {
     std::size_t count = 0;
     for (const MeshPiece& piece : pieces) {
-        for (const auto& placement : piece.placements) count += placement.surface->indices.size() / 3;
+        for (const auto& placement : piece.placements) count += placement.surface->IndexCount() / 3;
     }
     return count;
 }

@@ -30,6 +30,8 @@ struct Vertex {
     float glow = 0;   // 0 lit by the sun, 1 its own light
 };
 
+struct PackedSurface;
+
 /// Triangles. The front of (a, b, c) is the side that cross(b - a, c - a) points to: clockwise as one looks at it.
 struct Surface {
     std::vector<Vertex> vertices;
@@ -39,35 +41,53 @@ struct Surface {
     std::uint32_t AddVertex(const Vertex& vertex);
     /// Faces keep facing outwards under a mirroring transform.
     void Append(const Surface& other, const glm::mat4& transform);
-    void Append(const struct PackedSurface& other, const glm::mat4& transform);
+    void Append(const PackedSurface& other, const glm::mat4& transform);
 };
 
 /// A surface as it is kept once it is made, for the pieces of models and streets. A low-poly face's corners differ
-/// only in position, so each run of vertices that share everything else holds that once: the same vertices in about
-/// half the room, read back to the bit.
+/// only in position, so each run of vertices that share everything else holds that once, and indices take 16 bits
+/// where they fit: the same triangles in less than half the room, read back to the bit.
 struct PackedSurface {
-    /// What the vertices of a run share; `vertex.position` is unused.
+    /// What the vertices of a run share.
     struct Run {
-        Vertex vertex;
+        Vec3 normal;
+        Vec4 color;
+        float gloss = 0;
+        float glow = 0;
         std::uint32_t end = 0;  // one past the run's last vertex
     };
 
     std::vector<Vec3> positions;
     std::vector<Run> runs;
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint16_t> shortIndices;  // when every index fits, else `longIndices`
+    std::vector<std::uint32_t> longIndices;
     Bounds bounds = kNoBounds;
 
     PackedSurface() = default;
     explicit PackedSurface(const Surface& surface);
 
     std::size_t VertexCount() const { return positions.size(); }
+    std::size_t IndexCount() const { return shortIndices.size() + longIndices.size(); }
     /// Calls `visit(shared, positions)` for each run in order, `shared` holding all but the position.
     template <class Visit>
     void ForEachRun(Visit&& visit) const {
         std::uint32_t begin = 0;
         for (const Run& run : runs) {
-            visit(run.vertex, std::span<const Vec3>(positions.data() + begin, run.end - begin));
+            visit(Vertex{Vec3(0), run.normal, run.color, run.gloss, run.glow},
+                  std::span<const Vec3>(positions.data() + begin, run.end - begin));
             begin = run.end;
+        }
+    }
+    /// Calls `visit(a, b, c)` with the indices of each triangle in order.
+    template <class Visit>
+    void ForEachTriangle(Visit&& visit) const {
+        const auto each = [&](const auto& indices) {
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) visit(indices[i], indices[i + 1], indices[i + 2]);
+        };
+        if (longIndices.empty()) {
+            each(shortIndices);
+        } else {
+            each(longIndices);
         }
     }
     Surface Unpacked() const;

@@ -186,7 +186,7 @@ std::size_t Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexByt
     std::size_t vertexCount = 0, indexCount = 0;
     for (const SmallCopy& copy : mSmallCopies) {
         vertexCount += copy.piece->vertexCount;
-        for (const auto& placement : copy.piece->placements) indexCount += placement.surface->indices.size() / 3 * 3;
+        for (const auto& placement : copy.piece->placements) indexCount += placement.surface->IndexCount() / 3 * 3;
     }
     const auto vertexSize = static_cast<qsizetype>(vertexCount * sizeof(Vertex));
     const auto indexSize = static_cast<qsizetype>(indexCount * sizeof(std::uint32_t));
@@ -231,11 +231,11 @@ std::size_t Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexByt
                     }
                 });
             }
-            for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3) {
-                *index++ = first + surface.indices[i];
-                *index++ = first + surface.indices[i + (mirrored ? 2 : 1)];
-                *index++ = first + surface.indices[i + (mirrored ? 1 : 2)];
-            }
+            surface.ForEachTriangle([&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+                *index++ = first + a;
+                *index++ = first + (mirrored ? c : b);
+                *index++ = first + (mirrored ? b : c);
+            });
             first += static_cast<std::uint32_t>(surface.VertexCount());
         }
     }

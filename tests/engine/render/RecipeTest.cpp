@@ -185,8 +185,10 @@ TEST_F(Recipes, AKeptSurfaceTakesLessRoomAndGivesBackTheSameBits) {
     const auto packed = std::make_shared<const PackedSurface>(surface);
     EXPECT_EQ(packed->runs.size(), 4u);
     EXPECT_EQ(packed->VertexCount(), surface.vertices.size());
-    EXPECT_LT(packed->positions.size() * sizeof(Vec3) + packed->runs.size() * sizeof(PackedSurface::Run),
-              surface.vertices.size() * sizeof(Vertex) * 3 / 4);
+    EXPECT_EQ(packed->longIndices.size(), 0u);
+    EXPECT_LT(packed->positions.size() * sizeof(Vec3) + packed->runs.size() * sizeof(PackedSurface::Run) +
+                  packed->shortIndices.size() * sizeof(std::uint16_t),
+              (surface.vertices.size() * sizeof(Vertex) + surface.indices.size() * sizeof(std::uint32_t)) * 3 / 4);
     EXPECT_TRUE(SameBits(packed->Unpacked(), surface));
 
     const glm::mat4 mirror = PoseMatrix({4, 5, 6}, AngleAxis(30, kUp), {-1, 2, 0.5f});
