@@ -33,7 +33,8 @@ bool SharesAllButPosition(const PackedSurface::Run& run, const Vertex& vertex) {
            run.glow == vertex.glow;
 }
 
-void AppendIndices(std::vector<std::uint32_t>& indices, const PackedSurface& other, std::uint32_t first, bool mirrored) {
+void AppendIndices(std::vector<std::uint32_t>& indices, const PackedSurface& other, std::uint32_t first,
+                   bool mirrored) {
     other.ForEachTriangle([&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         indices.insert(indices.end(), {first + a, first + (mirrored ? c : b), first + (mirrored ? b : c)});
     });

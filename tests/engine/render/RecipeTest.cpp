@@ -174,7 +174,8 @@ TEST_F(Recipes, AKeptSurfaceTakesLessRoomAndGivesBackTheSameBits) {
         for (int i = 0; i < corners; ++i) {
             surface.AddVertex({Vec3(i, 0.1f * i, 3.3f - i) + normal, normal, color, gloss, 0});
         }
-        for (int i = 2; i < corners; ++i) surface.indices.insert(surface.indices.end(), {first, first + i - 1, first + i});
+        for (int i = 2; i < corners; ++i)
+            surface.indices.insert(surface.indices.end(), {first, first + i - 1, first + i});
     };
     face(kUp, Vec4(0.3f, 0.6f, 0.9f, 1), 0, 4);
     face(kUp, Vec4(0.3f, 0.6f, 0.9f, 1), 0.5f, 4);  // another gloss: a run of its own
