@@ -75,6 +75,11 @@ void Surface::Append(const PackedSurface& other, const glm::mat4& transform) {
 }
 
 PackedSurface::PackedSurface(const Surface& surface) : bounds(surface.bounds) {
+    if (surface.vertices.size() <= kMostPlainVertices) {
+        vertices = surface.vertices;
+        longIndices = surface.indices;
+        return;
+    }
     positions.reserve(surface.vertices.size());
     for (const Vertex& vertex : surface.vertices) {
         if (runs.empty() || !SharesAllButPosition(runs.back(), vertex))

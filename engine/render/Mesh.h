@@ -46,8 +46,11 @@ struct Surface {
 
 /// A surface as it is kept once it is made, for the pieces of models and streets. A low-poly face's corners differ
 /// only in position, so each run of vertices that share everything else holds that once, and indices take 16 bits
-/// where they fit: the same triangles in less than half the room, read back to the bit.
+/// where they fit: the same triangles in less than half the room, read back to the bit. A small surface, which may be
+/// merged every frame, stays as it is, to be read fastest.
 struct PackedSurface {
+    static constexpr std::size_t kMostPlainVertices = 400;
+
     /// What the vertices of a run share.
     struct Run {
         Vec3 normal;
@@ -57,6 +60,7 @@ struct PackedSurface {
         std::uint32_t end = 0;  // one past the run's last vertex
     };
 
+    std::vector<Vertex> vertices;  // of a small surface, with `longIndices`; else none
     std::vector<Vec3> positions;
     std::vector<Run> runs;
     std::vector<std::uint16_t> shortIndices;  // when every index fits, else `longIndices`
@@ -66,11 +70,12 @@ struct PackedSurface {
     PackedSurface() = default;
     explicit PackedSurface(const Surface& surface);
 
-    std::size_t VertexCount() const { return positions.size(); }
+    std::size_t VertexCount() const { return vertices.size() + positions.size(); }
     std::size_t IndexCount() const { return shortIndices.size() + longIndices.size(); }
     /// Calls `visit(shared, positions)` for each run in order, `shared` holding all but the position.
     template <class Visit>
     void ForEachRun(Visit&& visit) const {
+        for (const Vertex& vertex : vertices) visit(vertex, std::span<const Vec3>(&vertex.position, 1));
         std::uint32_t begin = 0;
         for (const Run& run : runs) {
             visit(Vertex{Vec3(0), run.normal, run.color, run.gloss, run.glow},
