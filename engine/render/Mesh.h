@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,6 +30,8 @@ struct Vertex {
     float glow = 0;   // 0 lit by the sun, 1 its own light
 };
 
+struct PackedSurface;
+
 /// Triangles. The front of (a, b, c) is the side that cross(b - a, c - a) points to: clockwise as one looks at it.
 struct Surface {
     std::vector<Vertex> vertices;
@@ -38,8 +41,61 @@ struct Surface {
     std::uint32_t AddVertex(const Vertex& vertex);
     /// Faces keep facing outwards under a mirroring transform.
     void Append(const Surface& other, const glm::mat4& transform);
-    /// Gives back the room that growing left spare: for a surface that is kept once it is made.
-    Surface&& Fitted() &&;
+    void Append(const PackedSurface& other, const glm::mat4& transform);
+};
+
+/// A surface as it is kept once it is made, for the pieces of models and streets. A low-poly face's corners differ
+/// only in position, so each run of vertices that share everything else holds that once, and indices take 16 bits
+/// where they fit: the same triangles in less than half the room, read back to the bit. A small surface, which may be
+/// merged every frame, stays as it is, to be read fastest.
+struct PackedSurface {
+    static constexpr std::size_t kMostPlainVertices = 400;
+
+    /// What the vertices of a run share.
+    struct Run {
+        Vec3 normal;
+        Vec4 color;
+        float gloss = 0;
+        float glow = 0;
+        std::uint32_t end = 0;  // one past the run's last vertex
+    };
+
+    std::vector<Vertex> vertices;  // of a small surface, with `longIndices`; else none
+    std::vector<Vec3> positions;
+    std::vector<Run> runs;
+    std::vector<std::uint16_t> shortIndices;  // when every index fits, else `longIndices`
+    std::vector<std::uint32_t> longIndices;
+    Bounds bounds = kNoBounds;
+
+    PackedSurface() = default;
+    explicit PackedSurface(const Surface& surface);
+
+    std::size_t VertexCount() const { return vertices.size() + positions.size(); }
+    std::size_t IndexCount() const { return shortIndices.size() + longIndices.size(); }
+    /// Calls `visit(shared, positions)` for each run in order, `shared` holding all but the position.
+    template <class Visit>
+    void ForEachRun(Visit&& visit) const {
+        for (const Vertex& vertex : vertices) visit(vertex, std::span<const Vec3>(&vertex.position, 1));
+        std::uint32_t begin = 0;
+        for (const Run& run : runs) {
+            visit(Vertex{Vec3(0), run.normal, run.color, run.gloss, run.glow},
+                  std::span<const Vec3>(positions.data() + begin, run.end - begin));
+            begin = run.end;
+        }
+    }
+    /// Calls `visit(a, b, c)` with the indices of each triangle in order.
+    template <class Visit>
+    void ForEachTriangle(Visit&& visit) const {
+        const auto each = [&](const auto& indices) {
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) visit(indices[i], indices[i + 1], indices[i + 2]);
+        };
+        if (longIndices.empty()) {
+            each(shortIndices);
+        } else {
+            each(longIndices);
+        }
+    }
+    Surface Unpacked() const;
 };
 
 /// The first three are opaque, and each is dropped at a shorter distance than the one before.
@@ -56,7 +112,7 @@ inline constexpr std::array kSurfaceKinds{SurfaceKind::Solid, SurfaceKind::Ornam
 /// so a mesh of a whole street takes little memory, and no time at all when nothing is drawn.
 struct MeshPiece {
     struct Placement {
-        std::shared_ptr<const Surface> surface;
+        std::shared_ptr<const PackedSurface> surface;
         glm::mat4 transform{1};
     };
 
@@ -70,7 +126,9 @@ struct MeshPiece {
     float shownTo = std::numeric_limits<float>::infinity();
     Vec3 anchor{0};
 
-    void Add(std::shared_ptr<const Surface> surface, const glm::mat4& transform);
+    void Add(std::shared_ptr<const PackedSurface> surface, const glm::mat4& transform);
+    /// Keeps a surface that is made for this piece alone.
+    void Add(const Surface& surface, const glm::mat4& transform);
     Surface Merged() const;
 };
 

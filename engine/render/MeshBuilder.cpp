@@ -81,8 +81,7 @@ void MeshBuilder::AddModel(std::string_view name, const Vec3& position, float ya
 MeshPtr MeshBuilder::Build() {
     auto mesh = std::make_shared<Mesh>();
     for (auto& [key, cell] : mCells) {
-        if (!cell.faces.indices.empty())
-            cell.piece.Add(std::make_shared<Surface>(std::move(cell.faces).Fitted()), glm::mat4(1));
+        if (!cell.faces.indices.empty()) cell.piece.Add(cell.faces, glm::mat4(1));
         mesh->Add(std::move(cell.piece));
     }
     mCells.clear();

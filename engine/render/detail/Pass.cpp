@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kFramesBeforeRelease = 120;
 constexpr std::size_t kMostVerticesOfASmallPiece = 400;
+// So that the pieces merged every frame hold their surfaces as they are, which is read fastest.
+static_assert(kMostVerticesOfASmallPiece <= PackedSurface::kMostPlainVertices);
 
 QQuick3DObject* Part(const QObject& view, const char* property) {
     return qobject_cast<QQuick3DObject*>(view.property(property).value<QObject*>());
@@ -54,6 +56,48 @@ std::optional<float> UniformScale(const glm::mat3& linear) {
 
 bool IsSmall(const MeshPiece& piece) {
     return piece.vertexCount <= kMostVerticesOfASmallPiece;
+}
+
+// As Surface::Append with the tint multiplied in, for a surface kept as it is: all the small pieces are.
+void MergePlain(const PackedSurface& surface, const glm::mat3& linear, const Vec3& offset, const Vec4& tint,
+                Vertex*& vertex) {
+    if (const std::optional<float> scale = UniformScale(linear)) {
+        // A turn, perhaps mirrored, and one scale: the normals, all of unit length, only turn.
+        const glm::mat3 turn = linear * (1 / *scale);
+        for (const Vertex& from : surface.vertices) {
+            *vertex = from;
+            vertex->position = linear * from.position + offset;
+            vertex->normal = turn * from.normal;
+            vertex->color *= tint;
+            ++vertex;
+        }
+    } else {
+        const glm::mat3 normalTransform = glm::transpose(glm::inverse(linear));
+        for (const Vertex& from : surface.vertices) {
+            *vertex = from;
+            vertex->position = linear * from.position + offset;
+            vertex->normal = glm::normalize(normalTransform * from.normal);
+            vertex->color *= tint;
+            ++vertex;
+        }
+    }
+}
+
+// The same for a packed surface, a run at a time, to the same bits.
+void MergeRuns(const PackedSurface& surface, const glm::mat3& linear, const Vec3& offset, const Vec4& tint,
+               Vertex*& vertex) {
+    const std::optional<float> scale = UniformScale(linear);
+    const glm::mat3 normalTransform = scale ? linear * (1 / *scale) : glm::transpose(glm::inverse(linear));
+    surface.ForEachRun([&](const Vertex& shared, std::span<const Vec3> positions) {
+        Vertex to = shared;
+        to.normal = scale ? normalTransform * shared.normal : glm::normalize(normalTransform * shared.normal);
+        to.color *= tint;
+        for (const Vec3& position : positions) {
+            *vertex = to;
+            vertex->position = linear * position + offset;
+            ++vertex;
+        }
+    });
 }
 
 }  // namespace
@@ -199,7 +243,7 @@ std::size_t Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexByt
     std::size_t vertexCount = 0, indexCount = 0;
     for (const SmallCopy& copy : mSmallCopies) {
         vertexCount += copy.piece->vertexCount;
-        for (const auto& placement : copy.piece->placements) indexCount += placement.surface->indices.size() / 3 * 3;
+        for (const auto& placement : copy.piece->placements) indexCount += placement.surface->IndexCount() / 3 * 3;
     }
     const auto vertexSize = static_cast<qsizetype>(vertexCount * sizeof(Vertex));
     const auto indexSize = static_cast<qsizetype>(indexCount * sizeof(std::uint32_t));
@@ -217,33 +261,23 @@ std::size_t Pass::MergeSmallPieces(QByteArray& vertexBytes, QByteArray& indexByt
             const glm::mat3 linear(transform);
             const bool mirrored = glm::determinant(linear) < 0;
             const Vec3 offset(transform[3]);
-            const Surface& surface = *placement.surface;
-            if (const std::optional<float> scale = UniformScale(linear)) {
-                // A turn, perhaps mirrored, and one scale: the normals, all of unit length, only turn.
-                const glm::mat3 turn = linear * (1 / *scale);
-                for (const Vertex& from : surface.vertices) {
-                    *vertex = from;
-                    vertex->position = linear * from.position + offset;
-                    vertex->normal = turn * from.normal;
-                    vertex->color *= tint;
-                    ++vertex;
+            const PackedSurface& surface = *placement.surface;
+            if (!surface.vertices.empty()) {
+                MergePlain(surface, linear, offset, tint, vertex);
+                for (std::size_t i = 0; i + 2 < surface.longIndices.size(); i += 3) {
+                    *index++ = first + surface.longIndices[i];
+                    *index++ = first + surface.longIndices[i + (mirrored ? 2 : 1)];
+                    *index++ = first + surface.longIndices[i + (mirrored ? 1 : 2)];
                 }
             } else {
-                const glm::mat3 normalTransform = glm::transpose(glm::inverse(linear));
-                for (const Vertex& from : surface.vertices) {
-                    *vertex = from;
-                    vertex->position = linear * from.position + offset;
-                    vertex->normal = glm::normalize(normalTransform * from.normal);
-                    vertex->color *= tint;
-                    ++vertex;
-                }
+                MergeRuns(surface, linear, offset, tint, vertex);
+                surface.ForEachTriangle([&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+                    *index++ = first + a;
+                    *index++ = first + (mirrored ? c : b);
+                    *index++ = first + (mirrored ? b : c);
+                });
             }
-            for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3) {
-                *index++ = first + surface.indices[i];
-                *index++ = first + surface.indices[i + (mirrored ? 2 : 1)];
-                *index++ = first + surface.indices[i + (mirrored ? 1 : 2)];
-            }
-            first += static_cast<std::uint32_t>(surface.vertices.size());
+            first += static_cast<std::uint32_t>(surface.VertexCount());
         }
     }
     return indexCount / 3;

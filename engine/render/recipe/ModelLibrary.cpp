@@ -108,7 +108,7 @@ MeshPtr ModelLibrary::Load(std::string_view name, std::string_view palette) {
         Surfaces surfaces = MakeModel(file, *model, palette);
         for (SurfaceKind kind : kSurfaceKinds) {
             MeshPiece piece{kind};
-            piece.Add(std::make_shared<Surface>(std::move(surfaces.Of(kind)).Fitted()), glm::mat4(1));
+            piece.Add(surfaces.Of(kind), glm::mat4(1));
             mesh->Add(std::move(piece));
         }
         // A far variant that fails to build has logged why; the model is then drawn whole at every distance.

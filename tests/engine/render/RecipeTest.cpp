@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Models.h"
 #include "engine/render/recipe/ModelLibrary.h"
@@ -153,9 +155,55 @@ TEST_F(Recipes, ABuiltStreetIsCutIntoCellsAndSharesItsModels) {
     for (const MeshPiece& piece : street->pieces) EXPECT_LT(piece.bounds.Size().z, 80);
     const auto& placements = street->pieces.front().placements;
     EXPECT_EQ(placements.front().surface, tree->pieces.front().placements.front().surface);
-    const Surface& quay = *placements.back().surface;
+    const Surface quay = placements.back().surface->Unpacked();
     EXPECT_EQ(quay.vertices[0].normal, -kRight);
     EXPECT_EQ(quay.vertices[4].normal, kUp);
+}
+
+bool SameBits(const Surface& a, const Surface& b) {
+    return a.indices == b.indices && a.vertices.size() == b.vertices.size() &&
+           std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0;
+}
+
+// A kept surface holds what its corners share once, and gives back, even merged under a mirror, the same bits as the
+// surface it was made from: so what is drawn cannot change. A small one stays as it is.
+TEST_F(Recipes, AKeptSurfaceTakesLessRoomAndGivesBackTheSameBits) {
+    const auto make = [](int faces) {
+        Surface surface;
+        for (int face = 0; face < faces; ++face) {
+            const Vec3 normal = glm::normalize(Vec3(face % 3, 1, 0.5f));
+            const Vec4 color(0.3f, 0.001f * face, 0.9f, face % 2 ? 1 : 0.5f);
+            const auto first = static_cast<std::uint32_t>(surface.vertices.size());
+            for (int i = 0; i < 4; ++i) surface.AddVertex({Vec3(face, 0.1f * i, 3.3f - i), normal, color, 0.5f, 0});
+            surface.indices.insert(surface.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        const std::uint32_t alone = surface.AddVertex({Vec3(9), glm::normalize(Vec3(1, 1, 0)), Vec4(1), 0, 1});
+        surface.indices.insert(surface.indices.end(), {0, alone, 5});
+        return surface;
+    };
+    const glm::mat4 mirror = PoseMatrix({4, 5, 6}, AngleAxis(30, kUp), {-1, 2, 0.5f});
+    for (const int faces : {3, 200}) {
+        const Surface surface = make(faces);
+        const auto packed = std::make_shared<const PackedSurface>(surface);
+        EXPECT_EQ(packed->VertexCount(), surface.vertices.size());
+        EXPECT_EQ(packed->IndexCount(), surface.indices.size());
+        EXPECT_TRUE(SameBits(packed->Unpacked(), surface)) << faces;
+        MeshPiece piece;
+        piece.Add(packed, mirror);
+        Surface expected;
+        expected.Append(surface, mirror);
+        EXPECT_TRUE(SameBits(piece.Merged(), expected)) << faces;
+        EXPECT_EQ(piece.bounds.min, Transformed(surface.bounds, mirror).min);
+        if (faces == 3) {
+            EXPECT_EQ(packed->vertices.size(), surface.vertices.size());
+            continue;
+        }
+        EXPECT_EQ(packed->runs.size(), 201u);
+        EXPECT_TRUE(packed->longIndices.empty());
+        EXPECT_LT(packed->positions.size() * sizeof(Vec3) + packed->runs.size() * sizeof(PackedSurface::Run) +
+                      packed->shortIndices.size() * sizeof(std::uint16_t),
+                  (surface.vertices.size() * sizeof(Vertex) + surface.indices.size() * sizeof(std::uint32_t)) / 2);
+    }
 }
 
 }  // namespace
