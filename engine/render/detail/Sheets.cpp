@@ -69,7 +69,8 @@ public:
         const Object& owner = effect.Owner();
         // Particles that are not attached are in world space already.
         const std::optional<glm::mat4> toWorld =
-            style.attached ? std::optional(PoseMatrix(owner.Position(), owner.Rotation(), owner.Scale())) : std::nullopt;
+            style.attached ? std::optional(PoseMatrix(owner.Position(), owner.Rotation(), owner.Scale()))
+                           : std::nullopt;
         const float scale = owner.Scale().x;
         const Vec4 effectTint = ToVector(effect.Tint());
         for (const ParticleEffect::Particle& particle : effect.Particles()) {
