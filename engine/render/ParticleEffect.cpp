@@ -92,7 +92,9 @@ void ParticleEffect::Simulate(float density) {
     const double now = Time::Now();
     const auto elapsed = static_cast<float>(now - mSimulatedTime);
     if (elapsed <= 0) return;
-    for (Particle& particle : mParticles) Move(particle, elapsed);
+    // Every particle moves on by the same time, so the drag and the fall are worked out once.
+    const Step step = StepOf(elapsed);
+    for (Particle& particle : mParticles) Move(particle, step);
 
     const Vec3 position = Owner().Position();
     Vec3 velocity = (position - mLastPosition.value_or(position)) / elapsed;
@@ -143,16 +145,20 @@ void ParticleEffect::Emit(float age, Vec3 objectVelocity) {
     if (!mStyle.tints.empty()) {
         particle.tint = mStyle.tints[static_cast<std::size_t>(Draw({0, 1000})) % mStyle.tints.size()];
     }
-    Move(particle, age);
+    Move(particle, StepOf(age));
     mParticles.push_back(particle);
 }
 
-void ParticleEffect::Move(Particle& particle, float seconds) const {
+ParticleEffect::Step ParticleEffect::StepOf(float seconds) const {
+    return {seconds, kUp * (mStyle.gravity * seconds), std::exp(-mStyle.drag * seconds)};
+}
+
+void ParticleEffect::Move(Particle& particle, const Step& step) {
     const Vec3 before = particle.velocity;
-    particle.velocity = (before - kUp * (mStyle.gravity * seconds)) * std::exp(-mStyle.drag * seconds);
-    particle.position += ((before + particle.velocity) * 0.5f + particle.drift) * seconds;
-    particle.angle += particle.spin * seconds;
-    particle.age += seconds;
+    particle.velocity = (before - step.fall) * step.slowing;
+    particle.position += ((before + particle.velocity) * 0.5f + particle.drift) * step.seconds;
+    particle.angle += particle.spin * step.seconds;
+    particle.age += step.seconds;
 }
 
 float ParticleEffect::Draw(Vec2 range) {

@@ -57,7 +57,14 @@ public:
 private:
     void OnEnabled() override;
     void Begin();
-    void Move(Particle& particle, float seconds) const;
+    /// What moving on by `seconds` does to every particle alike.
+    struct Step {
+        float seconds;
+        Vec3 fall;      // of the velocity, to gravity
+        float slowing;  // the share of the velocity that drag leaves
+    };
+    Step StepOf(float seconds) const;
+    static void Move(Particle& particle, const Step& step);
     void EmitSince(double time, float density, Vec3 objectVelocity);
     void Emit(float age, Vec3 objectVelocity);
     float Draw(Vec2 range);

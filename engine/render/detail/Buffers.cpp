@@ -23,15 +23,15 @@ qsizetype SteadySize(qsizetype bytes, qsizetype unit) {
 
 namespace {
 
-/// The bytes, with room at the end up to a steady size, filled with zeros: unused vertices, or indices of triangles
-/// with no area.
+/// The bytes into `bytes`, whose room is reused unless the renderer still holds it, with room at the end up to a
+/// steady size, filled with zeros: unused vertices, or indices of triangles with no area.
 template <class T>
-QByteArray Bytes(const std::vector<T>& items, qsizetype unit) {
+void CopyInto(QByteArray& bytes, const std::vector<T>& items, qsizetype unit) {
     const auto size = static_cast<qsizetype>(items.size() * sizeof(T));
-    QByteArray bytes(SteadySize(size, unit), Qt::Uninitialized);
-    std::memcpy(bytes.data(), items.data(), size);
+    bytes.resize(SteadySize(size, unit));
+    if (bytes.isEmpty()) return;
+    if (size > 0) std::memcpy(bytes.data(), items.data(), size);
     std::memset(bytes.data() + size, 0, bytes.size() - size);
-    return bytes;
 }
 
 template <class T>
@@ -53,7 +53,12 @@ GeometryBuffer::GeometryBuffer(QQuick3DObject* parent) : QQuick3DGeometry(parent
 }
 
 void GeometryBuffer::Fill(const Surface& surface) {
-    Fill(Bytes(surface.vertices, sizeof(Vertex)), Bytes(surface.indices, 3 * sizeof(surface.indices[0])));
+    QByteArray& vertices = mVertices[mTurn];
+    QByteArray& indices = mIndices[mTurn];
+    CopyInto(vertices, surface.vertices, sizeof(Vertex));
+    CopyInto(indices, surface.indices, 3 * sizeof(surface.indices[0]));
+    Fill(vertices, indices);
+    mTurn = 1 - mTurn;
 }
 
 void GeometryBuffer::FillOnce(const Surface& surface) {

@@ -39,12 +39,18 @@ class GeometryBuffer : public QQuick3DGeometry {
 public:
     explicit GeometryBuffer(QQuick3DObject* parent);
 
-    /// For contents that change from frame to frame: the buffers keep a steady size.
+    /// For contents that change from frame to frame: the buffers keep a steady size, and two pairs of them take turns,
+    /// so that the one filled is no longer shared with the frame before and is written in its own room.
     void Fill(const Surface& surface);
     /// Vertices and indices already in the form that a surface's would take.
     void Fill(const QByteArray& vertices, const QByteArray& indices);
     /// For contents that stay: the buffers take no more room than they need.
     void FillOnce(const Surface& surface);
+
+private:
+    std::array<QByteArray, 2> mVertices;
+    std::array<QByteArray, 2> mIndices;
+    int mTurn = 0;
 };
 
 /// The poses and tints of the copies that one draw call shows.

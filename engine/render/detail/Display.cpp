@@ -141,23 +141,38 @@ public:
     std::uint64_t Value() const { return mHash; }
 
 private:
-    // A word at a time: the key only has to tell frames apart.
+    // A word at a time: the key only has to tell frames apart. Long runs, such as the particles' tens of kilobytes,
+    // are summed in four lanes side by side, since each word's sum waits for the one before: a third of the time.
     FrameKey& AddBytes(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
         std::size_t at = 0;
+        if (size >= kLanesBytes) {
+            std::uint64_t a = mHash, b = mHash + 1, c = mHash + 2, d = mHash + 3;
+            for (; at + kLanesBytes <= size; at += kLanesBytes) {
+                std::uint64_t words[4];
+                std::memcpy(words, bytes + at, sizeof words);
+                a = Mixed(a, words[0]);
+                b = Mixed(b, words[1]);
+                c = Mixed(c, words[2]);
+                d = Mixed(d, words[3]);
+            }
+            mHash = Mixed(Mixed(Mixed(Mixed(mHash, a), b), c), d);
+        }
         for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
             std::uint64_t word = 0;
             std::memcpy(&word, bytes + at, sizeof word);
-            Mix(word);
+            mHash = Mixed(mHash, word);
         }
-        for (; at < size; ++at) Mix(bytes[at]);
+        for (; at < size; ++at) mHash = Mixed(mHash, bytes[at]);
         return *this;
     }
 
-    void Mix(std::uint64_t word) {
-        mHash = (mHash ^ word) * kPrime;
-        mHash ^= mHash >> 29;
+    static std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ word) * kPrime;
+        return hash ^ (hash >> 29);
     }
+
+    static constexpr std::size_t kLanesBytes = 4 * sizeof(std::uint64_t);  // a word for each lane
 
     static constexpr std::uint64_t kPrime = 0x100000001b3;
     std::uint64_t mHash = 0xcbf29ce484222325;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "engine/core/Object.h"
@@ -66,21 +67,25 @@ public:
     void Add(const ParticleEffect& effect, Surface& quads) const {
         const ParticleStyle& style = effect.Style();
         const Object& owner = effect.Owner();
-        const glm::mat4 toWorld =
-            style.attached ? PoseMatrix(owner.Position(), owner.Rotation(), owner.Scale()) : glm::mat4(1);
+        // Particles that are not attached are in world space already.
+        const std::optional<glm::mat4> toWorld =
+            style.attached ? std::optional(PoseMatrix(owner.Position(), owner.Rotation(), owner.Scale()))
+                           : std::nullopt;
+        const float scale = owner.Scale().x;
+        const Vec4 effectTint = ToVector(effect.Tint());
         for (const ParticleEffect::Particle& particle : effect.Particles()) {
             const float share = particle.age / particle.lifetime;
-            const Vec3 center = Vec3(toWorld * Vec4(particle.position, 1)) - mEye;
-            Vec4 color = ColorAt(style.colors, share) * ToVector(particle.tint) * ToVector(effect.Tint());
-            color.a *= Visibility(glm::length(center));
+            const Vec3 center = (toWorld ? Vec3(*toWorld * Vec4(particle.position, 1)) : particle.position) - mEye;
+            const float distance = glm::length(center);
+            Vec4 color = ColorAt(style.colors, share) * ToVector(particle.tint) * effectTint;
+            color.a *= Visibility(distance);
             if (color.a < 0.01f) continue;
 
-            const float radius = particle.size * Lerp(1.f, style.growth, share) * owner.Scale().x / 2;
-            const auto [across, along] =
-                Axes(style, particle.angle, Vec3(toWorld * Vec4(particle.velocity, 0)), center, radius);
+            const float radius = particle.size * Lerp(1.f, style.growth, share) * scale / 2;
+            const auto [across, along] = Axes(style, particle, toWorld, center, radius);
             const auto first = static_cast<std::uint32_t>(quads.vertices.size());
             const std::span<const Vec2> outline =
-                radius > kLeastCutRadius * glm::length(center) ? std::span<const Vec2>(kOctagon) : kSquare;
+                radius > kLeastCutRadius * distance ? std::span<const Vec2>(kOctagon) : kSquare;
             for (const Vec2& corner : outline) {
                 const Vec3 inSprites((static_cast<float>(style.sprite) + 0.5f + corner.x / 2) / kSpriteSlots,
                                      0.5f + corner.y / 2, style.flat ? 1 : 0);
@@ -99,14 +104,18 @@ private:
     }
 
     /// From a particle's centre to its side and to its end.
-    std::pair<Vec3, Vec3> Axes(const ParticleStyle& style, float degrees, Vec3 velocity, Vec3 center,
-                               float radius) const {
+    std::pair<Vec3, Vec3> Axes(const ParticleStyle& style, const ParticleEffect::Particle& particle,
+                               const std::optional<glm::mat4>& toWorld, Vec3 center, float radius) const {
         if (style.stretch > 0) {
+            const Vec3 velocity = toWorld ? Vec3(*toWorld * Vec4(particle.velocity, 0)) : particle.velocity;
             const Vec3 across = Normalized(glm::cross(velocity, center));
             return {across * radius, Normalized(glm::cross(center, across)) * radius + velocity * (style.stretch / 2)};
         }
         const Vec3 right = style.flat ? kRight : mRight, up = style.flat ? kForward : mUp;
-        const float cosine = std::cos(glm::radians(degrees)) * radius, sine = std::sin(glm::radians(degrees)) * radius;
+        // Most particles never turn.
+        const float degrees = particle.angle;
+        const float cosine = degrees == 0 ? radius : std::cos(glm::radians(degrees)) * radius;
+        const float sine = degrees == 0 ? 0 : std::sin(glm::radians(degrees)) * radius;
         return {right * cosine + up * sine, up * cosine - right * sine};
     }
 
@@ -148,11 +157,12 @@ void ParticleQuads(const Camera& camera, float density, float viewDistance, Surf
 void WakeRibbons(Vec3 eye, float waterLevel, Surface& ribbons) {
     ribbons.vertices.clear();
     ribbons.indices.clear();
+    const double now = Time::Now();
     for (WakeTrail* wake : WakeTrail::AllRunning()) {
         wake->Follow(waterLevel);
         float lastStrength = 0;
         for (const WakeTrail::Point& point : wake->Points()) {
-            const auto seconds = static_cast<float>(Time::Now() - point.time);
+            const auto seconds = static_cast<float>(now - point.time);
             const float age = Clamp01(seconds / wake->lifetime);
             const float halfWidth = (wake->width + wake->widening * seconds * (1 - age / 2)) / 2;
             // Three vertices across, so that the middle stays straight where the ribbon widens.
