@@ -229,7 +229,7 @@ private:
             }
             return;
         }
-        mMain->Set("kept", isKept);
+        KeepPicture(isKept);
 
         DrawMain(items, viewpoint, quality, particles, wakes);
         DrawReflection(items, viewpoint, quality, mDrawnFrames);
@@ -299,8 +299,19 @@ private:
         return true;
     }
 
+    /// A kept picture of the window's size, and its depths, take 7 MB at 1280x720: they go as soon as the view is
+    /// drawn straight into the window again or is hidden, and are made again, in a frame's drawing, when it is next
+    /// kept.
+    void KeepPicture(bool kept) {
+        if (kept == mIsPictureKept) return;
+        mIsPictureKept = kept;
+        mMain->Set("kept", kept);
+        if (!kept) mMain->LetGoOfPicture();
+    }
+
     void Hide() {
         if (!mMain) return;
+        KeepPicture(false);
         mMain->Show(false);
         mReflection->Show(false);
     }
@@ -420,7 +431,8 @@ private:
     std::int64_t mDrawnFrames = 0;
     bool mWasKept = false;
     double mDrawnAt = 0;
-    FrameContents mGathered;  // unless held contents are drawn
+    bool mIsPictureKept = false;  // as the main view was last told
+    FrameContents mGathered;      // unless held contents are drawn
     std::unique_ptr<Pass> mReflection;
     std::unique_ptr<Pass> mMain;  // shows the reflection, so it goes first
 };

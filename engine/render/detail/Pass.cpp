@@ -167,6 +167,17 @@ void Pass::Show(bool shown) {
     mView->update();  // a view that draws straight into the window would otherwise carry on
 }
 
+void Pass::LetGoOfPicture() {
+    QQuickItem* parent = mView->parentItem();
+    if (!parent) return;
+    const QList<QQuickItem*> siblings = parent->childItems();
+    const qsizetype at = siblings.indexOf(mView.get());
+    QQuickItem* next = at + 1 < siblings.size() ? siblings[at + 1] : nullptr;
+    mView->setParentItem(nullptr);
+    mView->setParentItem(parent);
+    if (next) mView->stackBefore(next);
+}
+
 QQuick3DTextureData& Pass::SetTexture(const char* name, const TexturePixels& pixels) {
     QQuick3DObject* texture = Part(*mView, name);
     QQuick3DTextureData* picture = MakeTexture(pixels, texture);

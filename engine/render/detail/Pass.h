@@ -74,6 +74,11 @@ public:
     void ShareGeometriesOf(const Pass& other) { mGeometries = other.mGeometries; }
 
     void Show(bool shown);
+    /// Lets go of the picture that the view last drew itself into, with its depths and the renderer that drew it. Qt
+    /// lets go of them when the view goes back to drawing straight into the window, but not always after it was hidden
+    /// while kept (the home dialog's, hidden under the curtain of a scene change, stayed through every race after it).
+    /// A view that leaves the window always does, so it leaves and comes back in its place.
+    void LetGoOfPicture();
     /// Only a change reaches the view: each write runs through the QML engine.
     void Set(const char* property, const QVariant& value);
 
