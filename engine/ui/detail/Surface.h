@@ -176,7 +176,7 @@ private:
     };
     std::map<const QQuickItem*, HoverTaker> mHoverTakers;
     std::vector<HoverTaker*> mShownHoverTakers;  // those that are visible in this window, which alone Qt can hover
-    std::optional<QPointF> mPointer;  // in the window's coordinates, while it is over the window
+    std::optional<QPointF> mPointer;             // in the window's coordinates, while it is over the window
     QImage mStill;
     int mStillNumber = 0;
     std::int64_t mDrawnFrames = 0;
