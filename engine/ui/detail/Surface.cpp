@@ -324,9 +324,10 @@ void Surface::TakeHoverOnlyUnderPointer(QQuickItem& control) {
         std::erase(mShownHoverTakers, &taker);
         mHoverTakers.erase(key);
     });
+    // Decided with the others before the next frame or move of the pointer: a list that makes many at once would
+    // otherwise look at them all again for each.
     SetTakesHover(taker, false);
     follow();
-    UpdateHover();
 }
 
 void Surface::NotePointer(std::optional<QPointF> position) {
