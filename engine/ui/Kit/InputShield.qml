@@ -1,4 +1,5 @@
 import QtQuick
+import Kit.Native
 
 // Keeps taps, hovering and the wheel from whatever lies beneath. A tap on it takes the focus from a field.
 MouseArea {
@@ -7,4 +8,5 @@ MouseArea {
     hoverEnabled: true
     onPressed: forceActiveFocus()
     onWheel: wheel => wheel.accepted = true
+    Component.onCompleted: Host.takeHoverOnlyUnderPointer(this)
 }

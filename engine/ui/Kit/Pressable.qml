@@ -26,6 +26,7 @@ T.AbstractButton {
         yScale: xScale
     }
     Accessible.name: text || objectName
+    Component.onCompleted: Host.takeHoverOnlyUnderPointer(control)
 
     HoverHandler { cursorShape: control.feedback ? Qt.PointingHandCursor : undefined }
     Loader {

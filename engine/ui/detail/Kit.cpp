@@ -67,6 +67,10 @@ QString Host::html(const QString& markup, const QStringList& sprites, int size, 
     return MarkupToHtml(markup, {sprites, static_cast<qreal>(size), color, linkColor, pixelScale});
 }
 
+void Host::takeHoverOnlyUnderPointer(QQuickItem* control) const {
+    if (Surface* surface = Surface::Find(); surface && control) surface->TakeHoverOnlyUnderPointer(*control);
+}
+
 Kit::Kit(Theme theme, QQuickWindow& window) : mHost(new Host(theme, mEngine)) {
     static std::once_flag registered;
     std::call_once(registered, RegisterNativeModule);

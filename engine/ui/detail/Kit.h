@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE QString translate(const QString& key, int) const;
     Q_INVOKABLE QString html(const QString& markup, const QStringList& sprites, int size, const QColor& color,
                              const QColor& linkColor, qreal pixelScale) const;
+    /// See `Surface::TakeHoverOnlyUnderPointer`.
+    Q_INVOKABLE void takeHoverOnlyUnderPointer(QQuickItem* control) const;
 
 Q_SIGNALS:
     void languageChanged();

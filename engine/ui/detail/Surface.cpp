@@ -165,6 +165,10 @@ Surface::Surface(const WindowOptions& options, std::unique_ptr<FrameClock> clock
 
 Surface::~Surface() {
     Expire();
+    for (const auto& [key, taker] : mHoverTakers) {
+        if (taker.control) disconnect(taker.control, nullptr, this, nullptr);
+    }
+    mHoverTakers.clear();
     // The 3D view's owner may hold items that belong to the kits' engines.
     qDeleteAll(mBackdrop->childItems());
 }
@@ -276,6 +280,7 @@ void Surface::Draw() {
     mLayoutChanged = false;
     if (!std::exchange(mIsStale, false)) return;
     ++mDrawnFrames;
+    UpdateHover();
     QEvent request(QEvent::UpdateRequest);
     QQuickWindow::event(&request);
 }
@@ -303,8 +308,60 @@ bool Surface::CanBeTapped(const QQuickItem& item) const {
     return hit && (hit == &item || item.isAncestorOf(hit));
 }
 
+void Surface::TakeHoverOnlyUnderPointer(QQuickItem& control) {
+    HoverTaker& taker = mHoverTakers[&control];
+    taker.control = &control;
+    for (QObject* child : control.children()) {
+        if (child->inherits("QQuickHoverHandler")) taker.handlers.emplace_back(child);
+    }
+    // Only noted here: the item may be on its way out, which is no time to change it.
+    const auto follow = [this, &taker] {
+        if (taker.control->isVisible() && std::ranges::find(mShownHoverTakers, &taker) == mShownHoverTakers.end())
+            mShownHoverTakers.push_back(&taker);
+    };
+    connect(&control, &QQuickItem::visibleChanged, this, follow);
+    connect(&control, &QObject::destroyed, this, [this, key = &control, &taker] {
+        std::erase(mShownHoverTakers, &taker);
+        mHoverTakers.erase(key);
+    });
+    // Decided with the others before the next frame or move of the pointer: a list that makes many at once would
+    // otherwise look at them all again for each.
+    SetTakesHover(taker, false);
+    follow();
+}
+
+void Surface::NotePointer(std::optional<QPointF> position) {
+    mPointer = position;
+    UpdateHover();
+}
+
+// Before Qt hands out the hover of a frame or of the pointer's move, so that it finds every control under the pointer.
+// Bounds that another item covers, or a corner that a control's shape leaves out, are Qt's to judge.
+void Surface::UpdateHover() {
+    for (std::size_t at = 0; at < mShownHoverTakers.size(); ++at) {
+        HoverTaker& taker = *mShownHoverTakers[at];
+        const QQuickItem& control = *taker.control;
+        SetTakesHover(taker, mPointer && control.isVisible() && control.window() == this &&
+                                 control.mapRectToScene(control.boundingRect()).contains(*mPointer));
+    }
+    std::erase_if(mShownHoverTakers, [](const HoverTaker* taker) { return !taker->control->isVisible(); });
+}
+
+void Surface::SetTakesHover(HoverTaker& taker, bool takes) {
+    if (std::exchange(taker.takesHover, takes) == takes) return;
+    // Qt walks to an item for as long as it or a hover handler of its takes hover, and looks again only as the item's
+    // own hover goes: the handlers go first.
+    if (takes) taker.control->setProperty("hoverEnabled", true);
+    for (const QPointer<QObject>& handler : taker.handlers) {
+        if (handler) handler->setProperty("enabled", takes);
+    }
+    if (!takes) taker.control->setProperty("hoverEnabled", false);
+}
+
 bool Surface::event(QEvent* event) {
     switch (event->type()) {
+        case QEvent::Enter: NotePointer(static_cast<QEnterEvent*>(event)->position()); break;
+        case QEvent::Leave: NotePointer(std::nullopt); break;
         case QEvent::UpdateRequest:  // drawing waits for the end of the loop's frame
             return mIsStale = true;
         case QEvent::Close:
@@ -318,7 +375,10 @@ bool Surface::event(QEvent* event) {
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove: FeedPointer(*static_cast<QMouseEvent*>(event)); break;
+        case QEvent::MouseMove:
+            NotePointer(static_cast<QMouseEvent*>(event)->position());
+            FeedPointer(*static_cast<QMouseEvent*>(event));
+            break;
         case QEvent::MouseButtonDblClick:  // two quick taps on a button are two clicks
             if (!IsEditor(ControlAt(static_cast<QMouseEvent*>(event)->position()))) return true;
             break;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <QAnimationDriver>
 #include <QMetaProperty>
@@ -125,6 +127,12 @@ public:
     /// Whether a tap at the centre of `item` would reach it.
     bool CanBeTapped(const QQuickItem& item) const;
 
+    /// The control, whose `hoverEnabled` says whether it takes hover, takes it only while the pointer lies within its
+    /// bounds. Qt walks every visible item that takes hover, and its ancestors, in each frame in which anything in the
+    /// window changed, to find whether it moved under a resting pointer; a control that lies elsewhere cannot be found
+    /// by that, and so need not be walked to.
+    void TakeHoverOnlyUnderPointer(QQuickItem& control);
+
 private:
     bool event(QEvent* event) override;
     bool HandleKey(const QKeyEvent& event);
@@ -134,6 +142,10 @@ private:
     void FeedPointer(const QMouseEvent& event);
     void ReleaseInput();
     void FollowSize();
+    struct HoverTaker;
+    void NotePointer(std::optional<QPointF> position);
+    void UpdateHover();
+    void SetTakesHover(HoverTaker& taker, bool takes);
 
     void SetAsideCovered();
     QQuickItem* HolderOf(QQuickItem& frame);
@@ -157,6 +169,14 @@ private:
     std::unique_ptr<ViewFiles> mFiles;
     std::array<std::unique_ptr<Kit>, 2> mKits;
     std::map<int, QPointer<QQuickItem>> mHeldHotkeys;
+    struct HoverTaker {
+        QQuickItem* control;
+        std::vector<QPointer<QObject>> handlers;
+        bool takesHover = true;
+    };
+    std::map<const QQuickItem*, HoverTaker> mHoverTakers;
+    std::vector<HoverTaker*> mShownHoverTakers;  // those that are visible in this window, which alone Qt can hover
+    std::optional<QPointF> mPointer;             // in the window's coordinates, while it is over the window
     QImage mStill;
     int mStillNumber = 0;
     std::int64_t mDrawnFrames = 0;

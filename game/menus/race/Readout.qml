@@ -45,6 +45,8 @@ Item {
                     bold: true
                     centered: true
                     elide: Text.ElideNone
+                    // One character needs no shaping, which would cost the HUD each frame in which the figure moves.
+                    font.preferShaping: false
                     color: index < readout.zeros ? Theme.faded(Theme.muted, 0.3) : readout.color
                 }
             }

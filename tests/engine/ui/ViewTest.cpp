@@ -113,6 +113,28 @@ TEST_F(Views, AHeldButtonReportsLeavingAndLettingGo) {
     EXPECT_EQ(form->submits, 1);
 }
 
+// A control takes hover only while the pointer is over it, which must not cost a player the light on a button that
+// shows or moves under a resting pointer.
+TEST_F(Views, AButtonLightsUnderTheRestingPointerAsItShowsAndGoesDarkAsItHides) {
+    std::vector<std::string> events;
+    ui::Button& yes = View().Button("yes");
+    yes.Hovered.Add(this, [&](bool on) { events.push_back(on ? "on" : "off"); });
+    View().Item("dialog").Show();
+    Frame();
+    const QQuickItem& item = yes.Node().Item();
+    const QPointF center = item.mapToScene({item.width() / 2, item.height() / 2});
+    MoveTo({center.x(), ui::detail::Surface::Current().height() - center.y()});
+    // Qt hands out the hover of a still pointer as it draws, which a headless window does only when asked.
+    View().Item("dialog").Hide();
+    Frame();
+    ui::detail::Surface::Current().Draw();
+    View().Item("dialog").Show();
+    Frame();
+    ui::detail::Surface::Current().Draw();
+    MoveTo({5, 5});
+    EXPECT_THAT(events, ElementsAre("on", "off", "on", "off"));
+}
+
 TEST_F(Views, CanvasesStackBySortOrderAndAnOpaqueOneCoversTheScene) {
     auto& other = *form->Owner().Clone().Get<FormScreen>();
     other.Owner().SetName("Other");
