@@ -32,7 +32,6 @@ void BattleZoneNewFeesUI::Bind(ui::View& view) {
     mGameIcon.Bind(view.Image("gameIcon"), &view.Item("gameIconLoading"));
     mLoadingPanel = view.Item("loading");
     mNoFees = view.Item("empty");
-    mStart = view.Item("start");
     view.Button("start").OnClick(this, &BattleZoneNewFeesUI::OnClickStart);
     for (const char* name : {"back", "cancel"}) view.Button(name).OnClick(this, &BattleZoneNewFeesUI::OnClickClose);
 }
@@ -44,8 +43,9 @@ void BattleZoneNewFeesUI::OnInitialize(UserinterfaceType, const Payload& inData)
     GetView().Label("game").SetText(game.GameName());
     mGameIcon.Load(game.GameIconLink(), game.GameIconHash(), RemotePicture::Cache::eKept);
 
-    // The last choice stands until the new list brings a token fee: start offers it again meanwhile.
-    mStart->SetVisible(mChallengeDetials.has_value());
+    // The last choice stands until the new list brings a token fee: start offers it again meanwhile. Before any
+    // choice the button has no fee to show, and does nothing.
+    if (!mChallengeDetials) GetView().Label("start/fee").SetText(GetLocalizedString("bz_start"));
     mNoFees->Hide();
     mLoadingPanel->Show();
     SDK().Challenges().GetAllChallengesByCategories(ChallengeType::eBattleZone1v1,
@@ -92,7 +92,6 @@ void BattleZoneNewFeesUI::SetChallengeSelectedValue(int index, const ChallengeDe
     mChallengeDetials = inDetails;
     for (int i = 0; i < mCells.Count(); ++i) mCells[i].EnableSelectedButton(i == index);
     if (const auto caption = BattleZoneStartText(inDetails)) GetView().Label("start/fee").SetText(*caption);
-    mStart->Show();
 }
 
 void BattleZoneNewFeesUI::OnClickStart() {

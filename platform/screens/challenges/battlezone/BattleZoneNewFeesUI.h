@@ -39,7 +39,7 @@ private:
     std::array<Handle<ui::Widget>, 3> mLists;  // cash, token and free fees
     float mVolumeSFX = kTapVolume;             // of the switch between them: silent when the screen switches
     RemotePicture mGameIcon;
-    Handle<ui::Widget> mLoadingPanel, mNoFees, mStart;
+    Handle<ui::Widget> mLoadingPanel, mNoFees;
 };
 
 }  // namespace wb::platform

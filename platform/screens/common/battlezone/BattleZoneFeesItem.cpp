@@ -40,6 +40,8 @@ void BattleZoneFeesItem::Reset() {
 
 void BattleZoneFeesItem::OnClickButton() {
     PlayTap();
+    if (!mCallBack) return;
+    EnableSelectedButton(true);
     mCallBack(mIndex, mChallengeDetails);
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/screens/common/battlezone/BattleZoneFeesSelectionUI.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
@@ -137,6 +139,19 @@ TEST_F(BattleZone, TheGamesScreenHandsTheChallengeDownOrClosesItsChat) {
     EXPECT_TRUE(IsShown("BattleZoneTimerUI"));
 }
 
+// Opened straight from a conversation, the screen asks for the record itself: the other side's wins are my losses.
+TEST_F(BattleZone, OpenedForItsGamesTheScreenAsksForEachSidesWins) {
+    for (const auto& [match, winner] : {std::pair("m1", me), std::pair("m2", rival), std::pair("m3", rival)}) {
+        server.Query(fmt::format("INSERT INTO matches (rid, state, winner) VALUES ('{}', 3, '{}')", match, winner));
+        server.Query(
+            fmt::format("INSERT INTO seats (rid, account) VALUES ('{0}', '{1}'), ('{0}', '{2}')", match, me, rival));
+    }
+    OpenChat(/*forBattle*/ true);
+    ASSERT_EQ(Top(), eBattleZoneAllGamesUI);
+    EXPECT_EQ(TextOf("myWins"), "1");
+    EXPECT_EQ(TextOf("opponentWins"), "2");
+}
+
 TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {
     Show(eBattleZoneNewFeesUI, BZFeesData{});
     ASSERT_EQ(Count("BattleZoneFeesItem"), 2);
@@ -151,6 +166,15 @@ TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {
     Tap("BattleZoneNewFeesUI/start");
     Rest();
     EXPECT_EQ(Top(), eEntryConfirmationChallengeUI);
+}
+
+TEST_F(BattleZone, BeforeAnyChoiceStartIsOnShowAndDoesNothing) {
+    server.Inject(Fault::Status(404), {.message = Kind::eGetAvailableChallengesForCategories});
+    Show(eBattleZoneNewFeesUI, BZFeesData{});
+    EXPECT_EQ(TextOf("start/fee"), "Start for");
+    Tap("BattleZoneNewFeesUI/start");
+    Rest();
+    EXPECT_EQ(Top(), eBattleZoneNewFeesUI);
 }
 
 // Each fee goes to its list, and only the token list is on show: 0.5 tokens has no whole part, so it is a free fee.
