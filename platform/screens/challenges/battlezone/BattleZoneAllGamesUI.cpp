@@ -71,15 +71,20 @@ void BattleZoneAllGamesUI::FetchWins(const std::string& inOpponentId) {
 
 void BattleZoneAllGamesUI::ShowGames() {
     mContentList.HideAll();
-    for (const AdvanceGameDetails* game : BattleZoneGames()) {
+    const std::vector<const AdvanceGameDetails*> games = BattleZoneGames();
+    for (const AdvanceGameDetails* game : games) {
         const int index = mContentList.Count();
         mContentList.Next().Initialize(*game, WhileShown(&BattleZoneAllGamesUI::OnClickGameIconButton), index);
     }
-    GetView().Item("empty").SetVisible(mContentList.Count() == 0);
+    mGameCount = mContentList.Count();
+    // Invisible tiles fill the last row, so that its games keep their columns.
+    for (int i = mGameCount; i % kGamesPerRow != 0; ++i)
+        mContentList.Next().Initialize(*games.front(), nullptr, 0, /*inIsActiveState*/ false);
+    GetView().Item("empty").SetVisible(mGameCount == 0);
 }
 
 void BattleZoneAllGamesUI::OnClickGameIconButton(const std::string& inGameId, int index) {
-    for (int i = 0; i < mContentList.Count(); ++i) mContentList[i].FadeElement(i == index);
+    for (int i = 0; i < mGameCount; ++i) mContentList[i].FadeElement(i == index);
     // The panel in place is filled while hidden: it asks for the fees as the fee screen above does.
     mFeesSelectionUI->Reset();
     mFeesSelectionUI->Initialize(inGameId, Guard(this, &BattleZoneAllGamesUI::OnClickCancelCallBack));
@@ -99,7 +104,7 @@ void BattleZoneAllGamesUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Pay
 }
 
 void BattleZoneAllGamesUI::OnClickCancelCallBack() {
-    for (BattleZoneContentelement* tile : mContentList) tile->FadeElement(true);
+    for (int i = 0; i < mGameCount; ++i) mContentList[i].FadeElement(true);
     mFeesSelectionUI->RootWidget().Hide();
 }
 

@@ -34,7 +34,9 @@ private:
 
     BattleZoneAllGamesUIData mData;
     bool mIsDirectlyOpenedUI = false;  // the chat below is only this screen's base, and closes with it
-    ui::Rows<BattleZoneContentelement> mContentList;
+    static constexpr int kGamesPerRow = 4;
+    ui::Rows<BattleZoneContentelement> mContentList;  // the games' tiles, then those that fill their last row
+    int mGameCount = 0;
     Handle<BattleZoneFeesSelectionUI> mFeesSelectionUI;  // kept hidden
     RemotePicture mMYImage, mOpponentImage;
     Handle<ui::Label> mMYChallengeWon, mOpponentChallengeWon;

@@ -152,6 +152,22 @@ TEST_F(BattleZone, OpenedForItsGamesTheScreenAsksForEachSidesWins) {
     EXPECT_EQ(TextOf("opponentWins"), "2");
 }
 
+// Tiles that nobody sees fill the last row of games, so that one game stands in the first column, not in the middle.
+TEST_F(BattleZone, TheLastRowOfGamesIsFilledWithInvisibleTiles) {
+    OpenChat(/*forBattle*/ true);
+    ASSERT_EQ(Count("BattleZoneAllGamesUI/BattleZoneContentelement"), 1);
+    const ui::Widget& game = Find("BattleZoneAllGamesUI/BattleZoneContentelement");
+    const ui::Widget& last = Find("BattleZoneAllGamesUI/BattleZoneContentelement[3]");
+    EXPECT_TRUE(last.Owner().IsActive());
+    EXPECT_EQ(last.Alpha(), 0);
+    EXPECT_FALSE(last.IsInteractable());
+    EXPECT_LT(game.ScreenRect().Center().x, last.ScreenRect().Center().x);
+
+    Tap("BattleZoneAllGamesUI/BattleZoneContentelement");
+    Settle();
+    EXPECT_EQ(last.Alpha(), 0) << "a tap fades the other games only";
+}
+
 TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {
     Show(eBattleZoneNewFeesUI, BZFeesData{});
     ASSERT_EQ(Count("BattleZoneFeesItem"), 2);
