@@ -12,6 +12,8 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    /// A pop-up leaves the screens beneath it shown, so it has nothing to report once up.
+    void OnDisplay(DisplayComplete) override {}
 };
 
 }  // namespace wb::platform

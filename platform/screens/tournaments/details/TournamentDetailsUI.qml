@@ -7,6 +7,8 @@ Page {
     property bool mega: false
     property bool urgent: false
     readonly property color captionColor: mega ? "#e9c892" : "#b4c6f2"
+    // The name and the prize pool share one colour: the counts' own on a mega tournament, gold on the others.
+    readonly property color commonColor: mega ? Theme.text : Theme.gold
 
     key: "trn_details"
     actions: IconButton {
@@ -79,12 +81,19 @@ Page {
                 VBox {
                     spacing: 0
 
-                    Title { objectName: "name"; maximumLineCount: 2 }
+                    Title { objectName: "name"; maximumLineCount: 2; color: page.commonColor }
                     Caption { objectName: "game"; color: page.captionColor }
                 }
             }
             HBox {
-                PrizePool { objectName: "pool"; size: 49; namedSize: 35; iconSize: 84; captionColor: page.captionColor }
+                PrizePool {
+                    objectName: "pool"
+                    size: 49
+                    namedSize: 35
+                    iconSize: 84
+                    color: page.commonColor
+                    captionColor: page.captionColor
+                }
                 Timeline { objectName: "timeline"; captionColor: page.captionColor }
             }
             Divider { color: Theme.faded(page.captionColor, 0.25) }

@@ -82,7 +82,9 @@ void ShowTimeline(const ui::View& inView, const TournamentBasicDetails& inTourna
     inView.Label("fromDate").SetText(FormatDate(start, "ddMMM"));
     inView.Label("toDate").SetText(FormatDate(end, "ddMMM"));
     inView.Item("duration").SetVisible(isToday);
+    inView.Item("timeArrow").SetVisible(isToday);
     inView.Item("dates").SetVisible(!isToday);
+    inView.Item("dateArrow").SetVisible(!isToday);
 }
 
 void ShowFeeIcon(ui::Image& inIcon, VirtualCurrency inCurrency, Color inCashColor) {

@@ -270,6 +270,22 @@ TEST_F(EntryTest, TheDetailsPrizePoolIsWrittenAt49_OrAt35ForASpecialPrizeAlone) 
     }
 }
 
+// Within today the times stand under the duration caption; across midnight the dates take its place.
+TEST_F(EntryTest, TheTimelineShowsDatesOnlyWhenTheTournamentLeavesToday) {
+    for (const bool isToday : {true, false}) {
+        ShowDetails(Add(isToday ? R"({"dur": 3600})" : R"({"dur": 43200})"));
+        EXPECT_EQ(IsShown("timeline/duration"), isToday);
+        EXPECT_EQ(IsShown("timeline/timeArrow"), isToday);
+        EXPECT_EQ(IsShown("timeline/dates"), !isToday);
+        EXPECT_EQ(IsShown("timeline/dateArrow"), !isToday);
+        EXPECT_EQ(TextOf("timeline/fromTime") + TextOf("timeline/toTime"), isToday ? "14:3015:30" : "14:3002:30");
+        if (!isToday) {
+            EXPECT_EQ(TextOf("timeline/fromDate") + TextOf("timeline/toDate"), "14Mar15Mar");
+        }
+        Back();
+    }
+}
+
 TEST_F(EntryTest, ARefusalKeepsThePopUpAndTheMoney) {
     ShowConfirmation(Add(kCashCup));
     for (const int status : {202, 203, 204}) {
