@@ -228,6 +228,8 @@ void ChallengeMatchUI::LeaveRoomIfPlayerIsNotResponding() {
     if (mRemainingTimeOutDuration > 0) return;
     Room().ChangePlayerStatusToReady(false);
     LeaveRealTimeRoom();
+    // The card shows what the room publishes of the opponent, and a room that has been left publishes nobody.
+    ShowOpponent(ChallengerOf(ChatThreadInfo{}));
 }
 
 Routine ChallengeMatchUI::WaitAndLaunchSynchronousGame() {

@@ -426,7 +426,7 @@ TEST_F(LiveMatch, AnOpponentWhoNeverGetsReadyIsGivenUp) {
     RivalEntersRoom(WaitInOwnRoom());
     EXPECT_FALSE(AwaitRetry(29));
     ASSERT_TRUE(AwaitRetry(3));
-    EXPECT_EQ(TextOf("opponent/name"), kRivalName) << "the one who never got ready";
+    EXPECT_EQ(TextOf("opponent/name"), "") << "the room that was left shows nobody";
     ExpectWayOut();
 }
 
