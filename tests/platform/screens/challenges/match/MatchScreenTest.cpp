@@ -430,6 +430,18 @@ TEST_F(LiveMatch, AnOpponentWhoNeverGetsReadyIsGivenUp) {
     ExpectWayOut();
 }
 
+TEST_F(LiveMatch, APairThatLosesItsRoomOffersARetryWithNobodyOnTheCard) {
+    const std::string room = WaitInOwnRoom();
+    const int ownConnection = roomServer.ConnectionCount();
+    RivalEntersRoom(room);
+    ASSERT_TRUE(RunUntil([this] { return AmIReady(); }));
+    EXPECT_EQ(TextOf("opponent/name"), kRivalName);
+    roomServer.Drop(ownConnection);
+    ASSERT_TRUE(AwaitRetry(1));
+    EXPECT_EQ(TextOf("opponent/name"), "");
+    ExpectWayOut();
+}
+
 TEST_F(LiveMatch, EveryFailureOfTheServicesCanBeLeft) {
     server.Inject(Fault::Status(500), {.message = eGetRoomIdForSynchronous});
     Enter();
