@@ -94,6 +94,7 @@ private:
     void WaitForOpponent();
     void LeaveRealTimeRoom();
     void EndSearch(bool inClearsOpponent = true);
+    void ForgetOpponent();
     void ExpireReceivedChallenge();
     void OnNetworkDialogClosed();
     void OnRoomJoin(const RoomDetailArg& e);

@@ -1,5 +1,7 @@
 // The match screen's real-time flow: meet in a room, register the pair, wait until both are ready.
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
@@ -75,13 +77,15 @@ void ChallengeMatchUI::WaitForOpponent() {
 
 void ChallengeMatchUI::LeaveRealTimeRoom() {
     mLeavingRoomInProgress = true;
-    mAmIReady = mOtherPlayer = false;
+    mAmIReady = false;
+    ForgetOpponent();
     Room().SetRoomVisibility(false);
     Room().LeaveRoom();
 }
 
 void ChallengeMatchUI::EndSearch(bool inClearsOpponent) {
-    mAmIReady = mOtherPlayer = false;
+    mAmIReady = false;
+    ForgetOpponent();
     if (mRetryButton->IsVisible()) return;
     StopSearch();
     if (inClearsOpponent)
@@ -125,6 +129,7 @@ void ChallengeMatchUI::OnRoomJoin(const RoomDetailArg& e) {
 }
 
 void ChallengeMatchUI::OnJoinedRoomFailed(const JoinRoomFailedArgs& e) {
+    mStage->HideLoading();
     if (mNotifData) {
         UnregisterToPhotonEvents();
         LeaveRealTimeRoom();
@@ -228,6 +233,11 @@ void ChallengeMatchUI::LeaveRoomIfPlayerIsNotResponding() {
     if (mRemainingTimeOutDuration > 0) return;
     Room().ChangePlayerStatusToReady(false);
     LeaveRealTimeRoom();
+}
+
+// The card of a paired opponent shows what the room publishes, and a room that is gone publishes nobody.
+void ChallengeMatchUI::ForgetOpponent() {
+    if (std::exchange(mOtherPlayer, false)) ShowOpponent(ChallengerOf(ChatThreadInfo{}));
 }
 
 Routine ChallengeMatchUI::WaitAndLaunchSynchronousGame() {

@@ -560,6 +560,22 @@ TEST_F(LeaderboardTest, ANameCannotTurnTheDirectionOfWhatItReads) {
     EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[0]/name"), "live");
 }
 
+// Only a first cash tournament lists waiting places: elsewhere a row past the entries asks for its page, even after
+// a page that counted fewer players than the list shows.
+TEST_F(LeaderboardTest, ARowPastTheEntriesWaitsForItsPageAfterAPageThatCountsFewer) {
+    ShowBoardOf(100);
+    auto& list = Find<ui::RecyclingList>("list");
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "count": 10})")),
+                  {.message = Message::eGetGlobalLeaderboard});
+    list.Refill(60);
+    Rest();
+    EXPECT_EQ(Ranks().front(), 0);
+    EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[0]/name"), "---");
+    list.Refill(60);
+    Rest();
+    ExpectRanksFrom(61);
+}
+
 TEST_F(LeaderboardTest, ARefusedEmptyOrExpiredPageNeitherLoopsNorRepeatsRows) {
     ShowBoardOf(100);
     auto& list = Find<ui::RecyclingList>("list");

@@ -426,7 +426,19 @@ TEST_F(LiveMatch, AnOpponentWhoNeverGetsReadyIsGivenUp) {
     RivalEntersRoom(WaitInOwnRoom());
     EXPECT_FALSE(AwaitRetry(29));
     ASSERT_TRUE(AwaitRetry(3));
-    EXPECT_EQ(TextOf("opponent/name"), kRivalName) << "the one who never got ready";
+    EXPECT_EQ(TextOf("opponent/name"), "") << "the room that was left shows nobody";
+    ExpectWayOut();
+}
+
+TEST_F(LiveMatch, APairThatLosesItsRoomOffersARetryWithNobodyOnTheCard) {
+    const std::string room = WaitInOwnRoom();
+    const int ownConnection = roomServer.ConnectionCount();
+    RivalEntersRoom(room);
+    ASSERT_TRUE(RunUntil([this] { return AmIReady(); }));
+    EXPECT_EQ(TextOf("opponent/name"), kRivalName);
+    roomServer.Drop(ownConnection);
+    ASSERT_TRUE(AwaitRetry(1));
+    EXPECT_EQ(TextOf("opponent/name"), "");
     ExpectWayOut();
 }
 
