@@ -220,8 +220,19 @@ TEST_F(Identity, TheStatusScreenTellsEachStateAndItsRoute) {
     Host().RegisterForMirvoSDKEvents(witness);
     for (const Case& each : {
              Case{10, "", "kyc_verif_initiated_header", "kyc_verif_initiated_desc", "video_kyc", false, {}},
-             Case{6, "", "kyc_verif_initiated_header", "kyc_verif_initiated_desc", "manual_kyc", false, {"initiated ok"}},
-             Case{11, "", "kyc_verif_success_header", "kyc_verif_success_desc", "video_kyc", false,
+             Case{6,
+                  "",
+                  "kyc_verif_initiated_header",
+                  "kyc_verif_initiated_desc",
+                  "manual_kyc",
+                  false,
+                  {"initiated ok"}},
+             Case{11,
+                  "",
+                  "kyc_verif_success_header",
+                  "kyc_verif_success_desc",
+                  "video_kyc",
+                  false,
                   {"success shown", "success ok"}},
              Case{13, "", "kyc_verif_failed_header", "kyc_verif_failed_desc", "video_kyc", true, {"failure shown"}},
              Case{3, "blurred", "kyc_verif_failed_header", "", "manual_kyc", true, {"failure shown", "resubmit"}},
@@ -231,17 +242,20 @@ TEST_F(Identity, TheStatusScreenTellsEachStateAndItsRoute) {
         Show(eKYCStatusUI, KYCStatusUIData{KYCStatus(each.state), KYCDocument::eNone, "X42", each.reason});
         Rest();
         EXPECT_EQ(TextOf("KYCStatusUI/header"), GetLocalizedString(each.header)) << each.state;
-        EXPECT_EQ(TextOf("KYCStatusUI/description"), each.reason.empty() ? GetLocalizedString(each.description)
-                                                                         : "Reason: " + each.reason);
+        EXPECT_EQ(TextOf("KYCStatusUI/description"),
+                  each.reason.empty() ? GetLocalizedString(each.description) : "Reason: " + each.reason);
         EXPECT_EQ(TextOf("KYCStatusUI/identity"),
                   GetLocalizedString("kyc_type") + " : " + (each.route ? GetLocalizedString(each.route) : "") + "\n" +
                       GetLocalizedString("kyc_id_type") + ": \n" + GetLocalizedString("kyc_id_num") + ": X42")
             << each.state;
         EXPECT_EQ(IsShown("KYCStatusUI/resubmit"), each.canResubmit) << each.state;
         EXPECT_EQ(IsShown("KYCStatusUI/ok"), !each.canResubmit && each.state != 4) << each.state;
-        if (each.canResubmit) Tap("KYCStatusUI/resubmit");
-        else if (each.state != 4) Tap("KYCStatusUI/ok");
-        else Back();
+        if (each.canResubmit)
+            Tap("KYCStatusUI/resubmit");
+        else if (each.state != 4)
+            Tap("KYCStatusUI/ok");
+        else
+            Back();
         Rest();
         EXPECT_EQ(witness->seen, each.seen) << each.state;
         EXPECT_EQ(Top(), eTransactionUI) << each.state;
