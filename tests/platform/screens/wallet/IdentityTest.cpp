@@ -61,12 +61,17 @@ protected:
 TEST_F(Identity, AnIncompleteFormIsNotSentAndACompleteOneOnce) {
     OpenForm();
     TapAndRest("submit");
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/kind", "arrowColor"), "#ff3200") << "a fault is marked in its own red";
     FillIn("--AB12345678");
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/kind", "arrowColor"), "#103655");
     EXPECT_EQ(TextOf("number"), "AB12345678");
     TapAndRest("submit");
     EXPECT_EQ(TextOf("number"), GetLocalizedString("invalid_voter"));
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/number", "color"), "#ff3200");
     TapAndRest("submit");
     Tap("number");
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/number", "color"), "#103f6d");
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/number", "hintColor"), "#88aacc");
     Type("ABC1234567");
     TapAndRest("submit");
     EXPECT_EQ(Submissions(), 0u);
