@@ -194,6 +194,7 @@ TEST_F(Identity, TheRoutesOnOfferFollowTheAttemptsLeft) {
                                                  {"kyc_status = 12, vd_kyc_count = 3", false, true}}) {
         ChangeAccount(account);
         Show(eKYCSelectionUI);
+        EXPECT_TRUE(Find<SDKUserInterface>("TransactionUI").MainCanvas().IsEnabled()) << "the screen below stays drawn";
         EXPECT_EQ(CanTap("video"), video) << account;
         EXPECT_EQ(CanTap("manual"), manual) << account;
         Back();
