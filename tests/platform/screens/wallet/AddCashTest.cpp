@@ -181,16 +181,19 @@ TEST_F(AddCash, TheCheapestPacksAreChosenBeforeTheAmountAsked) {
     for (const char* cell : {"quickPacks/CashPackItem[0]", "quickPacks/CashPackItem[2]", "exclusivePacks/CashPackItem"})
         EXPECT_EQ(PropertyOf(cell, "selected"), "false") << cell;
 
-    // The offer and the quick pack cost the same: choosing the quick one drops the offer.
+    // The offer and the quick pack cost the same: the amount earns the offer, also when the quick one is chosen.
     Type("AddCashUI/amount", "100");
     EXPECT_FALSE(TextOf("bonusLine").empty());
     Tap("quickPacks/CashPackItem[1]");
     EXPECT_EQ(TextOf("bonusLine"), "");
+    EXPECT_EQ(PropertyOf("quickPacks/CashPackItem[1]", "selected"), "true");
+    EXPECT_EQ(PropertyOf("exclusivePacks/CashPackItem", "selected"), "false");
     TapAndRest("paytm");
     TapAndRest("CheckoutPage/pay");
     Rest();
-    EXPECT_FALSE(IsShown("PaymentStatusUI/bonus"));
-    EXPECT_FALSE(server.Received(ServerMessageType::eCashInVerifytransaction).at(0).body.Contains("offer_id"));
+    EXPECT_TRUE(IsShown("PaymentStatusUI/bonus"));
+    EXPECT_EQ(server.Received(ServerMessageType::eCashInVerifytransaction).at(0).body["offer_id"].AsInt(-1), 1);
+    EXPECT_EQ(Ledger(), (sandbox::Wallet{.bonus = 10, .deposit = 100, .tokens = 50}));
 }
 
 TEST_F(AddCash, ATypedPackAmountScrollsItsRowToThatPacksPlace) {
