@@ -226,9 +226,11 @@ TEST_F(AddCash, OnlyAnAmountWithinTheLimitsIsSent) {
         Back();
     }
     ShowAddCash();
+    EXPECT_EQ(PropertyOf("AddCashUI/paytm", "opacity"), "1");
     Type("AddCashUI/amount", "000");
     EXPECT_EQ(Amount(), "");
     EXPECT_FALSE(CanTap("paytm"));
+    EXPECT_EQ(PropertyOf("AddCashUI/paytm", "opacity"), "0.33");
     TapAndRest("razorpay");
     EXPECT_TRUE(Shows("no less than ₹10")) << "the second gateway's button stays live";
     RunFor(4);
