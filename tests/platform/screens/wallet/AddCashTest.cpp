@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "platform/client/features/engagement/CampaignsClient.h"
@@ -202,6 +203,8 @@ protected:
     std::vector<std::int64_t> Converted() const {
         std::vector<std::int64_t> ids;
         for (const auto& message : engagement.Received(106)) ids.push_back(message.data["c_id"].AsInt());
+        // Each campaign is reported by a request of its own, and they may arrive in either order.
+        std::ranges::sort(ids);
         return ids;
     }
 
@@ -220,7 +223,7 @@ TEST_F(AddCashCampaigns, CampaignPacksReplaceTheQuickOnesAndADepositConvertsTheC
     for (const auto& [quick, exclusive, outcome, reports] :
          {std::tuple{"quickPacks/CashPackItem[1]", "", "CheckoutPage/fail", std::vector<std::int64_t>{}},
           {"", "", "CheckoutPage/pay", {41, 42}},
-          {"quickPacks/CashPackItem[1]", "", "CheckoutPage/pay", {41, 42, 41}}}) {
+          {"quickPacks/CashPackItem[1]", "", "CheckoutPage/pay", {41, 41, 42}}}) {
         ShowAddCash();
         EXPECT_EQ(TextOf("quickPacks/CashPackItem[0]/price"), "₹ 20");
         EXPECT_EQ(TextOf("quickPacks/CashPackItem[1]/price"), "₹ 70");
