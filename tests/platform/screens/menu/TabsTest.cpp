@@ -4,6 +4,7 @@
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/social/PersonalChatRecords.h"
+#include "platform/screens/challenges/rows/QuickChallengePanel.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/menu/MainMenu.h"
 #include "platform/screens/menu/MainMenuTournaments.h"
@@ -187,6 +188,21 @@ TEST_F(Tabs, HomeHidesTheGameIconWhileItLoadsAndKeepsItWhenTheNextCannotBeHad) {
     EXPECT_TRUE(RunUntil([&] { return !Find("MainMenuTournaments/game/loading").IsVisible(); }));
     EXPECT_TRUE(Find("MainMenuTournaments/game/gameIcon").IsVisible());
     EXPECT_EQ(Find<ui::Image>("MainMenuTournaments/game/gameIcon").GetPicture(), icon);
+}
+
+TEST_F(Tabs, AQuickChallengersPictureStaysHiddenBehindItsSpinnerUntilItArrives) {
+    server.AddRoute("/face", [png = ui::Picture::Filled(16, 16, {0, 1, 0}).EncodePng()](const sandbox::HttpRequest&) {
+        return sandbox::HttpResponse{.body = png};
+    });
+    OpenPlatform();
+    Tap("MainMenuTournaments/challengesTab");
+    Find<QuickChallengeItem>("QuickChallengeItem[0]")
+        .Initialize({.mAccountId = "42", .mPicHash = "7", .mPicUrl = server.PlainUrl() + "/face", .mName = "Asha"});
+    EXPECT_FALSE(Find("QuickChallengeItem[0]/photo").IsVisible());
+    EXPECT_TRUE(Find("QuickChallengeItem[0]/photoLoading").IsVisible());
+    ASSERT_TRUE(RunUntil([&] { return Find("QuickChallengeItem[0]/photo").IsVisible(); }));
+    EXPECT_FALSE(Find("QuickChallengeItem[0]/photoLoading").IsVisible());
+    EXPECT_EQ(Find<ui::Image>("QuickChallengeItem[0]/photo").GetPicture().Width(), 16);
 }
 
 TEST_F(Tabs, HomeSaysWhyThereAreNoChallenges) {
