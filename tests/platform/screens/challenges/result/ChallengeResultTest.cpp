@@ -249,6 +249,9 @@ TEST_F(ChallengeEntry, ShowsTheFeeAndFollowsTheWallet) {
     EXPECT_TRUE(IsShown("earnTokens"));
 
     server.Grant(me, {.tokens = 1500});
+    Host().GetBalanceInfo();
+    Settle();
+    EXPECT_TRUE(IsShown("earnTokens")) << "a new balance waits for the next check";
     Show(eSimpleDialogUI);
     Stack().OnClose();
     Rest();
