@@ -180,6 +180,8 @@ TEST_F(MatchScreen, ARefusedEntryCanBeLeft) {
         server.Inject(Fault::Status(status), {.message = eMatchmakingforChallenge, .times = 2});
         Enter();
         ASSERT_TRUE(Await("Could not enter")) << status;
+        // A full entry ends the search where it stood: the countdown's panel stays, and nothing counts.
+        EXPECT_EQ(IsShown("ChallengeMatchUI/timer"), status == 204) << status;
         ExpectWayOut();
         server.ClearFaults();
     }
@@ -253,6 +255,8 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     Accept();
     ASSERT_TRUE(Await("Challenge expired"));
     EXPECT_EQ(TextOf("ChallengeMatchUI/expiry"), "This challenge is no longer open. Any entry fee will be refunded.");
+    EXPECT_EQ(TextOf("ChallengeMatchUI/hint"), "You both race the same course. The higher score wins.");
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/hint"));
     EXPECT_TRUE(CanTap("ChallengeMatchUI/close"));
     EXPECT_EQ(Paid(), 0);
 
@@ -342,6 +346,30 @@ TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
     EXPECT_TRUE(CanTap("ChallengeNotifierUI/accept"));
     RunFor(4);
     EXPECT_FALSE(IsShown("ChallengeNotifierUI"));
+}
+
+TEST_F(MatchScreen, ABannerAcceptedOverAChatClosesTheChatAndOverAnyOtherScreenOpensOnIt) {
+    using enum UserinterfaceType;
+    for (const bool overChat : {true, false}) {
+        const ChallengeNotificationDetails challenge = FromRival("duel-5", RivalSeeksMatch("duel-5"));
+        if (overChat) {
+            Show(ePersonalChatUI,
+                 ChatThreadInfo{.mSenderId = rival, .mSenderName = kRivalName, .mRoomID = PersonalRoomId(me, rival)});
+        } else {
+            Show(eSimpleDialogUI);
+        }
+        Rest();
+        Host().DisplayNotifierUI(UserinterfaceNotifierType::eChallengeNotifierUI, challenge);
+        RunFor(2.5);
+        Tap("ChallengeNotifierUI/accept");
+        Rest();
+        EXPECT_EQ(Top(), eChallengeMatchUI) << overChat;
+        EXPECT_EQ(Stack().CurrentNotifierType(), UserinterfaceNotifierType::eNone) << overChat;
+        Back();
+        EXPECT_EQ(Top(), overChat ? eNone : eSimpleDialogUI) << overChat;
+        Stack().RemoveAllUI();
+        Rest();
+    }
 }
 
 class LiveMatch : public MatchScreen {
@@ -476,8 +504,21 @@ TEST_F(LiveMatch, AReceivedChallengeWithoutAResultLooksUpItsSenderWhenItHasOne) 
         // The look-up's spinner took the swords' place.
         EXPECT_EQ(IsShown("ChallengeMatchUI/swords"), !namesSender);
         EXPECT_EQ(Shows(kRivalName), namesSender);
+        EXPECT_TRUE(IsShown("ChallengeMatchUI/challenger")) << namesSender;
+        EXPECT_EQ(TextOf("ChallengeMatchUI/challengerName"), namesSender ? kRivalName : "Opponent");
         Back();
     }
+}
+
+TEST_F(LiveMatch, AReceivedChallengeWhoseSenderCannotBeLookedUpIsOfferedFromAnOpponent) {
+    server.Inject(Fault::Status(404), {.message = eFriendProfileDetails});
+    Show(eChallengeMatchUI, FromRival("zone-5", "Z1"));
+    ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/join"); }));
+    Rest();
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/challenger"));
+    EXPECT_EQ(TextOf("ChallengeMatchUI/challengerName"), "Opponent");
+    EXPECT_EQ(TextOf("ChallengeMatchUI/opponent/name"), "Searching…");
+    ExpectWayOut();
 }
 
 TEST_F(LiveMatch, ABattleZonePairRacesThePatternThatItWasGiven) {
