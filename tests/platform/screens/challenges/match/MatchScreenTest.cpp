@@ -437,7 +437,7 @@ TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry)
     rivalRoom.LeaveRoom();
     ASSERT_TRUE(AwaitRetry());
     EXPECT_TRUE(Shows("Finding an opponent"));
-    EXPECT_EQ(TextOf("opponent/name"), "Opponent") << "a search that ran out";
+    EXPECT_EQ(TextOf("opponent/name"), "Searching…") << "a search that ran out keeps the card's name";
     EXPECT_EQ(Paid(), 0);
 
     Rest();
