@@ -175,6 +175,24 @@ TEST_F(MatchScreen, AShortWaitStartsTheRaceOnce) {
     EXPECT_EQ(racesStarted, 1);
 }
 
+TEST_F(MatchScreen, TheCountdownShowsItsLengthPlainlyAndTakesItsFirstSecondAtOnce) {
+    // An answer that pairs nobody leaves the whole wait to run.
+    server.Inject(Fault::Status(202), {.message = eMatchmakingforChallenge, .times = 1});
+    Enter();
+    EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/seconds").Text(), "10");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/timer"); }));
+    RunFor(0.1);
+    EXPECT_EQ(TextOf("ChallengeMatchUI/seconds"), "09");
+    EXPECT_NEAR(Find<ui::Bar>("ChallengeMatchUI/ring").Fill(), 0.9, 0.02);
+    RunFor(8.6);
+    EXPECT_EQ(TextOf("ChallengeMatchUI/seconds"), "01");
+    EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), 1);
+    RunFor(0.5);
+    EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/seconds").Text(), "00");
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), 2) << "a repeat when the time is up";
+}
+
 TEST_F(MatchScreen, ARefusedEntryCanBeLeft) {
     for (const int status : {204, 202}) {
         server.Inject(Fault::Status(status), {.message = eMatchmakingforChallenge, .times = 2});
