@@ -6,6 +6,8 @@ Rectangle {
     color: Theme.scrim
     visible: false
 
+    property alias degreesPerSecond: spinner.degreesPerSecond
+
     InputShield { anchors.fill: parent }
-    Spinner { anchors.centerIn: parent; size: Theme.avatarSize }
+    Spinner { id: spinner; anchors.centerIn: parent; size: Theme.avatarSize }
 }

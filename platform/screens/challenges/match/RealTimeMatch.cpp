@@ -9,6 +9,7 @@
 #include "platform/screens/challenges/match/Challenger.h"
 #include "platform/screens/challenges/match/MatchStage.h"
 #include "platform/screens/challenges/match/MatchTimer.h"
+#include "platform/screens/challenges/rows/ChallengerDetails.h"
 #include "platform/ui/Screen.h"
 
 namespace wb::platform {
@@ -88,8 +89,8 @@ void ChallengeMatchUI::EndSearch(bool inClearsOpponent) {
     ForgetOpponent();
     if (mRetryButton->IsVisible()) return;
     StopSearch();
-    if (inClearsOpponent)
-        ShowOpponent(ChallengerDetailsServerResponse({.mName = GetLocalizedString("chlng_opponent")}));
+    // Only the picture goes: the card goes on naming whom it named.
+    if (inClearsOpponent) mStage->Opponent().SetPicture({});
     ShowOffer(Offer::eRetry);
 }
 
