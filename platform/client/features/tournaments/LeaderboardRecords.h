@@ -59,7 +59,7 @@ struct LeaderboardElementWinners : LeaderboardElement {
 
 template <class Element>
 struct LeaderboardPage : ServerBasicData {
-    int mCount = 0;  // of the whole leaderboard
+    int mCount = 0;                                    // of the whole leaderboard
     std::optional<std::vector<Element>> mLeaderboard;  // none when the reply has no list
 
     void Fields(json::Visitor& field) override {

@@ -90,9 +90,8 @@ void TournamentResultUI::SubmitScoreToServer() {
         if (!entry) entry = held;
         if (entry) ReportRank(race, *entry);
     };
-    SDK().Tournaments().SubmitTournamentScore(RaceScore(race), race.TimeTakenInSeconds(), race.LevelNo(),
-                                              race.Scores(), race.GameStartTimestamp(), race.GameEndTimestamp(),
-                                              std::move(onReply));
+    SDK().Tournaments().SubmitTournamentScore(RaceScore(race), race.TimeTakenInSeconds(), race.LevelNo(), race.Scores(),
+                                              race.GameStartTimestamp(), race.GameEndTimestamp(), std::move(onReply));
 }
 
 void TournamentResultUI::OnScoreSubmitted(RequestStatus inStatus, const TournamentLeaderboard* inReply) {
