@@ -2,6 +2,8 @@ import QtQuick
 
 // Dims its parent, swallows input and shows a spinner. Hidden until the controller shows it; goes in `overlays`.
 Rectangle {
+    property alias degreesPerSecond: spinner.degreesPerSecond
+
     anchors.fill: parent
     color: Theme.scrim
     visible: false
