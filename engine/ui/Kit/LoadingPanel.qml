@@ -8,8 +8,6 @@ Rectangle {
     color: Theme.scrim
     visible: false
 
-    property alias degreesPerSecond: spinner.degreesPerSecond
-
     InputShield { anchors.fill: parent }
     Spinner { id: spinner; anchors.centerIn: parent; size: Theme.avatarSize }
 }
