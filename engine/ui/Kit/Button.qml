@@ -22,6 +22,8 @@ Pressable {
     property alias captionName: caption.objectName
     // How much of the caption shows while the button is disabled.
     property real disabledOpacity: 0.7
+    // Set, a disabled button keeps its own colour at this opacity instead of turning grey.
+    property real disabledFillOpacity: -1
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: compact ? Theme.compactHeight : Theme.controlHeight
@@ -33,7 +35,8 @@ Pressable {
     background: Plate {
         radius: button.radius
         slant: button.slant
-        color: !button.enabled ? Theme.faded(Theme.raised, 0.6 * button.color.a)
+        color: !button.enabled ? (button.disabledFillOpacity >= 0 ? Theme.faded(button.color, button.disabledFillOpacity * button.color.a)
+                                                                  : Theme.faded(Theme.raised, 0.6 * button.color.a))
              : button.down ? Qt.tint(button.color, "#26000000")
              : button.hovered ? Qt.tint(button.color, "#1fffffff") : button.color
         border { width: button.borderColor.a > 0 ? Theme.stroke : 0; color: button.enabled ? button.borderColor : Theme.line }
