@@ -262,6 +262,30 @@ TEST_F(Dialogs, ABanCountdownTakesOneSecondAFrame) {
     EXPECT_FALSE(IsShown("BanUI/durationPanel"));
 }
 
+// A ban that has run out by its opening ends at its next whole second, which its carried part of a second brings
+// nearer; the length in days is read again at every opening, also one without a ban to show.
+TEST_F(Dialogs, ABanOpenedWithNoTimeLeftEndsAtItsNextSecond) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    settings.mBanDurationInSeconds = 3 * 86400;
+    Show(eBanUI, BanUIData{.mRemainingTime = TimeSpan::FromSeconds(30), .mBanType = BanType::eTemporaryGameBan});
+    // Half a second after a step, so that half a second is carried.
+    const std::string before = TextOf("BanUI/duration");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("BanUI/duration") != before; }, 1.1));
+    RunFor(0.5);
+    const std::string counting = TextOf("BanUI/duration");
+    Stack().OnClose();
+
+    settings.mBanDurationInSeconds = 5 * 86400;
+    Stack().DisplayUI(eBanUI);
+    EXPECT_EQ(TextOf("BanUI/description"), FormatLocalized("temp_ban_desc", 5));
+    Stack().OnClose();
+
+    Stack().DisplayUI(eBanUI, BanUIData{.mBanType = BanType::eTemporaryGameBan});
+    Frames(3);
+    EXPECT_EQ(TextOf("BanUI/duration"), counting);
+    EXPECT_TRUE(RunUntil([&] { return TextOf("BanUI/duration") == GetLocalizedString("ban_lifted"); }, 0.6));
+}
+
 TEST_F(Dialogs, TheGameIconHidesWhileItLoadsAndStaysWhenTheNextCannotBeHad) {
     server.AddRoute("/icon", [png = ui::Picture::Filled(16, 16, {1, 0, 0}).EncodePng()](const sandbox::HttpRequest&) {
         return sandbox::HttpResponse{.body = png};
