@@ -1,5 +1,6 @@
 #include "platform/client/features/social/ChatRecords.h"
 #include "platform/client/features/wallet/CashInResult.h"
+#include "platform/engagement/analytics/AnalyticPrefKey.h"
 #include "platform/engagement/analytics/AnalyticsManager.h"
 #include "platform/engagement/analytics/GameForAnalytics.h"
 #include "platform/engagement/analytics/LocalyticsManager.h"
@@ -81,6 +82,15 @@ TEST_F(Analytics, AttributesAreWorkedOutAndNeverEmpty) {
                     R"(New Impression {"promo_impression":"NA"})", R"(New Button Taps {"buttons":"NA"})",
                     R"(New Registration {"step":"age_confirmation_denied"})",
                     R"(New Registration {"step":"sms_permission_deny"})"));
+}
+
+TEST_F(Analytics, TheTournamentDimensionReadsNAOnlyWhenNoTournamentIsKept) {
+    AnalyticsManager::SharedInstance().TriggerButtonTapEvent("x");
+    const auto dimension3 = [&] { return recorder.Dimensions().at(3); };
+    EXPECT_EQ(dimension3(), "com.velquin.zorvanethreewakeblitz_NA");
+    storage::prefs::SetString(AnalyticPrefKey::kPrefAnalyticCustDimTournamnetId, "");
+    AnalyticsManager::SharedInstance().TriggerButtonTapEvent("x");
+    EXPECT_EQ(dimension3(), "com.velquin.zorvanethreewakeblitz_");
 }
 
 TEST_F(Analytics, TheEndOfTheTournamentOutranksTheReasonOfTheGame) {
