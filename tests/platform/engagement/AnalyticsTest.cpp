@@ -111,6 +111,13 @@ TEST_F(Analytics, TheEndOfTheTournamentOutranksTheReasonOfTheGame) {
 
 TEST_F(Analytics, MilestonesCountTournamentsAcrossRuns) {
     SecureRank("t1", 4, 1200);
+    EXPECT_EQ(storage::prefs::GetInt("file_delete_userdata", -1), -1) << "nothing was there to delete";
+    Restart();
+    EXPECT_EQ(UserAnalyticsProgressManager::SharedInstance().GetTournamentProgress("t1"), nullptr)
+        << "the first progress file found is taken for an older build's and deleted";
+    EXPECT_EQ(storage::prefs::GetInt("file_delete_userdata"), 1);
+
+    SecureRank("t1", 4, 1200);
     SecureRank("t1", 1, 1500);
     Restart();
     SecureRank("t1", 12, 1100);
