@@ -1,5 +1,6 @@
 #include "platform/client/features/social/ChatRecords.h"
 #include "platform/client/features/wallet/CashInResult.h"
+#include "platform/engagement/analytics/AnalyticPrefKey.h"
 #include "platform/engagement/analytics/AnalyticsManager.h"
 #include "platform/engagement/analytics/GameForAnalytics.h"
 #include "platform/engagement/analytics/LocalyticsManager.h"
@@ -83,6 +84,15 @@ TEST_F(Analytics, AttributesAreWorkedOutAndNeverEmpty) {
                     R"(New Registration {"step":"sms_permission_deny"})"));
 }
 
+TEST_F(Analytics, TheTournamentDimensionReadsNAOnlyWhenNoTournamentIsKept) {
+    AnalyticsManager::SharedInstance().TriggerButtonTapEvent("x");
+    const auto dimension3 = [&] { return recorder.Dimensions().at(3); };
+    EXPECT_EQ(dimension3(), "com.velquin.zorvanethreewakeblitz_NA");
+    storage::prefs::SetString(AnalyticPrefKey::kPrefAnalyticCustDimTournamnetId, "");
+    AnalyticsManager::SharedInstance().TriggerButtonTapEvent("x");
+    EXPECT_EQ(dimension3(), "com.velquin.zorvanethreewakeblitz_");
+}
+
 TEST_F(Analytics, TheEndOfTheTournamentOutranksTheReasonOfTheGame) {
     SignIn();
     AnalyticsManager::SharedInstance();
@@ -100,6 +110,13 @@ TEST_F(Analytics, TheEndOfTheTournamentOutranksTheReasonOfTheGame) {
 }
 
 TEST_F(Analytics, MilestonesCountTournamentsAcrossRuns) {
+    SecureRank("t1", 4, 1200);
+    EXPECT_EQ(storage::prefs::GetInt("file_delete_userdata", -1), -1) << "nothing was there to delete";
+    Restart();
+    EXPECT_EQ(UserAnalyticsProgressManager::SharedInstance().GetTournamentProgress("t1"), nullptr)
+        << "the first progress file found is taken for an older build's and deleted";
+    EXPECT_EQ(storage::prefs::GetInt("file_delete_userdata"), 1);
+
     SecureRank("t1", 4, 1200);
     SecureRank("t1", 1, 1500);
     Restart();
