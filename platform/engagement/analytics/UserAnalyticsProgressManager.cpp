@@ -57,6 +57,8 @@ void UserAnalyticsProgressManager::LoadCurrentProgress() {
 void UserAnalyticsProgressManager::SaveAnalyticalProgress() const {
     FileUtilities::SaveToFile(json::Serialize(mAnalyticalProgress), kAnalyticsUserProgressFileName,
                               EncryptionType::eNone);
+    // The file is this build's own from now on: the next load must not take it for an older build's and delete it.
+    storage::prefs::SetInt("file_delete_userdata", 1);
 }
 
 const IndividualTournamentProgress* UserAnalyticsProgressManager::GetTournamentProgress(

@@ -110,13 +110,16 @@ TEST_F(Analytics, TheEndOfTheTournamentOutranksTheReasonOfTheGame) {
 }
 
 TEST_F(Analytics, MilestonesCountTournamentsAcrossRuns) {
-    SecureRank("t1", 4, 1200);
-    EXPECT_EQ(storage::prefs::GetInt("file_delete_userdata", -1), -1) << "nothing was there to delete";
+    // An older build's file goes once, at the first load that finds it.
+    storage::Write("anltycs_junk_data.json", R"({"TournamentsProgress": {"t9": {"Attempt": 7}}})");
     Restart();
-    EXPECT_EQ(UserAnalyticsProgressManager::SharedInstance().GetTournamentProgress("t1"), nullptr)
-        << "the first progress file found is taken for an older build's and deleted";
+    EXPECT_EQ(UserAnalyticsProgressManager::SharedInstance().GetTournamentProgress("t9"), nullptr);
     EXPECT_EQ(storage::prefs::GetInt("file_delete_userdata"), 1);
+    storage::prefs::SetInt("file_delete_userdata", -1);
+    Restart();
+    EXPECT_EQ(storage::prefs::GetInt("file_delete_userdata", -1), -1) << "nothing was there to delete";
 
+    // What this build saves is its own, and the next run keeps it.
     SecureRank("t1", 4, 1200);
     SecureRank("t1", 1, 1500);
     Restart();
