@@ -19,7 +19,6 @@ void RecentLikesUI::OnInitialize(UserinterfaceType, const Payload&) {
     mLoading->Show();
     mList->ClearCells();
     mRecentLikeHandler = std::make_unique<RecentLikeHandler>();
-    mList->Refill(mRecentLikeHandler.get());
     Follow(mRecentLikeHandler->OnPageAnswered, &RecentLikesUI::OnPageAnswered);
     mRecentLikeHandler->APICall();
 }
@@ -30,12 +29,14 @@ void RecentLikesUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
     if (!mRecentLikeHandler->IsProcessing()) mLoading->Hide();
 }
 
-void RecentLikesUI::OnPageAnswered(bool inSucceeded) {
+void RecentLikesUI::OnPageAnswered(bool inSucceeded, int inFirst) {
     mLoading->Hide();
     if (!inSucceeded) return;
-    mNoLikesText->SetVisible(mRecentLikeHandler->TotalLikersCount() == 0);
     mList->SetTotalCount(mRecentLikeHandler->TotalLikersCount());
-    mList->RefreshCells();
+    // A later page fills only the rows that waited for it: the others keep what the player did on them.
+    if (inFirst > 0) return mList->RefreshCells(inFirst);
+    mNoLikesText->SetVisible(mRecentLikeHandler->TotalLikersCount() == 0);
+    mList->Refill(mRecentLikeHandler.get());
 }
 
 }  // namespace wb::platform
