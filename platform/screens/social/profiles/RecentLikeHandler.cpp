@@ -23,7 +23,10 @@ void RecentLikeHandler::OnPage(RequestStatus inStatus, const LikersResponse* inR
     if (inStatus == RequestStatus::eExpired) return;  // it is sent again
     mIsProcessing = false;
     const int first = static_cast<int>(mLikerResponse.size());
-    if (IsOk(inStatus, inReply)) Append(*inReply);
+    if (IsOk(inStatus, inReply)) {
+        Append(*inReply);
+        OnTotalLikerCountChange.Raise(mTotalLikeCount);
+    }
     OnPageAnswered.Raise(IsOk(inStatus, inReply), first);
 }
 

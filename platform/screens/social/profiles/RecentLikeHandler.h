@@ -20,6 +20,8 @@ public:
     int TotalLikersCount() const { return mTotalLikeCount; }
     bool IsProcessing() const { return mIsProcessing; }
 
+    /// The total number of likers, as a reply that brought its page told it.
+    Event<int> OnTotalLikerCountChange;
     /// A request has ended: true when it brought its page, and the index that the page starts at.
     Event<bool, int> OnPageAnswered;
 

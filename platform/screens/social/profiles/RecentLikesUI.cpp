@@ -19,6 +19,7 @@ void RecentLikesUI::OnInitialize(UserinterfaceType, const Payload&) {
     mLoading->Show();
     mList->ClearCells();
     mRecentLikeHandler = std::make_unique<RecentLikeHandler>();
+    Follow(mRecentLikeHandler->OnTotalLikerCountChange, &RecentLikesUI::OnTotalLikerCountChange);
     Follow(mRecentLikeHandler->OnPageAnswered, &RecentLikesUI::OnPageAnswered);
     mRecentLikeHandler->APICall();
 }
@@ -32,9 +33,9 @@ void RecentLikesUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
 void RecentLikesUI::OnPageAnswered(bool inSucceeded, int inFirst) {
     mLoading->Hide();
     if (!inSucceeded) return;
-    mList->SetTotalCount(mRecentLikeHandler->TotalLikersCount());
     // A later page fills only the rows that waited for it: the others keep what the player did on them.
     if (inFirst > 0) return mList->RefreshCells(inFirst);
+    mList->SetTotalCount(mRecentLikeHandler->TotalLikersCount());
     mNoLikesText->SetVisible(mRecentLikeHandler->TotalLikersCount() == 0);
     mList->Refill(mRecentLikeHandler.get());
 }

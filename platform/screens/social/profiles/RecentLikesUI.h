@@ -17,6 +17,7 @@ private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisplay(DisplayComplete) override {}  // the screens below are left as they are
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnTotalLikerCountChange(int inCount) { mList->SetTotalCount(inCount); }
     void OnPageAnswered(bool inSucceeded, int inFirst);
 
     std::unique_ptr<RecentLikeHandler> mRecentLikeHandler;
