@@ -51,8 +51,8 @@ TEST_F(Discovery, PlayersFillRowsOfOneAndTwoInTurn) {
         int players;
         std::vector<const char*> bubbles;  // the players by row and place: middle; left, right; middle; ...
     };
-    const Case cases[] = {{1, {}}, {2, {"P0"}}, {3, {"P0", "P1", "P2"}}, {4, {"P0", "P1", "P2"}},
-                          {5, {"P0", "P1", "P2", "P3"}}};
+    const Case cases[] = {
+        {1, {}}, {2, {"P0"}}, {3, {"P0", "P1", "P2"}}, {4, {"P0", "P1", "P2"}}, {5, {"P0", "P1", "P2", "P3"}}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.players);
         json::Array players;
