@@ -8,6 +8,7 @@ Pressable {
 
     property color color: Theme.raised
     property color textColor: Theme.text
+    property color disabledTextColor: Theme.muted
     property color borderColor: Theme.game ? Qt.lighter(color, 1.35) : "transparent"
     property string glyph
     property string picture
@@ -44,7 +45,7 @@ Pressable {
     contentItem: Item {
         id: face
 
-        readonly property color tone: button.enabled ? button.textColor : Theme.muted
+        readonly property color tone: button.enabled ? button.textColor : button.disabledTextColor
         readonly property real lead: icon.visible ? icon.width + (button.text ? button.size * 0.35 : 0) : 0
 
         implicitWidth: lead + Math.ceil(button.rich ? caption.implicitWidth : metrics.advanceWidth) + (button.text ? 2 : 0)
