@@ -131,6 +131,17 @@ TEST_F(EngagementClient, AFailedBatchIsSentAgainEvenAfterARestart) {
     EXPECT_THAT(Batches(110), ElementsAre("abcd", "abcd", "efgh"));
 }
 
+TEST_F(EngagementClient, ARefusedBatchOrEventIsNotSentAgain) {
+    engagement.SetConfig("events", json::Parse(R"({"triggers": ["T"]})"));
+    Register();
+    engagement.Script(110, EngagementServer::Refusal(110));
+    engagement.Script(102, EngagementServer::Refusal(102));
+    Send({"a", "b", "c", "d", "T"});
+    Send({"e", "f", "g", "h"});
+    EXPECT_THAT(Batches(110), ElementsAre("abcd", "efgh"));
+    EXPECT_THAT(Batches(102), ElementsAre("T"));
+}
+
 TEST_F(EngagementClient, ALongOutageLosesNoEvent) {
     constexpr int kEvents = 600;
     phone.isOffline = true;
