@@ -125,11 +125,12 @@ void MainMenuSocial::UpdateFriendRequests(const Requests&, const Requests& reque
     ShowRequestCount(mFriendRequestCells.Count());
 }
 
+// Shown again after a failed answer, the badge keeps the count it had.
 void MainMenuSocial::ShowNewRequestObject(bool show) {
+    if (show) return mNewRequestCount->Show();
     const auto isUnanswered = [](const FriendRequestScrollItem* row) { return !row->ButtonTapped(); };
     ShowRequestCount(
         static_cast<int>(std::count_if(mFriendRequestCells.begin(), mFriendRequestCells.end(), isUnanswered)));
-    if (show) mNewRequestCount->Show();
 }
 
 void MainMenuSocial::ShowRequestCount(int inCount) {
