@@ -111,7 +111,7 @@ void MainMenuSocial::OverlayUIClosed(UserinterfaceType fromUI, const Payload&) {
     if (fromUI == UserinterfaceType::eFriendsProfile) {
         if (mSelectedTab == SocialTabType::eFriends) mPanelFriends->Refill();
     } else if (fromUI != UserinterfaceType::eGlobalChatUI && mSelectedTab == SocialTabType::eContacts) {
-        return mPanelContacts->CheckContacts();
+        return mPanelContacts->CheckContacts(/*inAgain*/ true);
     }
     // What it was loading for has been dropped under that screen.
     if (isLoading) OnClickTab(mSelectedTab);

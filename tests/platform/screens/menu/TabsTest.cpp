@@ -516,6 +516,26 @@ TEST_F(Tabs, ContactsFollowThePermission) {
     EXPECT_EQ(TextOf("ContactScrollItem/name"), "Didi");
 }
 
+// Looked at again as a screen above closes, the contacts show the text that the permission now calls for and keep
+// the other; a tap on the sub-tab starts from neither.
+TEST_F(Tabs, ContactsLookedAtAgainKeepTheTextTheyShowed) {
+    phone.permission = PermissionStatus::ePermissionDenied;
+    Open("social");
+    ASSERT_TRUE(IsShown("denied"));
+    ASSERT_FALSE(IsShown("blocked"));
+
+    Show(eInviteContactUI);
+    phone.permission = PermissionStatus::ePermissionBlocked;
+    CloseTop();
+    Rest();
+    EXPECT_TRUE(IsShown("blocked"));
+    EXPECT_TRUE(IsShown("denied"));
+
+    Tap("contactsTab");
+    EXPECT_TRUE(IsShown("blocked"));
+    EXPECT_FALSE(IsShown("denied"));
+}
+
 TEST_F(Tabs, SocialFadesTheCaptionsOfTheSubTabsNotChosen) {
     Open("social", "friendsTab");
     const auto alphas = [this] {
