@@ -53,6 +53,12 @@ TEST_F(GameServer, ARequestIsANumberAndAnEnvelope) {
     Frames(3);
     EXPECT_EQ(Sent("data"), "");
 
+    client.getSponsorConfiguration({});
+    Frames(3);
+    EXPECT_EQ(Sent("message_type"), "112");
+    EXPECT_TRUE(json::Parse(Sent("data")).Contains("common"));
+    EXPECT_FALSE(json::Parse(Sent("data")).Contains("message_data"));
+
     client.FCQueryRecord("7", "other", {});
     Frames(3);
     EXPECT_EQ(json::Write(SentPayload()), "{}");
