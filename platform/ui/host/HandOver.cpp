@@ -92,8 +92,7 @@ void VelquinMirvoSDK::ShowResult(UserinterfaceType inType, Payload inData) {
         mIsResultOnItsWay = false;
         ShowSdkHud();
         storage::prefs::SetInt("dontpromo", 1);
-        // A result that replaces the one before it finds its main menu still there.
-        if (!IsUIAlreadyOnDisplay(eMainMenu)) DisplayUI(eMainMenu);
+        DisplayUI(eMainMenu);
         DisplayUI(inType, inData);
     }));
 }

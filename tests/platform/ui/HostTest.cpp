@@ -139,7 +139,9 @@ TEST_F(HostTest, AChallengeRaceStartsWithItsOwnPatternAndReplacesAnOldResult) {
     Host().SubmitScore({.inScore = 400});
     Frames(2);
     EXPECT_EQ(Top(), eChallengeResultUI);
-    EXPECT_EQ(Stack().Find(eMainMenu)->CanvasSortingOrder(), 301) << "one main menu under one result";
+    EXPECT_EQ(Stack().Find(eMainMenu)->CanvasSortingOrder(), 302) << "a fresh main menu under the new result";
+    EXPECT_EQ(Screen(eChallengeResultUI).CanvasSortingOrder(), 303);
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eMainMenu), 3);
     const auto result = Screen(eChallengeResultUI).data.Or<ChallengeResultUIData>();
     EXPECT_TRUE(result.mScore == 400 && result.mShoulSubmitScore && result.mChallengeInfo.RoomID() == "room");
 }
