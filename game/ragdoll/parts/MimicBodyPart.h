@@ -35,7 +35,10 @@ public:
     MimicTransformationMode transformationMode = MimicTransformationMode::LocalRotation;
 
 private:
-    void OnCreated() override { setTarget(m_target); }
+    void OnCreated() override {
+        setBlendWeight(m_blendWeight);  // a template may give any number
+        setTarget(m_target);
+    }
     bool IsIdle() const { return !m_target || m_blendWeight <= 0; }
 
     Handle<BodyPart> m_target;

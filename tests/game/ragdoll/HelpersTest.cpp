@@ -1,3 +1,4 @@
+#include "engine/core/Template.h"
 #include "game/ragdoll/helpers/AnimationHelpers.h"
 #include "game/ragdoll/helpers/GUIHelpers.h"
 #include "game/ragdoll/helpers/StringHelpers.h"
@@ -134,6 +135,13 @@ TEST_F(RagdollHelpers, AFollowerWithoutATargetCollidesItself) {
     hand.generatedCollider()->SetEnabled(false);
     hand.mimic().setTarget(nullptr);
     EXPECT_TRUE(hand.generatedCollider()->IsEnabled());
+
+    // A weight written in a template is held within 0 to 1 as well.
+    const Object& stored =
+        Template::Define("Tests/EagerFollower",
+                         R"({ "components": [ { "type": "MimicBodyPart", "m_blendWeight": 1.7 } ] })")
+            .Instantiate();
+    EXPECT_EQ(stored.Get<MimicBodyPart>()->blendWeight(), 1);
 }
 
 TEST(RagdollVectors, ProjectionsMoveByTheDistanceAndTiesGoForward) {
