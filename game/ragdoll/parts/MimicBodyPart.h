@@ -50,6 +50,8 @@ private:
 /// Passes the contacts of its object on to the listeners on another.
 class CollisionBroadcaster : public Component, public physics::ContactListener {
 public:
+    void Configure(Fields& field) override;
+
     void OnContactBegan(const physics::Contact& contact) override {
         Forward(&ContactListener::OnContactBegan, contact);
     }

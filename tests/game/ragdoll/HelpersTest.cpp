@@ -136,12 +136,13 @@ TEST_F(RagdollHelpers, AFollowerWithoutATargetCollidesItself) {
     hand.mimic().setTarget(nullptr);
     EXPECT_TRUE(hand.generatedCollider()->IsEnabled());
 
-    // A weight written in a template is held within 0 to 1 as well.
-    const Object& stored =
-        Template::Define("Tests/EagerFollower",
-                         R"({ "components": [ { "type": "MimicBodyPart", "m_blendWeight": 1.7 } ] })")
-            .Instantiate();
+    // A weight written in a template is held within 0 to 1 as well, and a stored forwarder knows where to.
+    const Object& stored = Template::Define("Tests/EagerFollower", R"({
+        "components": [ { "type": "MimicBodyPart", "m_blendWeight": 1.7 } ],
+        "children": [ { "name": "Twin", "components": [ { "type": "CollisionBroadcaster", "target": ".." } ] } ] })")
+                               .Instantiate();
     EXPECT_EQ(stored.Get<MimicBodyPart>()->blendWeight(), 1);
+    EXPECT_EQ(stored.Child(0).Get<CollisionBroadcaster>()->target, &stored);
 }
 
 TEST(RagdollVectors, ProjectionsMoveByTheDistanceAndTiesGoForward) {
