@@ -230,6 +230,27 @@ TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndASecondKillTakesTheCharacter)
     EXPECT_FALSE(biped);
 }
 
+TEST_F(Bipeds, TheShortSwitchOffPutsAwayOnlyTheSimulatedCopy) {
+    const Handle<Biped> biped = MakeCharacter();
+    biped->EnableRagdoll();
+    const std::size_t joints = CountJoints(*biped);
+    ASSERT_GT(joints, 0u);
+    Object& copy = Object::Create("Simulated Copy");
+    biped->m_ragdollHierarchy = {&copy};
+
+    biped->DisableRagdoll(DisableRagdollMode::Normal);
+    EXPECT_FALSE(copy.IsActiveSelf());
+    EXPECT_FALSE(biped->isRagdoll());
+    EXPECT_FALSE(biped->IsEnabled());
+    EXPECT_FALSE(biped->mimic().IsEnabled());
+    EXPECT_EQ(CountJoints(*biped), joints);
+
+    // Nothing was kept as the previous ragdoll, so a kill has nothing to take.
+    biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
+    Frame();
+    EXPECT_TRUE(biped);
+}
+
 TEST_F(Bipeds, AnArmSwitchedOffAfterItsDuplicateStaysInItsSocket) {
     Biped& biped = MakeCharacter();
     BodyPart& forearm = *biped.leftForearm;
