@@ -142,7 +142,9 @@ TEST_F(Dialogs, AnExpiredSessionIgnoresTheBackKeyAndClosesOnceRefreshed) {
     EXPECT_TRUE(Result().Or<SessionExpiredResult>().SessionRefreshed());
 }
 
-TEST_F(Dialogs, ASessionRefreshedFromUnderTheNoNetworkDialogClosesBoth) {
+// Renewed while the no-network dialog lies above it, the session leaves the dialog standing; its next refresh closes
+// it with the news.
+TEST_F(Dialogs, ASessionRefreshedFromUnderTheNoNetworkDialogLeavesItForTheNextRefresh) {
     server.ExpireTokens();
     AskForBalance();
     server.SetOffline(true);
@@ -151,6 +153,11 @@ TEST_F(Dialogs, ASessionRefreshedFromUnderTheNoNetworkDialogClosesBoth) {
     ASSERT_EQ(Top(), eNoNetworkDialog);
     server.SetOffline(false);
     Tap("NoNetworkSDKUI/retry");
+    Rest();
+    ASSERT_EQ(Top(), eSessionExpiredDialog);
+    EXPECT_FALSE(IsBackAtOpener());
+
+    Tap("SessionExpiredSDKUI/refresh");
     Rest();
     EXPECT_TRUE(IsBackAtOpener());
     EXPECT_TRUE(Result().Or<SessionExpiredResult>().SessionRefreshed());
