@@ -40,6 +40,7 @@ TEST_F(RagdollHelpers, AChainSharesLimitsAndMassByLengthOrEquallyWithoutOne) {
     chain.DistributeMassToChainParts(3);
     EXPECT_FLOAT_EQ(parts[2]->mass, 10.0f / 3 + 1);
     EXPECT_THROW(BodyPartChain({}, parts[0], {}), std::out_of_range);
+    EXPECT_TRUE(BodyPartChain::GetDefaultSpineChain().EnableRagdoll().empty()) << "a chain still being filled";
 }
 
 TEST_F(RagdollHelpers, NameSpacesAreIgnoredOnlyWhenAsked) {
