@@ -38,9 +38,9 @@ void GroupChatScreen::ShowRules(const std::vector<std::string>& inKeys) {
 }
 
 void GroupChatScreen::UpdateInput() {
-    const bool canWrite = Handler() && !mBanPanel->IsVisible();
-    Composer().RootWidget().SetVisible(canWrite);
-    mAdminComposer->RootWidget().SetVisible(canWrite && Host().PlayerProfile() && Host().PlayerProfile()->Admin());
+    // An admin's own field stays under a chat ban.
+    Composer().RootWidget().SetVisible(Handler() && !mBanPanel->IsVisible());
+    mAdminComposer->RootWidget().SetVisible(Handler() && Host().PlayerProfile() && Host().PlayerProfile()->Admin());
 }
 
 void GroupChatScreen::SendNewChatMessage(bool inAsAdmin) {
@@ -80,10 +80,11 @@ void GroupChatScreen::PlayerBan(BanType inType, TimeSpan inRemaining) {
     using enum BanType;
     const bool isBanned = inType != eNone && inType != eChatBanProposed && inType != eGameBanProposed;
     mBanPanel->SetVisible(isBanned);
-    mBanPanelDuration->SetVisible(inType == eTemporaryChatBan);
     UpdateInput();
-    if (inType != eTemporaryChatBan) mBanCountdown.Stop();
+    // No ban, or only a proposed one, leaves a running countdown be: it still ends by asking for the balance.
     if (!isBanned) return;
+    mBanPanelDuration->SetVisible(inType == eTemporaryChatBan);
+    if (inType != eTemporaryChatBan) mBanCountdown.Stop();
 
     const bool isPermanent = inType == ePermanentChatBan || inType == eWithdrawBan;
     // Single precision, a division at a time: past 2^24 seconds a second more may not make a day more.

@@ -34,7 +34,9 @@ private:
     Handle<ChatComposer> mAdminComposer;
     Handle<ui::Widget> mBanPanel;
     Handle<ui::Label> mBanPanelDuration;
-    Countdown mBanCountdown{Countdown::Carried{}};  // keeps the part of a second between tellings
+    // It keeps the part of a second between tellings, and starts the screen's life a second full, so the very first
+    // countdown tells the time left on its first frame. A long frame takes one second only.
+    Countdown mBanCountdown{Countdown::Carried{.mFirstElapsed = 1, .mOneSecondAFrame = true}};
 };
 
 }  // namespace wb::platform

@@ -21,7 +21,8 @@ private:
     void ShowRoomState();
 
     TournamentChatRoomData mUIData;
-    Countdown mNextState{Countdown::Carried{}};  // its part of a second runs on from one state to the next
+    // Its part of a second runs on from one state to the next; a long frame takes one second only.
+    Countdown mNextState{Countdown::Carried{.mOneSecondAFrame = true}};
 };
 
 WB_REGISTER_COMPONENT(TournamentChatUI);

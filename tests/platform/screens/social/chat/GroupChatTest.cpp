@@ -339,8 +339,7 @@ TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
     server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
     Show(eGlobalChatUI);
     EXPECT_FALSE(IsShown("composer"));
-    EXPECT_EQ(TextOf("ban/duration"), "") << "the time left is first told after a second";
-    RunFor(2);
+    // The screen's first countdown tells the time left on its first frame.
     EXPECT_THAT(TextOf("ban/duration"), testing::StartsWith(GetLocalizedString("ban_lift_in") + ":\n"));
     const int impressions = witness->impressions;
     EXPECT_GE(impressions, 1);
@@ -353,6 +352,27 @@ TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
     Rest();
     EXPECT_FALSE(IsShown("ban"));
     EXPECT_TRUE(CanTap("composer/send"));
+}
+
+// A temporary chat ban that is already over at opening is told lifted within a second, and the balance is asked for
+// again; while the server still tells the ban, that repeats once a second, not every frame.
+TEST_F(GroupChat, ABanOverAtOpeningIsToldLiftedWithinASecond) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    settings.mBanChatDurationInSeconds = 0;
+    server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
+    Host().GetBalanceInfo();
+    Settle();
+    server.ClearReceived();
+    Host().SetSDKVisibleStatus(true);
+    Host().DisplayUI(eGlobalChatUI);
+    Frames(2);
+    EXPECT_EQ(TextOf("ban/duration"), GetLocalizedString("ban_lifted"));
+    Settle();
+    // One at the opening, one as the ban is lifted.
+    EXPECT_EQ(server.Received(ServerMessageType::eGetPlayerBalanceData).size(), 2);
+    RunFor(3.01);
+    Settle();
+    EXPECT_EQ(server.Received(ServerMessageType::eGetPlayerBalanceData).size(), 5);
 }
 
 // A temporary chat ban tells its length in whole days, rounded up in single precision.
