@@ -118,6 +118,9 @@ void PersonalChatUI::ReInitialize(const ChatThreadInfo& inThread) {
 void PersonalChatUI::Reload() {
     mChatThreadData.mBlockerAccountID = kCheckIfIBlocked;
     mChatThreadData.mShouldOpenMoreGamesPanel = false;
+    // What the inbox alone tells of a conversation is not carried into the fresh copy.
+    mChatThreadData.mPendingChallengeCount = 0;
+    mChatThreadData.mLatestMessageSender.clear();
     Load(true);
 }
 

@@ -14,6 +14,8 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
+    Routine OpenGlobalRoom();
     void OnResume() override { GetAnnouncements(); }
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisabled() override { ui::KillTweens(*mMicroPhoneIcon); }
@@ -38,12 +40,24 @@ void GlobalChatUI::Bind(ui::View& view) {
     mMicroPhoneIcon = view.Item("microphone");
 }
 
+// The room itself opens at the end of the display's first frame, after the balance and the announcements are asked.
 void GlobalChatUI::OnInitialize(UserinterfaceType, const Payload&) {
-    const ChatRoom room{SDK().MirvoSDKSettings().GlobalChatRoomId(), ChatRoomType::eGlobalChatRoom};
-    OpenRoom(std::make_unique<ChatRoomMessageHandler>(room));
     WatchBan();
+    CloseRoom();
     mAnnouncementStrip->Hide();
     GetAnnouncements();
+}
+
+void GlobalChatUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    inDisplayCompleteCallback();
+    StartRoutine(OpenGlobalRoom());
+}
+
+Routine GlobalChatUI::OpenGlobalRoom() {
+    co_await EndOfFrame();
+    const ChatRoom room{SDK().MirvoSDKSettings().GlobalChatRoomId(), ChatRoomType::eGlobalChatRoom};
+    OpenRoom(std::make_unique<ChatRoomMessageHandler>(room));
+    UpdateInput();
     Events().OnOpenChatUI(room.mRoomId, room.mRoomType);
 }
 

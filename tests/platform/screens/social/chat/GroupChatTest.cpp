@@ -50,6 +50,23 @@ TEST_F(GroupChat, TwoPlayersTalk) {
               server.Query("SELECT MAX(id) AS id FROM chat").Items()[0]["id"].ToText());
 }
 
+// The balance and the announcements are asked first; the room's first page only at the end of the display's frame.
+TEST_F(GroupChat, TheGlobalRoomAsksForItsFirstPageAfterTheBalanceAndTheAnnouncements) {
+    Post(ravi, "Hello");
+    server.ClearReceived();
+    Show(eGlobalChatUI);
+    std::vector<int> asked;
+    for (const auto& request : server.Received()) {
+        using enum ServerMessageType;
+        for (const ServerMessageType type : {eGetPlayerBalanceData, eAnnouncements, eGetMessagesForTournament}) {
+            if (request.messageType == static_cast<int>(type) && std::ranges::count(asked, request.messageType) == 0)
+                asked.push_back(request.messageType);
+        }
+    }
+    EXPECT_THAT(asked, testing::ElementsAre(115, 183, 120));
+    EXPECT_EQ(Bubbles(), Texts{"Hello"});
+}
+
 // Leaving marks the room read up to its newest message, though no poll came while it was open. What was typed and not
 // sent is not kept.
 TEST_F(GroupChat, LeavingMarksTheNewestMessageSeenAndDropsTheTypedText) {
