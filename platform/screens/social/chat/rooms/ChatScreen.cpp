@@ -37,6 +37,7 @@ void ChatScreen::Bind(ui::View& view) {
 }
 
 void ChatScreen::Reset() {
+    mPrevPos = -1;
     if (std::exchange(mTypingAccountId, SDK().AccountId()) != SDK().AccountId()) mCacheTypedText.clear();
     GetView().Item("keyboard").Hide();
     SDK().PlatformUtilities().SetUpNativeKeyboardCallbacks();
@@ -106,6 +107,7 @@ void ChatScreen::SaveLastSeenChat() const {
 void ChatScreen::OnFrame() {
     if (!IsOnTop()) mComposer->DropFocus();
     if (!MayPoll()) return;
+    ShowScrollDownButton();
     mTimeRefreshChat += Time::UnscaledDelta();
     const auto period = static_cast<float>(SDK().MirvoSDKSettings().RefreshDuration());
     if (mTimeRefreshChat < period) return;
@@ -115,9 +117,16 @@ void ChatScreen::OnFrame() {
 
 void ChatScreen::OnScrollValueChanged() {
     mReportPanel->Hide();
+}
+
+// Judged again only when the list has moved since.
+void ChatScreen::ShowScrollDownButton() {
+    const float position = mScrollRect->VerticalPosition();
+    if (position == mPrevPos) return;
     const int count = mScrollRect->TotalCount();
     mScrollDownMessagesButton->SetVisible(count >= kFewestRowsToJump &&
-                                          mScrollRect->VerticalPosition() > kRowsUpToJump / static_cast<float>(count));
+                                          position > kRowsUpToJump / static_cast<float>(count));
+    mPrevPos = position;
 }
 
 void ChatScreen::OnClickScrollDown() {

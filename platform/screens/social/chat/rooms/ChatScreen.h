@@ -33,6 +33,7 @@ protected:
     virtual Handle<IChallengeCardHost> CardHost() { return nullptr; }
     virtual void SendChatMessageNew() = 0;
     virtual void OnFirstPage(ServerStatusCode) {}
+    /// Also whether the way back to the newest message follows the list's position.
     virtual bool MayPoll() const { return true; }
     /// Whether what is typed and not sent is kept for the room's next display.
     virtual bool KeepsDrafts() const { return false; }
@@ -64,6 +65,7 @@ private:
     void OnTotalMessageCountChange(int inCount);
     void SaveLastSeenChat() const;
     void OnScrollValueChanged();
+    void ShowScrollDownButton();
     void OnClickScrollDown();
     void ScrollChatToBottom();
 
@@ -78,6 +80,7 @@ private:
     BadWordFilter mBadWordFilter;
     bool mIsInitialize = false;  // the first page has been answered
     float mTimeRefreshChat = 0;  // seconds since the last poll
+    float mPrevPos = -1;         // the list's position when the way back to the newest message was last judged
 
     std::map<std::string, std::string> mCacheTypedText;  // by room, trimmed
     std::string mTypingAccountId;
