@@ -2,10 +2,12 @@ import QtQuick
 
 // Dims its parent, swallows input and shows a spinner. Hidden until the controller shows it; goes in `overlays`.
 Rectangle {
+    property alias degreesPerSecond: spinner.degreesPerSecond
+
     anchors.fill: parent
     color: Theme.scrim
     visible: false
 
     InputShield { anchors.fill: parent }
-    Spinner { anchors.centerIn: parent; size: Theme.avatarSize }
+    Spinner { id: spinner; anchors.centerIn: parent; size: Theme.avatarSize }
 }
