@@ -50,6 +50,9 @@ private:
     void Reload();
     void ShowBlock(Block inBlock);
     void OnClickUnblock();
+    void OnClickProfile() { OpenPartnerProfile(false); }
+    /// From the battle zone's strip: the profile then offers no way into a chat of its own.
+    void OnClickOpponentPic() { OpenPartnerProfile(true); }
     void OpenPartnerProfile(bool inAvoidInfiniteUI);
     void OnClickBackButton();
 
@@ -79,8 +82,8 @@ void PersonalChatUI::Bind(ui::View& view) {
     view.Button("back").Clicked.RemoveAll(this);
     view.Button("back").OnClick(this, &PersonalChatUI::OnClickBackButton);
     view.Button("unblock").OnClick(this, &PersonalChatUI::OnClickUnblock);
-    view.Button("profile").OnClick(this, [this] { OpenPartnerProfile(false); });
-    view.Button("opponent").OnClick(this, [this] { OpenPartnerProfile(true); });
+    view.Button("profile").OnClick(this, &PersonalChatUI::OnClickProfile);
+    view.Button("opponent").OnClick(this, &PersonalChatUI::OnClickOpponentPic);
     mBattleZoneUI = view.Attach<PersonalChatBattleZoneUI>("battleZone");
     MakeTimer(view);
 }
