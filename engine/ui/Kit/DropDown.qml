@@ -9,6 +9,9 @@ Pressable {
     property int index: -1
     property bool open: false
     property bool invalid: false
+    property color textColor: Theme.text
+    property color hintColor: Theme.muted
+    property color arrowColor: Theme.muted
     widgetKind: "dropDown"
     readonly property var listHost: open ? stageAround(drop) : drop
     readonly property bool hasChoice: index >= 0 && index < options.length
@@ -30,13 +33,13 @@ Pressable {
     background: FieldFrame { focused: drop.open || drop.hovered; invalid: drop.invalid }
     contentItem: Label {
         text: drop.hasChoice ? drop.options[drop.index] : drop.text
-        color: drop.hasChoice ? Theme.text : Theme.muted
+        color: drop.hasChoice ? drop.textColor : drop.hintColor
     }
     indicator: Icon {
         x: drop.width - width - Theme.s
         y: (drop.height - height) / 2
         name: drop.open ? "expand_less" : "expand_more"
-        color: Theme.muted
+        color: drop.arrowColor
     }
 
     Loader {

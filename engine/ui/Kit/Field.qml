@@ -14,6 +14,7 @@ T.TextField {
     // Fixed text before the input, such as a dialling code or a currency sign.
     property string prefix
     property bool invalid: false
+    property color hintColor: Theme.faded(Theme.muted, 0.7)
     property int size: Theme.bodySize * 1.08
     readonly property bool focused: activeFocus
     readonly property string widgetKind: "field"
@@ -54,7 +55,7 @@ T.TextField {
         visible: !field.text && !field.preeditText
         text: field.placeholderText
         size: Math.min(field.size, Theme.headingSize)
-        color: Theme.faded(Theme.muted, 0.7)
+        color: field.hintColor
         horizontalAlignment: field.horizontalAlignment
     }
 }

@@ -41,7 +41,7 @@ Pane {
 
     padding: 0
     Layout.fillHeight: false
-    overlays: LoadingPanel { objectName: "loading"; color: Theme.faded(Theme.surface, 0.85) }
+    overlays: LoadingPanel { objectName: "loading"; color: Theme.faded(Theme.surface, 0.85); degreesPerSecond: 360 }
 
     Title { key: "confirm_entry"; centered: true }
     RichLabel {

@@ -176,14 +176,18 @@ struct P2PChallengerDetails {
 };
 
 struct P2PChallengersResponse : ServerBasicData {
-    std::vector<P2PChallengerDetails> mDetails;
+    std::optional<std::vector<P2PChallengerDetails>> mDetails;  // none when the reply has no list
 
     void Fields(json::Visitor& field) override {
         ServerBasicData::Fields(field);
         field("details", mDetails);
     }
 
-    const std::vector<P2PChallengerDetails>& Details() const { return mDetails; }
+    bool HasDetails() const { return mDetails.has_value(); }
+    const std::vector<P2PChallengerDetails>& Details() const {
+        static const std::vector<P2PChallengerDetails> kNone;
+        return mDetails ? *mDetails : kNone;
+    }
 };
 
 }  // namespace wb::platform

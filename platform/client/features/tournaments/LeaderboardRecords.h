@@ -59,8 +59,8 @@ struct LeaderboardElementWinners : LeaderboardElement {
 
 template <class Element>
 struct LeaderboardPage : ServerBasicData {
-    int mCount = 0;  // of the whole leaderboard
-    std::vector<Element> mLeaderboard;
+    int mCount = 0;                                    // of the whole leaderboard
+    std::optional<std::vector<Element>> mLeaderboard;  // none when the reply has no list
 
     void Fields(json::Visitor& field) override {
         ServerBasicData::Fields(field);
@@ -69,7 +69,11 @@ struct LeaderboardPage : ServerBasicData {
     }
 
     int Count() const { return mCount; }
-    const std::vector<Element>& Leaderboard() const { return mLeaderboard; }
+    bool HasLeaderboard() const { return mLeaderboard.has_value(); }
+    const std::vector<Element>& Leaderboard() const {
+        static const std::vector<Element> kNone;
+        return mLeaderboard ? *mLeaderboard : kNone;
+    }
 };
 
 using TournamentLeaderboard = LeaderboardPage<LeaderboardElement>;

@@ -2,7 +2,7 @@ import Kit
 
 // The question that the battle zone's timer lays over the chat.
 Popup {
-    overlays: LoadingPanel { objectName: "loading" }
+    overlays: LoadingPanel { objectName: "loading"; degreesPerSecond: 360 }
 
     Emblem { name: "timer_off"; tint: Theme.danger }
     Title { key: "bz_chlng_cancel_header"; centered: true }

@@ -23,7 +23,7 @@ Page {
             radius: Theme.l
             Layout.alignment: Qt.AlignHCenter
 
-            Spinner { objectName: "gameIconLoading"; visible: false; anchors.centerIn: parent }
+            Spinner { objectName: "gameIconLoading"; visible: false; anchors.centerIn: parent; degreesPerSecond: 360 }
         }
         Title { objectName: "game"; centered: true }
         Body { key: "friendly_fee_desc"; centered: true }
@@ -38,7 +38,7 @@ Page {
         GridBox { objectName: "cashFees"; visible: false }
         GridBox { objectName: "fees" }
         GridBox { objectName: "freeFees"; visible: false }
-        Spinner { objectName: "loading"; size: Theme.avatarSize; Layout.alignment: Qt.AlignHCenter; Layout.margins: Theme.xl }
+        Spinner { objectName: "loading"; size: Theme.avatarSize; degreesPerSecond: 360; Layout.alignment: Qt.AlignHCenter; Layout.margins: Theme.xl }
         EmptyState { objectName: "empty"; glyph: "toll"; key: "bz_no_fees" }
     }
 }

@@ -39,7 +39,6 @@ void EntryConfirmationChallengeUI::OnInitialize(UserinterfaceType fromUI, const 
     mData.reset();
     if (const auto* challenge = inData.As<ChallengeDetails>()) mData = EntryChallengeUIData{*challenge};
     if (const auto* entry = inData.As<EntryChallengeUIData>()) mData = *entry;
-    Follow(Host().OnBalanceUpdate, &EntryConfirmationChallengeUI::UpdateBalanceInfo);
     CheckPendingChallenges();
 }
 
@@ -81,13 +80,10 @@ void EntryConfirmationChallengeUI::ShowAlertPanel(std::string_view inHeaderKey, 
     mAlertPanel->Show();
 }
 
+// The figures are those of the wallet at this moment: a later balance shows at the next check.
 void EntryConfirmationChallengeUI::ShowFee() {
     GetView().Item("entry").Show();
     mPanel->Show(FeeOf(mData->ChallengeDet()));
-}
-
-void EntryConfirmationChallengeUI::UpdateBalanceInfo(const WalletBalanceInfo&) {
-    if (GetView().Item("entry").IsVisible()) ShowFee();
 }
 
 void EntryConfirmationChallengeUI::OnClickOK() {

@@ -10,7 +10,6 @@ namespace wb::platform {
 
 class EntryPanel;
 struct ChallengesPendingServerResponse;
-struct WalletBalanceInfo;
 
 /// Shows a challenge's fee against the wallet, and hands the challenge on when the player agrees. It pays nothing:
 /// the server takes the fee when the match is made.
@@ -30,7 +29,6 @@ private:
     void EnableLoadingMain(bool inEnable);
     void ShowAlertPanel(std::string_view inHeaderKey, std::string_view inDescriptionKey);
     void ShowFee();
-    void UpdateBalanceInfo(const WalletBalanceInfo&);
 
     void OnClickOK();
     void OnClickClose() { OnBackButtonPressed(); }

@@ -217,7 +217,6 @@ void ChallengeMatchUI::ShowOffer(Offer inOffer) {
     show(*mFindNewMatchObject, Offer::eNewMatch);
     show(*mRetryButton, Offer::eRetry);
     show(*mStartAgainButton, Offer::eStartAgain);
-    mHintText->Show();
 }
 
 void ChallengeMatchUI::EnableClose(bool inEnabled) {

@@ -94,6 +94,7 @@ private:
     void WaitForOpponent();
     void LeaveRealTimeRoom();
     void EndSearch(bool inClearsOpponent = true);
+    void ForgetOpponent();
     void ExpireReceivedChallenge();
     void OnNetworkDialogClosed();
     void OnRoomJoin(const RoomDetailArg& e);
@@ -116,7 +117,8 @@ private:
     void LaunchSynchronousGame();
     void BeginStart(StartKind inKind, bool inWithCoins);
     Routine PlayStart(bool inWithCoins);
-    void StartRace();
+    /// `inRegisters`: also reports the registration, which a second try after a failed start does not repeat.
+    void StartRace(bool inRegisters = false);
     void OnStartAnswered(RequestStatus inStatus);
     ChallengeInfo ChallengeToPlay() const;
     std::string OpponentIdToPlay() const;

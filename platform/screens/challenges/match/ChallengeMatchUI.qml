@@ -48,7 +48,7 @@ Stage {
                     name: "trophy"
                     size: 132
                     radius: Theme.controlRadius
-                    Spinner { objectName: "gameIconLoading"; anchors.centerIn: parent; visible: false }
+                    Spinner { objectName: "gameIconLoading"; anchors.centerIn: parent; visible: false; degreesPerSecond: 360 }
                 }
                 VBox {
                     spacing: Theme.xs
@@ -92,7 +92,7 @@ Stage {
                 width: 200
                 height: width
 
-                Spinner { objectName: "searching"; anchors.centerIn: parent; size: 120; color: Theme.gold }
+                Spinner { objectName: "searching"; anchors.centerIn: parent; size: 120; color: Theme.gold; degreesPerSecond: 360 }
                 Item {
                     objectName: "timer"
                     anchors.fill: parent
@@ -148,7 +148,7 @@ Stage {
         Template { objectName: "coin"; Picture { name: "cash"; size: 84 } }
     }
 
-    LoadingPanel { objectName: "loading" }
+    LoadingPanel { objectName: "loading"; degreesPerSecond: 360 }
     IconButton { objectName: "close"; x: Theme.s; y: 28; name: "close" }
     RichLabel {
         objectName: "balance"

@@ -63,8 +63,7 @@ Routine ChallengeMatchUI::PlayStart(bool inWithCoins) {
                          : kind == StartKind::eBattleZone ? "     B Z"
                                                           : "";
     if (kind != StartKind::eRealTime) log::Info("--------S T A R T     G A M E{}--------", suffix);
-    if (kind != StartKind::eBattleZone) OrvistanEventsOnChallengeRegistration(ChallengeToPlay());
-    StartRace();
+    StartRace(/*inRegisters*/ kind != StartKind::eBattleZone);
 }
 
 ChallengeInfo ChallengeMatchUI::ChallengeToPlay() const {
@@ -89,12 +88,13 @@ std::string ChallengeMatchUI::OpponentIdToPlay() const {
     return isPaired && mOpponentDetail ? mOpponentDetail->AccountId() : std::string();
 }
 
-void ChallengeMatchUI::StartRace() {
+void ChallengeMatchUI::StartRace(bool inRegisters) {
     const ChallengeInfo challenge = ChallengeToPlay();
     EnableClose(false);
     ShowOffer(Offer::eNone);
     Host().mIsGameLoadingProgress = true;
     Host().SetActiveChallenge(&challenge, mPatternID, OpponentIdToPlay());
+    if (inRegisters) OrvistanEventsOnChallengeRegistration(challenge);
     Host().StartChallengeGameEvent(WhileShown(&ChallengeMatchUI::OnStartAnswered));
 }
 

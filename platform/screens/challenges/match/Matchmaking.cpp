@@ -39,8 +39,11 @@ void ChallengeMatchUI::OnMatchMade(bool inIsRepeat, RequestStatus inStatus, cons
     EnableClose(false);
     const bool isPaired = TakePairing(inStatus, inReply) && IsFull(*inReply);
     if (IsAnswer(inStatus, inReply, ServerStatusCode::eEntryFull)) {
+        mRoomID = inReply->RoomID();
         ReportPairing(false);
-        return ShowFailure("chlng_entry_failed");
+        // The search ends where it stood, with the countdown's panel and no countdown.
+        ShowFailure("chlng_entry_failed");
+        return mStage->ShowCentre(MatchStage::Centre::eTimer);
     }
     if (isPaired) JoinAsynchronousRoom();
     if (inIsRepeat) return isPaired ? OnOpponentFound() : PlayAlone();

@@ -1,5 +1,7 @@
 // The match screen's real-time flow: meet in a room, register the pair, wait until both are ready.
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
@@ -7,6 +9,7 @@
 #include "platform/screens/challenges/match/Challenger.h"
 #include "platform/screens/challenges/match/MatchStage.h"
 #include "platform/screens/challenges/match/MatchTimer.h"
+#include "platform/screens/challenges/rows/ChallengerDetails.h"
 #include "platform/ui/Screen.h"
 
 namespace wb::platform {
@@ -75,17 +78,19 @@ void ChallengeMatchUI::WaitForOpponent() {
 
 void ChallengeMatchUI::LeaveRealTimeRoom() {
     mLeavingRoomInProgress = true;
-    mAmIReady = mOtherPlayer = false;
+    mAmIReady = false;
+    ForgetOpponent();
     Room().SetRoomVisibility(false);
     Room().LeaveRoom();
 }
 
 void ChallengeMatchUI::EndSearch(bool inClearsOpponent) {
-    mAmIReady = mOtherPlayer = false;
+    mAmIReady = false;
+    ForgetOpponent();
     if (mRetryButton->IsVisible()) return;
     StopSearch();
-    if (inClearsOpponent)
-        ShowOpponent(ChallengerDetailsServerResponse({.mName = GetLocalizedString("chlng_opponent")}));
+    // Only the picture goes: the card goes on naming whom it named.
+    if (inClearsOpponent) mStage->Opponent().SetPicture({});
     ShowOffer(Offer::eRetry);
 }
 
@@ -125,6 +130,7 @@ void ChallengeMatchUI::OnRoomJoin(const RoomDetailArg& e) {
 }
 
 void ChallengeMatchUI::OnJoinedRoomFailed(const JoinRoomFailedArgs& e) {
+    mStage->HideLoading();
     if (mNotifData) {
         UnregisterToPhotonEvents();
         LeaveRealTimeRoom();
@@ -228,6 +234,11 @@ void ChallengeMatchUI::LeaveRoomIfPlayerIsNotResponding() {
     if (mRemainingTimeOutDuration > 0) return;
     Room().ChangePlayerStatusToReady(false);
     LeaveRealTimeRoom();
+}
+
+// The card of a paired opponent shows what the room publishes, and a room that is gone publishes nobody.
+void ChallengeMatchUI::ForgetOpponent() {
+    if (std::exchange(mOtherPlayer, false)) ShowOpponent(ChallengerOf(ChatThreadInfo{}));
 }
 
 Routine ChallengeMatchUI::WaitAndLaunchSynchronousGame() {

@@ -23,7 +23,6 @@ bool IsMe(const ChallengePlayer& inPlayer) {
 void ChallengeMatchUI::LookUpReceivedChallenge() {
     GameDetailUpdate(Host().GetGameDetails(mNotifData->GameID()));
     mLoadingPanelFull->Show();
-    mHintText->Hide();
     mAwaited = ServerMessageType::eGetChallengeResult;
     SDK().Challenges().GetChallengeResult(mNotifData->ChallengeTemplateID(), mNotifData->ChallengeRoomID(),
                                           WhileShown(&ChallengeMatchUI::OnChallengeResult));
@@ -106,7 +105,6 @@ void ChallengeMatchUI::ShowExpired(bool inOffersNewMatch) {
                                                                                             : "bz_expire_or_cancel"));
     mExpiredDesc->Show();
     ShowOffer(inOffersNewMatch && type != ChallengeType::eBattleZone1v1 ? Offer::eNewMatch : Offer::eNone);
-    mHintText->Hide();
     EnableClose(true);
     ReportReceivedPairing(false);
 }

@@ -94,17 +94,17 @@ void ChallengeNotifierUI::ScheduleClose() {
 }
 
 bool ChallengeNotifierUI::TakeAction() {
-    return IsInUse() && !std::exchange(mIsActionClicked, true);
+    return !std::exchange(mIsActionClicked, true);
 }
 
 void ChallengeNotifierUI::OnClickJoinChallenge() {
     using enum UserinterfaceType;
     if (!TakeAction()) return;
     OnClickPlaySFX();
-    OnClickClose();
     const UserinterfaceType top = Stack().CurrentUserInterfaceType();
-    if (!Host().IsSDKUIVisible() || top == eChallengeMatchUI || top == eNone) return;
+    if (!Host().IsSDKUIVisible() || top == eChallengeMatchUI || top == eNone) return OnClickClose();
     if (top == eGlobalChatUI || top == eTournamentChatUI || top == ePersonalChatUI) Stack().OnClose();
+    OnClickClose();
     Host().DisplayUI(eChallengeMatchUI, mNotifData);
 }
 

@@ -33,7 +33,7 @@ private:
     void OnClickClose();
     void OnClickPlaySFX();
 
-    /// False for a second press, and for one on a banner that is sliding out.
+    /// False for a second press.
     bool TakeAction();
 
     Handle<ui::Widget> mMainPanel;

@@ -103,8 +103,8 @@ void ChallengeResultUI::ClearResult() {
     ShowSparks(GetView(), false);
 }
 
-void ChallengeResultUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    inDisplayCompleteCallback();
+// Never tells the stack that it is shown, so the screens below stay drawn beneath it.
+void ChallengeResultUI::OnDisplay(DisplayComplete) {
     StartRoutine(WaitAndDisplayFeedBackUI());
 }
 
@@ -307,7 +307,6 @@ void ChallengeResultUI::ShowVerdict(Winner inWinner, std::string_view inStatusKe
 }
 
 void ChallengeResultUI::MoveReward(Winner inWinner) {
-    rewardMoved = true;
     // Out of the room, the opponent's card shows the score that the server has counted.
     Host().PhotonChallenge().Disconnect();
     FillCards();
@@ -315,6 +314,7 @@ void ChallengeResultUI::MoveReward(Winner inWinner) {
                            if (inWinner == Winner::eMe) Sounds().PlaySFX(SDKAudioClipType::eCrownPop, kCrownPopDelay);
                            mMe->ShowCrown(inWinner == Winner::eMe, true);
                            mOpponent->ShowCrown(inWinner == Winner::eOpponent, true);
+                           rewardMoved = true;
                        }));
 }
 

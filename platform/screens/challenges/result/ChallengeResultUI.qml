@@ -70,7 +70,7 @@ Page {
         Body { key: "chlng_result_tip"; centered: true; size: Theme.captionSize }
     ]
     // Under the header, so that the way back stays open.
-    overlays: LoadingPanel { objectName: "loading"; anchors.topMargin: 168 }
+    overlays: LoadingPanel { objectName: "loading"; anchors.topMargin: 168; degreesPerSecond: 360 }
 
     Rectangle {
         implicitHeight: 104

@@ -43,7 +43,7 @@ DateTime DateOf(const ChallengerDetailsServerResponse* inOwn) {
 }  // namespace
 
 void ChallengeHistoryScrollItem::Bind(ui::View& view) {
-    mGameIcon.Bind(view.Image("gameIcon"), &view.Item("gameIconLoading"));
+    mGameIcon.Bind(view.Image("gameIcon"), &view.Item("gameIconLoading"), RemotePicture::Waiting::eHiddenKeepsLast);
     mMe = view.Attach<ChallengerDetails>("me", true);
     mOpponent = view.Attach<ChallengerDetails>("opponent", false);
     mStatusText = view.Label("outcome");

@@ -13,12 +13,12 @@ class ChallengeHistoryScrollItem : public ui::Controller {
 public:
     /// Null while its page is on the way.
     void Initialize(const ChallengeHistoryCustomDetails* inDetails);
+    void GameDetailUpdate(const BasicGameDetails& inGame);
 
 private:
     using Player = ChallengerDetailsServerResponse;
 
     void Bind(ui::View& view) override;
-    void GameDetailUpdate(const BasicGameDetails& inGame);
     void ShowDateAndPrize(const ChallengeDetails& inTerms, const Player* inOwn);
     void ShowOutcome(const ChallengeHistoryCustomDetails& inDetails, const Player* inOwn, const Player* inOpponent);
     void ShowDecision(const ChallengeHistoryCustomDetails& inDetails, const Player& inOwn, const Player& inOpponent);

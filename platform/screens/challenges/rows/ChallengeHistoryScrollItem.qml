@@ -78,13 +78,12 @@ Card {
     }
 
     HBox {
-        Picture {
-            objectName: "gameIcon"
-            name: "trophy"
-            size: 96
-            crop: true
-            radius: Theme.s
+        // The icon hides while its picture comes, and the spinner stands in its place.
+        Item {
+            implicitWidth: 96
+            implicitHeight: 96
 
+            Picture { objectName: "gameIcon"; name: "trophy"; size: 96; crop: true; radius: Theme.s }
             Spinner { objectName: "gameIconLoading"; visible: false; size: 56; anchors.centerIn: parent }
         }
         VBox {

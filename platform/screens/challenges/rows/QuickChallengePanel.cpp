@@ -8,7 +8,7 @@
 namespace wb::platform {
 
 void QuickChallengeItem::Bind(ui::View& view) {
-    mProfilePic.Bind(view.Image("photo"), &view.Item("photoLoading"));
+    mProfilePic.Bind(view.Image("photo"), &view.Item("photoLoading"), RemotePicture::Waiting::eHidden);
     view.Button(".").OnClick(this, &QuickChallengeItem::OnClickProfilePic);
 }
 
@@ -49,7 +49,8 @@ void QuickChallengePanel::Initialize(const std::function<void()>& startCallback,
     SDK().Challenges().GetP2PChallengers({this, [this, onResponse = std::move(responseCallback)](
                                                     RequestStatus status, const P2PChallengersResponse* reply) {
                                               if (onResponse) onResponse();
-                                              if (IsOk(status, reply)) ShowPlayers(reply->Details());
+                                              if (IsOk(status, reply) && reply->HasDetails())
+                                                  ShowPlayers(reply->Details());
                                           }});
 }
 

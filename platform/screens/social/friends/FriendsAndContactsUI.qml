@@ -7,7 +7,7 @@ Page {
         Button { objectName: "inviteContacts"; key: "social_inv_contact_label"; glyph: "person_add" }
         PrimaryButton { objectName: "discover"; key: "disc_friends"; glyph: "explore" }
     }
-    overlays: PageLoading { objectName: "busy" }
+    overlays: PageLoading { objectName: "busy"; degreesPerSecond: 360 }
 
     Tabs {
         // The tab that is not shown is faded by its controller.

@@ -3,11 +3,12 @@
 #include <set>
 
 #include "engine/text/Text.h"
+#include "engine/text/Unicode.h"
 
 namespace wb::platform {
 namespace {
 
-constexpr std::size_t kNationalNumberLength = 10;
+constexpr int kNationalNumberLength = 10;  // in UTF-16 units, as the server counts
 
 /// The first record of every other player, by number.
 std::map<std::string, ContactDetails> RemoveDuplicateEntries(const std::vector<ContactDetails>& inDetails,
@@ -24,8 +25,9 @@ std::map<std::string, ContactDetails> RemoveDuplicateEntries(const std::vector<C
 PhoneBook::PhoneBook(const IPlatformUtilities::PhoneContacts& inContacts) {
     for (const auto& [stored, name] : inContacts) {
         std::string number = text::TrimStart(stored, "+");
-        if (number.size() < kNationalNumberLength) continue;
-        if (number.size() == kNationalNumberLength) number.insert(0, "91");
+        const int length = text::Length(number);
+        if (length < kNationalNumberLength) continue;
+        if (length == kNationalNumberLength) number.insert(0, "91");
         if (mNames.insert_or_assign(number, name).second) mNumbers.push_back(number);
     }
 }

@@ -27,7 +27,7 @@ WB_REGISTER_COMPONENT(FirstCashTournamentUI);
 
 void FirstCashTournamentUI::Bind(ui::View& view) {
     mPrizeCells = ui::Rows<PrizeBreakupItem>(view.Item("prizes"));
-    mGameIcon.Bind(view.Image("gameIcon"));
+    mGameIcon.Bind(view.Image("gameIcon"), &view.Item("gameIconLoading"));
     mLoadingPanel = view.Item("loading");
     mSparks = view.Item("sparks");
     mPlayButton = view.Button("play").OnClick(this, &FirstCashTournamentUI::RegisterForTournament);
@@ -56,18 +56,21 @@ void FirstCashTournamentUI::OnHide() {
 void FirstCashTournamentUI::TournamentDetailFetcher() {
     mCountdown.Stop();
     mLoadingPanel->Show();
-    SDK().Tournaments().RegisterForFirstCashTournament(WhileShown(&FirstCashTournamentUI::OnRegistered));
+    // A refusal ends the offer for good even when the screen has been closed before it came.
+    auto shown = WhileShown(&FirstCashTournamentUI::OnRegistered);
+    SDK().Tournaments().RegisterForFirstCashTournament(
+        [shown](RequestStatus inStatus, const FirstCashTournamentServerResponse* inReply) mutable {
+            // The request is sent again once the session is refreshed, and that answer decides.
+            if (inStatus == RequestStatus::eExpired) return;
+            std::optional<TournamentBasicDetails> tournament = FirstCashTournamentOf(inStatus, inReply);
+            if (!tournament) storage::prefs::SetInt("frst_trn_done", 1);
+            shown(std::move(tournament));
+        });
 }
 
-void FirstCashTournamentUI::OnRegistered(RequestStatus inStatus, const FirstCashTournamentServerResponse* inReply) {
-    // The request is sent again once the session is refreshed, and that answer decides.
-    if (inStatus == RequestStatus::eExpired) return;
-    std::optional<TournamentBasicDetails> tournament = FirstCashTournamentOf(inStatus, inReply);
-    if (!tournament) {
-        storage::prefs::SetInt("frst_trn_done", 1);
-        return CloseWith();
-    }
-    mTournament = std::move(tournament);
+void FirstCashTournamentUI::OnRegistered(std::optional<TournamentBasicDetails> inTournament) {
+    if (!inTournament) return CloseWith();
+    mTournament = std::move(inTournament);
     mLoadingPanel->Hide();
     UpdateTournamentDetails();
     UpdateGameDetails();

@@ -24,7 +24,7 @@ private:
     void OnHide() override;
 
     void TournamentDetailFetcher();
-    void OnRegistered(RequestStatus inStatus, const FirstCashTournamentServerResponse* inReply);
+    void OnRegistered(std::optional<TournamentBasicDetails> inTournament);
     void UpdateTournamentDetails();
     void UpdateGameDetails();
     Routine WaitAndCheckForFirstCashTournament();

@@ -32,7 +32,13 @@ Page {
         HBox {
             spacing: Theme.m
 
-            Picture { objectName: "gameIcon"; size: 110; crop: true; radius: Theme.controlRadius }
+            Item {
+                implicitWidth: 110
+                implicitHeight: 110
+
+                Picture { objectName: "gameIcon"; size: 110; crop: true; radius: Theme.controlRadius }
+                Spinner { objectName: "gameIconLoading"; visible: false; anchors.centerIn: parent }
+            }
             VBox {
                 spacing: 0
 

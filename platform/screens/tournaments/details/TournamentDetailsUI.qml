@@ -27,7 +27,7 @@ Page {
         ActionButtons { objectName: "actions" }
     }
     overlays: [
-        PageLoading { objectName: "loading" },
+        PageLoading { objectName: "loading"; degreesPerSecond: 360 },
         Popup {
             objectName: "shortage"
             visible: false

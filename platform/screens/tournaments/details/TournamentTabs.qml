@@ -28,8 +28,13 @@ Pane {
 
                 HBox {
                     Heading { key: "p_trnt"; Layout.fillWidth: true }
-                    Caption { key: "player" }
-                    Caption { objectName: "joined"; bold: true; color: Theme.text }
+                    // A positioner of its own: the count is filled in as the card is shown, and the row took
+                    // the width of an empty count then, pushing it past the card's edge.
+                    Row {
+                        spacing: Theme.s
+                        Caption { key: "player" }
+                        Caption { objectName: "joined"; bold: true; color: Theme.text }
+                    }
                 }
                 Body { key: "p_trnt_desc"; size: Theme.captionSize; color: Theme.muted }
                 HBox {

@@ -23,6 +23,9 @@ HBox {
             size: reward.named ? Math.min(reward.size, Math.max(Theme.captionSize, reward.size * 0.6)) : reward.size
             bold: true
             color: reward.color
+            // A long name takes a second line rather than being cut.
+            wrapMode: reward.named ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: 2
             Layout.maximumWidth: reward.textWidth
         }
         Caption { objectName: "note"; size: 26; color: reward.noteColor; Layout.maximumWidth: reward.textWidth }

@@ -40,7 +40,9 @@ void GlobalTournamentUIHandler::Initialize(std::function<void()> inCallback) {
 void GlobalTournamentUIHandler::ProvideData(Object& cell, int index) {
     auto& row = *cell.Get<GlobalLeaderboardEntryUI>();
     if (index >= std::ssize(mLeaderboardEntries)) {
-        const bool isOpenPlace = index >= mTotalLeaderboardCount;
+        // Only a first cash tournament lists places that nobody holds yet; elsewhere a row past the entries waits
+        // for its page, also when a later page counts fewer entries than the list shows.
+        const bool isOpenPlace = ListsOpenPlaces() && index >= mTotalLeaderboardCount;
         row.Initialize(nullptr, false, {}, isOpenPlace);
         if (!isOpenPlace) APICall();
         return;
@@ -109,10 +111,14 @@ void GlobalTournamentUIHandler::RefillRows() {
     }
 }
 
+bool GlobalTournamentUIHandler::ListsOpenPlaces() const {
+    const std::string& firstCash = Host().FirstFreeTournamentCategory();
+    return !ShowsWinners() && !firstCash.empty() && mTournament.Category() == firstCash;
+}
+
 // A first cash tournament also lists the places that are still open.
 int GlobalTournamentUIHandler::RowCount() const {
-    const std::string& firstCash = Host().FirstFreeTournamentCategory();
-    if (ShowsWinners() || firstCash.empty() || mTournament.Category() != firstCash) return mTotalLeaderboardCount;
+    if (!ListsOpenPlaces()) return mTotalLeaderboardCount;
     return text::RoundToInt(static_cast<double>(mTournament.TotalParticipatesCount()));
 }
 

@@ -25,6 +25,7 @@ private:
     void OnPage(int inPage, RequestStatus inStatus, const LeaderboardPage<Element>* inReply);
     template <class Element>
     void RefillRows();
+    bool ListsOpenPlaces() const;
     int RowCount() const;
 
     TournamentBasicDetails mTournament;

@@ -6,7 +6,7 @@
 namespace wb::platform {
 
 void LeaderboardRow::Bind(ui::View& view) {
-    mProfilePic.Bind(view.Image("picture"), &view.Item("pictureLoading"));
+    mProfilePic.Bind(view.Image("picture"), &view.Item("pictureLoading"), RemotePicture::Waiting::eHidden);
     view.Button("profile").OnClick(this, &LeaderboardRow::OnClickProfilePic);
 }
 

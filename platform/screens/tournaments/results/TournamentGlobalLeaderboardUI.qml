@@ -20,7 +20,7 @@ Page {
         Slot {
             RecyclingList { objectName: "list"; spacing: Theme.xs }
             EmptyState { objectName: "empty"; glyph: "leaderboard"; key: "trn_no_scores" }
-            LoadingPanel { objectName: "loading"; color: "transparent" }
+            LoadingPanel { objectName: "loading"; color: "transparent"; degreesPerSecond: 360 }
         }
         VBox { objectName: "ownRow" }
     }

@@ -1,6 +1,7 @@
 #include "platform/screens/tournaments/results/TournamentResultUI.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
@@ -59,16 +60,38 @@ bool TournamentResultUI::IsWaitingForServer() const {
         isUnderWay);
 }
 
-std::int64_t TournamentResultUI::RaceScore() const {
-    return std::max<std::int64_t>(mTournamentResultData->LatestScore(), 0);
+namespace {
+
+std::int64_t RaceScore(const TournamentResultUIData& inRace) {
+    return std::max<std::int64_t>(inRace.LatestScore(), 0);
 }
+
+/// A refusal, or a reply without a list, tells no rank.
+bool TellsRank(RequestStatus inStatus, const TournamentLeaderboard* inReply) {
+    return IsOk(inStatus, inReply) && inReply->HasLeaderboard();
+}
+
+}  // namespace
 
 void TournamentResultUI::SubmitScoreToServer() {
     mSubmission = Submission::eUnderWay;
     const TournamentResultUIData& race = *mTournamentResultData;
-    SDK().Tournaments().SubmitTournamentScore(RaceScore(), race.TimeTakenInSeconds(), race.LevelNo(), race.Scores(),
-                                              race.GameStartTimestamp(), race.GameEndTimestamp(),
-                                              WhileShown(&TournamentResultUI::OnScoreSubmitted));
+    // The rank is reported also when the player has left the screen before the reply came.
+    const auto isShown = std::make_shared<bool>(false);
+    auto shown = WhileShown([this, isShown](RequestStatus status, const TournamentLeaderboard* reply) {
+        *isShown = true;
+        OnScoreSubmitted(status, reply);
+    });
+    auto onReply = [shown, isShown, race, held = mMyEntry](RequestStatus status,
+                                                           const TournamentLeaderboard* reply) mutable {
+        shown(status, reply);
+        if (*isShown || !TellsRank(status, reply)) return;
+        std::optional<LeaderboardElement> entry = OwnEntryOf(reply);
+        if (!entry) entry = held;
+        if (entry) ReportRank(race, *entry);
+    };
+    SDK().Tournaments().SubmitTournamentScore(RaceScore(race), race.TimeTakenInSeconds(), race.LevelNo(), race.Scores(),
+                                              race.GameStartTimestamp(), race.GameEndTimestamp(), std::move(onReply));
 }
 
 void TournamentResultUI::OnScoreSubmitted(RequestStatus inStatus, const TournamentLeaderboard* inReply) {
@@ -76,7 +99,7 @@ void TournamentResultUI::OnScoreSubmitted(RequestStatus inStatus, const Tourname
     mSubmission = inStatus == RequestStatus::eExpired ? Submission::eDue : Submission::eDone;
     if (inStatus != RequestStatus::eSuccess) return EnableLoading(false);
     ShowRows(inReply);
-    if (IsOk(inStatus, inReply) && mMyEntry) ReportRank();
+    if (TellsRank(inStatus, inReply) && mMyEntry) ReportRank(*mTournamentResultData, *mMyEntry);
 }
 
 // The session dialog's result is not enough: it goes to the promotion or the rating prompt when one lies between.
@@ -84,10 +107,10 @@ void TournamentResultUI::OnSessionStatus(bool inExpired) {
     if (!inExpired && mSubmission == Submission::eDue) UpdateUI();
 }
 
-void TournamentResultUI::ReportRank() const {
-    const TournamentBasicDetails& tournament = mTournamentResultData->TournamentDetails();
+void TournamentResultUI::ReportRank(const TournamentResultUIData& inRace, const LeaderboardElement& inEntry) {
+    const TournamentBasicDetails& tournament = inRace.TournamentDetails();
     const PlayerProfileInfo profile = Host().PlayerProfile() ? *Host().PlayerProfile() : PlayerProfileInfo();
-    Events().OnTournamentRankSecured(tournament, mMyEntry->Rank(), RaceScore(), mMyEntry->Score(),
+    Events().OnTournamentRankSecured(tournament, inEntry.Rank(), RaceScore(inRace), inEntry.Score(),
                                      SDK().Contest().TotalGamePlayTime(), IsFirstCashOffer(tournament, SDK().GameID()),
                                      profile.UsedReferralCode(), profile.YoutuberRefCode(),
                                      Host().UserWalletInfo().CashWinning());

@@ -21,8 +21,7 @@ private:
     void SubmitScoreToServer();
     void OnScoreSubmitted(RequestStatus inStatus, const TournamentLeaderboard* inReply);
     void OnSessionStatus(bool inExpired);
-    void ReportRank() const;
-    std::int64_t RaceScore() const;
+    static void ReportRank(const TournamentResultUIData& inRace, const LeaderboardElement& inEntry);
     Routine WaitAndDisplayFeedBackUI();
 
     Submission mSubmission = Submission::eDone;

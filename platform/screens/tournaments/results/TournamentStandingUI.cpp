@@ -1,6 +1,8 @@
 #include "platform/screens/tournaments/results/TournamentStandingUI.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/request/RequestQueue.h"
@@ -17,6 +19,7 @@ namespace wb::platform {
 namespace {
 
 constexpr std::ptrdiff_t kMostRows = 3;
+const TimeSpan kUntilEnded = TimeSpan::FromDays(100 * 365);  // the beat stops itself when the tournament has ended
 
 /// In rank order; without any, a placeholder for the player.
 std::vector<LeaderboardElement> SortedRows(const TournamentLeaderboard* inReply) {
@@ -137,6 +140,13 @@ void TournamentStandingUI::ShowRows(const TournamentLeaderboard* inReply) {
     EnableLoading(false);
 }
 
+std::optional<LeaderboardElement> TournamentStandingUI::OwnEntryOf(const TournamentLeaderboard* inReply) {
+    std::vector<LeaderboardElement> rows = SortedRows(inReply);
+    const std::optional<std::ptrdiff_t> own = OwnIndex(rows);
+    if (!own) return std::nullopt;
+    return std::move(rows[*own]);
+}
+
 void TournamentStandingUI::EnableLoading(bool inEnable) {
     const ui::View view = GetView();
     mLoadingPanel->SetVisible(inEnable);
@@ -159,18 +169,20 @@ TimeSpan TournamentStandingUI::RemainingTime() const {
     return mTournamentResultData->TournamentDetails().GetRemainingTime(SDK().CurrentTime());
 }
 
-// The countdown only beats the seconds. The server's clock, which any reply may correct, says how many are left.
+// The countdown only beats the seconds, until the tournament has ended. The server's clock, which any reply may
+// correct, says how many are left. The first text comes with the first beat, within a second of opening.
 void TournamentStandingUI::StartCountdown() {
-    const auto goOn = [this] {
-        if (RemainingTime().TotalSeconds() >= 1) StartCountdown();
-    };
-    mCountdown.Start(
-        *this, RemainingTime(), [this](TimeSpan) { ShowRemainingTime(); }, goOn);
+    // Shared, since the countdown calls copies of its callback.
+    const auto isStart = std::make_shared<bool>(true);
+    mCountdown.Start(*this, kUntilEnded, [this, isStart](TimeSpan) {
+        if (!std::exchange(*isStart, false)) ShowRemainingTime();
+    });
 }
 
 void TournamentStandingUI::ShowRemainingTime() {
     const TimeSpan remaining = RemainingTime();
     const bool hasEnded = remaining.TotalSeconds() < 1;
+    if (hasEnded) mCountdown.Stop();
     GetView().Label("timer").SetText(hasEnded
                                          ? GetLocalizedString("trn_ended")
                                          : GetLocalizedString("trn_ends_in") + " " + GetCustomFormatTime(remaining));

@@ -28,6 +28,8 @@ protected:
     virtual bool IsWaitingForServer() const;
 
     void ShowRows(const TournamentLeaderboard* inReply);
+    /// The row that `ShowRows` takes for the player's, if any.
+    static std::optional<LeaderboardElement> OwnEntryOf(const TournamentLeaderboard* inReply);
     void EnableLoading(bool inEnable);
 
     /// Opens the promotion pop-up on every so-manieth display of this screen.
@@ -55,7 +57,8 @@ private:
     void OnClickLeaderboard();
 
     ui::Rows<MiniatureLeaderboardEntry> mRows;
-    Countdown mCountdown;
+    // One beat a frame at most, and the fraction of a second kept from one display to the next.
+    Countdown mCountdown{Countdown::Carried{.mOneSecondAFrame = true}};
     Handle<ui::Widget> mLoadingPanel;
     bool mPlayAgainClicked = false;
 };

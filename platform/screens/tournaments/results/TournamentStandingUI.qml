@@ -51,6 +51,6 @@ Page {
             Spacer {}
         }
         EmptyState { objectName: "unavailable"; glyph: "leaderboard"; key: "trn_unavailable" }
-        LoadingPanel { objectName: "loading"; color: Theme.faded(Theme.background, 0.7) }
+        LoadingPanel { objectName: "loading"; color: Theme.faded(Theme.background, 0.7); degreesPerSecond: 360 }
     }
 }

@@ -16,8 +16,13 @@ using enum StatusForTournament;
 constexpr std::size_t kRewardSlots = 2;
 
 std::string RewardNote(const WonReward& inReward) {
-    const std::string tier = TierDescription(inReward);
-    return tier.empty() ? VoucherName(inReward.RewardType()) : "(" + tier + ")";
+    return VoucherName(inReward.RewardType());
+}
+
+/// A won coupon is named with its tier.
+std::string WonRewardText(const WonReward& inReward) {
+    if (inReward.RewardType() != VirtualCurrency::eCoupons) return RewardText(inReward);
+    return CurrencyName(VirtualCurrency::eCoupons) + " (" + TierDescription(inReward) + ")";
 }
 
 /// What a finished row shows in its two slots; no notice where rewards remain that it does not show.
@@ -36,8 +41,11 @@ FinishedRewards WonRewardsShown(std::vector<WonReward> inRewards) {
     if (inRewards.empty()) return {.mShowsNotice = true};
     FinishedRewards result;
     if (!IsWorthShowing(inRewards[0])) return result;
-    result.mShown.push_back(inRewards[0]);
-    if (inRewards.size() > 1 && IsWorthShowing(inRewards[1])) result.mShown.push_back(inRewards[1]);
+    for (std::size_t index = 0; index < std::min(inRewards.size(), kRewardSlots); ++index) {
+        if (index > 0 && !IsWorthShowing(inRewards[index])) break;
+        result.mShown.push_back(inRewards[index]);
+        result.mTexts.push_back(WonRewardText(inRewards[index]));
+    }
     return result;
 }
 
@@ -79,7 +87,7 @@ FinishedRewards RankRewardsShown(const TournamentHistoryDetail& inRecord) {
 }  // namespace
 
 void TournamentHistoryScrollItem::Bind(ui::View& view) {
-    mGameIcon.Bind(view.Image("gameIcon"));
+    mGameIcon.Bind(view.Image("gameIcon"), &view.Item("gameIconLoading"), RemotePicture::Waiting::eHiddenKeepsLast);
     mTimerText = view.Label("timer");
     mCollectCouponsItem = view.Item("collect");
     view.Button(".").OnClick(this, &TournamentHistoryScrollItem::OnClickMainItem);
@@ -159,6 +167,8 @@ void TournamentHistoryScrollItem::ShowFinished() {
         rewards = record.IsRewarded() ? WonRewardsShown(record.WonRewards()) : RankRewardsShown(record);
         notice = "trn_no_reward";
     }
+    // Rewards that are there but not shown leave the whole panel out, notice and all.
+    view.Item("outcome").SetVisible(rewards.mShowsNotice || !rewards.mShown.empty() || rewards.mPooledShare);
     view.Root().Set("hasWon", !rewards.mShowsNotice);
     view.Item("won").SetVisible(!rewards.mShowsNotice);
     view.Item("won/rewards").SetVisible(!rewards.mShown.empty() || rewards.mPooledShare);

@@ -13,7 +13,13 @@ CardButton {
     color: finished ? "#e3e8f0" : "#EFF9FE"
 
     HBox {
-        Picture { objectName: "gameIcon"; name: "trophy"; size: 96; crop: true; radius: Theme.s }
+        Item {
+            implicitWidth: 96
+            implicitHeight: 96
+
+            Picture { objectName: "gameIcon"; name: "trophy"; size: 96; crop: true; radius: Theme.s }
+            Spinner { objectName: "gameIconLoading"; size: 60; visible: false; anchors.centerIn: parent }
+        }
         VBox {
             spacing: 0
 

@@ -161,9 +161,9 @@ void AddCashUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
     mBalanceText->SetText(WalletBalanceLine(inWallet));
 }
 
-/// A chosen quick pack carries no offer, even when the amount in the field stays the same.
+/// The offer follows the amount, not the cell: a quick pack of an offer's price, chosen while that amount is in the
+/// field, leaves the offer in place.
 void AddCashUI::SelectCashPack(const CashPackItem* inCell) {
-    if (inCell) mExclusivePack.reset();
     Deselect(mBoosterPackItems);
     for (CashPackItem* cell : mCashPackItems) cell->ShowSelectedState(cell == inCell);
 }

@@ -5,7 +5,14 @@ Page {
     footer: [
         Caption { objectName: "payUsing"; centered: true },
         ButtonRow {
-            PrimaryButton { objectName: "paytm"; text: "Paytm"; glyph: "account_balance_wallet" }
+            PrimaryButton {
+                objectName: "paytm"
+                text: "Paytm"
+                glyph: "account_balance_wallet"
+                // Dimmed as a whole while there is no amount to pay.
+                opacity: enabled ? 1 : 0.33
+                disabledOpacity: 1
+            }
             PrimaryButton { objectName: "razorpay"; text: "Razorpay"; glyph: "credit_card" }
         }
     ]

@@ -10,6 +10,8 @@ namespace {
 
 enum class Flow { eCredit, eWinning, eDebit };
 
+constexpr int kWithdrawalInset = 40;  // where the missing event icon would stand
+
 Flow FlowOf(TransactionEvent inEvent, VirtualCurrency inList) {
     if (inList == VirtualCurrency::eNone) return Flow::eDebit;
     using enum TransactionEvent;
@@ -76,6 +78,7 @@ void TransactionScrollItem::Initialize(const TransactionBasicInfo* inEntry, Virt
     RootWidget().Set("debit", flow == Flow::eDebit);
     RootWidget().Set("winning", flow == Flow::eWinning);
     mIcon->SetVisible(!isWithdrawals);
+    RootWidget().Set("inset", isWithdrawals ? kWithdrawalInset : 0);
     mDetailsArrow->SetVisible(hasDetails);
     mTransactionSourceText->SetText(isWithdrawals ? GetLocalizedString("tnxn_typ_withdrawal")
                                                   : GetEventName(inEntry->Event()));

@@ -5,6 +5,7 @@ CardButton {
 
     property bool debit: false
     property bool winning: false
+    property real inset: 0
     readonly property color tone: debit ? Theme.danger : winning ? Theme.gold : Theme.success
 
     implicitHeight: 184
@@ -14,6 +15,7 @@ CardButton {
     HBox {
         objectName: "details"
         Layout.fillHeight: true
+        Layout.leftMargin: row.inset
 
         Emblem {
             objectName: "mark"

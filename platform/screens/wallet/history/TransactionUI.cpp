@@ -43,6 +43,7 @@ void TransactionUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     UpdateBalance(Host().UserWalletInfo());
 
     mHandlers.clear();
+    mTab = kNothingShown;
     std::vector<std::string> options;
     for (int tab = 0; tab < std::ssize(kTabs); ++tab) {
         options.push_back(GetLocalizedString(kTabs[tab].mNameKey));
@@ -50,10 +51,13 @@ void TransactionUI::OnInitialize(UserinterfaceType, const Payload& inData) {
         handler->OnTotalMessageCountChange.Add(this, [this, tab] { OnPageArrived(tab); });
         handler->OnPageFailed.Add(this, [this, tab] { OnPageFailed(tab); });
     }
-    const int wanted = inData.Or<int>();
-    ShowTab(wanted >= 0 && wanted < std::ssize(kTabs) ? wanted : 0);
+    // The first tab comes up silently; a missing or unknown tab leaves every list hidden until one is chosen.
+    const int wanted = inData.Or<int>(kNoTab);
+    mVolumeSFX = 0;
+    OnClickDropdownOption(wanted);
     mDropdown->SetOptions(options);
     mDropdown->SetIndex(mTab);
+    mVolumeSFX = kTapVolume;
 }
 
 void TransactionUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
@@ -64,8 +68,17 @@ void TransactionUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
 }
 
 void TransactionUI::OnClickDropdownOption(int inTab) {
-    if (inTab == mTab || inTab < 0) return;
-    PlayTap();
+    if (inTab == mTab) return;
+    Sounds().PlaySFX(SDKAudioClipType::eButtonTap, 0, false, mVolumeSFX);
+    mTab = inTab;
+    if (inTab < 0 || inTab >= std::ssize(kTabs)) {
+        mList->ClearCells();
+        mList->Hide();
+        mEmptyLabel->Hide();
+        mFailedPanel->Hide();
+        mLoadingPanel->Show();
+        return;
+    }
     ShowTab(inTab);
 }
 
@@ -79,6 +92,7 @@ void TransactionUI::ShowTab(int inTab) {
     TransactionInfoHandler& handler = *mHandlers[inTab];
     const int total = handler.TotalLeaderboardCount();
     mList->ClearCells();
+    mList->Show();
     mList->SetTotalCount(total);
     mList->Refill(&handler);
     mFailedPanel->Hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,13 @@ private:
     void OnPageArrived(int inTab);
     void OnPageFailed(int inTab);
 
+    static constexpr int kNoTab = -1;
+    static constexpr int kNothingShown = std::numeric_limits<int>::min();  // before a display picks its first tab
+    static constexpr float kTapVolume = 0.5f;
+
     std::vector<std::unique_ptr<TransactionInfoHandler>> mHandlers;  // by tab, for one display
-    int mTab = -1;
+    int mTab = kNoTab;
+    float mVolumeSFX = kTapVolume;  // of the tab's sound; silent while the screen picks its first tab
 
     Handle<ui::DropDown> mDropdown;
     Handle<ui::RecyclingList> mList;

@@ -13,6 +13,7 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnDisplay(DisplayComplete) override {}  // the screens below are left as they are
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
     void Select(KYCSubmissionTypes inRoute);
     void OnClickProceed();

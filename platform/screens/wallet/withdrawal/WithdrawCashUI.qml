@@ -3,7 +3,7 @@ import Kit
 Page {
     key: "withdraw_cash_header"
     actions: IconButton { objectName: "history"; name: "history"; filled: true }
-    footer: PrimaryButton { objectName: "withdraw"; key: "withdraw" }
+    footer: PrimaryButton { objectName: "withdraw"; key: "withdraw"; disabledOpacity: 0.25 }
     overlays: [
         Popup {
             objectName: "alert"

@@ -4,6 +4,8 @@
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/social/PersonalChatRecords.h"
+#include "platform/screens/challenges/rows/ChallengeHistoryScrollItem.h"
+#include "platform/screens/challenges/rows/QuickChallengePanel.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/menu/MainMenu.h"
 #include "platform/screens/menu/MainMenuTournaments.h"
@@ -187,6 +189,21 @@ TEST_F(Tabs, HomeHidesTheGameIconWhileItLoadsAndKeepsItWhenTheNextCannotBeHad) {
     EXPECT_TRUE(RunUntil([&] { return !Find("MainMenuTournaments/game/loading").IsVisible(); }));
     EXPECT_TRUE(Find("MainMenuTournaments/game/gameIcon").IsVisible());
     EXPECT_EQ(Find<ui::Image>("MainMenuTournaments/game/gameIcon").GetPicture(), icon);
+}
+
+TEST_F(Tabs, AQuickChallengersPictureStaysHiddenBehindItsSpinnerUntilItArrives) {
+    server.AddRoute("/face", [png = ui::Picture::Filled(16, 16, {0, 1, 0}).EncodePng()](const sandbox::HttpRequest&) {
+        return sandbox::HttpResponse{.body = png};
+    });
+    OpenPlatform();
+    Tap("MainMenuTournaments/challengesTab");
+    Find<QuickChallengeItem>("QuickChallengeItem[0]")
+        .Initialize({.mAccountId = "42", .mPicHash = "7", .mPicUrl = server.PlainUrl() + "/face", .mName = "Asha"});
+    EXPECT_FALSE(Find("QuickChallengeItem[0]/photo").IsVisible());
+    EXPECT_TRUE(Find("QuickChallengeItem[0]/photoLoading").IsVisible());
+    ASSERT_TRUE(RunUntil([&] { return Find("QuickChallengeItem[0]/photo").IsVisible(); }));
+    EXPECT_FALSE(Find("QuickChallengeItem[0]/photoLoading").IsVisible());
+    EXPECT_EQ(Find<ui::Image>("QuickChallengeItem[0]/photo").GetPicture().Width(), 16);
 }
 
 TEST_F(Tabs, HomeSaysWhyThereAreNoChallenges) {
@@ -395,6 +412,34 @@ TEST_F(Tabs, TheChallengeHistoryFetchesEachPageOnceAndEndsWithItsRows) {
     EXPECT_EQ(Sent(Message::eChallengesHistory) - before, 2);
     EXPECT_EQ(Count("ChallengeHistoryScrollItem"), 3);
     EXPECT_EQ(Count("ChallengeHistoryScrollItem/loading"), 0);
+}
+
+TEST_F(Tabs, AHistoryRowHidesItsGameIconWhileItComesAndKeepsItWhenTheNextCannotBeHad) {
+    server.AddRoute("/icon", [png = ui::Picture::Filled(16, 16, {1, 0, 0}).EncodePng()](const sandbox::HttpRequest&) {
+        return sandbox::HttpResponse{.body = png};
+    });
+    const json::Array rows{HistoryRow(ChallengeState::eStarted, Seat{.score = 20}, std::nullopt)};
+    server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", rows}, {"count", 1}})),
+                  {.message = Message::eChallengesHistory});
+    Open("myGames");
+    Tap("MainMenuMyGames/challengesTab");
+    Rest();
+    auto& row = Find<ChallengeHistoryScrollItem>("ChallengeHistoryScrollItem");
+    const std::string icon = "ChallengeHistoryScrollItem/gameIcon";
+    BasicGameDetails game{
+        .mGameName = "Wake Blitz", .mGameIconLink = server.PlainUrl() + "/icon", .mGameIconHash = "h1"};
+    row.GameDetailUpdate(game);
+    EXPECT_FALSE(Find(icon).IsVisible());
+    EXPECT_TRUE(Find("ChallengeHistoryScrollItem/gameIconLoading").IsVisible());
+    ASSERT_TRUE(RunUntil([&] { return Find(icon).IsVisible(); }));
+    EXPECT_EQ(Find<ui::Image>(icon).GetPicture().Width(), 16);
+
+    game.mGameIconLink = server.PlainUrl() + "/no-such-icon";
+    game.mGameIconHash = "h2";
+    row.GameDetailUpdate(game);
+    EXPECT_TRUE(RunUntil([&] { return !Find("ChallengeHistoryScrollItem/gameIconLoading").IsVisible(); }));
+    EXPECT_TRUE(Find(icon).IsVisible());
+    EXPECT_EQ(Find<ui::Image>(icon).GetPicture().Width(), 16);
 }
 
 TEST(PhoneBookTest, NormalisesNumbersAndListsEachOtherPlayerOnce) {

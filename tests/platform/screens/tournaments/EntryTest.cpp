@@ -547,5 +547,21 @@ TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {
     EXPECT_EQ(storage::prefs::GetInt("frst_trn_done"), 1);
 }
 
+TEST_F(EntryTest, AFirstCashRefusalThatComesAfterTheScreenClosedStillEndsTheOffer) {
+    ShowList();
+    Fault refusal = Fault::Status(200);
+    refusal.delay = std::chrono::hours(1);
+    patience = std::chrono::milliseconds(50);
+    server.Inject(refusal, {.message = Message::eRegisterForFirstCashTournament});
+    Host().DisplayUI(eFirstCashTrnt);
+    Frames(2);
+    Tap("FirstCashTournamentUI/close");
+    server.ClearFaults();
+    patience = std::chrono::seconds(20);
+    Rest();
+    EXPECT_EQ(Top(), eMainMenu);
+    EXPECT_EQ(storage::prefs::GetInt("frst_trn_done"), 1);
+}
+
 }  // namespace
 }  // namespace wb::platform

@@ -101,10 +101,55 @@ TEST_F(ResultTest, ARaceThatOutlastsItsTournamentIsNotSubmittedAndLeadsHome) {
     FinishRace(cup, 1234);
     Rest();
     EXPECT_THAT(server.Received(Message::eSetLeaderboardNew), IsEmpty());
+    RunFor(1);
     EXPECT_EQ(TextOf("timer"), "Tournament ended");
     EXPECT_EQ(TextOf("bestScore"), "0");
     TapText("Home");
     EXPECT_TRUE(Top() == eNone && races.empty() && !Host().ActiveTournament());
+}
+
+struct RankWitness : Tracked, IMirvoSDKEventObserver {
+    void OnTournamentRankSecured(const TournamentBasicDetails&, std::int64_t inRank, std::int64_t inScore,
+                                 std::int64_t inBestScore, TimeSpan, bool, const std::string&, const std::string&,
+                                 double) override {
+        heard.push_back({inRank, inScore, inBestScore});
+    }
+
+    std::vector<std::array<std::int64_t, 3>> heard;  // rank, score, best score
+};
+
+TEST_F(ResultTest, TheRankIsReportedForAnyListAlsoAfterThePlayerLeftButNotForAReplyWithoutOne) {
+    const auto ranks = std::make_shared<RankWitness>();
+    Host().RegisterForMirvoSDKEvents(ranks);
+    server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"leaderboard", json::Value::List()}})),
+                  {.message = Message::eSetLeaderboardNew});
+    FinishRace(cup, 1234);
+    Rest();
+    EXPECT_EQ(TextOf("bestScore"), "0");
+    server.Inject(Fault::Status(200), {.message = Message::eSetLeaderboardNew});
+    FinishRace(cup, 1234);
+    Rest();
+    EXPECT_EQ(TextOf("bestScore"), "0");
+
+    patience = std::chrono::milliseconds(50);
+    server.Inject(Fault::Hold(), {.message = Message::eSetLeaderboardNew});
+    FinishRace(cup, 777);
+    Tap("TournamentResultUI/close");
+    server.ClearFaults();
+    patience = std::chrono::seconds(20);
+    Rest();
+    ASSERT_EQ(ranks->heard.size(), 2u);
+    EXPECT_EQ(ranks->heard[0], (std::array<std::int64_t, 3>{-1, 1234, 0}));
+    EXPECT_EQ(ranks->heard[1][1], 777);
+    EXPECT_EQ(ranks->heard[1][2], ServerScore());
+}
+
+TEST_F(ResultTest, TheTimerIsFirstWrittenWithinASecondOfOpening) {
+    FinishRace(cup, 1234);
+    ASSERT_EQ(Top(), eTournamentResultUI);
+    EXPECT_EQ(TextOf("timer"), "");
+    RunFor(1);
+    EXPECT_THAT(TextOf("timer"), HasSubstr("Tournament ends in "));
 }
 
 TEST_F(ResultTest, ThePlayerCanLeaveAfterAFailedStartOrAnUnknownTournament) {
@@ -352,9 +397,10 @@ TEST_F(ResultTest, AFinishedRowShowsItsFirstTwoWonRewardsAsTheyCome) {
     };
     const Case cases[] = {
         // Only the first reward of no kind is dropped.
-        {{{eNone, 0}, {eCash, 50}, {eCoupons, 1, "", 1}}, "50", "Coupon", false},
+        {{{eNone, 0}, {eCash, 50}, {eCoupons, 1, "", 1}}, "50", "Coupon (Gold coupon)", false},
         {{{eNone, 0}, {eNone, 0}, {eCash, 20}}, "", "", false},
-        // The second slot shows only beside the first, so a cash prize of 0 hides a second one and the notice alike.
+        // The second slot shows only beside the first, so a cash prize of 0 hides a second one, the notice and the
+        // whole panel alike.
         {{{eCash, 0}, {eCash, 20}}, "", "", false},
         {{{eNone, 0}}, "", "", true},
         {{}, "", "", true},
@@ -376,6 +422,7 @@ TEST_F(ResultTest, AFinishedRowShowsItsFirstTwoWonRewardsAsTheyCome) {
         EXPECT_EQ(slot("first"), each.first);
         EXPECT_EQ(slot("second"), each.second);
         EXPECT_EQ(IsShown(row + "notice"), each.notice);
+        EXPECT_EQ(IsShown(row + "outcome"), !each.first.empty() || each.notice);
         EXPECT_EQ(TextOf(row + "rank"), "# 0");
     }
 }
@@ -558,6 +605,22 @@ TEST_F(LeaderboardTest, ANameCannotTurnTheDirectionOfWhatItReads) {
                     cup));
     Show(eFullLeaderboardUI, TournamentGlobalLeaderboardUIData{.mTournamentDetail = Details(cup)});
     EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[0]/name"), "live");
+}
+
+// Only a first cash tournament lists waiting places: elsewhere a row past the entries asks for its page, even after
+// a page that counted fewer players than the list shows.
+TEST_F(LeaderboardTest, ARowPastTheEntriesWaitsForItsPageAfterAPageThatCountsFewer) {
+    ShowBoardOf(100);
+    auto& list = Find<ui::RecyclingList>("list");
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "count": 10})")),
+                  {.message = Message::eGetGlobalLeaderboard});
+    list.Refill(60);
+    Rest();
+    EXPECT_EQ(Ranks().front(), 0);
+    EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[0]/name"), "---");
+    list.Refill(60);
+    Rest();
+    ExpectRanksFrom(61);
 }
 
 TEST_F(LeaderboardTest, ARefusedEmptyOrExpiredPageNeitherLoopsNorRepeatsRows) {

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <set>
 
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/wallet/CashInClient.h"
 #include "platform/screens/wallet/parts/WalletHelpers.h"
+#include "sandbox/engagement/EngagementServer.h"
 #include "tests/support/wallet/WalletTest.h"
 
 namespace wb::platform {
@@ -181,16 +183,59 @@ TEST_F(AddCash, TheCheapestPacksAreChosenBeforeTheAmountAsked) {
     for (const char* cell : {"quickPacks/CashPackItem[0]", "quickPacks/CashPackItem[2]", "exclusivePacks/CashPackItem"})
         EXPECT_EQ(PropertyOf(cell, "selected"), "false") << cell;
 
-    // The offer and the quick pack cost the same: choosing the quick one drops the offer.
+    // The offer and the quick pack cost the same: the amount earns the offer, also when the quick one is chosen.
     Type("AddCashUI/amount", "100");
     EXPECT_FALSE(TextOf("bonusLine").empty());
     Tap("quickPacks/CashPackItem[1]");
     EXPECT_EQ(TextOf("bonusLine"), "");
+    EXPECT_EQ(PropertyOf("quickPacks/CashPackItem[1]", "selected"), "true");
+    EXPECT_EQ(PropertyOf("exclusivePacks/CashPackItem", "selected"), "false");
     TapAndRest("paytm");
     TapAndRest("CheckoutPage/pay");
     Rest();
-    EXPECT_FALSE(IsShown("PaymentStatusUI/bonus"));
-    EXPECT_FALSE(server.Received(ServerMessageType::eCashInVerifytransaction).at(0).body.Contains("offer_id"));
+    EXPECT_TRUE(IsShown("PaymentStatusUI/bonus"));
+    EXPECT_EQ(server.Received(ServerMessageType::eCashInVerifytransaction).at(0).body["offer_id"].AsInt(-1), 1);
+    EXPECT_EQ(Ledger(), (sandbox::Wallet{.bonus = 10, .deposit = 100, .tokens = 50}));
+}
+
+class AddCashCampaigns : public AddCash {
+protected:
+    std::vector<std::int64_t> Converted() const {
+        std::vector<std::int64_t> ids;
+        for (const auto& message : engagement.Received(106)) ids.push_back(message.data["c_id"].AsInt());
+        // Each campaign is reported by a request of its own, and they may arrive in either order.
+        std::ranges::sort(ids);
+        return ids;
+    }
+
+    sandbox::EngagementServer engagement{server};
+};
+
+TEST_F(AddCashCampaigns, CampaignPacksReplaceTheQuickOnesAndADepositConvertsTheCampaignsItUsed) {
+    PlayerLocalSave& campaigns = SDK().Campaigns().PlayerSaveDetail();
+    campaigns.SetOrvistanPoweredCashPacks(std::vector<int>{}, "41");
+    ShowAddCash();
+    EXPECT_EQ(Count("quickPacks/CashPackItem"), 4) << "an empty campaign list leaves the settings' packs";
+    Back();
+
+    campaigns.SetOrvistanPoweredCashPacks(std::vector{70, 20}, "41");
+    campaigns.SetOrvistanPoweredExclusivePacks(std::vector{1}, "42");
+    for (const auto& [quick, exclusive, outcome, reports] :
+         {std::tuple{"quickPacks/CashPackItem[1]", "", "CheckoutPage/fail", std::vector<std::int64_t>{}},
+          {"", "", "CheckoutPage/pay", {41, 42}},
+          {"quickPacks/CashPackItem[1]", "", "CheckoutPage/pay", {41, 41, 42}}}) {
+        ShowAddCash();
+        EXPECT_EQ(TextOf("quickPacks/CashPackItem[0]/price"), "₹ 20");
+        EXPECT_EQ(TextOf("quickPacks/CashPackItem[1]/price"), "₹ 70");
+        if (*quick) Tap(quick);
+        TapAndRest("paytm");
+        TapAndRest(outcome);
+        Rest();
+        RunFor(2);
+        EXPECT_EQ(Converted(), reports) << outcome << " " << quick;
+        Back();
+        Back();
+    }
 }
 
 TEST_F(AddCash, ATypedPackAmountScrollsItsRowToThatPacksPlace) {
@@ -223,9 +268,11 @@ TEST_F(AddCash, OnlyAnAmountWithinTheLimitsIsSent) {
         Back();
     }
     ShowAddCash();
+    EXPECT_EQ(PropertyOf("AddCashUI/paytm", "opacity"), "1");
     Type("AddCashUI/amount", "000");
     EXPECT_EQ(Amount(), "");
     EXPECT_FALSE(CanTap("paytm"));
+    EXPECT_EQ(PropertyOf("AddCashUI/paytm", "opacity"), "0.33");
     TapAndRest("razorpay");
     EXPECT_TRUE(Shows("no less than ₹10")) << "the second gateway's button stays live";
     RunFor(4);

@@ -59,6 +59,25 @@ TEST_F(History, AFailureShowsNeitherNoTransactionsNorThePreviousOne) {
     EXPECT_FALSE(IsShown("TransactionInfoUI/amount"));
 }
 
+// Every caller names a tab; one that names none gets no list and no request until a tab is chosen.
+TEST_F(History, AnUnknownTabShowsNoListUntilOneIsChosen) {
+    for (const int tab : {-1, 4}) {
+        Show(eTransactionUI, tab);
+        Rest();
+        EXPECT_TRUE(IsShown("TransactionUI/loading"));
+        EXPECT_FALSE(IsShown("TransactionUI/list"));
+        EXPECT_TRUE(server.Received(124).empty() && server.Received(131).empty());
+        Back();
+    }
+    Show(eTransactionUI, 4);
+    Tap("tabs");
+    TapText("Withdrawal history");
+    Rest();
+    EXPECT_FALSE(IsShown("TransactionUI/loading"));
+    EXPECT_EQ(server.Received(131).size(), 1u);
+    EXPECT_EQ(TextOf("TransactionScrollItem/sign"), "-");
+}
+
 // The details show the amount as it came, while the row rounds it; a kind of source without a text shows none.
 TEST_F(History, TheDetailsShowTheAmountUnroundedAndNameTheirEnds) {
     Show(eTransactionUI, 2);

@@ -61,12 +61,17 @@ protected:
 TEST_F(Identity, AnIncompleteFormIsNotSentAndACompleteOneOnce) {
     OpenForm();
     TapAndRest("submit");
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/kind", "arrowColor"), "#ff3200") << "a fault is marked in its own red";
     FillIn("--AB12345678");
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/kind", "arrowColor"), "#103655");
     EXPECT_EQ(TextOf("number"), "AB12345678");
     TapAndRest("submit");
     EXPECT_EQ(TextOf("number"), GetLocalizedString("invalid_voter"));
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/number", "color"), "#ff3200");
     TapAndRest("submit");
     Tap("number");
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/number", "color"), "#103f6d");
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/number", "hintColor"), "#88aacc");
     Type("ABC1234567");
     TapAndRest("submit");
     EXPECT_EQ(Submissions(), 0u);
@@ -189,10 +194,79 @@ TEST_F(Identity, TheRoutesOnOfferFollowTheAttemptsLeft) {
                                                  {"kyc_status = 12, vd_kyc_count = 3", false, true}}) {
         ChangeAccount(account);
         Show(eKYCSelectionUI);
+        EXPECT_TRUE(Find<SDKUserInterface>("TransactionUI").MainCanvas().IsEnabled()) << "the screen below stays drawn";
         EXPECT_EQ(CanTap("video"), video) << account;
         EXPECT_EQ(CanTap("manual"), manual) << account;
         Back();
     }
+}
+
+struct KycWitness : Tracked, IMirvoSDKEventObserver {
+    void OnTapKycVerificationInitiatedOkButton() override { seen.push_back("initiated ok"); }
+    void OnTapKycVerificationSuccessOkButton() override { seen.push_back("success ok"); }
+    void OnTapKycVerificationFailedResubmitButton() override { seen.push_back("resubmit"); }
+    void OnUIImpressionKycVerificationSuccess() override { seen.push_back("success shown"); }
+    void OnUIImpressionKycVerificationFailure() override { seen.push_back("failure shown"); }
+
+    std::vector<std::string> seen;
+};
+
+// The route line follows the state; the blocked panel names no route and offers no second try.
+TEST_F(Identity, TheStatusScreenTellsEachStateAndItsRoute) {
+    struct Case {
+        int state;
+        std::string reason;
+        const char* header;
+        const char* description;
+        const char* route;
+        bool canResubmit;
+        std::vector<std::string> seen;  // on showing, then on its button
+    };
+    const auto witness = std::make_shared<KycWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    for (const Case& each : {
+             Case{10, "", "kyc_verif_initiated_header", "kyc_verif_initiated_desc", "video_kyc", false, {}},
+             Case{6,
+                  "",
+                  "kyc_verif_initiated_header",
+                  "kyc_verif_initiated_desc",
+                  "manual_kyc",
+                  false,
+                  {"initiated ok"}},
+             Case{11,
+                  "",
+                  "kyc_verif_success_header",
+                  "kyc_verif_success_desc",
+                  "video_kyc",
+                  false,
+                  {"success shown", "success ok"}},
+             Case{13, "", "kyc_verif_failed_header", "kyc_verif_failed_desc", "video_kyc", true, {"failure shown"}},
+             Case{3, "blurred", "kyc_verif_failed_header", "", "manual_kyc", true, {"failure shown", "resubmit"}},
+             Case{4, "", "kyc_verif_block_header", "kyc_verif_block_desc", nullptr, false, {}},
+         }) {
+        witness->seen.clear();
+        Show(eKYCStatusUI, KYCStatusUIData{KYCStatus(each.state), KYCDocument::eNone, "X42", each.reason});
+        Rest();
+        EXPECT_EQ(TextOf("KYCStatusUI/header"), GetLocalizedString(each.header)) << each.state;
+        EXPECT_EQ(TextOf("KYCStatusUI/description"),
+                  each.reason.empty() ? GetLocalizedString(each.description) : "Reason: " + each.reason);
+        EXPECT_EQ(TextOf("KYCStatusUI/identity"),
+                  GetLocalizedString("kyc_type") + " : " + (each.route ? GetLocalizedString(each.route) : "") + "\n" +
+                      GetLocalizedString("kyc_id_type") + ": \n" + GetLocalizedString("kyc_id_num") + ": X42")
+            << each.state;
+        EXPECT_EQ(IsShown("KYCStatusUI/resubmit"), each.canResubmit) << each.state;
+        EXPECT_EQ(IsShown("KYCStatusUI/ok"), !each.canResubmit && each.state != 4) << each.state;
+        if (each.canResubmit)
+            Tap("KYCStatusUI/resubmit");
+        else if (each.state != 4)
+            Tap("KYCStatusUI/ok");
+        else
+            Back();
+        Rest();
+        EXPECT_EQ(witness->seen, each.seen) << each.state;
+        EXPECT_EQ(Top(), eTransactionUI) << each.state;
+    }
+    EXPECT_TRUE(server.Received(146).empty()) << "a screen opened with its state asks for none";
 }
 
 }  // namespace

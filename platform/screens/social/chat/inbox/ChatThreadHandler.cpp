@@ -138,7 +138,8 @@ void ChatThreadHandler::UpdateCacheMessageCollection(const std::vector<ChatThrea
     if (!partners.empty()) SDK().OnlineStatus().CheckOnlineStatus(partners);
     if (inThreads.empty()) return;
 
-    if (mThreadsResponse.empty()) {
+    // The clubbed row counts as held: beside it, even the first page stands by time.
+    if (mThreadsResponse.empty() && !mClubbed) {
         mThreadsResponse = inThreads;
     } else {
         for (auto thread = inThreads.rbegin(); thread != inThreads.rend(); ++thread) {
@@ -170,11 +171,13 @@ void ChatThreadHandler::Club(const ChatThreadsServerInfo& inStrangers, int inSer
     PlaceClubbedRow();
 }
 
-// Before the first conversation that is older; one of the same second stays above it.
+// Before the first conversation that is older, else last; one of the same second stays above it.
 void ChatThreadHandler::PlaceClubbedRow() {
-    mClubbedIndex = static_cast<int>(std::ranges::count_if(mThreadsResponse, [this](const ChatThreadInfo& thread) {
-        return mClubbed && thread.CreatedOnTimeStamp() >= mClubbed->CreatedOnTimeStamp();
-    }));
+    if (!mClubbed) return;
+    const auto older = std::ranges::find_if(mThreadsResponse, [this](const ChatThreadInfo& thread) {
+        return thread.CreatedOnTimeStamp() < mClubbed->CreatedOnTimeStamp();
+    });
+    mClubbedIndex = static_cast<int>(older - mThreadsResponse.begin());
 }
 
 // The unread marks elsewhere compare these with the wallet's.

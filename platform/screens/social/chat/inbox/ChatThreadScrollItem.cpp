@@ -10,11 +10,14 @@
 namespace wb::platform {
 namespace {
 
-constexpr std::int64_t kLastUnixSecond = 253'402'300'799;  // of the year 9999
+// The calendar's range: the years 1 to 9999.
+constexpr std::int64_t kFirstUnixSecond = -62'135'596'800;
+constexpr std::int64_t kLastUnixSecond = 253'402'300'799;
 
 std::string TimeLabel(std::int64_t inUnixSeconds) {
     const DateTime now = SDK().CurrentTime();
-    const DateTime time = inUnixSeconds < 0 || inUnixSeconds > kLastUnixSecond ? now : LocalTime(inUnixSeconds);
+    const DateTime time =
+        inUnixSeconds < kFirstUnixSecond || inUnixSeconds > kLastUnixSecond ? now : LocalTime(inUnixSeconds);
     switch ((now.Date() - time.Date()).Days()) {
         case 0: return time.ToString("hh:mm tt");
         case 1: return GetLocalizedString("yesterday");

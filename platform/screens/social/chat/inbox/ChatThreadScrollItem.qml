@@ -4,7 +4,7 @@ import "../../../common"
 Item {
     implicitHeight: 168
 
-    Spinner { objectName: "loadingRow"; visible: false; anchors.centerIn: parent; size: Theme.iconSize }
+    Spinner { objectName: "loadingRow"; visible: false; anchors.centerIn: parent; size: Theme.iconSize; degreesPerSecond: 360 }
     CardButton {
         objectName: "thread"
         anchors.fill: parent

@@ -14,7 +14,7 @@ Page {
             Body { key: "no_chats_desc2"; centered: true }
             PrimaryButton { objectName: "discover"; key: "disc_friends"; glyph: "person_add"; Layout.topMargin: Theme.s }
         },
-        LoadingPanel { objectName: "loading"; anchors.topMargin: 168 }
+        LoadingPanel { objectName: "loading"; anchors.topMargin: 168; degreesPerSecond: 360 }
     ]
 
     CardButton {

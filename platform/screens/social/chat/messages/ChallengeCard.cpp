@@ -54,7 +54,7 @@ void ChallengeCard::Bind(ui::View& view) {
     view.Button("decline").OnClick(this, &ChallengeCard::OnClickDeclineChallenge);
     mExpiryText = view.Label("expiry");
     mPrizePoolText = view.Label("prize");
-    mGameIcon.Bind(view.Image("gameIcon"), &view.Item("iconLoading"));
+    mGameIcon.Bind(view.Image("gameIcon"), &view.Item("iconLoading"), RemotePicture::Waiting::eHidden);
     Host().OnChallengesStaticDetailUpdate.Add(this, &ChallengeCard::OnChallengeDetailsUpdate);
 }
 

@@ -66,7 +66,7 @@ private:
     Handle<ui::Label> mExpiryText;
     Handle<ui::Label> mPrizePoolText;
     RemotePicture mGameIcon;
-    Countdown mCountdown;
+    Countdown mCountdown{Countdown::Carried{}};  // its part of a second runs on when the card is shown again
     SharedChatEntry mEntry;
     std::optional<ChallengeDetails> mChallengeDetails;
 };

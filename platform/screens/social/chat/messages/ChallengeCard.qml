@@ -13,7 +13,8 @@ Item {
     implicitHeight: card.height
     states: [
         State { name: "waiting" },
-        State { name: "pro"; PropertyChanges { target: root; band: Theme.gold; tone: "#682F00"; glyph: "stars" } },
+        // The price asks for a pro: the waiting look, its text in brown on gold.
+        State { name: "pro"; PropertyChanges { target: root; band: Theme.gold; tone: "#682F00" } },
         State { name: "won"; PropertyChanges { target: root; band: "#d9f7c8"; tone: "#387416"; glyph: "emoji_events" } },
         State { name: "tie"; PropertyChanges { target: root; band: "#d9f7c8"; tone: "#595959"; glyph: "drag_handle" } },
         State { name: "lost"; PropertyChanges { target: root; band: "#ffe3e3"; tone: "#C33336"; glyph: "flag" } },
@@ -26,7 +27,7 @@ Item {
         width: 0.75 * root.width
         height: implicitHeight
         color: root.isOpen ? Theme.raised : Theme.surface
-        overlays: LoadingPanel { objectName: "stale"; radius: Theme.radius }
+        overlays: LoadingPanel { objectName: "stale"; radius: Theme.radius; degreesPerSecond: 360 }
 
         HBox {
             spacing: Theme.m
@@ -36,7 +37,7 @@ Item {
                 implicitHeight: 140
 
                 Picture { objectName: "gameIcon"; name: "trophy"; size: 140; crop: true; radius: Theme.controlRadius }
-                Spinner { objectName: "iconLoading"; visible: false; size: 70; anchors.centerIn: parent }
+                Spinner { objectName: "iconLoading"; visible: false; size: 70; degreesPerSecond: 270 / 0.35; anchors.centerIn: parent }
             }
             VBox {
                 spacing: 4
@@ -75,7 +76,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 size: Theme.captionSize
                 lineHeight: 1
-                bold: root.state !== "waiting"
+                bold: !root.isOpen
                 color: root.tone
             }
         }

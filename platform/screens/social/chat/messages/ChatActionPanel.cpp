@@ -38,7 +38,9 @@ void ChatActionPanel::Toggle(const ChatRoom& inRoom, const SharedChatEntry& inEn
     const bool isOwn = IsOwn(message);
     const bool canDelete = Host().PlayerProfile() && Host().PlayerProfile()->Admin() && inEntry->IsStored();
     const bool isSettled = inEntry->mDeleted || IsReported(message, inRoom);
-    if (RootWidget().IsVisible() || isSettled || (isOwn && !canDelete)) return Hide();
+    // One's own message offers something only to an admin; tapping it otherwise leaves the menu as it is.
+    if (isOwn && !canDelete) return;
+    if (RootWidget().IsVisible() || isSettled) return Hide();
 
     mRoom = inRoom;
     mEntry = inEntry;
@@ -76,8 +78,8 @@ void ChatActionPanel::PlaceAt(const ui::Widget& inRow, bool inIsFlipped) {
     panel.SetOffset({panel.Offset().x, rowY + (inIsFlipped ? -halfPanel : halfPanel)});
 }
 
+// The menu stays open under the profile.
 void ChatActionPanel::OnClickProfilePic() {
-    Hide();
     OpenSenderProfile(mRoom, mEntry->mMessage);
 }
 
@@ -97,7 +99,7 @@ void ChatActionPanel::OnClickDelete() {
         if (!IsOk(status, reply)) return;
         entry->mDeleted = true;
         entry->OnContentChanged.Raise();
-        if (mEntry == entry) Hide();
+        Hide();
     };
     Host().ReportChatMessage(mRoom.mRoomId, true, mRoom.mRoomType, mEntry->mMessage.Id(), {this, onAnswer});
 }

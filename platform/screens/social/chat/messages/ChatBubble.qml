@@ -30,7 +30,7 @@ Item {
             Accessible.name: name.text
 
             Avatar { objectName: "photo"; size: sender.width }
-            Spinner { objectName: "photoLoading"; visible: false; size: sender.width / 2; anchors.centerIn: parent }
+            Spinner { objectName: "photoLoading"; visible: false; size: sender.width / 2; degreesPerSecond: 270 / 0.35; anchors.centerIn: parent }
         }
         Rectangle {
             id: badge

@@ -21,7 +21,7 @@ void ChatMessageSubElement::Bind(ui::View& view) {
     mTimeText = view.Label("time");
     mNameText = view.Label("name");
     mProBadge = view.Item("pro");
-    mProfilePic.Bind(view.Image("photo"), &view.Item("photoLoading"));
+    mProfilePic.Bind(view.Image("photo"), &view.Item("photoLoading"), RemotePicture::Waiting::eHidden);
     view.Button("sender").OnClick(this, &ChatMessageSubElement::OnClickProfilePic);
 }
 

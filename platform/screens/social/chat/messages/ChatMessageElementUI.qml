@@ -69,7 +69,7 @@ Item {
             implicitHeight: 2 * Theme.avatarSize
             Layout.fillWidth: true
 
-            Spinner { anchors.centerIn: parent; size: Theme.iconSize }
+            Spinner { anchors.centerIn: parent; size: Theme.iconSize; degreesPerSecond: 270 / 0.35 }
         }
     }
 }

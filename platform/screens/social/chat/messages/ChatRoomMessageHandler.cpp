@@ -208,7 +208,7 @@ SharedChatEntry ChatRoomMessageHandler::AddDummyChat(ChatMessage inMessage) {
     mChatRoomEntries.insert(mChatRoomEntries.begin(), echo);
     if (mTotalChatMessagesCount < std::numeric_limits<int>::max()) ++mTotalChatMessagesCount;
     OnTotalMessageCountChange.Raise(TotalLeaderboardCount());
-    RefreshDisplay();
+    // The screen scrolls to it, which fills the list again.
     return echo;
 }
 

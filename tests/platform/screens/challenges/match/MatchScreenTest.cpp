@@ -175,11 +175,31 @@ TEST_F(MatchScreen, AShortWaitStartsTheRaceOnce) {
     EXPECT_EQ(racesStarted, 1);
 }
 
+TEST_F(MatchScreen, TheCountdownShowsItsLengthPlainlyAndTakesItsFirstSecondAtOnce) {
+    // An answer that pairs nobody leaves the whole wait to run.
+    server.Inject(Fault::Status(202), {.message = eMatchmakingforChallenge, .times = 1});
+    Enter();
+    EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/seconds").Text(), "10");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/timer"); }));
+    RunFor(0.1);
+    EXPECT_EQ(TextOf("ChallengeMatchUI/seconds"), "09");
+    EXPECT_NEAR(Find<ui::Bar>("ChallengeMatchUI/ring").Fill(), 0.9, 0.02);
+    RunFor(8.6);
+    EXPECT_EQ(TextOf("ChallengeMatchUI/seconds"), "01");
+    EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), 1);
+    RunFor(0.5);
+    EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/seconds").Text(), "00");
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), 2) << "a repeat when the time is up";
+}
+
 TEST_F(MatchScreen, ARefusedEntryCanBeLeft) {
     for (const int status : {204, 202}) {
         server.Inject(Fault::Status(status), {.message = eMatchmakingforChallenge, .times = 2});
         Enter();
         ASSERT_TRUE(Await("Could not enter")) << status;
+        // A full entry ends the search where it stood: the countdown's panel stays, and nothing counts.
+        EXPECT_EQ(IsShown("ChallengeMatchUI/timer"), status == 204) << status;
         ExpectWayOut();
         server.ClearFaults();
     }
@@ -253,6 +273,8 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     Accept();
     ASSERT_TRUE(Await("Challenge expired"));
     EXPECT_EQ(TextOf("ChallengeMatchUI/expiry"), "This challenge is no longer open. Any entry fee will be refunded.");
+    EXPECT_EQ(TextOf("ChallengeMatchUI/hint"), "You both race the same course. The higher score wins.");
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/hint"));
     EXPECT_TRUE(CanTap("ChallengeMatchUI/close"));
     EXPECT_EQ(Paid(), 0);
 
@@ -344,6 +366,30 @@ TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
     EXPECT_FALSE(IsShown("ChallengeNotifierUI"));
 }
 
+TEST_F(MatchScreen, ABannerAcceptedOverAChatClosesTheChatAndOverAnyOtherScreenOpensOnIt) {
+    using enum UserinterfaceType;
+    for (const bool overChat : {true, false}) {
+        const ChallengeNotificationDetails challenge = FromRival("duel-5", RivalSeeksMatch("duel-5"));
+        if (overChat) {
+            Show(ePersonalChatUI,
+                 ChatThreadInfo{.mSenderId = rival, .mSenderName = kRivalName, .mRoomID = PersonalRoomId(me, rival)});
+        } else {
+            Show(eSimpleDialogUI);
+        }
+        Rest();
+        Host().DisplayNotifierUI(UserinterfaceNotifierType::eChallengeNotifierUI, challenge);
+        RunFor(2.5);
+        Tap("ChallengeNotifierUI/accept");
+        Rest();
+        EXPECT_EQ(Top(), eChallengeMatchUI) << overChat;
+        EXPECT_EQ(Stack().CurrentNotifierType(), UserinterfaceNotifierType::eNone) << overChat;
+        Back();
+        EXPECT_EQ(Top(), overChat ? eNone : eSimpleDialogUI) << overChat;
+        Stack().RemoveAllUI();
+        Rest();
+    }
+}
+
 class LiveMatch : public MatchScreen {
 protected:
     void SetUp() override {
@@ -409,7 +455,7 @@ TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry)
     rivalRoom.LeaveRoom();
     ASSERT_TRUE(AwaitRetry());
     EXPECT_TRUE(Shows("Finding an opponent"));
-    EXPECT_EQ(TextOf("opponent/name"), "Opponent") << "a search that ran out";
+    EXPECT_EQ(TextOf("opponent/name"), "Searching…") << "a search that ran out keeps the card's name";
     EXPECT_EQ(Paid(), 0);
 
     Rest();
@@ -426,7 +472,19 @@ TEST_F(LiveMatch, AnOpponentWhoNeverGetsReadyIsGivenUp) {
     RivalEntersRoom(WaitInOwnRoom());
     EXPECT_FALSE(AwaitRetry(29));
     ASSERT_TRUE(AwaitRetry(3));
-    EXPECT_EQ(TextOf("opponent/name"), kRivalName) << "the one who never got ready";
+    EXPECT_EQ(TextOf("opponent/name"), "") << "the room that was left shows nobody";
+    ExpectWayOut();
+}
+
+TEST_F(LiveMatch, APairThatLosesItsRoomOffersARetryWithNobodyOnTheCard) {
+    const std::string room = WaitInOwnRoom();
+    const int ownConnection = roomServer.ConnectionCount();
+    RivalEntersRoom(room);
+    ASSERT_TRUE(RunUntil([this] { return AmIReady(); }));
+    EXPECT_EQ(TextOf("opponent/name"), kRivalName);
+    roomServer.Drop(ownConnection);
+    ASSERT_TRUE(AwaitRetry(1));
+    EXPECT_EQ(TextOf("opponent/name"), "");
     ExpectWayOut();
 }
 
@@ -476,8 +534,21 @@ TEST_F(LiveMatch, AReceivedChallengeWithoutAResultLooksUpItsSenderWhenItHasOne) 
         // The look-up's spinner took the swords' place.
         EXPECT_EQ(IsShown("ChallengeMatchUI/swords"), !namesSender);
         EXPECT_EQ(Shows(kRivalName), namesSender);
+        EXPECT_TRUE(IsShown("ChallengeMatchUI/challenger")) << namesSender;
+        EXPECT_EQ(TextOf("ChallengeMatchUI/challengerName"), namesSender ? kRivalName : "Opponent");
         Back();
     }
+}
+
+TEST_F(LiveMatch, AReceivedChallengeWhoseSenderCannotBeLookedUpIsOfferedFromAnOpponent) {
+    server.Inject(Fault::Status(404), {.message = eFriendProfileDetails});
+    Show(eChallengeMatchUI, FromRival("zone-5", "Z1"));
+    ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/join"); }));
+    Rest();
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/challenger"));
+    EXPECT_EQ(TextOf("ChallengeMatchUI/challengerName"), "Opponent");
+    EXPECT_EQ(TextOf("ChallengeMatchUI/opponent/name"), "Searching…");
+    ExpectWayOut();
 }
 
 TEST_F(LiveMatch, ABattleZonePairRacesThePatternThatItWasGiven) {

@@ -54,6 +54,18 @@ TEST_F(ChallengeResult, WaitsForTheOpponentAndThenPaysTheWinner) {
     EXPECT_TRUE(server.Received(ServerMessageType::eGetChallengeResult).empty());
 }
 
+// The result never tells the stack to stop drawing what lies under it.
+TEST_F(ChallengeResult, TheScreenBelowStaysDrawn) {
+    Pair();
+    RivalScores(400);
+    Show(eSimpleDialogUI);
+    FinishRace(900);
+    ASSERT_EQ(Top(), eChallengeResultUI);
+    const ISDKUserInterface* below = Stack().Find(eSimpleDialogUI);
+    ASSERT_NE(below, nullptr);
+    EXPECT_TRUE(below->MainCanvas().IsEnabled());
+}
+
 TEST_F(ChallengeResult, ALostReplyPaysThePrizeOnce) {
     Pair();
     RivalScores(400);
@@ -237,6 +249,9 @@ TEST_F(ChallengeEntry, ShowsTheFeeAndFollowsTheWallet) {
     EXPECT_TRUE(IsShown("earnTokens"));
 
     server.Grant(me, {.tokens = 1500});
+    Host().GetBalanceInfo();
+    Settle();
+    EXPECT_TRUE(IsShown("earnTokens")) << "a new balance waits for the next check";
     Show(eSimpleDialogUI);
     Stack().OnClose();
     Rest();

@@ -439,20 +439,61 @@ TEST_F(Inbox, TheListIsAsLongAsTheServerCounts) {
     EXPECT_TRUE(Shows("Meera"));
 }
 
+// The strangers' row stands before the first conversation that is older than its newest message, in the order in
+// which the server sent the page (sorted by time once a stored page is merged too); one of the same second stays
+// above it.
+TEST_F(Inbox, TheStrangersRowStandsBeforeTheFirstOlderConversation) {
+    const auto thread = [](const char* name, int date) {
+        return Value::Object({{"account_id", name}, {"name", name}, {"text", "Hi"}, {"type", 1}, {"date", date}});
+    };
+    const std::string club = GetLocalizedString("stranger_chat_label");
+    struct Case {
+        std::vector<std::pair<const char*, int>> page;
+        int strangersDate;
+        Texts rows;
+    };
+    const std::vector<std::pair<const char*, int>> unsorted = {{"Asha", 3000}, {"Bela", 1000}, {"Chetan", 2000}};
+    const std::vector<std::pair<const char*, int>> sorted = {{"Asha", 3000}, {"Chetan", 2000}, {"Bela", 1000}};
+    const Case cases[] = {
+        {unsorted, 2000, {"Asha", club, "Bela", "Chetan"}},  // the first load keeps the server's order
+        {sorted, 2000, {"Asha", "Chetan", club, "Bela"}},   {sorted, 3000, {"Asha", club, "Chetan", "Bela"}},
+        {sorted, 4000, {club, "Asha", "Chetan", "Bela"}},   {sorted, 500, {"Asha", "Chetan", "Bela", club}},
+    };
+    for (const Case& each : cases) {
+        json::Array chats;
+        for (const auto& [name, date] : each.page) chats.push_back(thread(name, date));
+        server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 3}, {"chats", chats}})),
+                      {.message = ServerMessageType::eGetAllChatThreads});
+        server.Inject(
+            Fault::Reply(Value::Object(
+                {{"status", 200}, {"count", 1}, {"chats", Value::List({thread("Stranger", each.strangersDate)})}})),
+            {.message = ServerMessageType::eGetAllChatThreads, .skip = 1});
+        Show(eChatThreadUI);
+        Rest();
+        Texts names;
+        for (Object* cell : Find<ui::RecyclingList>("ChatThreadUI/list").Cells()) {
+            names.push_back(ui::View(*cell->Get<ui::Widget>()).Label("name").Text());
+        }
+        EXPECT_EQ(names, each.rows) << "strangers at " << each.strangersDate;
+        Back();
+        Rest();
+    }
+}
+
 // Today's messages tell the time, the two days before say so in words, and any other day, also one ahead of the
-// clock, tells the date.
+// clock or before 1970, tells the date; a time beyond the calendar tells the present time.
 TEST_F(Inbox, ARowTellsWhenItsLastMessageCame) {
     const std::int64_t now = server.Now();
     const std::pair<const char*, std::int64_t> threads[] = {
         {"Today", now},         {"Yesterday", now - 86400}, {"Before", now - 2 * 86400}, {"Older", now - 3 * 86400},
-        {"Ahead", now + 86400},
+        {"Ahead", now + 86400}, {"Early", -40 * 86400},     {"Beyond", 253'402'300'800},
     };
     json::Array chats;
     for (const auto& [name, date] : threads) {
         chats.push_back(
             Value::Object({{"account_id", name}, {"name", name}, {"text", "Hi"}, {"type", 1}, {"date", date}}));
     }
-    server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 5}, {"chats", chats}})),
+    server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", std::ssize(threads)}, {"chats", chats}})),
                   {.message = ServerMessageType::eGetAllChatThreads});
     Show(eStrangerThreadUI);
     std::map<std::string, std::string> times;
@@ -465,7 +506,9 @@ TEST_F(Inbox, ARowTellsWhenItsLastMessageCame) {
                                                          {"Yesterday", GetLocalizedString("yesterday")},
                                                          {"Before", GetLocalizedString("2_days_ago")},
                                                          {"Older", local(now - 3 * 86400, "dd/MM/yy")},
-                                                         {"Ahead", local(now + 86400, "dd/MM/yy")}}));
+                                                         {"Ahead", local(now + 86400, "dd/MM/yy")},
+                                                         {"Early", local(-40 * 86400, "dd/MM/yy")},
+                                                         {"Beyond", SDK().CurrentTime().ToString("hh:mm tt")}}));
 }
 
 TEST_F(Inbox, LoadingRowsAskForEachPageOnce) {

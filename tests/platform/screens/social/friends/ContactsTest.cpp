@@ -99,18 +99,20 @@ TEST(InviteList, HasAPlayerOnceAndEveryOtherNumber) {
 }
 
 // Only leading plus signs go, and ten characters get the country's code: whatever else a number holds stays, and
-// counts towards its length.
+// counts towards its length as one character (a no-break space is one, not two bytes).
 TEST(InviteList, TakesNumbersAsThePhoneWritesThem) {
     const platform::PhoneBook book({{"+919000000001", "Old"},
                                     {"9000000001", "New"},
                                     {"09000000002", "Zero"},
                                     {"12345", "Short"},
                                     {"++919000000003", "Plus"},
-                                    {"90000 00004", "Space"}});
+                                    {"90000 00004", "Space"},
+                                    {"9000\u00A000006", "Wide"},
+                                    {"900\u00A000007", "Nine"}});
     std::vector<std::string> rows;
     for (const auto& contact : book.Merge({})) rows.push_back(contact.Contact() + " " + contact.PhoneContactName());
-    EXPECT_THAT(rows,
-                testing::ElementsAre("919000000001 New", "09000000002 Zero", "919000000003 Plus", "90000 00004 Space"));
+    EXPECT_THAT(rows, testing::ElementsAre("919000000001 New", "09000000002 Zero", "919000000003 Plus",
+                                           "90000 00004 Space", "919000\u00A000006 Wide"));
     // A conversation's room joins both accounts in their order as texts.
     EXPECT_EQ(platform::PersonalRoomId("10", "9"), "10_9");
     EXPECT_EQ(platform::PersonalRoomId("9", "10"), "10_9");
