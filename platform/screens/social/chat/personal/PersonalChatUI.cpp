@@ -107,7 +107,7 @@ void PersonalChatUI::OnInitialize(UserinterfaceType, const Payload& inData) {
 }
 
 void PersonalChatUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    inDisplayCompleteCallback();
+    ChatScreen::OnDisplay(std::move(inDisplayCompleteCallback));
     if (mChatThreadData.ShouldOpenMoreGamesUI()) StartRoutine(OpenAllGames());
 }
 
@@ -202,6 +202,7 @@ void PersonalChatUI::OnResume() {
     if (mTimerUI && Host().IsSDKUIVisible()) mTimerUI->OnResume();
     // The settings are asked for again on the way back, and may have switched battles off.
     if (SDK().MirvoSDKSettings().ShouldDisableBattleZone()) ShowBattleZone(false);
+    Composer().OnTextChange();
     Reload();
 }
 

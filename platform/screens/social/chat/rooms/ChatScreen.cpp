@@ -38,9 +38,15 @@ void ChatScreen::Bind(ui::View& view) {
 
 void ChatScreen::Reset() {
     mPrevPos = -1;
+    mComposer->Reset();
     if (std::exchange(mTypingAccountId, SDK().AccountId()) != SDK().AccountId()) mCacheTypedText.clear();
     GetView().Item("keyboard").Hide();
     SDK().PlatformUtilities().SetUpNativeKeyboardCallbacks();
+}
+
+void ChatScreen::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    inDisplayCompleteCallback();
+    mComposer->OnTextChange();
 }
 
 void ChatScreen::OnHide() {

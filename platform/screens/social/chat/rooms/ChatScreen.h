@@ -25,6 +25,7 @@ protected:
 
     void Bind(ui::View& view) override;
     void Reset() override;
+    void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
     void OnHide() override;
     /// Closes the room as read up to its newest stored message.
     void OnBackButtonPressed() override;

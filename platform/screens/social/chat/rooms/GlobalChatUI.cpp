@@ -1,6 +1,7 @@
 #include "engine/ui/Tweens.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/social/ChatClient.h"
+#include "platform/screens/social/chat/rooms/ChatComposer.h"
 #include "platform/screens/social/chat/rooms/GroupChatScreen.h"
 #include "platform/ui/Screen.h"
 
@@ -16,7 +17,10 @@ private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
     Routine OpenGlobalRoom();
-    void OnResume() override { GetAnnouncements(); }
+    void OnResume() override {
+        Composer().OnTextChange();
+        GetAnnouncements();
+    }
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisabled() override { ui::KillTweens(*mMicroPhoneIcon); }
     void OnClickInfo() override;
@@ -49,7 +53,7 @@ void GlobalChatUI::OnInitialize(UserinterfaceType, const Payload&) {
 }
 
 void GlobalChatUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    inDisplayCompleteCallback();
+    GroupChatScreen::OnDisplay(std::move(inDisplayCompleteCallback));
     StartRoutine(OpenGlobalRoom());
 }
 

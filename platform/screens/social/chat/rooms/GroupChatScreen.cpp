@@ -31,6 +31,11 @@ void GroupChatScreen::Bind(ui::View& view) {
     mBanPanelDuration = view.Label("ban/duration");
 }
 
+void GroupChatScreen::Reset() {
+    ChatScreen::Reset();
+    mAdminComposer->Reset();
+}
+
 void GroupChatScreen::ShowRules(const std::vector<std::string>& inKeys) {
     ListData rules{GetLocalizedString("chat_rules")};
     for (const std::string& key : inKeys) rules.mLocalizedList.push_back(GetLocalizedString(key));

@@ -15,6 +15,7 @@ protected:
     using ChatScreen::ChatScreen;
 
     void Bind(ui::View& view) override;
+    void Reset() override;
 
     virtual void OnClickInfo() = 0;
     virtual void OnBanShown() {}

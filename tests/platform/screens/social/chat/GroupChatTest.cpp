@@ -67,6 +67,38 @@ TEST_F(GroupChat, TheGlobalRoomAsksForItsFirstPageAfterTheBalanceAndTheAnnouncem
     EXPECT_EQ(Bubbles(), Texts{"Hello"});
 }
 
+// The field grows a line at a time up to four lines and then scrolls. Only a paste of four more lines at once takes it
+// to its full height; from two lines, a paste of three more leaves it at two.
+TEST_F(GroupChat, TheFieldGrowsALineAtATimeAndOnlyABigPasteFillsItAtOnce) {
+    // Each is one change of the text.
+    const auto enter = [this](const char* text) { Paste(text); };
+    const auto height = [this] { return Find("composer/input").Size().y; };
+    Show(eGlobalChatUI);
+    Type("composer/input", "1");
+    std::vector<float> heights{height()};
+    for (const char* line : {"\n2", "\n3", "\n4", "\n5"}) {
+        enter(line);
+        heights.push_back(height());
+    }
+    for (int lines = 2; lines <= 4; ++lines) EXPECT_GT(heights[lines - 1], heights[lines - 2]) << lines;
+    EXPECT_EQ(heights[4], heights[3]) << "five lines scroll in the height of four";
+
+    Type("composer/input", "");
+    EXPECT_EQ(height(), heights[0]);
+    enter("1\n2\n3\n4\n5");
+    EXPECT_EQ(height(), heights[3]);
+
+    Type("composer/input", "1");
+    enter("\n2");
+    EXPECT_EQ(height(), heights[1]);
+    enter("\n3\n4\n5");
+    EXPECT_EQ(height(), heights[1]);
+    Tap("composer/send");
+    Rest();
+    EXPECT_EQ(height(), heights[0]);
+    EXPECT_EQ(Bubbles(), Texts{"1\n2\n3\n4\n5"});
+}
+
 // Leaving marks the room read up to its newest message, though no poll came while it was open. What was typed and not
 // sent is not kept.
 TEST_F(GroupChat, LeavingMarksTheNewestMessageSeenAndDropsTheTypedText) {
