@@ -22,6 +22,7 @@ void ChatComposer::Bind(ui::View& view) {
 }
 
 void ChatComposer::Reset() {
+    RootWidget().SetInteractable(true);
     mPreviousLineCount = 0;
     mField->SetShownLines(1);
 }

@@ -12,7 +12,7 @@ public:
     std::string Text() const { return mField->Text(); }
     void SetText(const std::string& inText) { mField->SetText(inText); }
     void DropFocus() { mField->SetFocus(false); }
-    /// Back to one line, for a new display.
+    /// Back to one line and open to typing, for a new display.
     void Reset();
     /// Judges the send button and the field's height again, as the field's text changes.
     void OnTextChange() { OnTextChanged(Text()); }

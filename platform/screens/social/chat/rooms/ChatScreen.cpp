@@ -150,8 +150,8 @@ void ChatScreen::OnShowKeyboard(bool isShow, int inHeight) {
     keyboard.SetHeight(static_cast<float>(inHeight) * RootWidget().Size().y / RootWidget().ScreenRect().Size().y);
 }
 
-std::string ChatScreen::TakeText(ChatComposer& inComposer) {
-    PlayTap();
+std::string ChatScreen::TakeText(ChatComposer& inComposer, bool inTaps) {
+    if (inTaps) PlayTap();
     const std::string typed = inComposer.Text();
     inComposer.SetText({});
     return Handler() ? mBadWordFilter.GetFilteredString(text::Trim(RemoveUnSupportedEmoji(typed))) : std::string();
@@ -159,7 +159,7 @@ std::string ChatScreen::TakeText(ChatComposer& inComposer) {
 
 SharedChatEntry ChatScreen::Echo(ChatMessage inMessage) {
     inMessage.mSenderId = SDK().AccountId();
-    inMessage.mTimeStamp = UnixSeconds(SDK().CurrentTime());
+    if (inMessage.mTimeStamp == 0) inMessage.mTimeStamp = UnixSeconds(SDK().CurrentTime());
     if (const PlayerProfileInfo* own = Host().PlayerProfile()) {
         inMessage.mSenderName = own->Name();
         inMessage.mProfilePicUrl = own->PicURL();

@@ -52,9 +52,9 @@ protected:
     ChatComposer& Composer() const { return *mComposer; }
 
     /// Empties the field, and returns its text as it may be sent: empty when nothing is left, or no room is open.
-    std::string TakeText(ChatComposer& inComposer);
+    std::string TakeText(ChatComposer& inComposer, bool inTaps = true);
 
-    /// Shows a message as the player's, sent now.
+    /// Shows a message as the player's, sent now: by the server's clock unless it carries a time of its own.
     SharedChatEntry Echo(ChatMessage inMessage);
     /// Takes back the echo of a message that did not get through, and returns its text to the field.
     void Withdraw(const SharedChatEntry& inEcho, ChatComposer& inComposer);

@@ -25,6 +25,7 @@ private:
     void OnDisabled() override { ui::KillTweens(*mMicroPhoneIcon); }
     void OnClickInfo() override;
     void OnBanShown() override;
+    bool SendEmptiesBothFields() const override { return true; }
 
     void GetAnnouncements() { SDK().Chat().GetAllAnnouncements(WhileShown(&GlobalChatUI::SetAnnouncement)); }
     void SetAnnouncement(RequestStatus inStatus, const AnnouncementServerInfo* inReply);

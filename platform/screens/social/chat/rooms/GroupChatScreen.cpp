@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Time.h"
 #include "engine/text/Text.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/ProfileRecords.h"
@@ -50,12 +51,21 @@ void GroupChatScreen::UpdateInput() {
 
 void GroupChatScreen::SendNewChatMessage(bool inAsAdmin) {
     ChatComposer& composer = inAsAdmin ? *mAdminComposer : Composer();
-    const std::string text = TakeText(composer);
+    const bool byField = inAsAdmin && AdminSendsByField();
+    const std::string text = TakeText(composer, /*taps*/ !byField);
+    if (SendEmptiesBothFields()) (inAsAdmin ? Composer() : *mAdminComposer).SetText({});
     if (text.empty()) return;
 
     const ChatRoom room = Handler()->Room();
-    const SharedChatEntry echo = Echo({.mMessage = text, .mType = ChatMessageType::eTextMessage});
+    ChatMessage message{.mMessage = text, .mType = ChatMessageType::eTextMessage};
+    if (byField) {
+        message.mTimeStamp =
+            std::chrono::duration_cast<std::chrono::seconds>(Time::WallClock().time_since_epoch()).count();
+        composer.RootWidget().SetInteractable(false);
+    }
+    const SharedChatEntry echo = Echo(std::move(message));
     auto settle = Guard(Handler(), [this, echo, &composer](bool isSent) {
+        composer.RootWidget().SetInteractable(true);
         isSent ? Handler()->GetMessagesAfterLastSavedMessage() : Withdraw(echo, composer);
     });
     // Under a ban the client drops the message and never answers.

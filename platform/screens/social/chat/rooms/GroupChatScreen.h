@@ -19,6 +19,11 @@ protected:
 
     virtual void OnClickInfo() = 0;
     virtual void OnBanShown() {}
+    /// Whether a send empties the other field too.
+    virtual bool SendEmptiesBothFields() const { return false; }
+    /// Whether the admin's field sends as a plain field: without a tap, standing still until the answer, and with the
+    /// device's clock on its echo.
+    virtual bool AdminSendsByField() const { return false; }
 
     /// Once for each display.
     void WatchBan();

@@ -18,6 +18,7 @@ private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnClickInfo() override;
     bool CarriesPollSurplus() const override { return true; }
+    bool AdminSendsByField() const override { return true; }
     void ShowRoomState();
 
     TournamentChatRoomData mUIData;

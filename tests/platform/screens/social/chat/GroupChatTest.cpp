@@ -366,6 +366,39 @@ TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     EXPECT_FALSE(IsShown("report"));
 }
 
+// In the global room a send empties both of an admin's fields. In a tournament's room each field keeps to itself, and
+// the admin's field stands still until its message is answered.
+TEST_F(GroupChat, AnAdminsTwoFieldsSendEachInTheirRoomsWay) {
+    SignIn({.admin = true});
+    Show(eGlobalChatUI);
+    Type("adminComposer/input", "half");
+    Type("composer/input", "Hello");
+    Tap("composer/send");
+    Rest();
+    EXPECT_EQ(TextOf("adminComposer/input"), "");
+    Type("composer/input", "half");
+    Type("adminComposer/input", "Behave");
+    Tap("adminComposer/send");
+    Rest();
+    EXPECT_EQ(TextOf("composer/input"), "");
+    EXPECT_EQ(Stored(), (Texts{"Hello", "Behave"}));
+    Back();
+
+    const TournamentChatRoomData room = TournamentRoom(-1, 3600);
+    Show(eTournamentChatUI, room);
+    Type("composer/input", "half");
+    Type("adminComposer/input", "Good luck");
+    server.Inject(Fault::Delay(std::chrono::milliseconds(30)),
+                  {.message = ServerMessageType::eSetMessagesForTournament});
+    Tap("adminComposer/send");
+    EXPECT_FALSE(CanTap("adminComposer/send"));
+    Rest();
+    EXPECT_TRUE(CanTap("adminComposer/send"));
+    EXPECT_EQ(TextOf("composer/input"), "half");
+    EXPECT_EQ(Stored(room.RoomId()), Texts{"Good luck"});
+    EXPECT_TRUE(server.Received(ServerMessageType::eSetMessagesForTournament).back().body["admin"].AsBool());
+}
+
 TEST_F(GroupChat, OtherPlayersTextsAreLiteral) {
     const std::string name = "<sprite=1><size=900>Team", text = "<b>{0}</b> <img src=x> &amp; %1";
     Post(server.CreateAccount({.name = name}), text);
