@@ -568,6 +568,20 @@ TEST_F(GroupChat, ATournamentRoomIsOpenFromItsStartToItsEnd) {
     }
 }
 
+// The way to the room's next state counts a second a frame at most: after a frame of three seconds a room that opens
+// in two is still locked, and opens at the next frame.
+TEST_F(GroupChat, ATournamentRoomCountsTowardsItsStartASecondAFrame) {
+    Show(eTournamentChatUI, TournamentRoom(3, 3600));
+    ASSERT_TRUE(IsShown("locked"));
+    frameSeconds = 3;
+    Frame();
+    frameSeconds = kFrameSeconds;
+    EXPECT_TRUE(IsShown("locked"));
+    Frames(2);
+    EXPECT_FALSE(IsShown("locked"));
+    EXPECT_TRUE(IsShown("composer"));
+}
+
 TEST_F(GroupChat, ATournamentRoomCountsAPollPeriodsSurplusTowardsTheNext) {
     Show(eTournamentChatUI, TournamentRoom(-1, 3600));
     Rest();
