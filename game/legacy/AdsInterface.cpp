@@ -20,7 +20,8 @@ Routine AdsInterface::ShowInterstitial(float delay) {
 
 void AdLoadIndicator::OnFrame() {
     constexpr float kDegreesPerSecond = 200;
-    Owner().Rotate({0, 0, -kDegreesPerSecond * Time::Delta()});
+    // About the world's backward axis, whatever way the indicator itself is turned.
+    Owner().SetRotation(AngleAxis(kDegreesPerSecond * Time::Delta(), -kForward) * Owner().Rotation());
 }
 
 }  // namespace wb::game

@@ -8,6 +8,7 @@ Pressable {
 
     property color color: Theme.raised
     property color textColor: Theme.text
+    property color disabledTextColor: Theme.muted
     property color borderColor: Theme.game ? Qt.lighter(color, 1.35) : "transparent"
     property string glyph
     property string picture
@@ -22,6 +23,8 @@ Pressable {
     property alias captionName: caption.objectName
     // How much of the caption shows while the button is disabled.
     property real disabledOpacity: 0.7
+    // Set, a disabled button keeps its own colour at this opacity instead of turning grey.
+    property real disabledFillOpacity: -1
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: compact ? Theme.compactHeight : Theme.controlHeight
@@ -33,7 +36,8 @@ Pressable {
     background: Plate {
         radius: button.radius
         slant: button.slant
-        color: !button.enabled ? Theme.faded(Theme.raised, 0.6 * button.color.a)
+        color: !button.enabled ? (button.disabledFillOpacity >= 0 ? Theme.faded(button.color, button.disabledFillOpacity * button.color.a)
+                                                                  : Theme.faded(Theme.raised, 0.6 * button.color.a))
              : button.down ? Qt.tint(button.color, "#26000000")
              : button.hovered ? Qt.tint(button.color, "#1fffffff") : button.color
         border { width: button.borderColor.a > 0 ? Theme.stroke : 0; color: button.enabled ? button.borderColor : Theme.line }
@@ -41,7 +45,7 @@ Pressable {
     contentItem: Item {
         id: face
 
-        readonly property color tone: button.enabled ? button.textColor : Theme.muted
+        readonly property color tone: button.enabled ? button.textColor : button.disabledTextColor
         readonly property real lead: icon.visible ? icon.width + (button.text ? button.size * 0.35 : 0) : 0
 
         implicitWidth: lead + Math.ceil(button.rich ? caption.implicitWidth : metrics.advanceWidth) + (button.text ? 2 : 0)

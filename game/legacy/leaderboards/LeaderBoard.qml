@@ -32,7 +32,13 @@ MenuPage {
             Slot {
                 objectName: "board"
 
-                ScrollView { objectName: "rows"; spacing: 0 }
+                // Behind the rows, as tall as the list that the page last measured.
+                Item {
+                    clip: true
+
+                    Plate { objectName: "colliderbg"; y: -rows.contentY; width: parent.width; height: 0; color: Theme.sunken }
+                }
+                ScrollView { id: rows; objectName: "rows"; spacing: 0 }
                 EmptyState { objectName: "empty"; glyph: "emoji_events"; text: "No scores to show yet."; visible: false }
                 Item {
                     objectName: "loading"

@@ -46,6 +46,7 @@ void LeaderBoard::Init(eMenuStates id, std::string title, Kind kind) {
 void LeaderBoard::RegisterButtons(ui::View& view) {
     m_gridElementList = ui::Rows<LeaderBoardUserRankView>(view.Item("rows"));
     m_myScoreRankView = view.Attach<LeaderBoardUserRankView>("myScore");
+    m_colliderbg = view.Item("colliderbg");
     m_loading = view.Item("loading");
     m_empty = view.Item("empty");
     for (const auto& [name, page] : kTabs) view.Button(name).SetSelected(page == PageID());
@@ -73,8 +74,19 @@ void LeaderBoard::DisplayLeaderBoard(const json::Array& entries) {
     }
 }
 
+void LeaderBoard::OnEnter() {
+    UIPageBase::OnEnter();
+    b_leaderboardlist = false;
+}
+
 // A failed answer is announced to nobody, so the page looks for it.
 void LeaderBoard::OnFrame() {
+    constexpr float kRowHeight = 54;
+    if (!b_leaderboardlist && Entries()) {
+        const auto rows = std::min<std::size_t>(Entries()->size(), LeaderBoardInterface::kMaxEntries);
+        m_colliderbg->SetHeight(kRowHeight * static_cast<float>(rows));
+        b_leaderboardlist = true;
+    }
     UIPageBase::OnFrame();
     const bool isLoading = !Client().HasAnswered(m_kind);
     m_loading->SetVisible(isLoading);

@@ -26,6 +26,7 @@ protected:
     void OnClickGlobal() { OnClickTab(MS_LEADERBOARDGLOBAL); }
     void OnClickAllTime() { OnClickTab(MS_LEADERBOARDGLOBAL); }  // the daily page's way to the global list
     void RegisterButtons(ui::View& view) override;
+    void OnEnter() override;
     void OnFrame() override;
 
     static LeaderBoardInterface& Client() { return LeaderBoardInterface::SharedInstance(); }
@@ -40,6 +41,8 @@ private:
     Kind m_kind = Kind::Friends;
     ui::Rows<LeaderBoardUserRankView> m_gridElementList;
     Handle<LeaderBoardUserRankView> m_myScoreRankView;
+    Handle<ui::Widget> m_colliderbg;
+    bool b_leaderboardlist = false;  // the background has the height of the list since the page was entered
     Handle<ui::Widget> m_loading;
     Handle<ui::Widget> m_empty;
 };

@@ -18,7 +18,7 @@ std::string OrNA(const std::string& inValue) {
 }
 
 std::string Preference(std::string_view inKey) {
-    return OrNA(storage::prefs::GetString(inKey));
+    return storage::prefs::GetString(inKey, "NA");
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void LocalyticsManager::UpdateCustomDimension(native::AnalyticsClient& client) {
 
     using enum LocalyticsCustomDimension;
     const auto set = [&](LocalyticsCustomDimension dimension, const std::string& value) {
-        client.SetCustomDimension(static_cast<int>(dimension), value);
+        client.SetCustomDimension(static_cast<int>(dimension), OrNA(value));
     };
     set(eRegistrationSource, Preference(AnalyticPrefKey::kPrefAnalyticCustDimRegistrationSource));
     set(eGameMode, GameForAnalytics::Current().IsLaunchedForContest() ? "Tournament" : "SinglePlayer");

@@ -32,8 +32,6 @@ UserAnalyticsProgressManager& UserAnalyticsProgressManager::SharedInstance() {
 }
 
 UserAnalyticsProgressManager::UserAnalyticsProgressManager() {
-    // An older build's file of this name is not to be trusted.
-    if (IsFirstTime("file_delete_userdata")) storage::Remove(kAnalyticsUserProgressFileName);
     LoadCurrentProgress();
     GameForAnalytics::Current().RegisterConfigHandler("collectables",
                                                       Guard(this, &UserAnalyticsProgressManager::OnConfigUpdated));
@@ -41,6 +39,11 @@ UserAnalyticsProgressManager::UserAnalyticsProgressManager() {
 
 // A copy in the configuration store overrides what this device has saved.
 void UserAnalyticsProgressManager::LoadCurrentProgress() {
+    // The first file of this name found is an older build's, not to be trusted; it goes once.
+    if (storage::prefs::GetInt("file_delete_userdata", -1) != 1 && storage::Exists(kAnalyticsUserProgressFileName)) {
+        storage::Remove(kAnalyticsUserProgressFileName);
+        storage::prefs::SetInt("file_delete_userdata", 1);
+    }
     std::string text = GameForAnalytics::Current().LoadConfigFile(kAnalyticsUserProgressFileName).value_or("");
     const bool isOwnFile = text.empty();
     if (isOwnFile) text = storage::Read(kAnalyticsUserProgressFileName).value_or("");
@@ -54,6 +57,8 @@ void UserAnalyticsProgressManager::LoadCurrentProgress() {
 void UserAnalyticsProgressManager::SaveAnalyticalProgress() const {
     FileUtilities::SaveToFile(json::Serialize(mAnalyticalProgress), kAnalyticsUserProgressFileName,
                               EncryptionType::eNone);
+    // The file is this build's own from now on: the next load must not take it for an older build's and delete it.
+    storage::prefs::SetInt("file_delete_userdata", 1);
 }
 
 const IndividualTournamentProgress* UserAnalyticsProgressManager::GetTournamentProgress(

@@ -16,6 +16,11 @@ public:
 protected:
     virtual void InitManager() {}
 
+    /// A manager that a scene brings along is not set up; the shared one becomes the first active one found.
+    void OnCreated() override {
+        if (T* first = Object::FindComponent<T>()) _instance = first;
+    }
+
 private:
     static void InitInstance() {
         OVAutoSingletonManager& manager = FindOrCreate(_instance, T::kName);

@@ -51,12 +51,14 @@ void OVServerInterface::InitManager() {
 void OVServerInterface::RequestServer(eOVMessageType msgType, const json::Value& msgData, Completion completionHandler,
                                       bool isCompressed) {
     const json::Value common = CommonData(isCompressed);
+    std::string shownBody;  // the body as the log may show it, its secrets masked
     if (mEnableDebugLogs) {
         const std::string shown = Envelope(common, OVUtilities::Masked(msgData));
         Debug(text::Format("Request message {0} with data : {1}", Name(msgType), shown));
-        Debug(text::Format("Url requested for message {0} {1}&{2}", Name(msgType), Address(msgType), "data=" + shown));
+        shownBody = "data=" + shown;
     }
-    StartRoutine(Post(msgType, "data=" + Envelope(common, msgData), std::move(completionHandler), isCompressed));
+    StartRoutine(Post(msgType, "data=" + Envelope(common, msgData), std::move(shownBody), std::move(completionHandler),
+                      isCompressed));
 }
 
 std::string OVServerInterface::Address(eOVMessageType msgType) const {
@@ -89,9 +91,11 @@ json::Value OVServerInterface::CommonData(bool isCompressed) {
     return common;
 }
 
-Routine OVServerInterface::Post(eOVMessageType msgType, std::string body, Completion completionHandler,
-                                bool isCompressed) {
+Routine OVServerInterface::Post(eOVMessageType msgType, std::string body, std::string shownBody,
+                                Completion completionHandler, bool isCompressed) {
     co_await NextFrame();
+    if (!shownBody.empty())
+        Debug(text::Format("Url requested for message {0} {1}&{2}", Name(msgType), Address(msgType), shownBody));
     auto request = net::Request::Post(Address(msgType), std::move(body));
     request.timeoutSeconds = 0;
     net::Transfer transfer(std::move(request));

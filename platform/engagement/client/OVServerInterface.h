@@ -64,7 +64,8 @@ private:
     void InitManager() override;
     json::Value CommonData(bool isCompressed);
     std::string Address(eOVMessageType msgType) const;
-    Routine Post(eOVMessageType msgType, std::string body, Completion completionHandler, bool isCompressed);
+    Routine Post(eOVMessageType msgType, std::string body, std::string shownBody, Completion completionHandler,
+                 bool isCompressed);
     OVServerResponse TimedOut();
     OVServerResponse ReadAnswer(eOVMessageType msgType, const net::Response& answer, bool isCompressed, float seconds);
     void Debug(std::string_view inLine) const;

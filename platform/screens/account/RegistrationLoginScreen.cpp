@@ -53,8 +53,9 @@ void RegistrationLoginScreen::OnInitialize(UserinterfaceType, const Payload&) {
         mTerms->SetOn(false);
         LockNumber(false);
         Arrive(Step::eNumber);
-    } else if (mStep == Step::eCode && !mResend->IsVisible()) {
-        StartResendCountdown();
+    } else if (mStep == Step::eCode && !mCanResend) {
+        // The wait goes on from where it stood when the screen was closed.
+        StartResendCountdown(mResendCountdown.Remaining());
     }
 }
 
@@ -266,18 +267,23 @@ void RegistrationLoginScreen::BindCodeStep(ui::View& view) {
 }
 
 void RegistrationLoginScreen::StartResendCountdown() {
-    mResend->Hide();
     // The zero has its second on screen too.
+    StartResendCountdown(TimeSpan::FromSeconds(SDK().MirvoSDKSettings().RendOTPWaitTime() + 1));
+}
+
+void RegistrationLoginScreen::StartResendCountdown(TimeSpan inRemaining) {
+    mCanResend = false;
+    mResend->Hide();
     const TimeSpan second = TimeSpan::FromSeconds(1);
     const auto show = [this, second](TimeSpan remaining) {
         const std::string wait = GetCustomFormatTime(std::max(remaining - second, TimeSpan()));
         mTimer->SetText(GetLocalizedString("otp_timer_desc") + " <color=\"yellow\">\n" + wait + "</color>");
     };
-    const TimeSpan wait = TimeSpan::FromSeconds(SDK().MirvoSDKSettings().RendOTPWaitTime());
-    mResendCountdown.Start(*this, wait + second, show, [this] { OfferResend(); });
+    mResendCountdown.Start(*this, inRemaining, show, [this] { OfferResend(); });
 }
 
 void RegistrationLoginScreen::OfferResend() {
+    mCanResend = true;
     mTimer->SetText("");
     mResend->Show();
 }

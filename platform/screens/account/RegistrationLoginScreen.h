@@ -50,6 +50,7 @@ private:
     // The code step.
     void BindCodeStep(ui::View& view);
     void StartResendCountdown();
+    void StartResendCountdown(TimeSpan inRemaining);
     void OfferResend();
     void RecievedMessage(const std::string& inMessage, bool inSuccess);
     void OnEnteredOTPValueChange(const std::string& inText);
@@ -70,6 +71,7 @@ private:
     std::string mMobileNo;  // with the country's prefix
     bool mHasAgreedOnce = false;
     bool mHasProceeded = false;
+    bool mCanResend = false;  // the countdown has ended and the code may be sent again
     MainMenuData mSignIn;
     Countdown mResendCountdown;
 

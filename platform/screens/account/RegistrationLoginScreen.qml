@@ -84,7 +84,7 @@ Page {
                         Layout.fillWidth: true
                     }
                 }
-                PrimaryButton { objectName: "submit"; key: "btn_submit"; Layout.topMargin: Theme.s }
+                PrimaryButton { objectName: "submit"; key: "btn_submit"; disabledOpacity: 0.25; disabledFillOpacity: 0.5; Layout.topMargin: Theme.s }
             }
             Pane {
                 objectName: "codeStep"
@@ -112,6 +112,8 @@ Page {
                 PrimaryButton {
                     objectName: "verify"
                     key: "btn_submit"
+                    disabledOpacity: 0.25
+                    disabledFillOpacity: 0.5
 
                     Spinner {
                         objectName: "finalSpinner"

@@ -14,14 +14,15 @@ void HistorySectionPanel::SetRows(std::vector<Handle<TournamentHistoryScrollItem
     mRows = std::move(inRows);
     RootWidget().SetVisible(!mRows.empty());
     RootWidget().Set("header", GetLocalizedString(mHeaderKey) + ": " + std::to_string(mRows.size()));
-    mCollapsePanel->SetVisible(mRows.size() > 1);
-    SetExpanded(mExpanded);
 }
 
-void HistorySectionPanel::SetExpanded(bool inExpanded) {
-    mExpanded = inExpanded;
-    RootWidget().Set("expanded", inExpanded);
-    for (std::size_t i = 0; i < mRows.size(); ++i) mRows[i]->RootWidget().SetVisible(inExpanded || i == 0);
+void HistorySectionPanel::OnClickCollapseExpand() {
+    mCollapsePanel->SetVisible(mRows.size() > 1);
+    if (mRows.size() == 1) mRows.front()->RootWidget().Show();
+    if (mRows.size() <= 1) return;
+    for (std::size_t i = 1; i < mRows.size(); ++i) mRows[i]->RootWidget().SetVisible(!mExpanded);
+    mExpanded = !mExpanded;
+    RootWidget().Set("expanded", mExpanded);
 }
 
 }  // namespace wb::platform

@@ -19,17 +19,19 @@ public:
     /// Its rows are now these; the first is the one that stays when it is collapsed. Without any it hides.
     void SetRows(std::vector<Handle<TournamentHistoryScrollItem>> inRows);
     const std::vector<Handle<TournamentHistoryScrollItem>>& Rows() const { return mRows; }
-    void SetExpanded(bool inExpanded);
+
+    /// Folds an expanded section to its first row or unfolds a collapsed one, and turns the flag. A section of one
+    /// row or none only shows that row: its flag stays as it was, so that a later toggle can find it either way.
+    void OnClickCollapseExpand();
+    bool mExpanded = false;
 
 private:
     void Bind(ui::View& view) override;
-    void OnClickCollapseExpand() { SetExpanded(!mExpanded); }
 
     std::string mHeaderKey;
     std::vector<Handle<TournamentHistoryScrollItem>> mRows;
     Handle<ui::Widget> mContent;
     Handle<ui::Button> mCollapsePanel;
-    bool mExpanded = true;
 };
 
 }  // namespace wb::platform

@@ -86,7 +86,6 @@ void MainMenuMyGames::OnHistory(RequestStatus inStatus, const TournamentsHistory
     ShowTournamentsLoading(false);
     mTournamentCells.HideAll();
     UpdateSections();
-    for (HistorySectionPanel* section : mSections) section->SetExpanded(true);
     if (IsOk(inStatus, inReply)) {
         for (const auto& record : InFilingOrder(inReply->Tournaments(), SDK().CurrentTime())) {
             // A league's record takes a row too, but leaves it hidden for the next record.
@@ -98,8 +97,21 @@ void MainMenuMyGames::OnHistory(RequestStatus inStatus, const TournamentsHistory
         }
     }
     mEmptyTournamentHistoryText->SetVisible(mTournamentCells.Count() == 0);
-    // A section of one row stays folded, so that a row that moves into it later shows folded beneath it.
-    for (HistorySectionPanel* section : mSections) section->SetExpanded(section->Rows().size() > 1);
+    // From collapsed, the toggles expand every section of more than one row.
+    for (HistorySectionPanel* section : mSections) section->mExpanded = false;
+    ToggleSections();
+}
+
+// A row that moved on to the next section puts back each section's state: the toggle turns the flag back.
+void MainMenuMyGames::OnRowChangedSection() {
+    UpdateSections();
+    for (HistorySectionPanel* section : mSections) section->mExpanded = !section->mExpanded;
+    ToggleSections();
+}
+
+void MainMenuMyGames::ToggleSections() {
+    using enum HistorySection;
+    for (const HistorySection section : {eCompleted, eLive, eYetToStart}) Section(section).OnClickCollapseExpand();
 }
 
 HistorySectionPanel& MainMenuMyGames::Section(HistorySection inSection) const {
@@ -128,7 +140,6 @@ void MainMenuMyGames::UpdateSections() {
 }
 
 void MainMenuMyGames::GoToTournamentScrollItem() {
-    mTabs.Show(MyGamesTabType::eTournaments);
     StartRoutine(PointAtCoupons());
 }
 

@@ -30,12 +30,13 @@ private:
     void OnPreHide() override { ShowTournamentsLoading(false); }
     void OverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
     void FileRow(TournamentHistoryScrollItem& inRow) override;
-    void OnRowChangedSection() override { UpdateSections(); }
+    void OnRowChangedSection() override;
 
     void UpdateContents();
     void ShowTournamentsLoading(bool inLoading);
     void OnHistory(RequestStatus inStatus, const TournamentsHistoryServerDetails* inReply);
     void UpdateSections();
+    void ToggleSections();
     HistorySectionPanel& Section(HistorySection inSection) const;
     Routine PointAtCoupons();
 

@@ -111,7 +111,7 @@ void MainMenuSocial::OverlayUIClosed(UserinterfaceType fromUI, const Payload&) {
     if (fromUI == UserinterfaceType::eFriendsProfile) {
         if (mSelectedTab == SocialTabType::eFriends) mPanelFriends->Refill();
     } else if (fromUI != UserinterfaceType::eGlobalChatUI && mSelectedTab == SocialTabType::eContacts) {
-        return mPanelContacts->CheckContacts();
+        return mPanelContacts->CheckContacts(/*inAgain*/ true);
     }
     // What it was loading for has been dropped under that screen.
     if (isLoading) OnClickTab(mSelectedTab);
@@ -125,11 +125,12 @@ void MainMenuSocial::UpdateFriendRequests(const Requests&, const Requests& reque
     ShowRequestCount(mFriendRequestCells.Count());
 }
 
+// Shown again after a failed answer, the badge keeps the count it had.
 void MainMenuSocial::ShowNewRequestObject(bool show) {
+    if (show) return mNewRequestCount->Show();
     const auto isUnanswered = [](const FriendRequestScrollItem* row) { return !row->ButtonTapped(); };
     ShowRequestCount(
         static_cast<int>(std::count_if(mFriendRequestCells.begin(), mFriendRequestCells.end(), isUnanswered)));
-    if (show) mNewRequestCount->Show();
 }
 
 void MainMenuSocial::ShowRequestCount(int inCount) {

@@ -48,15 +48,16 @@ void Countdown::Stop() {
 void Countdown::Advance() {
     if (!IsRunning() || (mCondition && !mCondition())) return;
     mElapsed += Time::UnscaledDelta();
-    if (double seconds = std::floor(mElapsed + 1e-4); seconds >= 1) {
-        if (mOneSecondAFrame) seconds = 1;
-        mElapsed -= seconds;
+    const double seconds = std::floor(mElapsed + 1e-4);
+    if (seconds >= 1) {
+        const double taken = mOneSecondAFrame ? 1 : seconds;
+        mElapsed -= taken;
         const TimeSpan held = mRemaining;
-        mRemaining = std::max(mRemaining - TimeSpan::FromSeconds(seconds), TimeSpan());
+        mRemaining = std::max(mRemaining - TimeSpan::FromSeconds(taken), TimeSpan());
         // A copy, because the callback may stop or restart the countdown.
         Tick{mTick}(mTrails ? held : mRemaining);
     }
-    if (!IsRunning() || mRemaining > TimeSpan()) return;
+    if (!IsRunning() || mRemaining > TimeSpan() || (mEndsOnAStep && seconds < 1)) return;
     const auto done = std::move(mDone);
     Stop();
     if (done) done();

@@ -27,16 +27,21 @@ public:
 
     /// A carried countdown keeps the fraction of a second from one start to the next without trailing, so with
     /// `mFirstElapsed` at 1 its first frame already takes a second. With `mOneSecondAFrame` a long frame takes only
-    /// one second, and the count catches up a second a frame.
+    /// one second, and the count catches up a second a frame. With `mEndsOnAStep` one started at zero is done only
+    /// at its next step, once its carried fraction has made up a second, rather than on its first frame.
     struct Carried {
         double mFirstElapsed = 0;
         bool mOneSecondAFrame = false;
+        bool mEndsOnAStep = false;
     };
 
     Countdown() = default;
     explicit Countdown(Trailing inTrailing) : mTrails(true), mCarries(true), mElapsed(inTrailing.mFirstElapsed) {}
     explicit Countdown(Carried inCarried)
-        : mCarries(true), mOneSecondAFrame(inCarried.mOneSecondAFrame), mElapsed(inCarried.mFirstElapsed) {}
+        : mCarries(true),
+          mOneSecondAFrame(inCarried.mOneSecondAFrame),
+          mEndsOnAStep(inCarried.mEndsOnAStep),
+          mElapsed(inCarried.mFirstElapsed) {}
     Countdown(const Countdown&) = delete;
     Countdown& operator=(const Countdown&) = delete;
 
@@ -66,6 +71,7 @@ private:
     bool mTrails = false;
     bool mCarries = false;
     bool mOneSecondAFrame = false;
+    bool mEndsOnAStep = false;
     double mElapsed = 0;  // seconds since the last step
 };
 

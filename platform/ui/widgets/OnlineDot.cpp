@@ -8,11 +8,17 @@
 namespace wb::platform {
 
 void OnlineDot::Follow(const std::string& inAccountId) {
+    Follow(inAccountId, {});
+}
+
+void OnlineDot::Follow(const std::string& inAccountId, std::vector<std::string> inOthers) {
     mAccountId = inAccountId;
     mMarker->Hide();
-    if (mAccountId.empty()) return;
-    Host().OnPlayerOnlineStatusUpdate.Add(this, &OnlineDot::PlayersOnlineStatusUpdate);
-    SDK().OnlineStatus().CheckOnlineStatus({mAccountId});
+    if (!mAccountId.empty()) {
+        Host().OnPlayerOnlineStatusUpdate.Add(this, &OnlineDot::PlayersOnlineStatusUpdate);
+        if (std::ranges::count(inOthers, mAccountId) == 0) inOthers.push_back(mAccountId);
+    }
+    if (!inOthers.empty()) SDK().OnlineStatus().CheckOnlineStatus(inOthers);
 }
 
 void OnlineDot::PlayersOnlineStatusUpdate(const std::vector<PlayerOnlineStatusDetail>& inPlayers) {

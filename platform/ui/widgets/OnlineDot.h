@@ -16,6 +16,8 @@ public:
 
     /// Hides the marker and asks about that player; about nobody when the id is empty.
     void Follow(const std::string& inAccountId);
+    /// The same, but asks in one request about `inOthers` as well, with that player last unless among them.
+    void Follow(const std::string& inAccountId, std::vector<std::string> inOthers);
     bool IsOnline() const { return mMarker->IsVisible(); }
 
 private:

@@ -1,4 +1,5 @@
 #include "engine/codec/Codec.h"
+#include "engine/storage/Preferences.h"
 #include "game/shell/KSMainGameController.h"
 #include "game/shell/config/ConfigManager.h"
 #include "platform/engagement/analytics/UserAnalyticsProgressManager.h"
@@ -29,6 +30,7 @@ TEST_F(AnalyticsWiring, TheBootedAppReportsToBothServices) {
 
 TEST_F(AnalyticsWiring, NewCollectablesReloadTheProgress) {
     const UserAnalyticsProgressManager& progress = UserAnalyticsProgressManager::SharedInstance();
+    storage::prefs::SetInt("file_delete_userdata", 1);  // an older build's file is gone already
     storage::Write("anltycs_junk_data.json", R"({"TournamentsProgress": {"t1": {"Attempt": 2}}})");
     game::ConfigManager::SharedInstance().UpdateConfig("collectables", "hash", codec::Base64Encode(codec::Gzip("{}")));
     ASSERT_NE(progress.GetTournamentProgress("t1"), nullptr);

@@ -1,5 +1,8 @@
 #include <future>
 
+#include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+#include "game/legacy/AdsInterface.h"
 #include "game/legacy/Invitations.h"
 #include "game/legacy/Purchases.h"
 #include "game/legacy/ServerInterface.h"
@@ -49,6 +52,12 @@ TEST_F(GameServer, ARequestIsANumberAndAnEnvelope) {
     client.getAdsConfiguration({});
     Frames(3);
     EXPECT_EQ(Sent("data"), "");
+
+    client.getSponsorConfiguration({});
+    Frames(3);
+    EXPECT_EQ(Sent("message_type"), "112");
+    EXPECT_TRUE(json::Parse(Sent("data")).Contains("common"));
+    EXPECT_FALSE(json::Parse(Sent("data")).Contains("message_data"));
 
     client.FCQueryRecord("7", "other", {});
     Frames(3);
@@ -152,6 +161,26 @@ TEST_F(Facades, SharingPostsTheRunOrSaysThatThereIsNoNetwork) {
     EXPECT_EQ(facebook.shared, "");
     EXPECT_TRUE(IsShown("EscapeMode/fb/share"));
     EXPECT_FALSE(IsShown("EscapeMode/fb/posted"));
+}
+
+// The load indicator spins about the world's backward axis however it is turned; the invite button goes once the
+// player has invited friends.
+TEST_F(Facades, TheIndicatorSpinsAndTheInviteButtonGoesAfterAnInvitation) {
+    auto& indicator = Spawn<AdLoadIndicator>();
+    indicator.Owner().SetRotation(AngleAxis(90, kUp));
+    Frame();
+    const Quat start = indicator.Owner().Rotation();
+    constexpr int kFrames = 10;
+    Frames(kFrames);
+    const Quat expected = AngleAxis(200 * kFrames * Time::Delta(), -kForward) * start;
+    EXPECT_GT(std::abs(glm::dot(indicator.Owner().Rotation(), expected)), 0.99999f);
+
+    auto& invite = Spawn<FBInviteButton>();
+    Frame();
+    EXPECT_TRUE(invite.Owner().IsActive());
+    storage::prefs::SetInt("HasInvitedFreinds", 1);
+    Frame();
+    EXPECT_FALSE(invite.Owner().IsActive());
 }
 
 TEST_F(Facades, TheFriendGridFillsItself) {

@@ -10,6 +10,7 @@ using testing::HasSubstr;
 class LeaderBoards : public test::LegacyPagesTest {
 protected:
     int RowCount() { return Count("rows/LeaderBoardUserRankView"); }
+    float BackgroundHeight() { return Find("colliderbg").Size().y; }
 
     /// Opens the daily page afresh, with a server that answers every request with these members.
     void LoadDaily(const std::string& members) {
@@ -65,18 +66,22 @@ TEST_F(LeaderBoards, OddRepliesNeitherOverrunNorLeaveStaleRows) {
     for (int i = 0; i < 60; ++i) many += R"(, {"rank": 2})";
     LoadDaily(R"("status": 301, "scores": [)" + many + "]");
     EXPECT_EQ(RowCount(), 50);
+    EXPECT_EQ(BackgroundHeight(), 50 * 54);
     EXPECT_EQ(VisibleText("myScore"), "-1\nYou\n-1\n");
 
     LoadDaily(
         fmt::format(R"("status": 301, "scores": [{{"name": "{}", "rank": "7", "score": 1200}}, 5, {{"name": "{}"}}])",
                     codec::Base64Encode("Bartholomew Smith"), codec::Base64Encode("आरव")));
     EXPECT_EQ(RowCount(), 3);
+    EXPECT_EQ(BackgroundHeight(), 162);
     EXPECT_EQ(VisibleText("m_userRankView0"), "7\nBartholomew \n1200\n");
     EXPECT_EQ(TextOf("m_userRankView1/rank") + TextOf("m_userRankView1/name"), "0");
     EXPECT_EQ(TextOf("m_userRankView2/name"), "player");
 
+    // A failed answer empties the list but leaves its rows; the next entry measures the empty list.
     LoadDaily(R"("status": 302)");
     EXPECT_EQ(RowCount(), 3);
+    EXPECT_EQ(BackgroundHeight(), 0);
 }
 
 TEST_F(LeaderBoards, APageSaysWhetherItIsWaitingOrHasNothing) {

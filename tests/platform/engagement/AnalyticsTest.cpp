@@ -1,5 +1,6 @@
 #include "platform/client/features/social/ChatRecords.h"
 #include "platform/client/features/wallet/CashInResult.h"
+#include "platform/engagement/analytics/AnalyticPrefKey.h"
 #include "platform/engagement/analytics/AnalyticsManager.h"
 #include "platform/engagement/analytics/GameForAnalytics.h"
 #include "platform/engagement/analytics/LocalyticsManager.h"
@@ -83,6 +84,15 @@ TEST_F(Analytics, AttributesAreWorkedOutAndNeverEmpty) {
                     R"(New Registration {"step":"sms_permission_deny"})"));
 }
 
+TEST_F(Analytics, TheTournamentDimensionReadsNAOnlyWhenNoTournamentIsKept) {
+    AnalyticsManager::SharedInstance().TriggerButtonTapEvent("x");
+    const auto dimension3 = [&] { return recorder.Dimensions().at(3); };
+    EXPECT_EQ(dimension3(), "com.velquin.zorvanethreewakeblitz_NA");
+    storage::prefs::SetString(AnalyticPrefKey::kPrefAnalyticCustDimTournamnetId, "");
+    AnalyticsManager::SharedInstance().TriggerButtonTapEvent("x");
+    EXPECT_EQ(dimension3(), "com.velquin.zorvanethreewakeblitz_");
+}
+
 TEST_F(Analytics, TheEndOfTheTournamentOutranksTheReasonOfTheGame) {
     SignIn();
     AnalyticsManager::SharedInstance();
@@ -100,6 +110,16 @@ TEST_F(Analytics, TheEndOfTheTournamentOutranksTheReasonOfTheGame) {
 }
 
 TEST_F(Analytics, MilestonesCountTournamentsAcrossRuns) {
+    // An older build's file goes once, at the first load that finds it.
+    storage::Write("anltycs_junk_data.json", R"({"TournamentsProgress": {"t9": {"Attempt": 7}}})");
+    Restart();
+    EXPECT_EQ(UserAnalyticsProgressManager::SharedInstance().GetTournamentProgress("t9"), nullptr);
+    EXPECT_EQ(storage::prefs::GetInt("file_delete_userdata"), 1);
+    storage::prefs::SetInt("file_delete_userdata", -1);
+    Restart();
+    EXPECT_EQ(storage::prefs::GetInt("file_delete_userdata", -1), -1) << "nothing was there to delete";
+
+    // What this build saves is its own, and the next run keeps it.
     SecureRank("t1", 4, 1200);
     SecureRank("t1", 1, 1500);
     Restart();

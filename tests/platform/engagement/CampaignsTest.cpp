@@ -208,6 +208,7 @@ TEST_F(Engagement, ReportsFollowTheirSmallRules) {
     const DateTime now = Manager().CurrentTime();
     events.SendDOB("889056000", now);
     events.SendDOB(now.AddDays(-10), now);
+    for (const char* notADate : {"-99999999999999", "99999999999999", "5 March"}) events.SendDOB(notADate, now);
     events.SendGender(Gender::eNone);
     events.SendAddress("");
     events.AverageEntryCashChallenge(9.75);

@@ -131,6 +131,17 @@ TEST_F(EngagementClient, AFailedBatchIsSentAgainEvenAfterARestart) {
     EXPECT_THAT(Batches(110), ElementsAre("abcd", "abcd", "efgh"));
 }
 
+TEST_F(EngagementClient, ARefusedBatchOrEventIsNotSentAgain) {
+    engagement.SetConfig("events", json::Parse(R"({"triggers": ["T"]})"));
+    Register();
+    engagement.Script(110, EngagementServer::Refusal(110));
+    engagement.Script(102, EngagementServer::Refusal(102));
+    Send({"a", "b", "c", "d", "T"});
+    Send({"e", "f", "g", "h"});
+    EXPECT_THAT(Batches(110), ElementsAre("abcd", "efgh"));
+    EXPECT_THAT(Batches(102), ElementsAre("T"));
+}
+
 TEST_F(EngagementClient, ALongOutageLosesNoEvent) {
     constexpr int kEvents = 600;
     phone.isOffline = true;
@@ -210,6 +221,36 @@ TEST_F(EngagementClient, SecretsStayOutOfTheLogs) {
     EXPECT_FALSE(Logged("push-secret"));
     EXPECT_FALSE(Logged(storage::settings::Text("engagement.apiSecret")));
     EXPECT_THAT(*storage::Read("ovd/apiLogs.csv"), testing::StartsWith("100,eReq_InitSDK,"));
+}
+
+TEST_F(EngagementClient, TheDebugLogShowsTheAddressAsTheRequestLeavesAndACampaignAsItIsHandedOn) {
+    Client().EnableDebugLogs(true);
+    OVServerInterface::Instance().RequestServer(eOVMessageType::eReq_Game_Sync, Value::Object({{"a", 1}}), {});
+    EXPECT_TRUE(Logged(R"(Request message eReq_Game_Sync with data : {"common":{"device_id":"device")"));
+    EXPECT_FALSE(Logged("Url requested for message eReq_Game_Sync"));
+    Frame();
+    const std::string address = server.PlainUrl() + "/orvistan/api/common.php?message_type=117";
+    EXPECT_TRUE(Logged("Url requested for message eReq_Game_Sync " + address + R"(&data={"common":)"));
+    EXPECT_TRUE(Logged(R"("message_data":{"a":1}})"));
+
+    const struct : Tracked {
+    } listener;
+    OVEventsManager::OnDidRecieveOrvistanData.Add(&listener, [](const Value&) {});
+    engagement.Script(103, {.body = R"({"message_type": 203, "message_data": {"status": 301, "campaign": "x"}})"});
+    Register();
+    EXPECT_TRUE(Logged("getCampainInfo : campain dict dictionary null"));
+}
+
+TEST_F(EngagementClient, AManagerThatASceneBringsAlongIsSharedButNotSetUp) {
+    OVServerInterface::Instance().Owner().Destroy();
+    Frame();
+    OVServerInterface& brought = Object::Create("Scene").Add<OVServerInterface>();
+    ASSERT_EQ(&OVServerInterface::Instance(), &brought);
+    brought.SetServerType(server.PlainUrl() + "/orvistan/api/common.php");
+    brought.RequestServer(eOVMessageType::eReq_Game_Sync, {}, {});
+    Settle();
+    EXPECT_EQ(engagement.Received(117).at(0).common["timestamp"], 0)
+        << "its set-up, which reads the time zone, never ran";
 }
 
 TEST_F(EngagementClient, SessionsAddUpUntilTheirReportIsAcknowledged) {

@@ -282,6 +282,8 @@ void ScreenDriver::ShootAt(std::string_view name, int width, int height) {
 
     if (const QString folder = GalleryFolder(); !folder.isEmpty()) {
         for (const std::string& text : ClippedTexts()) log::Warning("{} cuts short: {}", name, text);
+        for (const QQuickItem* text : sight::TextsPastTheirEdge(LaidOutCanvases()))
+            log::Warning("{} runs past its edge: {}", name, sight::TextOf(*text));
         QFile file(folder + '/' + ui::detail::ToQt(name) + ".png");
         EXPECT_TRUE(file.open(QFile::WriteOnly) && file.write(QByteArray::fromStdString(shot.EncodePng())) > 0) << name;
     }

@@ -22,6 +22,9 @@ bool IsShown(const Object& object);
 std::vector<QQuickItem*> Texts(QQuickItem& root);
 std::string TextOf(const QQuickItem& item);
 
+/// The texts in sight that are painted past the edge of what clips them, as a row too wide for its card is.
+std::vector<QQuickItem*> TextsPastTheirEdge(QQuickItem& root);
+
 /// The items within `root` that a tap at their centre goes to.
 std::vector<QQuickItem*> Controls(QQuickItem& root);
 

@@ -31,7 +31,10 @@ void IVelquinRALLSDKOrvistanEvents::OnVisitChallengeScreen(const std::string& in
 }
 
 void IVelquinRALLSDKOrvistanEvents::SendDOB(const std::string& inTimeStamp, DateTime inCurrentDateTime) {
-    if (const auto seconds = text::ParseInt64(inTimeStamp)) SendDOB(LocalTime(*seconds), inCurrentDateTime);
+    const auto seconds = text::ParseInt64(inTimeStamp);
+    // A moment outside the calendar has no date to send.
+    if (!seconds || DateTime::FromUnixSeconds(static_cast<double>(*seconds)).ToUnixSeconds() != *seconds) return;
+    SendDOB(LocalTime(*seconds), inCurrentDateTime);
 }
 
 void IVelquinRALLSDKOrvistanEvents::SendDOB(DateTime inDateTime, DateTime inCurrentDateTime) {

@@ -145,7 +145,11 @@ void OVEventsManager::Flush(OVOutbox& inOutbox, eOVMessageType inType, std::stri
     OVOutbox::Shipment shipment = inOutbox.Ship();
     PostEvent(inType, Value::Object({{std::string(inKey), std::move(shipment.mRecords)}}),
               [&inOutbox, id = shipment.mId, inAfterwards](const OVServerResponse& response) {
-                  inOutbox.Settle(id, response.Says(eOVResponseStatus::Success));
+                  // Events are done with once the server has answered, even with a refusal, and go again only when
+                  // they never got there. Purchases stay until they are accepted.
+                  const bool isAnswered = response.Says(eOVResponseStatus::Success) ||
+                                          (!inOutbox.KeepsUntilAnswered() && response.Says(eOVResponseStatus::Failure));
+                  inOutbox.Settle(id, isAnswered);
                   if (inAfterwards) inAfterwards(response);
               });
 }

@@ -162,18 +162,20 @@ void OVEventsManager::CheckForCampain() {
 }
 
 void OVEventsManager::GetCampainInfo(const Value& inCampaign) {
-    if (const auto id = Number(inCampaign["id"])) {
+    // Anything but an object is handed on as null.
+    const Value campaign = inCampaign.IsObject() ? inCampaign : Value();
+    if (const auto id = Number(campaign["id"])) {
         mCampainID = *id;
         const std::string key = std::to_string(*id);
-        if (const auto test = Number(inCampaign["what"]["ab_test"]); test && !mOVABTestIDDict.Contains(key)) {
+        if (const auto test = Number(campaign["what"]["ab_test"]); test && !mOVABTestIDDict.Contains(key)) {
             mOVABTestIDDict.Set(key, *test);
             OVUtilities::SaveDictionaryToFile(mOVABTestIDDict, kABTestFile);
             Log("abtest maped {0} abtestid : {1}", key, *test);
         }
     }
     if (!OnDidRecieveOrvistanData.HasSubscribers()) return;
-    OnDidRecieveOrvistanData.Raise(inCampaign.IsObject() ? inCampaign : Value());
-    Log("getCampainInfo : campain dict dictionary {0}", OVUtilities::ToJson(inCampaign));
+    OnDidRecieveOrvistanData.Raise(campaign);
+    Log("getCampainInfo : campain dict dictionary {0}", OVUtilities::ToJson(campaign));
 }
 
 OVResult OVEventsManager::OVReached(int inCampaignId) {

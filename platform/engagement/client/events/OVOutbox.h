@@ -32,6 +32,8 @@ public:
     /// Moves the records that a request would carry to the end of another outbox.
     void HandOverTo(OVOutbox& other);
 
+    bool KeepsUntilAnswered() const { return mSending == Sending::eKeepsUntilAnswered; }
+
     /// How many records the next request carries.
     std::size_t ShipmentSize() const;
     json::Array Waiting() const;

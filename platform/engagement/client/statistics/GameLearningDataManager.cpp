@@ -68,6 +68,11 @@ void GameLearningDataManager::SessionStarted() {
 
 void GameLearningDataManager::SessionEnded() {
     mSessionDays.End(OVUtilities::UtcNow());
+    DiscardAdditionalDays();
+}
+
+void GameLearningDataManager::DiscardAdditionalDays() {
+    mSessionDays.DiscardAdditionalDays();
     mGameLearningAcivityDict.DiscardAdditionalDays();
 }
 
@@ -112,13 +117,12 @@ json::Value GameLearningDataManager::GetMLdetails() {
     if (mSessionDays.Days().size() < 2 || storage::prefs::GetString(kLastReportKey) == today) return {};
     storage::prefs::SetString(kLastReportKey, today);
     mSessionDays.SortSessionDays();
-    mSessionDays.DiscardAdditionalDays();
-    mGameLearningAcivityDict.DiscardAdditionalDays();
+    DiscardAdditionalDays();
     return mSessionDays.Digest();
 }
 
 json::Value GameLearningDataManager::GetGameActivityDetails() {
-    mGameLearningAcivityDict.DiscardAdditionalDays();
+    DiscardAdditionalDays();
     return mGameLearningAcivityDict.Digest(mGameActivityAlgoMapDict);
 }
 

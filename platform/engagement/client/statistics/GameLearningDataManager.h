@@ -40,6 +40,7 @@ private:
     void OnForeground() override { SessionStarted(); }
     void OnQuit() override;
     void Save() const;
+    void DiscardAdditionalDays();
     void PostMLDetails();
     static void Post(eOVMessageType inType, const json::Value& inDigest, std::string_view inLabel);
 

@@ -44,7 +44,7 @@ void AnnouncementUI::Bind(ui::View& view) {
     mTimeItemList = ui::Rows<AnnouncementTimeItem>(*mList, view.Template("day"));
     mElements = ui::Rows<AnnouncementSubElement>(*mList, view.Template("announcement"));
     view.Button("ok").OnClick(this, &AnnouncementUI::OnClickBackButton);
-    view.Button("back").OnClick(this, &AnnouncementUI::OnClickBackButton);
+    view.Button("back").OnClick(this, &AnnouncementUI::OnBackButtonPressed);  // the back key on screen
 }
 
 void AnnouncementUI::OnInitialize(UserinterfaceType, const Payload& inData) {

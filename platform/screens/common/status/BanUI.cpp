@@ -19,16 +19,20 @@ void BanUI::Bind(ui::View& view) {
 
 void BanUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     Follow(Host().OnPlayerBanned, &BanUI::OnBanChanged);
+    // Both panels' texts are written afresh at every opening, also for one that keeps the panel shown last.
     const auto* data = inData.As<BanUIData>();
-    if (!data) return;  // the panels stay as they were
-    const BanUIData& ban = *data;
-    const bool isPermanent = ban.BanType() == BanType::ePermanentChatBan || ban.BanType() == BanType::ePermanentGameBan;
-    const bool isTemporary = ban.BanType() == BanType::eTemporaryChatBan || ban.BanType() == BanType::eTemporaryGameBan;
+    if (data) {
+        const BanType type = data->BanType();
+        mIsPermanent = type == BanType::ePermanentChatBan || type == BanType::ePermanentGameBan;
+    }
     const auto seconds = static_cast<float>(SDK().MirvoSDKSettings().BanDurationInSeconds());
     const auto days = static_cast<int>(std::ceil(seconds / 60 / 60 / 24));
-    mDescription->SetText(isPermanent ? GetLocalizedString("perm_ban_desc") : FormatLocalized("temp_ban_desc", days));
+    mDescription->SetText(mIsPermanent ? GetLocalizedString("perm_ban_desc") : FormatLocalized("temp_ban_desc", days));
+    if (!data) return;  // the panels and the countdown stay as they were
+    const BanUIData& ban = *data;
+    const bool isTemporary = ban.BanType() == BanType::eTemporaryChatBan || ban.BanType() == BanType::eTemporaryGameBan;
     // Only a permanent ban goes without the duration; a kind that is neither keeps the panel, without a countdown.
-    mDurationPanel->SetVisible(!isPermanent);
+    mDurationPanel->SetVisible(!mIsPermanent);
     if (!isTemporary) return mCountdown.Stop();
 
     // The label is first written at the first step: until then it keeps what it showed.

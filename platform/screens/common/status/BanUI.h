@@ -22,8 +22,9 @@ private:
     void OnClickContactUs();
 
     // Its first frame takes a second, and after a long frame it catches up a second a frame.
-    Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1, .mOneSecondAFrame = true}};
-    bool mIsStarting = false;  // the countdown is being started, and its label not yet written
+    Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1, .mOneSecondAFrame = true, .mEndsOnAStep = true}};
+    bool mIsPermanent = false;  // the panel shown is the one without a duration
+    bool mIsStarting = false;   // the countdown is being started, and its label not yet written
     Handle<ui::Label> mDescription, mDuration;
     Handle<ui::Widget> mDurationPanel;
 };

@@ -1,7 +1,7 @@
 import Kit
 
 Popup {
-    overlays: LoadingPanel { objectName: "loading" }
+    overlays: LoadingPanel { objectName: "loading"; degreesPerSecond: 360 }
 
     Emblem { objectName: "offline"; name: "wifi_off"; tint: Theme.danger }
     Emblem { objectName: "untrusted"; name: "warning"; tint: Theme.danger; visible: false }

@@ -23,7 +23,8 @@ private:
     void OnClickCancel();
     void ShowLoading(bool inLoading);
 
-    Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1}};  // its first frame takes a second
+    // Its first frame takes a second.
+    Countdown mCountdown{Countdown::Carried{.mFirstElapsed = 1, .mEndsOnAStep = true}};
     bool mIsStarting = false;  // the countdown is being started, and its label not yet written
     Handle<ui::Label> mHeader, mDescription, mTimeLabel;
     Handle<ui::Widget> mBackSoon, mRetryButton, mLoadingPanel;

@@ -14,5 +14,5 @@ Popup {
         Body { key: "server_down_tip"; centered: true; size: Theme.captionSize; color: Theme.muted }
     }
     PrimaryButton { objectName: "retry"; key: "btn_retry" }
-    Spinner { objectName: "loading"; size: Theme.controlHeight }
+    Spinner { objectName: "loading"; size: Theme.controlHeight; degreesPerSecond: 360 }
 }

@@ -1,7 +1,6 @@
 #include "platform/screens/common/status/SessionExpiredSDKUI.h"
 
 #include "platform/client/core/account/SessionClient.h"
-#include "platform/client/core/request/RequestQueue.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 
@@ -14,16 +13,7 @@ void SessionExpiredSDKUI::Bind(ui::View& view) {
     view.Button("cancel").OnClick(this, &SessionExpiredSDKUI::OnClickCancel);
 }
 
-void SessionExpiredSDKUI::OnInitialize(UserinterfaceType, const Payload&) {
-    Follow(SDK().Queue().OnSesionStatusUpdate, &SessionExpiredSDKUI::OnSessionStatus);
-}
-
-// The host closes this dialog when the session is valid again only while nothing lies above it, as the no-network
-// dialog does while a refresh is retried; then it closes as soon as it is uncovered.
-void SessionExpiredSDKUI::OnSessionStatus(bool isExpired) {
-    if (!isExpired) CloseWith(SessionExpiredResult{.mSessionRefreshed = true});
-}
-
+// The dialog stays as it is: the host closes it once the session is valid again while it is on top.
 void SessionExpiredSDKUI::OnClickRefresh() {
     PlayTap();
     SDK().Session().RefreshSession();

@@ -11,9 +11,8 @@ public:
 
 private:
     void Bind(ui::View& view) override;
-    void OnInitialize(UserinterfaceType, const Payload&) override;
+    void OnInitialize(UserinterfaceType, const Payload&) override {}
     void OnBackButtonPressed() override {}
-    void OnSessionStatus(bool isExpired);
     void OnClickRefresh();
     void OnClickCancel();
 };

@@ -17,6 +17,7 @@ private:
     void Reset() override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnDisplay(DisplayComplete) override {}  // the screens below are left as they are
     void OnBackButtonPressed() override { OnClickClose(); }
     void OnClickClose();
 

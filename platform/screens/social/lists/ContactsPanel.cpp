@@ -34,7 +34,7 @@ PermissionStatus ContactsPanel::Permission() const {
     return SDK().PlatformUtilities().GetPermissionStatus({"android.permission.READ_CONTACTS"});
 }
 
-void ContactsPanel::CheckContacts() {
+void ContactsPanel::CheckContacts(bool inAgain) {
     const PermissionStatus status = Permission();
     const bool isGranted = status == PermissionStatus::ePermissionGranted;
     mLoopScrollContacts->Hide();
@@ -44,16 +44,23 @@ void ContactsPanel::CheckContacts() {
     if (isGranted)
         SDK().PlatformUtilities().GetUserContactDetails(Guard(this, &ContactsPanel::OnContactsReceivedCallback));
     else
-        ShowPermissionPanel(status);
+        ShowPermissionPanel(status, inAgain);
 }
 
-void ContactsPanel::ShowPermissionPanel(PermissionStatus inStatus) {
+void ContactsPanel::ShowPermissionPanel(PermissionStatus inStatus, bool inAgain) {
     mNeverAskAgain = inStatus == PermissionStatus::ePermissionBlocked;
     const ui::View view = GetView();
-    view.Item("denied").SetVisible(inStatus == PermissionStatus::ePermissionDenied);
-    view.Item("blocked").SetVisible(mNeverAskAgain);
+    if (!inAgain) {
+        view.Item("denied").Hide();
+        view.Item("blocked").Hide();
+    }
     view.Label("steps").SetText(mNeverAskAgain ? PermissionSteps() : "");
-    if (inStatus == PermissionStatus::ePermissionNotYetAsked) OnClickGivePermissionContact();
+    if (mNeverAskAgain)
+        view.Item("blocked").Show();
+    else if (inStatus == PermissionStatus::ePermissionNotYetAsked)
+        OnClickGivePermissionContact();
+    else
+        view.Item("denied").Show();
 }
 
 void ContactsPanel::OnClickGivePermissionContact() {

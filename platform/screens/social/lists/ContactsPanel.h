@@ -18,8 +18,10 @@ public:
     ContactsPanel(UserinterfaceType inScreen, std::string inScreenName)
         : mScreen(inScreen), mScreenName(std::move(inScreenName)) {}
 
-    /// Lists the contacts, asks for the permission or explains how to give it, as its state calls for.
-    void CheckContacts();
+    /// Lists the contacts, asks for the permission or explains how to give it, as its state calls for. Looked at
+    /// again under a screen that has closed, the two texts of the permission panel keep what they showed until the
+    /// state calls for one of them.
+    void CheckContacts(bool inAgain = false);
     void OnClickInviteContact();
 
     /// It waits for the phone or the server. An answer that comes while another screen is on top is dropped, so call
@@ -32,7 +34,7 @@ public:
 private:
     void Bind(ui::View& view) override;
     PermissionStatus Permission() const;
-    void ShowPermissionPanel(PermissionStatus inStatus);
+    void ShowPermissionPanel(PermissionStatus inStatus, bool inAgain);
     void RequestPermission();
     void OnClickGivePermissionContact();
     void OnPermissionCallback(PermissionStatus inStatus);

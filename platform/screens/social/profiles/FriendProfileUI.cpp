@@ -8,6 +8,7 @@
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/request/RequestQueue.h"
 #include "platform/client/features/social/FriendsClient.h"
+#include "platform/client/features/social/OnlineStatusRecords.h"
 #include "platform/client/features/social/PlayersClient.h"
 #include "platform/screens/social/lists/PlayerRow.h"
 #include "platform/ui/Screen.h"
@@ -48,7 +49,9 @@ void FriendProfileUI::OnInitialize(UserinterfaceType fromUI, const Payload& inDa
     mFrinedsProfileData.reset();
     mLike = std::make_unique<LikeSwitch>(AccountId());
     Follow(mLike->Changed, &FriendProfileUI::ShowLikes);
-    mOnline.Follow(AccountId());
+    // The list is every player whom the client knows about, so this brings them all up to date.
+    Host().OnPlayerOnlineStatusUpdate.Add(this, &FriendProfileUI::OnlineStatus);
+    mOnline.Follow(AccountId(), mStatus);
     mAdminPanel->OnClickClose();
     mAdBannerPanel->Offer();
 
@@ -67,6 +70,16 @@ void FriendProfileUI::OnOverlayUIClosed(UserinterfaceType, const Payload& inData
     mLike->DropAbandoned();
     if (!SDK().Queue().IsUnderWay(ServerMessageType::eFriendProfileDetails)) ShowLoading(false);
     if (mFrinedsProfileData) OnQuestionAnswered(inData);
+}
+
+void FriendProfileUI::OnResume() {
+    mGameRows.HideAll();
+    SetFriendDetails();
+}
+
+void FriendProfileUI::OnlineStatus(const std::vector<PlayerOnlineStatusDetail>& inStatus) {
+    mStatus.clear();
+    for (const PlayerOnlineStatusDetail& player : inStatus) mStatus.push_back(player.mID);
 }
 
 void FriendProfileUI::SetFriendDetails() {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Rows.h"
 #include "platform/client/core/request/Reply.h"
@@ -29,12 +31,14 @@ private:
 
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
-    void OnResume() override { SetFriendDetails(); }
+    void OnDisplay(DisplayComplete) override {}  // the screens below are left as they are
+    void OnResume() override;
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
 
     const std::string& AccountId() const { return mFriendAccountDetials.AccountId; }
 
     void SetFriendDetails();
+    void OnlineStatus(const std::vector<PlayerOnlineStatusDetail>& inStatus);
     void OnProfile(RequestStatus inStatus, const FriendProfileInfoServerInfo* inReply);
     void ShowLoading(bool inLoading);
     void UpdateDetails(const FriendProfileInfo& inProfile);
@@ -76,6 +80,7 @@ private:
     UserinterfaceType mFromUI = UserinterfaceType::eNone;
     std::unique_ptr<LikeSwitch> mLike;
     OnlineDot mOnline;
+    std::vector<std::string> mStatus;  // the ids of the last status list heard of, kept across displays
     RemotePicture mProfilePic;
     ui::Rows<FriendProfileGameElements> mGameRows;
     Handle<PromoBanner> mAdBannerPanel;

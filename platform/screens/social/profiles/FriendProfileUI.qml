@@ -92,6 +92,9 @@ Page {
                         glyph: sent ? "schedule" : "person_add"
                         color: "#168a55"
                         textColor: "white"
+                        // Not to be tapped again: grey, and as strong as the first look.
+                        disabledTextColor: Qt.rgba(0.5, 0.5, 0.5, 1)
+                        disabledOpacity: 1
                     }
                     Action { objectName: "accept"; key: "acc_req"; glyph: "how_to_reg"; color: Theme.primary; textColor: Theme.ink; visible: false }
                 }

@@ -22,8 +22,12 @@ void RecentLikeHandler::DropAbandoned() {
 void RecentLikeHandler::OnPage(RequestStatus inStatus, const LikersResponse* inReply) {
     if (inStatus == RequestStatus::eExpired) return;  // it is sent again
     mIsProcessing = false;
-    if (IsOk(inStatus, inReply)) Append(*inReply);
-    OnPageAnswered.Raise(IsOk(inStatus, inReply));
+    const int first = static_cast<int>(mLikerResponse.size());
+    if (IsOk(inStatus, inReply)) {
+        Append(*inReply);
+        OnTotalLikerCountChange.Raise(mTotalLikeCount);
+    }
+    OnPageAnswered.Raise(IsOk(inStatus, inReply), first);
 }
 
 void RecentLikeHandler::Append(const LikersResponse& inPage) {

@@ -20,8 +20,10 @@ public:
     int TotalLikersCount() const { return mTotalLikeCount; }
     bool IsProcessing() const { return mIsProcessing; }
 
-    /// A request has ended; true when it brought its page.
-    Event<bool> OnPageAnswered;
+    /// The total number of likers, as a reply that brought its page told it.
+    Event<int> OnTotalLikerCountChange;
+    /// A request has ended: true when it brought its page, and the index that the page starts at.
+    Event<bool, int> OnPageAnswered;
 
 private:
     void OnPage(RequestStatus inStatus, const LikersResponse* inReply);

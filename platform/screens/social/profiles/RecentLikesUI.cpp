@@ -19,7 +19,7 @@ void RecentLikesUI::OnInitialize(UserinterfaceType, const Payload&) {
     mLoading->Show();
     mList->ClearCells();
     mRecentLikeHandler = std::make_unique<RecentLikeHandler>();
-    mList->Refill(mRecentLikeHandler.get());
+    Follow(mRecentLikeHandler->OnTotalLikerCountChange, &RecentLikesUI::OnTotalLikerCountChange);
     Follow(mRecentLikeHandler->OnPageAnswered, &RecentLikesUI::OnPageAnswered);
     mRecentLikeHandler->APICall();
 }
@@ -30,12 +30,14 @@ void RecentLikesUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
     if (!mRecentLikeHandler->IsProcessing()) mLoading->Hide();
 }
 
-void RecentLikesUI::OnPageAnswered(bool inSucceeded) {
+void RecentLikesUI::OnPageAnswered(bool inSucceeded, int inFirst) {
     mLoading->Hide();
     if (!inSucceeded) return;
-    mNoLikesText->SetVisible(mRecentLikeHandler->TotalLikersCount() == 0);
+    // A later page fills only the rows that waited for it: the others keep what the player did on them.
+    if (inFirst > 0) return mList->RefreshCells(inFirst);
     mList->SetTotalCount(mRecentLikeHandler->TotalLikersCount());
-    mList->RefreshCells();
+    mNoLikesText->SetVisible(mRecentLikeHandler->TotalLikersCount() == 0);
+    mList->Refill(mRecentLikeHandler.get());
 }
 
 }  // namespace wb::platform

@@ -15,8 +15,10 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnDisplay(DisplayComplete) override {}  // the screens below are left as they are
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
-    void OnPageAnswered(bool inSucceeded);
+    void OnTotalLikerCountChange(int inCount) { mList->SetTotalCount(inCount); }
+    void OnPageAnswered(bool inSucceeded, int inFirst);
 
     std::unique_ptr<RecentLikeHandler> mRecentLikeHandler;
     Handle<ui::RecyclingList> mList;

@@ -125,6 +125,28 @@ TEST_F(SigningIn, NoRefusalLocksThePlayerOut) {
     EXPECT_TRUE(CanTap("resend"));
 }
 
+TEST_F(SigningIn, TheWaitForAResendGoesOnAfterAClose) {
+    AskForCodeByTaps();
+    const int wait = SDK().MirvoSDKSettings().RendOTPWaitTime();
+    const auto label = [](int seconds) {  // as shown, without its colour
+        return GetLocalizedString("otp_timer_desc") + " \n" + GetCustomFormatTime(TimeSpan::FromSeconds(seconds));
+    };
+    EXPECT_EQ(TextOf("timer"), label(wait));
+    RunFor(10.5);
+    EXPECT_EQ(TextOf("timer"), label(wait - 10));
+
+    Stack().LeavePlatform();
+    Rest();
+    RunFor(5);
+    OpenPlatform();
+    EXPECT_EQ(TextOf("timer"), label(wait - 10));
+    RunFor(wait - 10);
+    EXPECT_EQ(TextOf("timer"), label(0));
+    EXPECT_FALSE(IsShown("resend"));
+    RunFor(1);
+    EXPECT_TRUE(CanTap("resend"));
+}
+
 TEST_F(SigningIn, StartsAfreshAfterASignOut) {
     SignInByTaps();
     Stack().LeavePlatform();

@@ -142,7 +142,9 @@ TEST_F(Dialogs, AnExpiredSessionIgnoresTheBackKeyAndClosesOnceRefreshed) {
     EXPECT_TRUE(Result().Or<SessionExpiredResult>().SessionRefreshed());
 }
 
-TEST_F(Dialogs, ASessionRefreshedFromUnderTheNoNetworkDialogClosesBoth) {
+// Renewed while the no-network dialog lies above it, the session leaves the dialog standing; its next refresh closes
+// it with the news.
+TEST_F(Dialogs, ASessionRefreshedFromUnderTheNoNetworkDialogLeavesItForTheNextRefresh) {
     server.ExpireTokens();
     AskForBalance();
     server.SetOffline(true);
@@ -151,6 +153,11 @@ TEST_F(Dialogs, ASessionRefreshedFromUnderTheNoNetworkDialogClosesBoth) {
     ASSERT_EQ(Top(), eNoNetworkDialog);
     server.SetOffline(false);
     Tap("NoNetworkSDKUI/retry");
+    Rest();
+    ASSERT_EQ(Top(), eSessionExpiredDialog);
+    EXPECT_FALSE(IsBackAtOpener());
+
+    Tap("SessionExpiredSDKUI/refresh");
     Rest();
     EXPECT_TRUE(IsBackAtOpener());
     EXPECT_TRUE(Result().Or<SessionExpiredResult>().SessionRefreshed());
@@ -260,6 +267,30 @@ TEST_F(Dialogs, ABanCountdownTakesOneSecondAFrame) {
     Stack().OnClose();
     Show(eBanUI, BanUIData{.mBanType = BanType::ePermanentChatBan});
     EXPECT_FALSE(IsShown("BanUI/durationPanel"));
+}
+
+// A ban that has run out by its opening ends at its next whole second, which its carried part of a second brings
+// nearer; the length in days is read again at every opening, also one without a ban to show.
+TEST_F(Dialogs, ABanOpenedWithNoTimeLeftEndsAtItsNextSecond) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    settings.mBanDurationInSeconds = 3 * 86400;
+    Show(eBanUI, BanUIData{.mRemainingTime = TimeSpan::FromSeconds(30), .mBanType = BanType::eTemporaryGameBan});
+    // Half a second after a step, so that half a second is carried.
+    const std::string before = TextOf("BanUI/duration");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("BanUI/duration") != before; }, 1.1));
+    RunFor(0.5);
+    const std::string counting = TextOf("BanUI/duration");
+    Stack().OnClose();
+
+    settings.mBanDurationInSeconds = 5 * 86400;
+    Stack().DisplayUI(eBanUI);
+    EXPECT_EQ(TextOf("BanUI/description"), FormatLocalized("temp_ban_desc", 5));
+    Stack().OnClose();
+
+    Stack().DisplayUI(eBanUI, BanUIData{.mBanType = BanType::eTemporaryGameBan});
+    Frames(3);
+    EXPECT_EQ(TextOf("BanUI/duration"), counting);
+    EXPECT_TRUE(RunUntil([&] { return TextOf("BanUI/duration") == GetLocalizedString("ban_lifted"); }, 0.6));
 }
 
 TEST_F(Dialogs, TheGameIconHidesWhileItLoadsAndStaysWhenTheNextCannotBeHad) {

@@ -283,6 +283,31 @@ TEST_F(Tabs, MyGamesFoldedKeepsTheLastToEnd) {
     }
 }
 
+// A row that moves on turns every section's state and toggles it back; a section of one row or none keeps the turned
+// state, so two tournaments that start one after the other end up unfolded in the live section.
+TEST_F(Tabs, MyGamesSectionsTakeTheStateTheirRowsLeaveThem) {
+    const json::Value played = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
+    const auto upcoming = [&](const char* id, int startsIn) {
+        json::Value record = played;
+        record.Set("id", std::string(id));
+        record.Set("name", std::string(id));
+        record.Set("start", server.Now() + startsIn);
+        record.Set("dur", 3600);
+        return record;
+    };
+    ServeTournaments({upcoming("a", 20), upcoming("b", 40)});
+    Open("myGames");
+    ASSERT_EQ(TextOf("YetToStartContent/fold"), GetLocalizedString("less"));
+    RunFor(20);
+    ASSERT_EQ(Count("OngoingContent/TournamentHistoryScrollItem"), 1);
+    EXPECT_FALSE(IsShown("OngoingContent/fold"));
+    RunFor(20);
+    EXPECT_EQ(TextOf("OngoingContent/header"), GetLocalizedString("live_trns") + ": 2");
+    EXPECT_EQ(TextOf("OngoingContent/fold"), GetLocalizedString("less"));
+    EXPECT_EQ(Count("OngoingContent/TournamentHistoryScrollItem"), 2);
+    EXPECT_FALSE(IsShown("YetToStartContent"));
+}
+
 TEST_F(Tabs, MyGamesKeepsARowAsideForALeagueButShowsNone) {
     json::Value league = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
     league.Set("type", 4);
@@ -489,6 +514,26 @@ TEST_F(Tabs, ContactsFollowThePermission) {
     Rest();
     ASSERT_EQ(Count("ContactScrollItem"), 1);
     EXPECT_EQ(TextOf("ContactScrollItem/name"), "Didi");
+}
+
+// Looked at again as a screen above closes, the contacts show the text that the permission now calls for and keep
+// the other; a tap on the sub-tab starts from neither.
+TEST_F(Tabs, ContactsLookedAtAgainKeepTheTextTheyShowed) {
+    phone.permission = PermissionStatus::ePermissionDenied;
+    Open("social");
+    ASSERT_TRUE(IsShown("denied"));
+    ASSERT_FALSE(IsShown("blocked"));
+
+    Show(eInviteContactUI);
+    phone.permission = PermissionStatus::ePermissionBlocked;
+    CloseTop();
+    Rest();
+    EXPECT_TRUE(IsShown("blocked"));
+    EXPECT_TRUE(IsShown("denied"));
+
+    Tap("contactsTab");
+    EXPECT_TRUE(IsShown("blocked"));
+    EXPECT_FALSE(IsShown("denied"));
 }
 
 TEST_F(Tabs, SocialFadesTheCaptionsOfTheSubTabsNotChosen) {

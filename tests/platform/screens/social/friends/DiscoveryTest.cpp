@@ -44,6 +44,45 @@ TEST_F(Discovery, APlaceIsTheCityAndAComma_ThenTheState) {
     }
 }
 
+// Rows of one player and of two in turn, two rows for every three players: a last one or two may have no bubble.
+// The online status is asked for all of them.
+TEST_F(Discovery, PlayersFillRowsOfOneAndTwoInTurn) {
+    struct Case {
+        int players;
+        std::vector<const char*> bubbles;  // the players by row and place: middle; left, right; middle; ...
+    };
+    const Case cases[] = {
+        {1, {}}, {2, {"P0"}}, {3, {"P0", "P1", "P2"}}, {4, {"P0", "P1", "P2"}}, {5, {"P0", "P1", "P2", "P3"}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.players);
+        json::Array players;
+        std::vector<std::string> ids;
+        for (int i = 0; i < each.players; ++i) {
+            ids.push_back(fmt::format("77{}0{}", each.players, i));  // unknown to the client yet
+            players.push_back(json::Value::Object({{"account_id", ids.back()}, {"name", fmt::format("P{}", i)}}));
+        }
+        server.ClearFaults();
+        server.ClearReceived();
+        server.Inject(sandbox::Fault::Reply(json::Value::Object({{"status", 200}, {"details", std::move(players)}})),
+                      {.message = Message::eDiscoverFriends});
+        platform::Stack().LeavePlatform();
+        Show(Screen::eFriendZoneUI);
+
+        const int rows = 2 * each.players / 3;
+        EXPECT_EQ(Count("FriendZoneMainItem"), rows);
+        EXPECT_EQ(Count("FriendZoneSubItem"), std::ssize(each.bubbles));
+        std::size_t next = 0;
+        for (int row = 0; row < rows; ++row) {
+            for (const char* place : row % 2 == 0 ? std::vector{"middle"} : std::vector{"left", "right"})
+                EXPECT_EQ(TextOf(fmt::format("FriendZoneMainItem[{}]/{}/name", row, place)), each.bubbles.at(next++));
+        }
+        std::vector<std::string> asked;
+        for (const auto& request : server.Received(Message::eOnlineStatus))
+            for (const auto& id : request.body["user_ids"].Items()) asked.push_back(id.AsString());
+        EXPECT_EQ(asked, ids);
+    }
+}
+
 TEST_F(Discovery, ARefusalLeavesNobodyAndNoSpinner) {
     server.Inject(sandbox::Fault::Status(500), {.message = Message::eDiscoverFriends, .skip = 1});
     Show(Screen::eFriendZoneUI);

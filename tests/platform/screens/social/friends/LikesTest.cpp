@@ -66,6 +66,25 @@ TEST_F(Likes, ALikeShowsOnItsRowUntilTheRowIsShownAgain) {
     EXPECT_FALSE(Shows("Liked"));
 }
 
+// A page that arrives fills the rows that waited for it and leaves the others as the player made them.
+TEST_F(Likes, ALaterPageLeavesALikeOnAnotherRowAlone) {
+    server.ChangeSettings(json::Value::Object({{"lke_page_count", 5}}));
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    AddFans(12);
+    // The second page waits while the first row is liked.
+    server.Inject(Fault::Hold(), {.message = Message::eLikerInfo, .skip = 1});
+    platform::Host().DisplayUI(Screen::eRecentLikers);
+    ASSERT_TRUE(RunUntil([this] { return CanTap("RecentLikerElement[0]/like"); }));
+    ASSERT_TRUE(IsShown("RecentLikerElement[5]/waiting"));
+    Tap("RecentLikerElement[0]/like");
+    server.ClearFaults();
+    Rest();
+    EXPECT_EQ(TextOf("RecentLikerElement[0]/like"), "Liked");
+    EXPECT_EQ(TextOf("RecentLikerElement[5]/name"), "Fan 6");
+}
+
 // A missing city or state is not an empty one.
 TEST_F(Likes, APlaceTellsAMissingPartFromAnEmptyOne) {
     Relate(other, "like", me);

@@ -150,6 +150,38 @@ TEST_F(Profile, NothingOfTheLastPlayerStaysAndTheKeptCopyStandsIn) {
     EXPECT_EQ(TextOf("FriendProfileUI/playerName"), "Bela Rao");
 }
 
+// An opening asks in one request about every player whose status is known, and about the shown one.
+TEST_F(Profile, AnOpeningAsksAboutEveryKnownPlayerAndTheShownOne) {
+    server.ChangeSettings(json::Value::Object({{"on_refrsh_tm", 0}}));  // every answer goes stale at once
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    ShowProfile(other);
+    Choose("FriendProfileUI/back");
+    const std::string third = server.CreateAccount({.name = "Chirag"});
+    ShowProfile(third);
+    const json::Value body = LastBody(Message::eOnlineStatus);
+    std::vector<std::string> asked;
+    for (const auto& id : body["user_ids"].Items()) asked.push_back(id.AsString());
+    EXPECT_THAT(asked, testing::ElementsAre(other, third));
+}
+
+// The screens that lie full-size over others leave them drawn beneath.
+TEST_F(Profile, TheScreenBelowStaysDrawn) {
+    const auto showProfile = [this] { ShowProfile(other); };
+    const std::tuple<Screen, std::function<void()>, const char*> cases[] = {
+        {Screen::eRecentLikers, [this] { Show(Screen::eFriendZoneUI); }, "RecentLikesUI"},
+        {Screen::eFriendZoneUI, [this] { Show(Screen::eRecentLikers); }, "FriendZoneUI"},
+        {Screen::eFriendZoneUI, showProfile, "FriendZoneUI"}};
+    for (const auto& [below, open, name] : cases) {
+        SCOPED_TRACE(name);
+        platform::Stack().LeavePlatform();
+        Show(below);
+        open();
+        EXPECT_TRUE(Find<platform::SDKUserInterface>(name).MainCanvas().IsEnabled());
+    }
+}
+
 TEST_F(Profile, AnAnswerAboutTheLastPlayerDoesNotReachTheNext) {
     ShowProfile(other);
     Tap("FriendProfileUI/add");
