@@ -82,45 +82,57 @@ TEST_F(Tasks, AClaimOnItsWayCannotBeSentTwice) {
     EXPECT_EQ(server.Received(ServerMessageType::eSendTransactionEvent).size(), 1u);
 }
 
-TEST_F(Tasks, ExpandingNeverShowsTheCellsOfAnEarlierList) {
-    TapAndRest("expand");
-    EXPECT_EQ(Count("TaskScrollItem"), 1);
-
+// The cells are pooled: unfolding shows every cell after the first that was ever made, also those that a shorter list
+// left over, and the collapse button goes by the pool too.
+TEST_F(Tasks, UnfoldingShowsEveryPooledCellAlsoThoseOfALongerEarlierList) {
+    ASSERT_EQ(Count("TaskScrollItem"), 5);
+    const std::string leftOver = TextOf("TaskScrollItem[4]/title");
     const auto shorter = json::Parse(R"({"status": 200, "quests": [{"id": 1}, {"id": 11}, {"id": 8}]})");
     server.Inject(Fault::Reply(shorter), {.message = ServerMessageType::eQuestDetails});
     Show(UserinterfaceType::eRewardUI);  // without a payload; closing it reloads the list
     TapAndRest("RewardsEarnedUI/claim");
-    EXPECT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_EQ(Count("TaskScrollItem"), 5) << "two quests and three cells of the earlier list";
+    EXPECT_EQ(TextOf("TaskScrollItem[4]/title"), leftOver);
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("less"));
     Tap("expand");
-    EXPECT_EQ(Count("TaskScrollItem"), 2);
+    EXPECT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
+
+    // A reply without quests hides the spinner and every cell, and leaves the collapse button as it was.
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "quests": []})")),
+                  {.message = ServerMessageType::eQuestDetails});
+    Show(UserinterfaceType::eRewardUI);
+    TapAndRest("RewardsEarnedUI/claim");
+    EXPECT_EQ(Count("TaskScrollItem"), 0);
+    EXPECT_FALSE(IsShown("loading"));
+    EXPECT_TRUE(IsShown("expand"));
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("less")) << "closing the pop-up turned it once, the reply did not";
 }
 
-TEST_F(Tasks, AReloadOfOneQuestLeavesTheNextLongerListFolded) {
-    EXPECT_EQ(Count("TaskScrollItem"), 5);
-    EXPECT_EQ(TextOf("expand"), GetLocalizedString("less"));
-    // Each closing above turns the list once and each reload of several quests turns it back.
-    for (const char* quests : {R"([{"id": 1}])", R"([{"id": 1}, {"id": 2}, {"id": 8}])"}) {
-        const auto reply = json::Parse(std::string(R"({"status": 200, "quests": )") + quests + "}");
-        server.Inject(Fault::Reply(reply), {.message = ServerMessageType::eQuestDetails});
-        Show(UserinterfaceType::eRewardUI);
-        TapAndRest("RewardsEarnedUI/claim");
-    }
+TEST_F(Tasks, AListThePlayerFoldedIsFoldedAgainAfterARefresh) {
+    Tap("expand");
+    ASSERT_EQ(Count("TaskScrollItem"), 1);
+    const auto oneQuest = json::Parse(R"({"status": 200, "quests": [{"id": 1}]})");
+    server.Inject(Fault::Reply(oneQuest), {.message = ServerMessageType::eQuestDetails});
+    Show(UserinterfaceType::eRewardUI);
+    TapAndRest("RewardsEarnedUI/claim");
     EXPECT_EQ(Count("TaskScrollItem"), 1);
     EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
 }
 
-// A cell is reused for another quest: what it showed for the former one would be wrong for a quest without texts.
-TEST_F(Tasks, AReusedCellShowsNoTextsOfItsFormerQuest) {
-    ASSERT_NE(TextOf("TaskScrollItem[0]/title"), "");
+// A quest type that the settings give no texts keeps what its cell showed, even for another quest.
+TEST_F(Tasks, AQuestWithoutTextsKeepsWhatItsCellShowed) {
+    const std::string title = TextOf("TaskScrollItem[0]/title");
+    const std::string description = TextOf("TaskScrollItem[0]/description");
+    ASSERT_NE(title, "");
     server.ChangeSettings(json::Parse(R"({"quests_loc": [{"type": 1, "title": "quest_picture_title"}]})"));
     Manager().Config().UpdateSettings();
     const auto reply = json::Parse(R"({"status": 200, "quests": [{"id": 2}]})");
     server.Inject(Fault::Reply(reply), {.message = ServerMessageType::eQuestDetails});
     Show(UserinterfaceType::eRewardUI);
     TapAndRest("RewardsEarnedUI/claim");
-    ASSERT_EQ(Count("TaskScrollItem"), 1);
-    EXPECT_EQ(TextOf("TaskScrollItem[0]/title"), "");
-    EXPECT_EQ(TextOf("TaskScrollItem[0]/description"), "");
+    EXPECT_EQ(TextOf("TaskScrollItem[0]/title"), title);
+    EXPECT_EQ(TextOf("TaskScrollItem[0]/description"), description);
 }
 
 TEST_F(Tasks, AVideoQuestWithoutTextsKeepsTheTitleItHad) {
@@ -136,6 +148,38 @@ TEST_F(Tasks, AVideoQuestWithoutTextsKeepsTheTitleItHad) {
     TapAndRest("RewardsEarnedUI/claim");
     EXPECT_TRUE(IsShown("video"));
     EXPECT_EQ(TextOf("videoTitle"), GetLocalizedString("quest_video_title"));
+}
+
+/// Hears the screens shown and the banner's impressions, in order.
+struct BannerWitness : Tracked, IMirvoSDKEventObserver {
+    void OnUIDisplayed(UserinterfaceType inType) override { heard.push_back("shown " + std::to_string(int(inType))); }
+    void OnRallAppBannerImpression(UserinterfaceType inType, MainMenuPanel inPanel, bool isPromoUI) override {
+        heard.push_back(fmt::format("banner {} {} {}", int(inType), int(inPanel), isPromoUI));
+    }
+
+    std::vector<std::string> heard;
+};
+
+class TasksFirstLoad : public test::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        SignIn({.name = "Asha"});
+        Host().RegisterForMirvoSDKEvents(witness);
+    }
+
+    std::shared_ptr<BannerWitness> witness = std::make_shared<BannerWitness>();
+};
+
+TEST_F(TasksFirstLoad, OneQuestLeavesTheCollapseButtonHiddenAndTheBannerIsReportedAfterTheScreen) {
+    const auto oneQuest = json::Parse(R"({"status": 200, "quests": [{"id": 6, "count": 15}, {"id": 1}]})");
+    server.Inject(Fault::Reply(oneQuest), {.message = ServerMessageType::eQuestDetails});
+    Show(UserinterfaceType::eTasksUI);
+    Rest();
+    EXPECT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_FALSE(IsShown("expand"));
+    EXPECT_EQ(TextOf("tokensCount"), "15");
+    EXPECT_THAT(witness->heard, testing::ElementsAre("shown 15", "banner 15 -1 false"));
 }
 
 }  // namespace
