@@ -164,14 +164,14 @@ class TasksFirstLoad : public test::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        SignIn({.name = "Asha"});
+        SignIn({.name = "Asha", .wallet = {.deposit = 12.5, .tokens = 1234.56}});
         Host().RegisterForMirvoSDKEvents(witness);
     }
 
     std::shared_ptr<BannerWitness> witness = std::make_shared<BannerWitness>();
 };
 
-TEST_F(TasksFirstLoad, OneQuestLeavesTheCollapseButtonHiddenAndTheBannerIsReportedAfterTheScreen) {
+TEST_F(TasksFirstLoad, OneQuestLeavesTheCollapseButtonHiddenBigBalancesAreWholeAndTheBannerComesAfterTheScreen) {
     const auto oneQuest = json::Parse(R"({"status": 200, "quests": [{"id": 6, "count": 15}, {"id": 1}]})");
     server.Inject(Fault::Reply(oneQuest), {.message = ServerMessageType::eQuestDetails});
     Show(UserinterfaceType::eTasksUI);
@@ -179,6 +179,9 @@ TEST_F(TasksFirstLoad, OneQuestLeavesTheCollapseButtonHiddenAndTheBannerIsReport
     EXPECT_EQ(Count("TaskScrollItem"), 1);
     EXPECT_FALSE(IsShown("expand"));
     EXPECT_EQ(TextOf("tokensCount"), "15");
+    EXPECT_EQ(Find<ui::Label>("balance").Text(), "<alpha=#88>" + GetLocalizedString("balance") +
+                                     ":<alpha=#FF>      <size=50><sprite=2></size>  1234     "
+                                     "<size=50><sprite=1></size>  12.5");
     EXPECT_THAT(witness->heard, testing::ElementsAre("shown 15", "banner 15 -1 false"));
 }
 
