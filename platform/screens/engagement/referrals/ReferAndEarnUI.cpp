@@ -33,7 +33,9 @@ WB_REGISTER_COMPONENT(ReferAndEarnUI);
 void ReferAndEarnUI::Bind(ui::View& view) {
     mCode = view.Label("code");
     mList = view.ScrollView("tiers");
-    mRows = ui::Rows<ReferralRewardInfoScrollElement>(*mList);
+    mReferralScrollElements = ui::Rows<ReferralRewardInfoScrollElement>(view.Item("normalTiers"));
+    mSpecialReferralScrollElements = ui::Rows<ReferralRewardInfoScrollElement>(view.Item("specialTiers"));
+    mSpecialReferralScrollElementsStages = ui::Rows<ReferralRewardInfoScrollElement>(view.Item("specialTiers"));
     mWithDrawButton = view.Button("withdraw").OnClick(this, &ReferAndEarnUI::OnClickWithDrawButton);
     view.Button("back").OnClick(this, &ReferAndEarnUI::OnBackButtonPressed);
     view.Button("copy").OnClick(this, &ReferAndEarnUI::OnClickCopyToClipboard);
@@ -65,14 +67,20 @@ void ReferAndEarnUI::OnPlayerDetailsUpdate(const PlayerProfileInfo* inProfile) {
     GetView().Item("copy").SetInteractable(!mCode->Text().empty());
 }
 
+// The player's own kind of list shows, the other is hidden as it stands.
 void ReferAndEarnUI::SetUpReferralScroll(const PlayerProfileInfo& inProfile) {
-    mRows.HideAll();
-    if (inProfile.IsYoutuber()) {
-        ShowProgramme(inProfile);
-    } else {
+    const bool isSpecial = inProfile.IsYoutuber();
+    GetView().Item("normalTiers").SetVisible(!isSpecial);
+    GetView().Item("specialTiers").SetVisible(isSpecial);
+    if (!isSpecial) {
         ShowReferrals(inProfile);
+        return ReOrderScrollItemContent(mReferralScrollElements);
     }
-    ReOrderScrollItemContent();
+    ShowProgramme(inProfile);
+    // Rows stand in the order in which they were made, the tiers before the stages.
+    for (const auto* rows : {&mSpecialReferralScrollElements, &mSpecialReferralScrollElementsStages})
+        for (const auto& row : rows->Pool()) row->Owner().MoveToLast();
+    ReOrderScrollItemContent(mSpecialReferralScrollElements);
 }
 
 void ReferAndEarnUI::ShowWords(bool isSpecial) {
@@ -84,8 +92,11 @@ void ReferAndEarnUI::ShowWords(bool isSpecial) {
 
 void ReferAndEarnUI::ShowReferrals(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
-    const std::int64_t earned =
-        AddTiers(SDK().MirvoSDKSettings().ReferralRewards(), inProfile.CurrentReferralCount(), false);
+    const std::int64_t earned = AddTiers(mReferralScrollElements, SDK().MirvoSDKSettings().ReferralRewards(),
+                                         inProfile.CurrentReferralCount(), false);
+    // Rows left over from a longer list of tiers are hidden.
+    const auto& rows = mReferralScrollElements.Pool();
+    for (std::size_t i = mReferralScrollElements.Count(); i < rows.size(); ++i) rows[i]->Owner().SetActive(false);
     mCode->SetText(inProfile.ReferralCode());
     view.Label("total/referrals").SetText(std::to_string(inProfile.TotalReferralCount()));
     view.Label("total/cash").SetText("₹" + text::ToString(inProfile.ReferralCashEarned()));
@@ -97,7 +108,9 @@ void ReferAndEarnUI::ShowReferrals(const PlayerProfileInfo& inProfile) {
 void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
     const SDKSettings& settings = SDK().MirvoSDKSettings();
-    const std::int64_t earned = AddTiers(settings.YoutuberReferralRewards(), inProfile.YoutuberReferralCount(), true);
+    // Rows left over from a longer list of the programme's tiers or stages stay as they were.
+    const std::int64_t earned = AddTiers(mSpecialReferralScrollElements, settings.YoutuberReferralRewards(),
+                                         inProfile.YoutuberReferralCount(), true);
     const std::int64_t stagesEarned = AddStages(inProfile.YoutuberCash());
     mCode->SetText(inProfile.YoutuberRefCode());
     view.Label("endsIn").SetText(GetLocalizedString("u_ends_in") + ": " +
@@ -109,37 +122,49 @@ void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
         mWithDrawButton->SetInteractable(earned > 0);
 }
 
-std::int64_t ReferAndEarnUI::AddTiers(const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals,
+std::int64_t ReferAndEarnUI::AddTiers(ui::Rows<ReferralRewardInfoScrollElement>& inRows,
+                                      const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals,
                                       bool isSpecial) {
     std::int64_t earned = 0;
+    inRows.Restart();
     for (const ReferralRewards& tier : inTiers) {
-        if (inReferrals >= tier.ReferralCount()) earned += tier.RewardCount();
-        mRows.Next().UpdateData(tier, inReferrals, isSpecial, false);
+        std::int64_t shown = inReferrals;
+        if (inReferrals >= tier.ReferralCount()) {
+            earned += tier.RewardCount();
+            shown = tier.ReferralCount();
+        }
+        inRows.Next().UpdateData(tier, shown, isSpecial, false);
     }
-    mTierCount = mRows.Count();
     return earned;
 }
 
 // The cash fills one stage after the other.
 std::int64_t ReferAndEarnUI::AddStages(float inCash) {
-    auto remaining = static_cast<std::int64_t>(std::clamp(inCash, 0.f, kMostProgrammeCash));
+    const std::vector<int>& stages = SDK().MirvoSDKSettings().YoutuberEarningStages();
+    if (stages.empty()) return 0;
+    auto remaining = static_cast<std::int64_t>(std::clamp(inCash, -kMostProgrammeCash, kMostProgrammeCash));
     std::int64_t earned = 0;
-    for (const int stage : SDK().MirvoSDKSettings().YoutuberEarningStages()) {
+    mSpecialReferralScrollElementsStages.Restart();
+    for (const int stage : stages) {
+        const std::int64_t shown = remaining < stage ? remaining : stage;
         if (remaining >= stage) earned += stage;
-        mRows.Next().UpdateData({stage, VirtualCurrency::eCash, stage}, remaining, true, true);
         remaining = std::max<std::int64_t>(remaining - stage, 0);
+        mSpecialReferralScrollElementsStages.Next().UpdateData({stage, VirtualCurrency::eCash, stage}, shown, true,
+                                                               true);
     }
     return earned;
 }
 
 // Scrolls so that the first tier not yet reached is the last row in view, counting whole rows.
-void ReferAndEarnUI::ReOrderScrollItemContent() {
-    for (int i = 0; i < mTierCount; ++i) {
-        if (!mRows[i].IsReferralProgressBarActive()) continue;
-        const float rowHeight = mRows[i].RootWidget().Size().y;
-        if (rowHeight <= 0) return;
-        const int visible = static_cast<int>(std::floor(mList->Size().y / rowHeight));
-        if (i >= visible) mList->SetScrolled({mList->Scrolled().x, (rowHeight + kRowGap) * (i - visible + 1)});
+void ReferAndEarnUI::ReOrderScrollItemContent(const ui::Rows<ReferralRewardInfoScrollElement>& inTiers) {
+    const auto& rows = inTiers.Pool();
+    if (rows.empty()) return;
+    const float rowHeight = rows.front()->RootWidget().Size().y;
+    if (rowHeight <= 0) return;
+    const auto visible = static_cast<std::size_t>(std::floor(mList->Size().y / rowHeight));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]->IsReferralProgressBarActive()) continue;
+        if (i >= visible) mList->SetScrolled({mList->Scrolled().x, (rowHeight + kRowGap) * float(i - visible + 1)});
         return;
     }
 }

@@ -31,9 +31,10 @@ private:
     void ShowProgramme(const PlayerProfileInfo& inProfile);
 
     /// Both add their rows and return what those that are reached have paid.
-    std::int64_t AddTiers(const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals, bool isSpecial);
+    std::int64_t AddTiers(ui::Rows<ReferralRewardInfoScrollElement>& inRows, const std::vector<ReferralRewards>& inTiers,
+                          std::int64_t inReferrals, bool isSpecial);
     std::int64_t AddStages(float inCash);
-    void ReOrderScrollItemContent();
+    void ReOrderScrollItemContent(const ui::Rows<ReferralRewardInfoScrollElement>& inTiers);
 
     void OnClickInviteContacts();
     void OnPermissionCallback(PermissionStatus inStatus);
@@ -42,8 +43,9 @@ private:
     void OnClickWithDrawButton();
     void showCashoutDisabledUI();
 
-    ui::Rows<ReferralRewardInfoScrollElement> mRows;
-    int mTierCount = 0;  // the rows after these are stages
+    ui::Rows<ReferralRewardInfoScrollElement> mReferralScrollElements;
+    ui::Rows<ReferralRewardInfoScrollElement> mSpecialReferralScrollElements;
+    ui::Rows<ReferralRewardInfoScrollElement> mSpecialReferralScrollElementsStages;
     Handle<ui::Label> mCode;
     Handle<ui::Button> mWithDrawButton;
     Handle<ui::ScrollView> mList;

@@ -86,6 +86,39 @@ TEST_F(Referrals, OnlyTheProgrammesTiersSetItsWithdrawButton) {
     }
 }
 
+// Normal rows left over from a longer tier list are hidden; the programme's stay as they were.
+TEST_F(Referrals, AShorterTierListHidesTheSurplusNormalRowsButNotTheProgrammes) {
+    Show(UserinterfaceType::eReferAndEarnUI);
+    const auto tiers = [](int count) {
+        json::Array list;
+        for (int i = 1; i <= count; ++i)
+            list.push_back(json::Value::Object({{"r_count", i * 5}, {"type", 4}, {"reward_count", i * 10}}));
+        return json::Value(list);
+    };
+    PlayerProfileInfo member;
+    member.mIsYoutuber = true;
+    member.mYoutuberReferralCount = 5;
+    member.mYoutuberCash = 250.9f;
+    PlayerProfileInfo player;
+    player.mCurrentReferralCount = 5;
+    for (const int count : {3, 1}) {
+        server.ChangeSettings(json::Value::Object({{"referral_rewards", tiers(count)},
+                                                   {"u_referral_rewards", tiers(count)},
+                                                   {"u_tournament_rewards", json::Parse("[100, 200]")}}));
+        Manager().Config().UpdateSettings();
+        Settle();
+        Host().OnPlayerProfileDetailUpdate.Raise(&player);
+        EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), count);
+        Host().OnPlayerProfileDetailUpdate.Raise(&member);
+        EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), 3 + 2) << "three programme tiers, then two stages";
+    }
+    EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[0]/count").Text(), "5/5");
+    EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[1]/count").Text(), "5/10") << "from the earlier list";
+    EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[3]/count").Text(), "100/100");
+    EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[4]/count").Text(), "150/200");
+    EXPECT_EQ(TextOf("total/cash"), "₹110") << "the reached programme tier and the first stage";
+}
+
 TEST_F(Referrals, TheFirstTierNotReachedBecomesTheLastWholeRowInView) {
     Show(UserinterfaceType::eReferAndEarnUI);
     const auto& list = Find<ui::ScrollView>("ReferAndEarnUI/tiers");
