@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/device/IPlatformUtilities.h"
@@ -47,13 +49,17 @@ void ReferAndEarnUI::OnInitialize(UserinterfaceType, const Payload&) {
     Follow(Host().OnBalanceUpdate, &ReferAndEarnUI::UpdateBalance);
     UpdateBalance(Host().UserWalletInfo());
     mList->SetScrolled({});
-    Follow(Host().OnPlayerProfileDetailUpdate, &ReferAndEarnUI::OnPlayerDetailsUpdate);
 }
 
 // Not before, because scrolling to a row needs the page laid out.
 void ReferAndEarnUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    OnPlayerDetailsUpdate(Host().PlayerProfile());
+    FetchPlayerDetails();
     inDisplayCompleteCallback();
+}
+
+void ReferAndEarnUI::FetchPlayerDetails() {
+    Follow(Host().OnPlayerProfileDetailUpdate, &ReferAndEarnUI::OnPlayerDetailsUpdate);
+    OnPlayerDetailsUpdate(Host().PlayerProfile());
 }
 
 void ReferAndEarnUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
@@ -93,7 +99,7 @@ void ReferAndEarnUI::ShowWords(bool isSpecial) {
 void ReferAndEarnUI::ShowReferrals(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
     const std::int64_t earned = AddTiers(mReferralScrollElements, SDK().MirvoSDKSettings().ReferralRewards(),
-                                         inProfile.CurrentReferralCount(), false);
+                                         inProfile.CurrentReferralCount(), "element_", false);
     // Rows left over from a longer list of tiers are hidden.
     const auto& rows = mReferralScrollElements.Pool();
     for (std::size_t i = mReferralScrollElements.Count(); i < rows.size(); ++i) rows[i]->Owner().SetActive(false);
@@ -110,7 +116,7 @@ void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
     const SDKSettings& settings = SDK().MirvoSDKSettings();
     // Rows left over from a longer list of the programme's tiers or stages stay as they were.
     const std::int64_t earned = AddTiers(mSpecialReferralScrollElements, settings.YoutuberReferralRewards(),
-                                         inProfile.YoutuberReferralCount(), true);
+                                         inProfile.YoutuberReferralCount(), "specialElement_", true);
     const std::int64_t stagesEarned = AddStages(inProfile.YoutuberCash());
     mCode->SetText(inProfile.YoutuberRefCode());
     view.Label("endsIn").SetText(GetLocalizedString("u_ends_in") + ": " +
@@ -124,7 +130,7 @@ void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
 
 std::int64_t ReferAndEarnUI::AddTiers(ui::Rows<ReferralRewardInfoScrollElement>& inRows,
                                       const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals,
-                                      bool isSpecial) {
+                                      std::string_view inName, bool isSpecial) {
     std::int64_t earned = 0;
     inRows.Restart();
     for (const ReferralRewards& tier : inTiers) {
@@ -133,7 +139,9 @@ std::int64_t ReferAndEarnUI::AddTiers(ui::Rows<ReferralRewardInfoScrollElement>&
             earned += tier.RewardCount();
             shown = tier.ReferralCount();
         }
-        inRows.Next().UpdateData(tier, shown, isSpecial, false);
+        ReferralRewardInfoScrollElement& row = inRows.Next();
+        row.Owner().SetName(fmt::format("{}{}", inName, inRows.Count() - 1));
+        row.UpdateData(tier, shown, isSpecial, false);
     }
     return earned;
 }
@@ -149,8 +157,9 @@ std::int64_t ReferAndEarnUI::AddStages(float inCash) {
         const std::int64_t shown = remaining < stage ? remaining : stage;
         if (remaining >= stage) earned += stage;
         remaining = std::max<std::int64_t>(remaining - stage, 0);
-        mSpecialReferralScrollElementsStages.Next().UpdateData({stage, VirtualCurrency::eCash, stage}, shown, true,
-                                                               true);
+        ReferralRewardInfoScrollElement& row = mSpecialReferralScrollElementsStages.Next();
+        row.Owner().SetName(fmt::format("specialElementStages_{}", mSpecialReferralScrollElementsStages.Count() - 1));
+        row.UpdateData({stage, VirtualCurrency::eCash, stage}, shown, true, true);
     }
     return earned;
 }

@@ -24,6 +24,7 @@ private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
     void UpdateBalance(const WalletBalanceInfo& inWallet);
+    void FetchPlayerDetails();
     void OnPlayerDetailsUpdate(const PlayerProfileInfo* inProfile);
     void ShowWords(bool isSpecial);
     void SetUpReferralScroll(const PlayerProfileInfo& inProfile);
@@ -31,8 +32,9 @@ private:
     void ShowProgramme(const PlayerProfileInfo& inProfile);
 
     /// Both add their rows and return what those that are reached have paid.
-    std::int64_t AddTiers(ui::Rows<ReferralRewardInfoScrollElement>& inRows, const std::vector<ReferralRewards>& inTiers,
-                          std::int64_t inReferrals, bool isSpecial);
+    std::int64_t AddTiers(ui::Rows<ReferralRewardInfoScrollElement>& inRows,
+                          const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals,
+                          std::string_view inName, bool isSpecial);
     std::int64_t AddStages(float inCash);
     void ReOrderScrollItemContent(const ui::Rows<ReferralRewardInfoScrollElement>& inTiers);
 

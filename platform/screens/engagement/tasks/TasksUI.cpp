@@ -71,12 +71,12 @@ void TasksUI::OnInitialize(UserinterfaceType, const Payload&) {
 }
 
 void TasksUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    StartRoutine(OfferBanner());
+    StartRoutine(waitForEndOfFrame());
     inDisplayCompleteCallback();
 }
 
 // Once the page has been laid out.
-Routine TasksUI::OfferBanner() {
+Routine TasksUI::waitForEndOfFrame() {
     co_await EndOfFrame();
     mAdBanner->Offer();
 }

@@ -20,7 +20,7 @@ private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
-    Routine OfferBanner();
+    Routine waitForEndOfFrame();
     void Init();
 
     // The free tokens.

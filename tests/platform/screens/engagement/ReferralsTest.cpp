@@ -117,6 +117,8 @@ TEST_F(Referrals, AShorterTierListHidesTheSurplusNormalRowsButNotTheProgrammes) 
     EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[3]/count").Text(), "100/100");
     EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[4]/count").Text(), "150/200");
     EXPECT_EQ(TextOf("total/cash"), "₹110") << "the reached programme tier and the first stage";
+    EXPECT_TRUE(IsShown("specialElement_2"));
+    EXPECT_TRUE(IsShown("specialElementStages_1"));
 }
 
 TEST_F(Referrals, TheFirstTierNotReachedBecomesTheLastWholeRowInView) {

@@ -180,8 +180,8 @@ TEST_F(TasksFirstLoad, OneQuestLeavesTheCollapseButtonHiddenBigBalancesAreWholeA
     EXPECT_FALSE(IsShown("expand"));
     EXPECT_EQ(TextOf("tokensCount"), "15");
     EXPECT_EQ(Find<ui::Label>("balance").Text(), "<alpha=#88>" + GetLocalizedString("balance") +
-                                     ":<alpha=#FF>      <size=50><sprite=2></size>  1234     "
-                                     "<size=50><sprite=1></size>  12.5");
+                                                     ":<alpha=#FF>      <size=50><sprite=2></size>  1234     "
+                                                     "<size=50><sprite=1></size>  12.5");
     EXPECT_THAT(witness->heard, testing::ElementsAre("shown 15", "banner 15 -1 false"));
 }
 
