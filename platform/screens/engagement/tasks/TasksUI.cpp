@@ -148,8 +148,7 @@ void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
     mLoadingPanel->Hide();
     view.Item("video").Hide();
     ResetCells();
-    mNoTasks->SetVisible(inDetails.Quests().empty());
-    if (inDetails.Quests().empty()) return;
+    if (inDetails.Quests().empty()) return mNoTasks->Show();  // the collapse button stays as it was
     for (const QuestInfo& quest : inDetails.Quests()) {
         switch (quest.QuestType()) {
             case QuestsType::eCollectFreeToken:
