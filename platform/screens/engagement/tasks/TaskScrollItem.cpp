@@ -48,8 +48,8 @@ void TaskScrollItem::Initialize(const QuestInfo& inQuest) {
     Host().OnPlayerProfileDetailUpdate.Add(this, &TaskScrollItem::UpdateContents);
 }
 
-// A quest type without texts keeps what the cell showed. The claim button is not made interactable here, so that a
-// profile that arrives while a claim is on its way cannot offer the same reward again.
+// The claim button is not made interactable here, so that a profile that arrives while a claim is on its way cannot
+// offer the same reward again.
 void TaskScrollItem::UpdateContents(const PlayerProfileInfo*) {
     const bool isClaimed = mQuestActionHandler->IsRewardClaimed();
     const bool isCompleted = mQuestActionHandler->IsQuestCompleted();
@@ -58,9 +58,11 @@ void TaskScrollItem::UpdateContents(const PlayerProfileInfo*) {
     mButtonClaim->SetVisible(!isClaimed && isCompleted);
 
     const QuestsLocalizationInfo* texts = SDK().MirvoSDKSettings().GetQuestsLocalization(mQuestInfo.QuestType());
-    if (!texts) return;
-    mTaskDescText->SetText(GetLocalizedString(texts->Title()));
-    if (isClaimed) {
+    // Without texts none, or the player would read those of the quest that the cell showed before.
+    mTaskDescText->SetText(texts ? GetLocalizedString(texts->Title()) : "");
+    if (!texts) {
+        mRewardText->SetText("");
+    } else if (isClaimed) {
         mRewardText->SetText(GetLocalizedString(texts->DescriptionAfterClaim()));
     } else if (isCompleted) {
         mRewardText->SetText(GetLocalizedString(texts->DescriptionBeforeClaim()));

@@ -169,7 +169,7 @@ void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
     mNoTasks->SetVisible(mCells.Count() == 0);
     // The cells stand in the order in which they were made, those of an earlier, longer list after these.
     for (const Handle<TaskScrollItem>& cell : mCells.Pool()) cell->Owner().MoveToLast();
-    const bool isFoldable = mCells.Pool().size() > 1;
+    const bool isFoldable = mCells.Count() > 1;  // cells a longer earlier list left are not the player's quests
     mCollapseExpandButton->SetVisible(isFoldable);
     if (isFoldable) OnClickCollapseExpand();
 }
@@ -195,10 +195,9 @@ void TasksUI::OnQuestRewarded(const AdditiveWalletBalanceServerInfo& inReply) {
     if (IsInUse()) DisplayRewardUI(kQuestRewardId, "quest_reward_header", "quest_reward_desc", inReply);
 }
 
-// Folds or unfolds every cell after the first that was ever made, whether the present list uses it or not.
+// Only the present list's cells: those a longer earlier list left would show the player that list's quests.
 void TasksUI::OnClickCollapseExpand() {
-    const auto& cells = mCells.Pool();
-    for (std::size_t i = 1; i < cells.size(); ++i) cells[i]->Owner().SetActive(!mExpanded);
+    for (int i = 1; i < mCells.Count(); ++i) mCells[i].Owner().SetActive(!mExpanded);
     mCollapseExpandButton->SetText(GetLocalizedString(mExpanded ? "more" : "less"));
     mCollapseExpandButton->SetSelected(!mExpanded);
     mExpanded = !mExpanded;

@@ -82,57 +82,71 @@ TEST_F(Tasks, AClaimOnItsWayCannotBeSentTwice) {
     EXPECT_EQ(server.Received(ServerMessageType::eSendTransactionEvent).size(), 1u);
 }
 
-// The cells are pooled: unfolding shows every cell after the first that was ever made, also those that a shorter list
-// left over, and the collapse button goes by the pool too.
-TEST_F(Tasks, UnfoldingShowsEveryPooledCellAlsoThoseOfALongerEarlierList) {
-    ASSERT_EQ(Count("TaskScrollItem"), 5);
-    const std::string leftOver = TextOf("TaskScrollItem[4]/title");
+TEST_F(Tasks, ExpandingNeverShowsTheCellsOfAnEarlierList) {
+    TapAndRest("expand");
+    EXPECT_EQ(Count("TaskScrollItem"), 1);
+
     const auto shorter = json::Parse(R"({"status": 200, "quests": [{"id": 1}, {"id": 11}, {"id": 8}]})");
     server.Inject(Fault::Reply(shorter), {.message = ServerMessageType::eQuestDetails});
     Show(UserinterfaceType::eRewardUI);  // without a payload; closing it reloads the list
     TapAndRest("RewardsEarnedUI/claim");
-    EXPECT_EQ(Count("TaskScrollItem"), 5) << "two quests and three cells of the earlier list";
-    EXPECT_EQ(TextOf("TaskScrollItem[4]/title"), leftOver);
-    EXPECT_EQ(TextOf("expand"), GetLocalizedString("less"));
-    Tap("expand");
     EXPECT_EQ(Count("TaskScrollItem"), 1);
-    EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
+    Tap("expand");
+    EXPECT_EQ(Count("TaskScrollItem"), 2);
+}
 
-    // A reply without quests hides the spinner and every cell, and leaves the collapse button as it was.
+// A reply without quests hides the spinner and every cell, and leaves the collapse button as it was.
+TEST_F(Tasks, AReplyWithoutQuestsShowsNoCellEvenUnfolded) {
     server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "quests": []})")),
                   {.message = ServerMessageType::eQuestDetails});
     Show(UserinterfaceType::eRewardUI);
     TapAndRest("RewardsEarnedUI/claim");
     EXPECT_EQ(Count("TaskScrollItem"), 0);
     EXPECT_FALSE(IsShown("loading"));
-    EXPECT_TRUE(IsShown("expand"));
-    EXPECT_EQ(TextOf("expand"), GetLocalizedString("less")) << "closing the pop-up turned it once, the reply did not";
+    EXPECT_TRUE(IsShown("noTasks"));
+    ASSERT_TRUE(IsShown("expand"));
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("more")) << "closing the pop-up turned it once, the reply did not";
+    Tap("expand");
+    EXPECT_EQ(Count("TaskScrollItem"), 0);
+}
+
+TEST_F(Tasks, AReloadOfOneQuestLeavesTheNextLongerListFolded) {
+    EXPECT_EQ(Count("TaskScrollItem"), 5);
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("less"));
+    // Each closing above turns the list once and each reload of several quests turns it back.
+    for (const char* quests : {R"([{"id": 1}])", R"([{"id": 1}, {"id": 2}, {"id": 8}])"}) {
+        const auto reply = json::Parse(std::string(R"({"status": 200, "quests": )") + quests + "}");
+        server.Inject(Fault::Reply(reply), {.message = ServerMessageType::eQuestDetails});
+        Show(UserinterfaceType::eRewardUI);
+        TapAndRest("RewardsEarnedUI/claim");
+    }
+    EXPECT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
 }
 
 TEST_F(Tasks, AListThePlayerFoldedIsFoldedAgainAfterARefresh) {
     Tap("expand");
     ASSERT_EQ(Count("TaskScrollItem"), 1);
-    const auto oneQuest = json::Parse(R"({"status": 200, "quests": [{"id": 1}]})");
-    server.Inject(Fault::Reply(oneQuest), {.message = ServerMessageType::eQuestDetails});
+    const auto twoQuests = json::Parse(R"({"status": 200, "quests": [{"id": 1}, {"id": 2}]})");
+    server.Inject(Fault::Reply(twoQuests), {.message = ServerMessageType::eQuestDetails});
     Show(UserinterfaceType::eRewardUI);
     TapAndRest("RewardsEarnedUI/claim");
     EXPECT_EQ(Count("TaskScrollItem"), 1);
     EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
 }
 
-// A quest type that the settings give no texts keeps what its cell showed, even for another quest.
-TEST_F(Tasks, AQuestWithoutTextsKeepsWhatItsCellShowed) {
-    const std::string title = TextOf("TaskScrollItem[0]/title");
-    const std::string description = TextOf("TaskScrollItem[0]/description");
-    ASSERT_NE(title, "");
+// A cell is reused for another quest: what it showed for the former one would be wrong for a quest without texts.
+TEST_F(Tasks, AReusedCellShowsNoTextsOfItsFormerQuest) {
+    ASSERT_NE(TextOf("TaskScrollItem[0]/title"), "");
     server.ChangeSettings(json::Parse(R"({"quests_loc": [{"type": 1, "title": "quest_picture_title"}]})"));
     Manager().Config().UpdateSettings();
     const auto reply = json::Parse(R"({"status": 200, "quests": [{"id": 2}]})");
     server.Inject(Fault::Reply(reply), {.message = ServerMessageType::eQuestDetails});
     Show(UserinterfaceType::eRewardUI);
     TapAndRest("RewardsEarnedUI/claim");
-    EXPECT_EQ(TextOf("TaskScrollItem[0]/title"), title);
-    EXPECT_EQ(TextOf("TaskScrollItem[0]/description"), description);
+    ASSERT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_EQ(TextOf("TaskScrollItem[0]/title"), "");
+    EXPECT_EQ(TextOf("TaskScrollItem[0]/description"), "");
 }
 
 TEST_F(Tasks, AVideoQuestWithoutTextsKeepsTheTitleItHad) {
