@@ -28,6 +28,12 @@ void ExplainPermission(bool inNeverAsk) {
     Host().DisplayUI(UserinterfaceType::ePermissionUI, PermissionData{PermissionType::ePhoneContacts, inNeverAsk});
 }
 
+/// Hides the rows after those in use, which a longer earlier list left.
+void HideSurplusRows(const ui::Rows<ReferralRewardInfoScrollElement>& inRows) {
+    const auto& rows = inRows.Pool();
+    for (auto i = static_cast<std::size_t>(inRows.Count()); i < rows.size(); ++i) rows[i]->Owner().SetActive(false);
+}
+
 }  // namespace
 
 WB_REGISTER_COMPONENT(ReferAndEarnUI);
@@ -100,9 +106,7 @@ void ReferAndEarnUI::ShowReferrals(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
     const std::int64_t earned = AddTiers(mReferralScrollElements, SDK().MirvoSDKSettings().ReferralRewards(),
                                          inProfile.CurrentReferralCount(), "element_", false);
-    // Rows left over from a longer list of tiers are hidden.
-    const auto& rows = mReferralScrollElements.Pool();
-    for (std::size_t i = mReferralScrollElements.Count(); i < rows.size(); ++i) rows[i]->Owner().SetActive(false);
+    HideSurplusRows(mReferralScrollElements);  // else the player would see tiers of another list
     mCode->SetText(inProfile.ReferralCode());
     view.Label("total/referrals").SetText(std::to_string(inProfile.TotalReferralCount()));
     view.Label("total/cash").SetText("₹" + text::ToString(inProfile.ReferralCashEarned()));
@@ -114,10 +118,12 @@ void ReferAndEarnUI::ShowReferrals(const PlayerProfileInfo& inProfile) {
 void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
     const SDKSettings& settings = SDK().MirvoSDKSettings();
-    // Rows left over from a longer list of the programme's tiers or stages stay as they were.
     const std::int64_t earned = AddTiers(mSpecialReferralScrollElements, settings.YoutuberReferralRewards(),
                                          inProfile.YoutuberReferralCount(), "specialElement_", true);
     const std::int64_t stagesEarned = AddStages(inProfile.YoutuberCash());
+    // Hidden as the normal rows are, or the player would see tiers and stages of another list.
+    HideSurplusRows(mSpecialReferralScrollElements);
+    HideSurplusRows(mSpecialReferralScrollElementsStages);
     mCode->SetText(inProfile.YoutuberRefCode());
     view.Label("endsIn").SetText(GetLocalizedString("u_ends_in") + ": " +
                                  FormatDate(inProfile.YoutubeProgramEndDate(), "dd MMM yy"));
@@ -149,10 +155,10 @@ std::int64_t ReferAndEarnUI::AddTiers(ui::Rows<ReferralRewardInfoScrollElement>&
 // The cash fills one stage after the other.
 std::int64_t ReferAndEarnUI::AddStages(float inCash) {
     const std::vector<int>& stages = SDK().MirvoSDKSettings().YoutuberEarningStages();
+    mSpecialReferralScrollElementsStages.Restart();
     if (stages.empty()) return 0;
     auto remaining = static_cast<std::int64_t>(std::clamp(inCash, -kMostProgrammeCash, kMostProgrammeCash));
     std::int64_t earned = 0;
-    mSpecialReferralScrollElementsStages.Restart();
     for (const int stage : stages) {
         const std::int64_t shown = remaining < stage ? remaining : stage;
         if (remaining >= stage) earned += stage;
