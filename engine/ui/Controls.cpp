@@ -114,6 +114,16 @@ void Field::SetCharacterLimit(int limit) {
     Set("maximumLength", limit > 0 ? limit : kNoCharacterLimit);
 }
 
+int Field::LineCount() const {
+    const QVariant lines = EditorOf(*this).property("lineCount");
+    return lines.isValid() ? lines.toInt() : 1;
+}
+
+void Field::SetShownLines(int lines) {
+    Set("minimumLines", lines);
+    Set("maximumLines", lines);
+}
+
 bool Field::HasFocus() const {
     return EditorOf(*this).hasActiveFocus();
 }

@@ -131,6 +131,12 @@ public:
     /// In UTF-16 units; 0 for none.
     void SetCharacterLimit(int limit);
 
+    /// The lines that its text takes as it wraps; 1 for a single-line field.
+    int LineCount() const;
+
+    /// A text area shows so many lines whatever its text, and scrolls the rest.
+    void SetShownLines(int lines);
+
     /// Outlines it in red.
     void SetInvalid(bool invalid) { Set("invalid", invalid); }
 

@@ -34,9 +34,9 @@ void ChallengeFriend::Bind(ui::View& view) {
 void ChallengeFriend::ShowPlayer(const std::string& name, const std::string& id) {
     constexpr int kNameLength = 8;
     GetView().Label("name").SetText(Utility::GetTrimmedName(text::Displayable(name), kNameLength));
-    m_photoTexture->SetTexureDimension(88, 88, 5);
+    m_photoTexture->SetTexureDimension(m_pictureSize, m_pictureSize, 5);
     m_photoTexture->SetPhotoID(id);
-    m_photoTexture->SetHasStartedFetchingTexture(false);
+    if (m_refetchesPicture) m_photoTexture->SetHasStartedFetchingTexture(false);
     m_photoTexture->FetchImage();
 }
 

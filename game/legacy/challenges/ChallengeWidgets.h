@@ -45,6 +45,10 @@ public:
 protected:
     void Bind(ui::View& view) override;
 
+    int m_pictureSize = 88;  // canvas units, square
+    // A cell shown again for someone else must clear the photo's started flag, or their picture is never fetched.
+    bool m_refetchesPicture = true;
+
 private:
     Handle<PhotoTexture> m_photoTexture;
 };
@@ -52,6 +56,7 @@ private:
 /// Binds a `ChallengeSide`: one of the two players on the result page.
 class ChallengeResultCell : public ChallengeFriend {
 public:
+    ChallengeResultCell() { m_refetchesPicture = false; }  // the page is made anew for every result
     void ShowLoggedInPlayer(std::string_view score);
     /// Without an entry the side stays blank.
     void ShowFriend(const ChallengeData* entry, std::string_view score);
@@ -60,6 +65,7 @@ public:
 /// The same on the race page, where it also says whose turn it is.
 class SendChallengeCell final : public ChallengeResultCell {
 public:
+    SendChallengeCell() { m_refetchesPicture = true; }
     void SetPlayLabel(std::string_view text);
 };
 

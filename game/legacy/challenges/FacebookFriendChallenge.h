@@ -15,6 +15,7 @@ class FacebookHistoryAlert;
 /// A friend to challenge, or a challenge received. A tap selects it and opens the race page.
 class ChallengeFriendGridCell final : public ChallengeFriend {
 public:
+    ChallengeFriendGridCell() { m_pictureSize = 84; }
     void ShowSendEntry(const ChallengeData& entry, ChallengeHistory history, FacebookHistoryAlert& historyAlert);
     /// `index` is the entry's place in the manager's accept list.
     void ShowAcceptEntry(const ChallengeData& entry, int index);

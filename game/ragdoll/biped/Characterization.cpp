@@ -1,5 +1,6 @@
 // Giving every part of a biped its shape, joint and mass, from the slots' descriptors and the rest pose.
 
+#include "engine/log/Log.h"
 #include "game/ragdoll/biped/ColliderSizes.h"
 #include "game/ragdoll/biped/Limbs.h"
 #include "game/ragdoll/biped/MimicBiped.h"
@@ -138,7 +139,11 @@ void AssignMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
 }
 
 void AssignCenterOfMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
-    if (!slot.centerOfMass) return;  // no chain has one
+    if (!slot.centerOfMass) return;
+    if (slot.chain) {
+        log::Error("Center of mass distribution not implemented for chains.");
+        return;
+    }
     BodyPart* part = biped.*slot.part;
     const BodyPart* child = slot.centerOfMass->GetChildPart(biped);
     if (!part || !child) return;

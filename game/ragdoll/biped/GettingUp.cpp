@@ -25,7 +25,13 @@ Routine Biped::GetUpWithAnimation(float crossFadeTime, float energyLevel, std::s
     const auto isStopped = [self = Handle<Biped>(this), number = ++m_getUpNumber] {
         return !self || !self->anim || self->m_getUpNumber != number;
     };
-    if (isRagdoll()) DisableRagdoll(DisableRagdollMode::Normal);
+    if (isRagdoll()) {
+        // The short switch-off only puts away a simulated copy; a ragdoll in place must also lose its joints to rise.
+        if (m_ragdoll == this) {
+            DisableRagdoll(RemoveRagdollMode::RetainCollidersAndRigidbodies, DisableRagdollMode::Normal);
+        }
+        DisableRagdoll(DisableRagdollMode::Normal);
+    }
     anim->SetEnabled(false);
     const GetUpAnimation* chosen = SelectBestGetUpAnimation(energyLevel);
     if (!chosen) {

@@ -84,8 +84,12 @@ void Biped::DisableSeparateRagdoll(RemoveRagdollMode removeMode) {
 }
 
 void Biped::DisableRagdoll(DisableRagdollMode) {
-    if (!m_ragdollHierarchy.empty() && m_ragdollHierarchy.front()) m_ragdollHierarchy.front()->SetActive(false);
-    if (m_ragdoll == this) DisableRagdoll(RemoveRagdollMode::RetainCollidersAndRigidbodies, DisableRagdollMode::Normal);
+    if (!m_ragdollHierarchy.empty() && m_ragdollHierarchy.front()) {
+        m_ragdollHierarchy.front()->SetActive(false);
+    } else if (m_ragdoll == this) {
+        // With no simulated copy to put away, a ragdoll in place is switched off in place, so that it stops falling.
+        DisableRagdoll(RemoveRagdollMode::RetainCollidersAndRigidbodies, DisableRagdollMode::Normal);
+    }
     mimic().setTarget(nullptr);
     m_ragdoll = nullptr;
     SetEnabled(false);

@@ -127,6 +127,7 @@ anim::Curve GetTrimmedCurve(const anim::Curve& curve, int startFrame, int endFra
 
 std::shared_ptr<anim::Clip> CreatePoseSnapshot(const anim::ClipPlayer& relativeTo) {
     const auto clip = std::make_shared<anim::Clip>();
+    clip->wrap = anim::Wrap::Hold;  // it holds the pose after its end
     Object& root = relativeTo.Owner();
     const std::size_t rootPathLength = root.Path().size();
     for (const Object* bone : TransformHelpers::GetHierarchy(root)) {

@@ -44,8 +44,8 @@ void BodyPart::OnCreated() {
 }
 
 Quat BodyPart::initialRotation() {
-    if (!m_initialRotation) StoreInitialRotation();
-    return *m_initialRotation;
+    if (m_initialRotation == Quat(0, 0, 0, 0)) StoreInitialRotation();
+    return m_initialRotation;
 }
 
 void BodyPart::StorePositionSnapshot() {
@@ -96,8 +96,20 @@ void BodyPart::SetJointAxesFromWorldVectors(Vec3 axis, Vec3 secondaryAxis) {
     jointSecondaryAxis = bone().DirectionToLocal(secondaryAxis);
 }
 
+void BodyPart::SetCapsuleLength(float length) {
+    const auto axis = static_cast<int>(capsuleDirection);
+    shapeSize[axis == 0 || axis == 1 ? axis : 2] = length;
+}
+
 void BodyPart::FlipCapsule(CapsuleDirection toDirection) {
-    std::swap(shapeSize[static_cast<int>(capsuleDirection)], shapeSize[static_cast<int>(toDirection)]);
+    if (toDirection == capsuleDirection) return;
+    // A direction of no known axis keeps the sizes; a new one of no known axis counts as the axis that is left.
+    const auto from = static_cast<int>(capsuleDirection), to = static_cast<int>(toDirection);
+    if (from == 0) {
+        std::swap(shapeSize.x, to == 1 ? shapeSize.y : shapeSize.z);
+    } else if (from == 1 || from == 2) {
+        std::swap(shapeSize[from], shapeSize[to == 0 ? 0 : 3 - from]);
+    }
     capsuleDirection = toDirection;
 }
 
@@ -183,11 +195,13 @@ void BodyPart::CreateCollider() {
         m_generatedCollider = holder.Add<physics::BoxCollider>(shapeSize);
     } else if (shapeType == ShapeType::Sphere) {
         m_generatedCollider = holder.Add<physics::SphereCollider>(GetMaxValue(shapeSize) / 2);
-    } else {
-        const int axis = static_cast<int>(capsuleDirection);
+    } else if (const auto axis = static_cast<int>(capsuleDirection); axis >= 0 && axis <= 2) {
         const float diameter = std::max(shapeSize[(axis + 1) % 3], shapeSize[(axis + 2) % 3]);
         m_generatedCollider =
             holder.Add<physics::CapsuleCollider>(diameter / 2, shapeSize[axis], static_cast<physics::Axis>(axis));
+    } else {
+        // No axis, so neither height nor radius is taken from the size.
+        m_generatedCollider = holder.Add<physics::CapsuleCollider>();
     }
     if (!isTurned) m_generatedCollider->SetCenter(shapeCenter);
 }

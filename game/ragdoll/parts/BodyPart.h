@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/physics/Body.h"
@@ -97,7 +96,8 @@ public:
     /// Puts the parent part's shape halfway between the two bones.
     void SetParentShapeCenter();
     void SetJointAxesFromWorldVectors(Vec3 axis, Vec3 secondaryAxis);
-    void SetCapsuleLength(float length) { shapeSize[static_cast<int>(capsuleDirection)] = length; }
+    /// Along x, y, or z for any other direction.
+    void SetCapsuleLength(float length);
 
     /// Keeps the capsule's height and radius.
     void FlipCapsule(CapsuleDirection toDirection);
@@ -164,7 +164,7 @@ private:
     static BodyPart& CreateDuplicateBodyPart(BodyPart& source, Object& destination);
     static BodyPart* CopyBodyPartFieldValue(BodyPart* value, const Hierarchy& source, const Hierarchy& destination);
 
-    std::optional<Quat> m_initialRotation;
+    Quat m_initialRotation{0, 0, 0, 0};  // all zero until taken
     Vec3 positionSnapshot;
     Quat rotationSnapshot;
     Vec3 m_centerOfMass;

@@ -97,12 +97,14 @@ void BodyPartChain::DistributeMassToChainParts(float mass) const {
 }
 
 BodyPart::Parts BodyPartChain::EnableRagdoll(EnableRagdollMode ragdollMode) const {
-    return parts.at(0)->EnableRagdoll(ragdollMode);
+    BodyPart* first = parts.at(0);
+    return first ? first->EnableRagdoll(ragdollMode) : BodyPart::Parts();
 }
 
 BodyPart::Parts BodyPartChain::EnableRagdoll(float resistance, float maxForce, EnableRagdollMode ragdollMode) const {
+    BodyPart* first = parts.at(0);
     Hierarchy dropped;
-    return parts.at(0)->EnableRagdoll(dropped, resistance, maxForce, ragdollMode, true);
+    return first ? first->EnableRagdoll(dropped, resistance, maxForce, ragdollMode, true) : BodyPart::Parts();
 }
 
 }  // namespace wb::game

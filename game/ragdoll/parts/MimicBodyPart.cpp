@@ -6,6 +6,7 @@
 namespace wb::game {
 
 WB_REGISTER_COMPONENT(MimicBodyPart);
+WB_REGISTER_COMPONENT(CollisionBroadcaster);
 
 void MimicBodyPart::Configure(Fields& field) {
     field("m_target", m_target);
@@ -69,6 +70,10 @@ void MimicBodyPart::ApplyMimicTransformations() {
 void MimicBodyPart::ApplyMimicTransformationsNow() {
     ComputeMimicTransformations();
     ApplyMimicTransformations();
+}
+
+void CollisionBroadcaster::Configure(Fields& field) {
+    field("target", target);
 }
 
 void CollisionBroadcaster::Forward(void (ContactListener::*hook)(const physics::Contact&),

@@ -35,7 +35,10 @@ public:
     MimicTransformationMode transformationMode = MimicTransformationMode::LocalRotation;
 
 private:
-    void OnCreated() override { setTarget(m_target); }
+    void OnCreated() override {
+        setBlendWeight(m_blendWeight);  // a template may give any number
+        setTarget(m_target);
+    }
     bool IsIdle() const { return !m_target || m_blendWeight <= 0; }
 
     Handle<BodyPart> m_target;
@@ -47,6 +50,8 @@ private:
 /// Passes the contacts of its object on to the listeners on another.
 class CollisionBroadcaster : public Component, public physics::ContactListener {
 public:
+    void Configure(Fields& field) override;
+
     void OnContactBegan(const physics::Contact& contact) override {
         Forward(&ContactListener::OnContactBegan, contact);
     }

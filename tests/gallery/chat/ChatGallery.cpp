@@ -37,6 +37,11 @@ TEST_F(ChatGallery, Global) {
         Show(eGlobalChatUI);
         Tap("rules");
     });
+    ShootInBothLanguages("GlobalChatUI.typing", [&] {
+        Show(eGlobalChatUI);
+        Type("composer/input", "Who is in for the evening cup?");
+        Paste("\nMeet at the second bridge.\nBring nitro!");
+    });
     server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
     Shot("GlobalChatUI.banned", eGlobalChatUI);
 }

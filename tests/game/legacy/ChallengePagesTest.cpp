@@ -68,8 +68,10 @@ TEST_F(ChallengePages, ARaceBecomesAChallengeOnTheServer) {
     ConnectFacebook();
     OpenChallenges();
     EXPECT_TRUE(IsShown("accept/empty"));
+    EXPECT_EQ(Find<ui::Image>("send/ChallengeFriendGridCell[1]/photo").Size(), Vec2(84, 84));
     Follow("send/ChallengeFriendGridCell[1]/play");
     EXPECT_EQ(TextOf("acceptor/name"), "bob");
+    EXPECT_EQ(Find<ui::Image>("acceptor/photo").Size(), Vec2(88, 88));
     EXPECT_GT(Find<ui::Image>("acceptor/photo").GetPicture().Width(), 0);
     Tap("race");
     ASSERT_TRUE(AwaitScene(SceneLoader::kRaceScene));

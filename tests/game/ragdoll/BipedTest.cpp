@@ -37,6 +37,45 @@ TEST_F(Bipeds, EachNamingConventionIsRecognisedAndFillsEverySlot) {
     }
 }
 
+TEST_F(Bipeds, TheLastToolWhosePelvisIsNamedWins) {
+    Biped& biped = test::MakeHumanoid();
+    biped.AutoDetectNamingConvention();
+    EXPECT_EQ(biped.namingConvention->pelvis, "Hips");
+    Object::Create("Bip01 Pelvis", &biped.Owner());
+    biped.AutoDetectNamingConvention();
+    EXPECT_EQ(biped.namingConvention->pelvis, "Pelvis");
+    EXPECT_EQ(biped.namingConvention->characterNamePrefix, "Bip01 ");
+    Object::Create("CenterRoot", &biped.Owner());
+    biped.AutoDetectNamingConvention();
+    EXPECT_EQ(biped.namingConvention->expectedPelvisName(), "CenterRoot");
+}
+
+TEST_F(Bipeds, TheToeIsTheOneNamedSoElseTheMiddleOneElseTheFirst) {
+    struct Case {
+        std::vector<std::string> children;
+        std::string expected;  // empty for none
+    };
+    const Case cases[] = {
+        {{"LeftFootIndex", "LeftFootMiddle"}, "LeftFootMiddle"},
+        {{"LeftFootOuter", "TipLeftFootMiddle"}, "LeftFootOuter"},  // it contains the name but does not begin so
+        {{"LeftFootMiddle0", "LeftFootMiddle1", "LeftFootMiddle2", "LeftFootMiddle3", "LeftFootMiddle4"},
+         "LeftFootMiddle2"},
+        {{"LeftFootEnd"}, "LeftFootEnd"},
+        {{}, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.expected);
+        Biped& biped = test::MakeHumanoid({.hasToes = false});
+        Object& foot = *TransformHelpers::GetTransformInHierarchy("LeftFoot", biped.Owner());
+        for (const std::string& name : each.children) Object::Create(name, &foot);
+        biped.FindBodyPartsUsingNamingConvention(BipedNamingConvention::DCCApplication::HumanIK);
+        EXPECT_EQ(biped.leftToe ? biped.leftToe->bone().Name() : "", each.expected);
+        EXPECT_EQ(biped.rightToe, nullptr);
+        EXPECT_TRUE(biped.satisfiesMinimumDefinition());
+        biped.Owner().DestroyNow();
+    }
+}
+
 TEST_F(Bipeds, BoneRunsAreSoughtOnlyWithinTheCharacter) {
     Biped& biped = test::MakeHumanoid({.hasNeck = false});
     Object& stand = Object::Create("Neck Stand");
@@ -108,6 +147,21 @@ TEST_F(Bipeds, ShapesAndLimitsFollowTheBodyAndItsRestPose) {
     EXPECT_NEAR(biped.rightLowerLeg->xMax, 0, 0.01);
     EXPECT_FALSE(biped.leftToe->isRigidbody);
     EXPECT_TRUE(biped.Owner().Parent() == &stage && biped.Owner().LocalScale() == Vec3(2));
+}
+
+TEST_F(Bipeds, CollarsReachTowardsTheArmsAndHandsAreThinThroughThePalm) {
+    const Biped& biped = MakeCharacter();
+    const float height = biped.GetHeightEstimate();
+    const float collar = 0.08f * height, hand = 0.0675f * height;
+    for (const auto& [shoulder, palm] :
+         {std::pair{biped.leftCollar, biped.leftHand}, {biped.rightCollar, biped.rightHand}}) {
+        SCOPED_TRACE(palm->bone().Name());
+        EXPECT_EQ(shoulder->capsuleDirection, CapsuleDirection::X);
+        EXPECT_LT(glm::distance(shoulder->shapeSize, Vec3(0.8f * std::sqrt(3.0f) * collar, collar, collar)), 1e-5f);
+        // The fingers point down the hand's y and its z along the body's forward, so the box is thinned along x.
+        EXPECT_LT(glm::distance(palm->shapeSize, Vec3(hand / 2, hand, hand)), 1e-5f);
+        EXPECT_LT(glm::distance(palm->shapeCenter, Vec3(0, -hand / 2, 0)), 1e-5f);
+    }
 }
 
 TEST_F(Bipeds, FallsRestsWithinItsLimitsAndGetsUpFromEitherSide) {
@@ -228,6 +282,27 @@ TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndASecondKillTakesTheCharacter)
     // The ragdoll was the character itself, so killing it again removes the character.
     biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
     EXPECT_FALSE(biped);
+}
+
+TEST_F(Bipeds, TheShortSwitchOffPutsAwayOnlyTheSimulatedCopy) {
+    const Handle<Biped> biped = MakeCharacter();
+    biped->EnableRagdoll();
+    const std::size_t joints = CountJoints(*biped);
+    ASSERT_GT(joints, 0u);
+    Object& copy = Object::Create("Simulated Copy");
+    biped->m_ragdollHierarchy = {&copy};
+
+    biped->DisableRagdoll(DisableRagdollMode::Normal);
+    EXPECT_FALSE(copy.IsActiveSelf());
+    EXPECT_FALSE(biped->isRagdoll());
+    EXPECT_FALSE(biped->IsEnabled());
+    EXPECT_FALSE(biped->mimic().IsEnabled());
+    EXPECT_EQ(CountJoints(*biped), joints);
+
+    // Nothing was kept as the previous ragdoll, so a kill has nothing to take.
+    biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
+    Frame();
+    EXPECT_TRUE(biped);
 }
 
 TEST_F(Bipeds, AnArmSwitchedOffAfterItsDuplicateStaysInItsSocket) {

@@ -1,3 +1,4 @@
+#include "engine/core/Template.h"
 #include "game/ragdoll/helpers/AnimationHelpers.h"
 #include "game/ragdoll/helpers/GUIHelpers.h"
 #include "game/ragdoll/helpers/StringHelpers.h"
@@ -39,6 +40,7 @@ TEST_F(RagdollHelpers, AChainSharesLimitsAndMassByLengthOrEquallyWithoutOne) {
     chain.DistributeMassToChainParts(3);
     EXPECT_FLOAT_EQ(parts[2]->mass, 10.0f / 3 + 1);
     EXPECT_THROW(BodyPartChain({}, parts[0], {}), std::out_of_range);
+    EXPECT_TRUE(BodyPartChain::GetDefaultSpineChain().EnableRagdoll().empty()) << "a chain still being filled";
 }
 
 TEST_F(RagdollHelpers, NameSpacesAreIgnoredOnlyWhenAsked) {
@@ -90,6 +92,42 @@ TEST_F(RagdollHelpers, AShapelessTurnedPartGetsNoColliderNorAHolderForOne) {
     EXPECT_EQ(toe.bone().Child(0).Name(), "Toe Collider (Generated)");
 }
 
+TEST_F(RagdollHelpers, ACapsuleKeepsItsHeightAndRadiusWhicheverWayItIsFlipped) {
+    const auto odd = static_cast<CapsuleDirection>(5);
+    struct Case {
+        CapsuleDirection from, to;
+        Vec3 size;
+    };
+    // A direction of no known axis keeps the sizes; a new one of no known axis counts as the axis that is left.
+    for (const auto& [from, to, size] : {
+             Case{CapsuleDirection::Y, CapsuleDirection::X, {0.5f, 0.2f, 0.3f}},
+             Case{CapsuleDirection::Y, CapsuleDirection::Z, {0.2f, 0.3f, 0.5f}},
+             Case{CapsuleDirection::Y, CapsuleDirection::Y, {0.2f, 0.5f, 0.3f}},
+             Case{CapsuleDirection::X, odd, {0.3f, 0.5f, 0.2f}},
+             Case{CapsuleDirection::Y, odd, {0.2f, 0.3f, 0.5f}},
+             Case{CapsuleDirection::Z, odd, {0.2f, 0.3f, 0.5f}},
+             Case{odd, CapsuleDirection::X, {0.2f, 0.5f, 0.3f}},
+         }) {
+        BodyPart& arm = Spawn<BodyPart>("Arm");
+        arm.shapeSize = {0.2f, 0.5f, 0.3f};
+        arm.capsuleDirection = from;
+        arm.FlipCapsule(to);
+        EXPECT_EQ(arm.shapeSize, size) << static_cast<int>(from) << " to " << static_cast<int>(to);
+        EXPECT_EQ(arm.capsuleDirection, to);
+        arm.SetCapsuleLength(2);
+        EXPECT_EQ(arm.shapeSize[to == CapsuleDirection::X || to == CapsuleDirection::Y ? static_cast<int>(to) : 2], 2);
+        arm.shapeType = ShapeType::Capsule;
+        arm.AddCollider();
+        EXPECT_NE(arm.generatedCollider(), nullptr);
+    }
+
+    // A bind pose of all zeros counts as not taken yet.
+    BodyPart& leg = Spawn<BodyPart>("Leg");
+    leg.bone().SetLocalRotation(AngleAxis(40, kUp));
+    leg.StoreInitialRotation(Quat(0, 0, 0, 0));
+    EXPECT_LT(Angle(leg.initialRotation(), AngleAxis(40, kUp)), 0.01f);
+}
+
 TEST_F(RagdollHelpers, AFollowerWithoutATargetCollidesItself) {
     BodyPart& hand = Spawn<BodyPart>("Hand");
     hand.shapeType = ShapeType::Box;
@@ -98,6 +136,14 @@ TEST_F(RagdollHelpers, AFollowerWithoutATargetCollidesItself) {
     hand.generatedCollider()->SetEnabled(false);
     hand.mimic().setTarget(nullptr);
     EXPECT_TRUE(hand.generatedCollider()->IsEnabled());
+
+    // A weight written in a template is held within 0 to 1 as well, and a stored forwarder knows where to.
+    const Object& stored = Template::Define("Tests/EagerFollower", R"({
+        "components": [ { "type": "MimicBodyPart", "m_blendWeight": 1.7 } ],
+        "children": [ { "name": "Twin", "components": [ { "type": "CollisionBroadcaster", "target": ".." } ] } ] })")
+                               .Instantiate();
+    EXPECT_EQ(stored.Get<MimicBodyPart>()->blendWeight(), 1);
+    EXPECT_EQ(stored.Child(0).Get<CollisionBroadcaster>()->target, &stored);
 }
 
 TEST(RagdollVectors, ProjectionsMoveByTheDistanceAndTiesGoForward) {

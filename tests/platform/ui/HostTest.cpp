@@ -1,7 +1,9 @@
 #include "engine/core/Time.h"
 #include "platform/client/core/ServerClock.h"
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/client/core/config/UserPreference.h"
 #include "platform/client/core/request/RequestQueue.h"
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/games/GamesClient.h"
@@ -209,6 +211,38 @@ TEST_F(HostTest, EachKindOfTroubleBringsUpItsScreenOnceButNeverOverTheGame) {
 }
 
 // A ban lasts from its start for the length its kind has in the settings; a start that is no number counts as 1970.
+// A challenge alone lights the challenge mark at once and the unread mark only at the next frame; a stranger's message
+// alone lights the unread mark but does not set the chat button bouncing.
+TEST_F(HostTest, TheChatButtonMarksWhatIsUnreadAndBouncesForMessagesAndChallenges) {
+    using Time = std::optional<std::string>;
+    struct Case {
+        Time chat, strangers;
+        int challenges;
+        bool unreadAtOnce, sword, bounces;
+    };
+    SDK().CurrentUserPreference().SetChatTime(std::nullopt);
+    SDK().CurrentUserPreference().SetStrangerChatTime(std::nullopt);
+    for (const auto& [chat, strangers, challenges, unreadAtOnce, sword, bounces] : {
+             Case{"1700000500", std::nullopt, 0, true, false, true},
+             {std::nullopt, "1700000500", 0, true, false, false},
+             {std::nullopt, std::nullopt, 2, false, true, true},
+             {std::nullopt, std::nullopt, 0, false, false, false},
+         }) {
+        SCOPED_TRACE(fmt::format("chat {} strangers {} challenges {}", chat.value_or("none"),
+                                 strangers.value_or("none"), challenges));
+        SDK().Balance().ReplaceWallet(
+            {.mChatTime = chat, .mStrangerChatTime = strangers, .mActiveReceivedChallenges = challenges});
+        EXPECT_EQ(IsShown("MirvoSdkHud/unread"), unreadAtOnce);
+        EXPECT_EQ(IsShown("MirvoSdkHud/challenge"), sword);
+        Frame();
+        EXPECT_EQ(IsShown("MirvoSdkHud/unread"), chat || strangers || challenges > 0);
+        // The bounce waits a second, then swings for a fifth of one.
+        bool moved = false;
+        for (int frame = 0; frame < 90; ++frame, Frame()) moved |= Find("MirvoSdkHud/chat").Offset() != Vec2();
+        EXPECT_EQ(moved, bounces);
+    }
+}
+
 TEST_F(HostTest, ABanRemainsForItsKindsLengthFromItsStart) {
     server.ChangeSettings(json::Value::Object({{"ban_dur", 3600}, {"ban_dur_chat", 600}}));
     GoToBackground();

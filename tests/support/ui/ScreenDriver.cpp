@@ -237,6 +237,13 @@ void ScreenDriver::Type(std::string_view path, std::string_view text) {
     Type(text);
 }
 
+void ScreenDriver::Paste(std::string_view text) {
+    QInputMethodEvent event;
+    event.setCommitString(ui::detail::ToQt(text));
+    QCoreApplication::sendEvent(Surface::Current().focusObject(), &event);
+    mSimulation.Frame();
+}
+
 void ScreenDriver::Key(input::Key key) {
     KeyDown(key);
     KeyUp(key);

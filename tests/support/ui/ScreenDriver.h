@@ -82,6 +82,9 @@ public:
     /// Taps the field and replaces its text.
     void Type(std::string_view path, std::string_view text);
 
+    /// Puts the text into the focused field in one change, line breaks and all, as a paste does.
+    void Paste(std::string_view text);
+
     /// Presses and releases it.
     void Key(input::Key key);
     void KeyDown(input::Key key);

@@ -119,10 +119,10 @@ std::vector<QQuickItem*> TextsPastTheirEdge(QQuickItem& root) {
         const QRectF box = SceneRect(item);
         if (!window.contains(QPointF(window.center().x(), box.center().y()))) return false;  // scrolled away
         // Where the text is painted, from its alignment; a text that fits its box is painted within it.
-        const qreal painted = std::max(item.property("contentWidth").toReal(), 0.0) * box.width() /
-                              std::max(item.width(), 1.0);
+        const qreal painted =
+            std::max(item.property("contentWidth").toReal(), 0.0) * box.width() / std::max(item.width(), 1.0);
         const int alignment = item.property("horizontalAlignment").toInt();
-        const qreal left = alignment & Qt::AlignHCenter  ? box.center().x() - painted / 2
+        const qreal left = alignment & Qt::AlignHCenter ? box.center().x() - painted / 2
                            : alignment & Qt::AlignRight ? box.right() - painted
                                                         : box.left();
         constexpr qreal kSlack = 1;

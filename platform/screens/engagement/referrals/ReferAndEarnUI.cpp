@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/device/IPlatformUtilities.h"
@@ -26,6 +28,12 @@ void ExplainPermission(bool inNeverAsk) {
     Host().DisplayUI(UserinterfaceType::ePermissionUI, PermissionData{PermissionType::ePhoneContacts, inNeverAsk});
 }
 
+/// Hides the rows after those in use, which a longer earlier list left.
+void HideSurplusRows(const ui::Rows<ReferralRewardInfoScrollElement>& inRows) {
+    const auto& rows = inRows.Pool();
+    for (auto i = static_cast<std::size_t>(inRows.Count()); i < rows.size(); ++i) rows[i]->Owner().SetActive(false);
+}
+
 }  // namespace
 
 WB_REGISTER_COMPONENT(ReferAndEarnUI);
@@ -33,7 +41,9 @@ WB_REGISTER_COMPONENT(ReferAndEarnUI);
 void ReferAndEarnUI::Bind(ui::View& view) {
     mCode = view.Label("code");
     mList = view.ScrollView("tiers");
-    mRows = ui::Rows<ReferralRewardInfoScrollElement>(*mList);
+    mReferralScrollElements = ui::Rows<ReferralRewardInfoScrollElement>(view.Item("normalTiers"));
+    mSpecialReferralScrollElements = ui::Rows<ReferralRewardInfoScrollElement>(view.Item("specialTiers"));
+    mSpecialReferralScrollElementsStages = ui::Rows<ReferralRewardInfoScrollElement>(view.Item("specialTiers"));
     mWithDrawButton = view.Button("withdraw").OnClick(this, &ReferAndEarnUI::OnClickWithDrawButton);
     view.Button("back").OnClick(this, &ReferAndEarnUI::OnBackButtonPressed);
     view.Button("copy").OnClick(this, &ReferAndEarnUI::OnClickCopyToClipboard);
@@ -45,13 +55,17 @@ void ReferAndEarnUI::OnInitialize(UserinterfaceType, const Payload&) {
     Follow(Host().OnBalanceUpdate, &ReferAndEarnUI::UpdateBalance);
     UpdateBalance(Host().UserWalletInfo());
     mList->SetScrolled({});
-    Follow(Host().OnPlayerProfileDetailUpdate, &ReferAndEarnUI::OnPlayerDetailsUpdate);
 }
 
 // Not before, because scrolling to a row needs the page laid out.
 void ReferAndEarnUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    OnPlayerDetailsUpdate(Host().PlayerProfile());
+    FetchPlayerDetails();
     inDisplayCompleteCallback();
+}
+
+void ReferAndEarnUI::FetchPlayerDetails() {
+    Follow(Host().OnPlayerProfileDetailUpdate, &ReferAndEarnUI::OnPlayerDetailsUpdate);
+    OnPlayerDetailsUpdate(Host().PlayerProfile());
 }
 
 void ReferAndEarnUI::UpdateBalance(const WalletBalanceInfo& inWallet) {
@@ -65,14 +79,20 @@ void ReferAndEarnUI::OnPlayerDetailsUpdate(const PlayerProfileInfo* inProfile) {
     GetView().Item("copy").SetInteractable(!mCode->Text().empty());
 }
 
+// The player's own kind of list shows, the other is hidden as it stands.
 void ReferAndEarnUI::SetUpReferralScroll(const PlayerProfileInfo& inProfile) {
-    mRows.HideAll();
-    if (inProfile.IsYoutuber()) {
-        ShowProgramme(inProfile);
-    } else {
+    const bool isSpecial = inProfile.IsYoutuber();
+    GetView().Item("normalTiers").SetVisible(!isSpecial);
+    GetView().Item("specialTiers").SetVisible(isSpecial);
+    if (!isSpecial) {
         ShowReferrals(inProfile);
+        return ReOrderScrollItemContent(mReferralScrollElements);
     }
-    ReOrderScrollItemContent();
+    ShowProgramme(inProfile);
+    // Rows stand in the order in which they were made, the tiers before the stages.
+    for (const auto* rows : {&mSpecialReferralScrollElements, &mSpecialReferralScrollElementsStages})
+        for (const auto& row : rows->Pool()) row->Owner().MoveToLast();
+    ReOrderScrollItemContent(mSpecialReferralScrollElements);
 }
 
 void ReferAndEarnUI::ShowWords(bool isSpecial) {
@@ -84,8 +104,9 @@ void ReferAndEarnUI::ShowWords(bool isSpecial) {
 
 void ReferAndEarnUI::ShowReferrals(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
-    const std::int64_t earned =
-        AddTiers(SDK().MirvoSDKSettings().ReferralRewards(), inProfile.CurrentReferralCount(), false);
+    const std::int64_t earned = AddTiers(mReferralScrollElements, SDK().MirvoSDKSettings().ReferralRewards(),
+                                         inProfile.CurrentReferralCount(), "element_", false);
+    HideSurplusRows(mReferralScrollElements);  // else the player would see tiers of another list
     mCode->SetText(inProfile.ReferralCode());
     view.Label("total/referrals").SetText(std::to_string(inProfile.TotalReferralCount()));
     view.Label("total/cash").SetText("₹" + text::ToString(inProfile.ReferralCashEarned()));
@@ -97,8 +118,12 @@ void ReferAndEarnUI::ShowReferrals(const PlayerProfileInfo& inProfile) {
 void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
     const SDKSettings& settings = SDK().MirvoSDKSettings();
-    const std::int64_t earned = AddTiers(settings.YoutuberReferralRewards(), inProfile.YoutuberReferralCount(), true);
+    const std::int64_t earned = AddTiers(mSpecialReferralScrollElements, settings.YoutuberReferralRewards(),
+                                         inProfile.YoutuberReferralCount(), "specialElement_", true);
     const std::int64_t stagesEarned = AddStages(inProfile.YoutuberCash());
+    // Hidden as the normal rows are, or the player would see tiers and stages of another list.
+    HideSurplusRows(mSpecialReferralScrollElements);
+    HideSurplusRows(mSpecialReferralScrollElementsStages);
     mCode->SetText(inProfile.YoutuberRefCode());
     view.Label("endsIn").SetText(GetLocalizedString("u_ends_in") + ": " +
                                  FormatDate(inProfile.YoutubeProgramEndDate(), "dd MMM yy"));
@@ -109,37 +134,52 @@ void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
         mWithDrawButton->SetInteractable(earned > 0);
 }
 
-std::int64_t ReferAndEarnUI::AddTiers(const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals,
-                                      bool isSpecial) {
+std::int64_t ReferAndEarnUI::AddTiers(ui::Rows<ReferralRewardInfoScrollElement>& inRows,
+                                      const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals,
+                                      std::string_view inName, bool isSpecial) {
     std::int64_t earned = 0;
+    inRows.Restart();
     for (const ReferralRewards& tier : inTiers) {
-        if (inReferrals >= tier.ReferralCount()) earned += tier.RewardCount();
-        mRows.Next().UpdateData(tier, inReferrals, isSpecial, false);
+        std::int64_t shown = inReferrals;
+        if (inReferrals >= tier.ReferralCount()) {
+            earned += tier.RewardCount();
+            shown = tier.ReferralCount();
+        }
+        ReferralRewardInfoScrollElement& row = inRows.Next();
+        row.Owner().SetName(fmt::format("{}{}", inName, inRows.Count() - 1));
+        row.UpdateData(tier, shown, isSpecial, false);
     }
-    mTierCount = mRows.Count();
     return earned;
 }
 
 // The cash fills one stage after the other.
 std::int64_t ReferAndEarnUI::AddStages(float inCash) {
-    auto remaining = static_cast<std::int64_t>(std::clamp(inCash, 0.f, kMostProgrammeCash));
+    const std::vector<int>& stages = SDK().MirvoSDKSettings().YoutuberEarningStages();
+    mSpecialReferralScrollElementsStages.Restart();
+    if (stages.empty()) return 0;
+    auto remaining = static_cast<std::int64_t>(std::clamp(inCash, -kMostProgrammeCash, kMostProgrammeCash));
     std::int64_t earned = 0;
-    for (const int stage : SDK().MirvoSDKSettings().YoutuberEarningStages()) {
+    for (const int stage : stages) {
+        const std::int64_t shown = remaining < stage ? remaining : stage;
         if (remaining >= stage) earned += stage;
-        mRows.Next().UpdateData({stage, VirtualCurrency::eCash, stage}, remaining, true, true);
         remaining = std::max<std::int64_t>(remaining - stage, 0);
+        ReferralRewardInfoScrollElement& row = mSpecialReferralScrollElementsStages.Next();
+        row.Owner().SetName(fmt::format("specialElementStages_{}", mSpecialReferralScrollElementsStages.Count() - 1));
+        row.UpdateData({stage, VirtualCurrency::eCash, stage}, shown, true, true);
     }
     return earned;
 }
 
 // Scrolls so that the first tier not yet reached is the last row in view, counting whole rows.
-void ReferAndEarnUI::ReOrderScrollItemContent() {
-    for (int i = 0; i < mTierCount; ++i) {
-        if (!mRows[i].IsReferralProgressBarActive()) continue;
-        const float rowHeight = mRows[i].RootWidget().Size().y;
-        if (rowHeight <= 0) return;
-        const int visible = static_cast<int>(std::floor(mList->Size().y / rowHeight));
-        if (i >= visible) mList->SetScrolled({mList->Scrolled().x, (rowHeight + kRowGap) * (i - visible + 1)});
+void ReferAndEarnUI::ReOrderScrollItemContent(const ui::Rows<ReferralRewardInfoScrollElement>& inTiers) {
+    const auto& rows = inTiers.Pool();
+    if (rows.empty()) return;
+    const float rowHeight = rows.front()->RootWidget().Size().y;
+    if (rowHeight <= 0) return;
+    const auto visible = static_cast<std::size_t>(std::floor(mList->Size().y / rowHeight));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]->IsReferralProgressBarActive()) continue;
+        if (i >= visible) mList->SetScrolled({mList->Scrolled().x, (rowHeight + kRowGap) * float(i - visible + 1)});
         return;
     }
 }

@@ -24,6 +24,7 @@ private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
     void UpdateBalance(const WalletBalanceInfo& inWallet);
+    void FetchPlayerDetails();
     void OnPlayerDetailsUpdate(const PlayerProfileInfo* inProfile);
     void ShowWords(bool isSpecial);
     void SetUpReferralScroll(const PlayerProfileInfo& inProfile);
@@ -31,9 +32,11 @@ private:
     void ShowProgramme(const PlayerProfileInfo& inProfile);
 
     /// Both add their rows and return what those that are reached have paid.
-    std::int64_t AddTiers(const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals, bool isSpecial);
+    std::int64_t AddTiers(ui::Rows<ReferralRewardInfoScrollElement>& inRows,
+                          const std::vector<ReferralRewards>& inTiers, std::int64_t inReferrals,
+                          std::string_view inName, bool isSpecial);
     std::int64_t AddStages(float inCash);
-    void ReOrderScrollItemContent();
+    void ReOrderScrollItemContent(const ui::Rows<ReferralRewardInfoScrollElement>& inTiers);
 
     void OnClickInviteContacts();
     void OnPermissionCallback(PermissionStatus inStatus);
@@ -42,8 +45,9 @@ private:
     void OnClickWithDrawButton();
     void showCashoutDisabledUI();
 
-    ui::Rows<ReferralRewardInfoScrollElement> mRows;
-    int mTierCount = 0;  // the rows after these are stages
+    ui::Rows<ReferralRewardInfoScrollElement> mReferralScrollElements;
+    ui::Rows<ReferralRewardInfoScrollElement> mSpecialReferralScrollElements;
+    ui::Rows<ReferralRewardInfoScrollElement> mSpecialReferralScrollElementsStages;
     Handle<ui::Label> mCode;
     Handle<ui::Button> mWithDrawButton;
     Handle<ui::ScrollView> mList;

@@ -87,5 +87,10 @@ Page {
             }
         }
     }
-    ScrollView { objectName: "tiers"; spacing: Theme.s }
+    ScrollView {
+        objectName: "tiers"
+
+        VBox { objectName: "normalTiers"; spacing: Theme.s }
+        VBox { objectName: "specialTiers"; spacing: Theme.s }
+    }
 }

@@ -27,12 +27,11 @@ void ReferralRewardInfoScrollElement::UpdateData(const ReferralRewards& inTier, 
     view.Label("reward").SetText(text::Format(mCuurencyTextFormat, "₹", inTier.RewardCount()));
     view.Label("description").SetText(text::Format(DescriptionFormat(isSpecial, isStages), needed));
 
+    view.Label("count").SetText(text::Format("{0}/{1}", inCurrent, needed));
     const bool isReached = inCurrent >= needed;
     view.Item("tick").SetVisible(isReached);
     view.Item("progress").SetVisible(!isReached);
-    if (isReached) return;
-    view.Label("count").SetText(text::Format("{0}/{1}", inCurrent, needed));
-    view.Bar("bar").SetFill(static_cast<float>(inCurrent) / static_cast<float>(std::max(needed, 1)));
+    if (!isReached) view.Bar("bar").SetFill(static_cast<float>(inCurrent) / static_cast<float>(std::max(needed, 1)));
 }
 
 }  // namespace wb::platform

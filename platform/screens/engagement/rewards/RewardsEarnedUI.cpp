@@ -21,7 +21,9 @@ void RewardsEarnedUI::Bind(ui::View& view) {
     view.Button("close").OnClick(this, &RewardsEarnedUI::OnClickCloseButton);
 }
 
+// An empty payload changes nothing: the pop-up keeps its rows and the occasion it last had.
 void RewardsEarnedUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    if (inData.IsEmpty()) return;
     mRewards.HideAll();
     const auto* data = inData.As<RewardUIData>();
     mID = data ? data->ID() : kNoResultId;

@@ -20,7 +20,7 @@ private:
     void OnClickCloseButton();
 
     ui::Rows<RewardEarnedDisplay> mRewards;
-    int mID = 0;  // the opener's
+    int mID = 60;  // the opener's; until one is given, the one that asks for no result
 };
 
 }  // namespace wb::platform

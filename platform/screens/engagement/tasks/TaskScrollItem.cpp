@@ -29,11 +29,7 @@ void TaskScrollItem::Bind(ui::View& view) {
     mButtonClaim = view.Button("claim").OnClick(this, &TaskScrollItem::OnClickClaimButon);
 }
 
-void TaskScrollItem::OnEnabled() {
-    Host().OnPlayerProfileDetailUpdate.Add(this, &TaskScrollItem::UpdateContents);
-    if (mQuestActionHandler) UpdateContents();
-}
-
+// It follows the profile from its set-up until it is folded away or hidden; unfolding it again does not.
 void TaskScrollItem::OnDisabled() {
     Host().OnPlayerProfileDetailUpdate.Remove(this, &TaskScrollItem::UpdateContents);
 }
@@ -45,10 +41,15 @@ void TaskScrollItem::Initialize(const QuestInfo& inQuest) {
     view.Root().Set("glyph", GlyphOf(inQuest.QuestType()));
     view.Label("reward").SetText(std::to_string(inQuest.Count()));
     view.Image("reward/icon").SetPicture(Host().MirvoUISettings().GetSprite(inQuest.RewardType()));
+    Owner().SetActive(true);
     mButtonClaim->SetInteractable(true);
     UpdateContents();
+    Host().OnPlayerProfileDetailUpdate.Remove(this, &TaskScrollItem::UpdateContents);
+    Host().OnPlayerProfileDetailUpdate.Add(this, &TaskScrollItem::UpdateContents);
 }
 
+// The claim button is not made interactable here, so that a profile that arrives while a claim is on its way cannot
+// offer the same reward again.
 void TaskScrollItem::UpdateContents(const PlayerProfileInfo*) {
     const bool isClaimed = mQuestActionHandler->IsRewardClaimed();
     const bool isCompleted = mQuestActionHandler->IsQuestCompleted();
@@ -57,6 +58,7 @@ void TaskScrollItem::UpdateContents(const PlayerProfileInfo*) {
     mButtonClaim->SetVisible(!isClaimed && isCompleted);
 
     const QuestsLocalizationInfo* texts = SDK().MirvoSDKSettings().GetQuestsLocalization(mQuestInfo.QuestType());
+    // Without texts none, or the player would read those of the quest that the cell showed before.
     mTaskDescText->SetText(texts ? GetLocalizedString(texts->Title()) : "");
     if (!texts) {
         mRewardText->SetText("");
@@ -77,6 +79,8 @@ void TaskScrollItem::OnClickGoButton() {
 void TaskScrollItem::OnClickClaimButon() {
     PlayTap();
     mButtonClaim->SetInteractable(false);
+    mButtonGo->Hide();
+    if (mQuestActionHandler->IsRewardClaimed()) return;
     const auto take = [this, type = mQuestInfo.QuestType()](RequestStatus status,
                                                             const AdditiveWalletBalanceServerInfo* reply) {
         OnClaimAnswered(type, IsOk(status, reply));
@@ -85,10 +89,20 @@ void TaskScrollItem::OnClickClaimButon() {
     mQuestActionHandler->ClaimRewad({this, take});
 }
 
+// A paid quest counts as claimed at once, so that no profile shows its claim button again before the next refresh.
 void TaskScrollItem::OnClaimAnswered(QuestsType inType, bool inPaid) {
     if (inType != mQuestInfo.QuestType()) return;  // the cell was given another quest meanwhile
-    mQuestInfo.mClaimed |= inPaid;
-    Initialize(mQuestInfo);
+    if (!inPaid) {
+        mButtonClaim->SetInteractable(true);
+        return mButtonClaim->Show();
+    }
+    mQuestInfo.mClaimed = true;
+    mQuestActionHandler = std::make_unique<QuestActionHandler>(mQuestInfo);
+    RootWidget().Set("claimed", true);
+    mButtonGo->Hide();
+    mButtonClaim->Hide();
+    if (const QuestsLocalizationInfo* texts = SDK().MirvoSDKSettings().GetQuestsLocalization(inType))
+        mRewardText->SetText(GetLocalizedString(texts->DescriptionAfterClaim()));
 }
 
 }  // namespace wb::platform

@@ -9,7 +9,7 @@ namespace wb::platform {
 
 struct PlayerProfileInfo;
 
-/// One quest of the tasks screen. It follows the profile while it is shown.
+/// One quest of the tasks screen.
 class TaskScrollItem : public ui::Controller {
 public:
     void Initialize(const QuestInfo& inQuest);
@@ -19,7 +19,6 @@ public:
 
 private:
     void Bind(ui::View& view) override;
-    void OnEnabled() override;
     void OnDisabled() override;
 
     void UpdateContents(const PlayerProfileInfo* = nullptr);

@@ -25,9 +25,8 @@ TimeSpan TimeToFreeTokens() {
     return TokenPeriod() - (SDK().CurrentTime() - LocalTime(Host().UserWalletInfo().LastClaimTime()));
 }
 
-std::string TitleOf(const QuestInfo& inQuest) {
-    const QuestsLocalizationInfo* texts = SDK().MirvoSDKSettings().GetQuestsLocalization(inQuest.QuestType());
-    return texts ? GetLocalizedString(texts->Title()) : "";
+const QuestsLocalizationInfo* TextsOf(const QuestInfo& inQuest) {
+    return SDK().MirvoSDKSettings().GetQuestsLocalization(inQuest.QuestType());
 }
 
 void DisplayRewardUI(int inId, std::string_view inHeaderKey, std::string_view inDescriptionKey,
@@ -69,6 +68,16 @@ void TasksUI::OnInitialize(UserinterfaceType, const Payload&) {
     Follow(Host().OnBalanceUpdate, &TasksUI::GameBasicDetailUpdate);
     Follow(Host().OnQuestDetailUpdate, &TasksUI::OnQuestDetailsUpdate);
     Init();
+}
+
+void TasksUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    StartRoutine(waitForEndOfFrame());
+    inDisplayCompleteCallback();
+}
+
+// Once the page has been laid out.
+Routine TasksUI::waitForEndOfFrame() {
+    co_await EndOfFrame();
     mAdBanner->Offer();
 }
 
@@ -131,7 +140,6 @@ void TasksUI::UpdateContents() {
     mLoadingPanel->Show();
     mNoTasks->Hide();
     ResetCells();
-    ShowCells();
     Host().GetQuestDetails();
 }
 
@@ -140,14 +148,17 @@ void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
     mLoadingPanel->Hide();
     view.Item("video").Hide();
     ResetCells();
+    if (inDetails.Quests().empty()) return mNoTasks->Show();  // the collapse button stays as it was
     for (const QuestInfo& quest : inDetails.Quests()) {
         switch (quest.QuestType()) {
             case QuestsType::eCollectFreeToken:
-                if (const std::string title = TitleOf(quest); !title.empty()) view.Label("tokensTitle").SetText(title);
+                if (const QuestsLocalizationInfo* texts = TextsOf(quest))
+                    view.Label("tokensTitle").SetText(GetLocalizedString(texts->Title()));
                 view.Label("tokensCount").SetText(std::to_string(quest.Count()));
                 break;
             case QuestsType::eWatchAd:
-                if (const std::string title = TitleOf(quest); !title.empty()) view.Label("videoTitle").SetText(title);
+                if (const QuestsLocalizationInfo* texts = TextsOf(quest))
+                    view.Label("videoTitle").SetText(GetLocalizedString(texts->Title()));
                 view.Item("video").Show();
                 break;
             case QuestsType::eFirstLoginBonus:
@@ -156,12 +167,17 @@ void TasksUI::OnQuestDetailsUpdate(const QuestsDetailServerInfo& inDetails) {
         }
     }
     mNoTasks->SetVisible(mCells.Count() == 0);
-    if (mCells.Count() > 1) return OnClickCollapseExpand();
-    ShowCells();
+    // The cells stand in the order in which they were made, those of an earlier, longer list after these.
+    for (const Handle<TaskScrollItem>& cell : mCells.Pool()) cell->Owner().MoveToLast();
+    const bool isFoldable = mCells.Count() > 1;  // cells a longer earlier list left are not the player's quests
+    mCollapseExpandButton->SetVisible(isFoldable);
+    if (isFoldable) OnClickCollapseExpand();
 }
 
+// Every cell made so far, also those that the present list does not use.
 void TasksUI::ResetCells() {
-    mCells.HideAll();
+    for (const Handle<TaskScrollItem>& cell : mCells.Pool()) cell->Owner().SetActive(false);
+    mCells.Restart();
 }
 
 TaskScrollItem& TasksUI::GetPooledEntry() {
@@ -179,16 +195,12 @@ void TasksUI::OnQuestRewarded(const AdditiveWalletBalanceServerInfo& inReply) {
     if (IsInUse()) DisplayRewardUI(kQuestRewardId, "quest_reward_header", "quest_reward_desc", inReply);
 }
 
+// Only the present list's cells: those a longer earlier list left would show the player that list's quests.
 void TasksUI::OnClickCollapseExpand() {
+    for (int i = 1; i < mCells.Count(); ++i) mCells[i].Owner().SetActive(!mExpanded);
+    mCollapseExpandButton->SetText(GetLocalizedString(mExpanded ? "more" : "less"));
+    mCollapseExpandButton->SetSelected(!mExpanded);
     mExpanded = !mExpanded;
-    ShowCells();
-}
-
-void TasksUI::ShowCells() {
-    for (int i = 1; i < mCells.Count(); ++i) mCells[i].RootWidget().SetVisible(mExpanded);
-    mCollapseExpandButton->SetVisible(mCells.Count() > 1);
-    mCollapseExpandButton->SetText(GetLocalizedString(mExpanded ? "less" : "more"));
-    mCollapseExpandButton->SetSelected(mExpanded);
 }
 
 /// Its panel never shows: the banner takes that place.

@@ -19,6 +19,8 @@ private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
+    Routine waitForEndOfFrame();
     void Init();
 
     // The free tokens.
@@ -37,7 +39,6 @@ private:
     void AddCell(const QuestInfo& inQuest);
     void OnQuestRewarded(const AdditiveWalletBalanceServerInfo& inReply);
     void OnClickCollapseExpand();
-    void ShowCells();
     void OnClickRefer();
     void OnClickPlaySFX();
 

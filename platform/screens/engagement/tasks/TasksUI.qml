@@ -49,6 +49,6 @@ Page {
         Spinner { objectName: "loading"; Layout.margins: Theme.xl }
         EmptyState { objectName: "noTasks"; key: "tasks_none"; glyph: "done_all"; implicitHeight: 520; Layout.fillHeight: false }
         VBox { objectName: "tasks" }
-        LinkButton { objectName: "expand"; glyph: selected ? "expand_less" : "expand_more"; Layout.alignment: Qt.AlignHCenter }
+        LinkButton { objectName: "expand"; visible: false; glyph: selected ? "expand_less" : "expand_more"; Layout.alignment: Qt.AlignHCenter }
     }
 }

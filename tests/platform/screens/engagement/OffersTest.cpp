@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "platform/client/features/wallet/ReferralClient.h"
 #include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/payloads/RewardPayloads.h"
 #include "tests/support/platform/PlatformTest.h"
 
 namespace wb::platform {
@@ -27,6 +28,35 @@ TEST_F(Offers, ASpecialOfferShowsItsRewardsOnlyOnce) {
         EXPECT_EQ(Count("RewardEarnedDisplay"), each.rewards);
         Tap(each.button);
     }
+}
+
+// The pop-up has four rows. An opening with an empty payload changes nothing; one with the integer that the stack
+// passes for no payload hides the rows and keeps the texts.
+TEST_F(Offers, TheRewardsPopUpKeepsWhatItShowedThroughAnEmptyOpening) {
+    SignIn();
+    const RewardItemData tokens{VirtualCurrency::eRallToken, 2.5, "Tokens"};
+    const RewardItemData cash{VirtualCurrency::eCash, 10, "Cash"};
+    Show(UserinterfaceType::eRewardUI, RewardUIData{.mID = 1,
+                                                    .mLocalizedHeader = "Well done",
+                                                    .mLocalizedBtnText = "Take it",
+                                                    .mRewards = {tokens, cash, cash, cash, tokens}});
+    const auto expectRows = [this](int rows) {
+        ASSERT_EQ(Count("RewardEarnedDisplay"), rows);
+        if (rows == 0) return;
+        EXPECT_EQ(TextOf("RewardEarnedDisplay[0]/amount"), "2.5");
+        EXPECT_EQ(TextOf("RewardEarnedDisplay[3]/amount"), "10");
+        EXPECT_EQ(TextOf("RewardsEarnedUI/header"), "Well done");
+    };
+    expectRows(4);
+    Tap("RewardsEarnedUI/claim");
+    Rest();
+    Show(UserinterfaceType::eRewardUI, Payload());
+    expectRows(4);
+    Tap("RewardsEarnedUI/claim");
+    Rest();
+    Show(UserinterfaceType::eRewardUI);
+    expectRows(0);
+    EXPECT_EQ(TextOf("RewardsEarnedUI/claim"), "Take it");
 }
 
 TEST_F(Offers, ThePromotionOpensTheStoreAndStays) {

@@ -86,6 +86,43 @@ TEST_F(Referrals, OnlyTheProgrammesTiersSetItsWithdrawButton) {
     }
 }
 
+// Rows left over from a longer list are hidden, normal, programme tier and stage rows alike.
+TEST_F(Referrals, AShorterListHidesEverySurplusRow) {
+    Show(UserinterfaceType::eReferAndEarnUI);
+    const auto tiers = [](int count) {
+        json::Array list;
+        for (int i = 1; i <= count; ++i)
+            list.push_back(json::Value::Object({{"r_count", i * 5}, {"type", 4}, {"reward_count", i * 10}}));
+        return json::Value(list);
+    };
+    PlayerProfileInfo member;
+    member.mIsYoutuber = true;
+    member.mYoutuberReferralCount = 5;
+    member.mYoutuberCash = 250.9f;
+    PlayerProfileInfo player;
+    player.mCurrentReferralCount = 5;
+    const struct {
+        int tiers;
+        const char* stages;
+        int stageCount;
+    } rounds[] = {{3, "[100, 200]", 2}, {1, "[100]", 1}, {1, "[]", 0}};
+    for (const auto& round : rounds) {
+        server.ChangeSettings(json::Value::Object({{"referral_rewards", tiers(round.tiers)},
+                                                   {"u_referral_rewards", tiers(round.tiers)},
+                                                   {"u_tournament_rewards", json::Parse(round.stages)}}));
+        Manager().Config().UpdateSettings();
+        Settle();
+        Host().OnPlayerProfileDetailUpdate.Raise(&player);
+        EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), round.tiers) << round.stages;
+        Host().OnPlayerProfileDetailUpdate.Raise(&member);
+        EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), round.tiers + round.stageCount) << round.stages;
+    }
+    EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[0]/count").Text(), "5/5");
+    EXPECT_EQ(TextOf("total/cash"), "₹10") << "the reached programme tier, and no stage";
+    EXPECT_FALSE(IsShown("specialElement_1"));
+    EXPECT_FALSE(IsShown("specialElementStages_0"));
+}
+
 TEST_F(Referrals, TheFirstTierNotReachedBecomesTheLastWholeRowInView) {
     Show(UserinterfaceType::eReferAndEarnUI);
     const auto& list = Find<ui::ScrollView>("ReferAndEarnUI/tiers");

@@ -95,6 +95,21 @@ TEST_F(Tasks, ExpandingNeverShowsTheCellsOfAnEarlierList) {
     EXPECT_EQ(Count("TaskScrollItem"), 2);
 }
 
+// A reply without quests hides the spinner and every cell, and leaves the collapse button as it was.
+TEST_F(Tasks, AReplyWithoutQuestsShowsNoCellEvenUnfolded) {
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "quests": []})")),
+                  {.message = ServerMessageType::eQuestDetails});
+    Show(UserinterfaceType::eRewardUI);
+    TapAndRest("RewardsEarnedUI/claim");
+    EXPECT_EQ(Count("TaskScrollItem"), 0);
+    EXPECT_FALSE(IsShown("loading"));
+    EXPECT_TRUE(IsShown("noTasks"));
+    ASSERT_TRUE(IsShown("expand"));
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("more")) << "closing the pop-up turned it once, the reply did not";
+    Tap("expand");
+    EXPECT_EQ(Count("TaskScrollItem"), 0);
+}
+
 TEST_F(Tasks, AReloadOfOneQuestLeavesTheNextLongerListFolded) {
     EXPECT_EQ(Count("TaskScrollItem"), 5);
     EXPECT_EQ(TextOf("expand"), GetLocalizedString("less"));
@@ -105,6 +120,17 @@ TEST_F(Tasks, AReloadOfOneQuestLeavesTheNextLongerListFolded) {
         Show(UserinterfaceType::eRewardUI);
         TapAndRest("RewardsEarnedUI/claim");
     }
+    EXPECT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
+}
+
+TEST_F(Tasks, AListThePlayerFoldedIsFoldedAgainAfterARefresh) {
+    Tap("expand");
+    ASSERT_EQ(Count("TaskScrollItem"), 1);
+    const auto twoQuests = json::Parse(R"({"status": 200, "quests": [{"id": 1}, {"id": 2}]})");
+    server.Inject(Fault::Reply(twoQuests), {.message = ServerMessageType::eQuestDetails});
+    Show(UserinterfaceType::eRewardUI);
+    TapAndRest("RewardsEarnedUI/claim");
     EXPECT_EQ(Count("TaskScrollItem"), 1);
     EXPECT_EQ(TextOf("expand"), GetLocalizedString("more"));
 }
@@ -136,6 +162,41 @@ TEST_F(Tasks, AVideoQuestWithoutTextsKeepsTheTitleItHad) {
     TapAndRest("RewardsEarnedUI/claim");
     EXPECT_TRUE(IsShown("video"));
     EXPECT_EQ(TextOf("videoTitle"), GetLocalizedString("quest_video_title"));
+}
+
+/// Hears the screens shown and the banner's impressions, in order.
+struct BannerWitness : Tracked, IMirvoSDKEventObserver {
+    void OnUIDisplayed(UserinterfaceType inType) override { heard.push_back("shown " + std::to_string(int(inType))); }
+    void OnRallAppBannerImpression(UserinterfaceType inType, MainMenuPanel inPanel, bool isPromoUI) override {
+        heard.push_back(fmt::format("banner {} {} {}", int(inType), int(inPanel), isPromoUI));
+    }
+
+    std::vector<std::string> heard;
+};
+
+class TasksFirstLoad : public test::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        SignIn({.name = "Asha", .wallet = {.deposit = 12.5, .tokens = 1234.56}});
+        Host().RegisterForMirvoSDKEvents(witness);
+    }
+
+    std::shared_ptr<BannerWitness> witness = std::make_shared<BannerWitness>();
+};
+
+TEST_F(TasksFirstLoad, OneQuestLeavesTheCollapseButtonHiddenBigBalancesAreWholeAndTheBannerComesAfterTheScreen) {
+    const auto oneQuest = json::Parse(R"({"status": 200, "quests": [{"id": 6, "count": 15}, {"id": 1}]})");
+    server.Inject(Fault::Reply(oneQuest), {.message = ServerMessageType::eQuestDetails});
+    Show(UserinterfaceType::eTasksUI);
+    Rest();
+    EXPECT_EQ(Count("TaskScrollItem"), 1);
+    EXPECT_FALSE(IsShown("expand"));
+    EXPECT_EQ(TextOf("tokensCount"), "15");
+    EXPECT_EQ(Find<ui::Label>("balance").Text(), "<alpha=#88>" + GetLocalizedString("balance") +
+                                                     ":<alpha=#FF>      <size=50><sprite=2></size>  1234     "
+                                                     "<size=50><sprite=1></size>  12.5");
+    EXPECT_THAT(witness->heard, testing::ElementsAre("shown 15", "banner 15 -1 false"));
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ private:
     void Reload();
     void ShowBlock(Block inBlock);
     void OnClickUnblock();
+    void OnClickProfile() { OpenPartnerProfile(false); }
+    /// From the battle zone's strip: the profile then offers no way into a chat of its own.
+    void OnClickOpponentPic() { OpenPartnerProfile(true); }
     void OpenPartnerProfile(bool inAvoidInfiniteUI);
     void OnClickBackButton();
 
@@ -79,8 +82,8 @@ void PersonalChatUI::Bind(ui::View& view) {
     view.Button("back").Clicked.RemoveAll(this);
     view.Button("back").OnClick(this, &PersonalChatUI::OnClickBackButton);
     view.Button("unblock").OnClick(this, &PersonalChatUI::OnClickUnblock);
-    view.Button("profile").OnClick(this, [this] { OpenPartnerProfile(false); });
-    view.Button("opponent").OnClick(this, [this] { OpenPartnerProfile(true); });
+    view.Button("profile").OnClick(this, &PersonalChatUI::OnClickProfile);
+    view.Button("opponent").OnClick(this, &PersonalChatUI::OnClickOpponentPic);
     mBattleZoneUI = view.Attach<PersonalChatBattleZoneUI>("battleZone");
     MakeTimer(view);
 }
@@ -104,7 +107,7 @@ void PersonalChatUI::OnInitialize(UserinterfaceType, const Payload& inData) {
 }
 
 void PersonalChatUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
-    inDisplayCompleteCallback();
+    ChatScreen::OnDisplay(std::move(inDisplayCompleteCallback));
     if (mChatThreadData.ShouldOpenMoreGamesUI()) StartRoutine(OpenAllGames());
 }
 
@@ -118,6 +121,9 @@ void PersonalChatUI::ReInitialize(const ChatThreadInfo& inThread) {
 void PersonalChatUI::Reload() {
     mChatThreadData.mBlockerAccountID = kCheckIfIBlocked;
     mChatThreadData.mShouldOpenMoreGamesPanel = false;
+    // What the inbox alone tells of a conversation is not carried into the fresh copy.
+    mChatThreadData.mPendingChallengeCount = 0;
+    mChatThreadData.mLatestMessageSender.clear();
     Load(true);
 }
 
@@ -196,6 +202,7 @@ void PersonalChatUI::OnResume() {
     if (mTimerUI && Host().IsSDKUIVisible()) mTimerUI->OnResume();
     // The settings are asked for again on the way back, and may have switched battles off.
     if (SDK().MirvoSDKSettings().ShouldDisableBattleZone()) ShowBattleZone(false);
+    Composer().OnTextChange();
     Reload();
 }
 

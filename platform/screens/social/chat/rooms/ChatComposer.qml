@@ -6,7 +6,8 @@ HBox {
     property alias key: input.key
     property color tint: Theme.primary
 
-    TextArea { id: input; objectName: "input"; key: "chat_hint"; minimumLines: 1; maximumLines: 4; maximumLength: 500; submits: true }
+    // Its controller grows it with its text.
+    TextArea { id: input; objectName: "input"; key: "chat_hint"; minimumLines: 1; maximumLines: 1; maximumLength: 500; submits: true }
     // Lit while there is something to send.
     IconButton {
         objectName: "send"

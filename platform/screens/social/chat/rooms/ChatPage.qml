@@ -8,7 +8,7 @@ Page {
     property alias instead: area.data
 
     spacing: Theme.s
-    overlays: LoadingPanel { objectName: "loading"; anchors.topMargin: 168 }
+    overlays: LoadingPanel { objectName: "loading"; anchors.topMargin: 168; degreesPerSecond: 360 }
 
     VBox { id: above; Layout.fillWidth: true }
     Item {

@@ -37,9 +37,16 @@ void ChatScreen::Bind(ui::View& view) {
 }
 
 void ChatScreen::Reset() {
+    mPrevPos = -1;
+    mComposer->Reset();
     if (std::exchange(mTypingAccountId, SDK().AccountId()) != SDK().AccountId()) mCacheTypedText.clear();
     GetView().Item("keyboard").Hide();
     SDK().PlatformUtilities().SetUpNativeKeyboardCallbacks();
+}
+
+void ChatScreen::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    inDisplayCompleteCallback();
+    mComposer->OnTextChange();
 }
 
 void ChatScreen::OnHide() {
@@ -106,6 +113,7 @@ void ChatScreen::SaveLastSeenChat() const {
 void ChatScreen::OnFrame() {
     if (!IsOnTop()) mComposer->DropFocus();
     if (!MayPoll()) return;
+    ShowScrollDownButton();
     mTimeRefreshChat += Time::UnscaledDelta();
     const auto period = static_cast<float>(SDK().MirvoSDKSettings().RefreshDuration());
     if (mTimeRefreshChat < period) return;
@@ -115,9 +123,16 @@ void ChatScreen::OnFrame() {
 
 void ChatScreen::OnScrollValueChanged() {
     mReportPanel->Hide();
+}
+
+// Judged again only when the list has moved since.
+void ChatScreen::ShowScrollDownButton() {
+    const float position = mScrollRect->VerticalPosition();
+    if (position == mPrevPos) return;
     const int count = mScrollRect->TotalCount();
     mScrollDownMessagesButton->SetVisible(count >= kFewestRowsToJump &&
-                                          mScrollRect->VerticalPosition() > kRowsUpToJump / static_cast<float>(count));
+                                          position > kRowsUpToJump / static_cast<float>(count));
+    mPrevPos = position;
 }
 
 void ChatScreen::OnClickScrollDown() {
@@ -135,8 +150,8 @@ void ChatScreen::OnShowKeyboard(bool isShow, int inHeight) {
     keyboard.SetHeight(static_cast<float>(inHeight) * RootWidget().Size().y / RootWidget().ScreenRect().Size().y);
 }
 
-std::string ChatScreen::TakeText(ChatComposer& inComposer) {
-    PlayTap();
+std::string ChatScreen::TakeText(ChatComposer& inComposer, bool inTaps) {
+    if (inTaps) PlayTap();
     const std::string typed = inComposer.Text();
     inComposer.SetText({});
     return Handler() ? mBadWordFilter.GetFilteredString(text::Trim(RemoveUnSupportedEmoji(typed))) : std::string();
@@ -144,7 +159,7 @@ std::string ChatScreen::TakeText(ChatComposer& inComposer) {
 
 SharedChatEntry ChatScreen::Echo(ChatMessage inMessage) {
     inMessage.mSenderId = SDK().AccountId();
-    inMessage.mTimeStamp = UnixSeconds(SDK().CurrentTime());
+    if (inMessage.mTimeStamp == 0) inMessage.mTimeStamp = UnixSeconds(SDK().CurrentTime());
     if (const PlayerProfileInfo* own = Host().PlayerProfile()) {
         inMessage.mSenderName = own->Name();
         inMessage.mProfilePicUrl = own->PicURL();

@@ -25,6 +25,7 @@ protected:
 
     void Bind(ui::View& view) override;
     void Reset() override;
+    void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
     void OnHide() override;
     /// Closes the room as read up to its newest stored message.
     void OnBackButtonPressed() override;
@@ -33,6 +34,7 @@ protected:
     virtual Handle<IChallengeCardHost> CardHost() { return nullptr; }
     virtual void SendChatMessageNew() = 0;
     virtual void OnFirstPage(ServerStatusCode) {}
+    /// Also whether the way back to the newest message follows the list's position.
     virtual bool MayPoll() const { return true; }
     /// Whether what is typed and not sent is kept for the room's next display.
     virtual bool KeepsDrafts() const { return false; }
@@ -50,9 +52,9 @@ protected:
     ChatComposer& Composer() const { return *mComposer; }
 
     /// Empties the field, and returns its text as it may be sent: empty when nothing is left, or no room is open.
-    std::string TakeText(ChatComposer& inComposer);
+    std::string TakeText(ChatComposer& inComposer, bool inTaps = true);
 
-    /// Shows a message as the player's, sent now.
+    /// Shows a message as the player's, sent now: by the server's clock unless it carries a time of its own.
     SharedChatEntry Echo(ChatMessage inMessage);
     /// Takes back the echo of a message that did not get through, and returns its text to the field.
     void Withdraw(const SharedChatEntry& inEcho, ChatComposer& inComposer);
@@ -64,6 +66,7 @@ private:
     void OnTotalMessageCountChange(int inCount);
     void SaveLastSeenChat() const;
     void OnScrollValueChanged();
+    void ShowScrollDownButton();
     void OnClickScrollDown();
     void ScrollChatToBottom();
 
@@ -78,6 +81,7 @@ private:
     BadWordFilter mBadWordFilter;
     bool mIsInitialize = false;  // the first page has been answered
     float mTimeRefreshChat = 0;  // seconds since the last poll
+    float mPrevPos = -1;         // the list's position when the way back to the newest message was last judged
 
     std::map<std::string, std::string> mCacheTypedText;  // by room, trimmed
     std::string mTypingAccountId;

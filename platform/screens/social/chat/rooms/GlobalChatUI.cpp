@@ -1,6 +1,7 @@
 #include "engine/ui/Tweens.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/social/ChatClient.h"
+#include "platform/screens/social/chat/rooms/ChatComposer.h"
 #include "platform/screens/social/chat/rooms/GroupChatScreen.h"
 #include "platform/ui/Screen.h"
 
@@ -14,11 +15,17 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
-    void OnResume() override { GetAnnouncements(); }
+    void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
+    Routine OpenGlobalRoom();
+    void OnResume() override {
+        Composer().OnTextChange();
+        GetAnnouncements();
+    }
     void OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisabled() override { ui::KillTweens(*mMicroPhoneIcon); }
     void OnClickInfo() override;
     void OnBanShown() override;
+    bool SendEmptiesBothFields() const override { return true; }
 
     void GetAnnouncements() { SDK().Chat().GetAllAnnouncements(WhileShown(&GlobalChatUI::SetAnnouncement)); }
     void SetAnnouncement(RequestStatus inStatus, const AnnouncementServerInfo* inReply);
@@ -38,12 +45,24 @@ void GlobalChatUI::Bind(ui::View& view) {
     mMicroPhoneIcon = view.Item("microphone");
 }
 
+// The room itself opens at the end of the display's first frame, after the balance and the announcements are asked.
 void GlobalChatUI::OnInitialize(UserinterfaceType, const Payload&) {
-    const ChatRoom room{SDK().MirvoSDKSettings().GlobalChatRoomId(), ChatRoomType::eGlobalChatRoom};
-    OpenRoom(std::make_unique<ChatRoomMessageHandler>(room));
     WatchBan();
+    CloseRoom();
     mAnnouncementStrip->Hide();
     GetAnnouncements();
+}
+
+void GlobalChatUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    GroupChatScreen::OnDisplay(std::move(inDisplayCompleteCallback));
+    StartRoutine(OpenGlobalRoom());
+}
+
+Routine GlobalChatUI::OpenGlobalRoom() {
+    co_await EndOfFrame();
+    const ChatRoom room{SDK().MirvoSDKSettings().GlobalChatRoomId(), ChatRoomType::eGlobalChatRoom};
+    OpenRoom(std::make_unique<ChatRoomMessageHandler>(room));
+    UpdateInput();
     Events().OnOpenChatUI(room.mRoomId, room.mRoomType);
 }
 

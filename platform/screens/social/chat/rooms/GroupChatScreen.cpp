@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Time.h"
 #include "engine/text/Text.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/ProfileRecords.h"
@@ -31,6 +32,11 @@ void GroupChatScreen::Bind(ui::View& view) {
     mBanPanelDuration = view.Label("ban/duration");
 }
 
+void GroupChatScreen::Reset() {
+    ChatScreen::Reset();
+    mAdminComposer->Reset();
+}
+
 void GroupChatScreen::ShowRules(const std::vector<std::string>& inKeys) {
     ListData rules{GetLocalizedString("chat_rules")};
     for (const std::string& key : inKeys) rules.mLocalizedList.push_back(GetLocalizedString(key));
@@ -38,19 +44,28 @@ void GroupChatScreen::ShowRules(const std::vector<std::string>& inKeys) {
 }
 
 void GroupChatScreen::UpdateInput() {
-    const bool canWrite = Handler() && !mBanPanel->IsVisible();
-    Composer().RootWidget().SetVisible(canWrite);
-    mAdminComposer->RootWidget().SetVisible(canWrite && Host().PlayerProfile() && Host().PlayerProfile()->Admin());
+    // An admin's own field stays under a chat ban.
+    Composer().RootWidget().SetVisible(Handler() && !mBanPanel->IsVisible());
+    mAdminComposer->RootWidget().SetVisible(Handler() && Host().PlayerProfile() && Host().PlayerProfile()->Admin());
 }
 
 void GroupChatScreen::SendNewChatMessage(bool inAsAdmin) {
     ChatComposer& composer = inAsAdmin ? *mAdminComposer : Composer();
-    const std::string text = TakeText(composer);
+    const bool byField = inAsAdmin && AdminSendsByField();
+    const std::string text = TakeText(composer, /*taps*/ !byField);
+    if (SendEmptiesBothFields()) (inAsAdmin ? Composer() : *mAdminComposer).SetText({});
     if (text.empty()) return;
 
     const ChatRoom room = Handler()->Room();
-    const SharedChatEntry echo = Echo({.mMessage = text, .mType = ChatMessageType::eTextMessage});
+    ChatMessage message{.mMessage = text, .mType = ChatMessageType::eTextMessage};
+    if (byField) {
+        message.mTimeStamp =
+            std::chrono::duration_cast<std::chrono::seconds>(Time::WallClock().time_since_epoch()).count();
+        composer.RootWidget().SetInteractable(false);
+    }
+    const SharedChatEntry echo = Echo(std::move(message));
     auto settle = Guard(Handler(), [this, echo, &composer](bool isSent) {
+        composer.RootWidget().SetInteractable(true);
         isSent ? Handler()->GetMessagesAfterLastSavedMessage() : Withdraw(echo, composer);
     });
     // Under a ban the client drops the message and never answers.
@@ -80,10 +95,11 @@ void GroupChatScreen::PlayerBan(BanType inType, TimeSpan inRemaining) {
     using enum BanType;
     const bool isBanned = inType != eNone && inType != eChatBanProposed && inType != eGameBanProposed;
     mBanPanel->SetVisible(isBanned);
-    mBanPanelDuration->SetVisible(inType == eTemporaryChatBan);
     UpdateInput();
-    if (inType != eTemporaryChatBan) mBanCountdown.Stop();
+    // No ban, or only a proposed one, leaves a running countdown be: it still ends by asking for the balance.
     if (!isBanned) return;
+    mBanPanelDuration->SetVisible(inType == eTemporaryChatBan);
+    if (inType != eTemporaryChatBan) mBanCountdown.Stop();
 
     const bool isPermanent = inType == ePermanentChatBan || inType == eWithdrawBan;
     // Single precision, a division at a time: past 2^24 seconds a second more may not make a day more.

@@ -15,9 +15,15 @@ protected:
     using ChatScreen::ChatScreen;
 
     void Bind(ui::View& view) override;
+    void Reset() override;
 
     virtual void OnClickInfo() = 0;
     virtual void OnBanShown() {}
+    /// Whether a send empties the other field too.
+    virtual bool SendEmptiesBothFields() const { return false; }
+    /// Whether the admin's field sends as a plain field: without a tap, standing still until the answer, and with the
+    /// device's clock on its echo.
+    virtual bool AdminSendsByField() const { return false; }
 
     /// Once for each display.
     void WatchBan();
@@ -34,7 +40,9 @@ private:
     Handle<ChatComposer> mAdminComposer;
     Handle<ui::Widget> mBanPanel;
     Handle<ui::Label> mBanPanelDuration;
-    Countdown mBanCountdown{Countdown::Carried{}};  // keeps the part of a second between tellings
+    // It keeps the part of a second between tellings, and starts the screen's life a second full, so the very first
+    // countdown tells the time left on its first frame. A long frame takes one second only.
+    Countdown mBanCountdown{Countdown::Carried{.mFirstElapsed = 1, .mOneSecondAFrame = true}};
 };
 
 }  // namespace wb::platform

@@ -18,10 +18,12 @@ private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnClickInfo() override;
     bool CarriesPollSurplus() const override { return true; }
+    bool AdminSendsByField() const override { return true; }
     void ShowRoomState();
 
     TournamentChatRoomData mUIData;
-    Countdown mNextState{Countdown::Carried{}};  // its part of a second runs on from one state to the next
+    // Its part of a second runs on from one state to the next; a long frame takes one second only.
+    Countdown mNextState{Countdown::Carried{.mOneSecondAFrame = true}};
 };
 
 WB_REGISTER_COMPONENT(TournamentChatUI);

@@ -50,6 +50,55 @@ TEST_F(GroupChat, TwoPlayersTalk) {
               server.Query("SELECT MAX(id) AS id FROM chat").Items()[0]["id"].ToText());
 }
 
+// The balance and the announcements are asked first; the room's first page only at the end of the display's frame.
+TEST_F(GroupChat, TheGlobalRoomAsksForItsFirstPageAfterTheBalanceAndTheAnnouncements) {
+    Post(ravi, "Hello");
+    server.ClearReceived();
+    Show(eGlobalChatUI);
+    std::vector<int> asked;
+    for (const auto& request : server.Received()) {
+        using enum ServerMessageType;
+        for (const ServerMessageType type : {eGetPlayerBalanceData, eAnnouncements, eGetMessagesForTournament}) {
+            if (request.messageType == static_cast<int>(type) && std::ranges::count(asked, request.messageType) == 0)
+                asked.push_back(request.messageType);
+        }
+    }
+    EXPECT_THAT(asked, testing::ElementsAre(115, 183, 120));
+    EXPECT_EQ(Bubbles(), Texts{"Hello"});
+}
+
+// The field grows a line at a time up to four lines and then scrolls. Only a paste of four more lines at once takes it
+// to its full height; from two lines, a paste of three more leaves it at two.
+TEST_F(GroupChat, TheFieldGrowsALineAtATimeAndOnlyABigPasteFillsItAtOnce) {
+    // Each is one change of the text.
+    const auto enter = [this](const char* text) { Paste(text); };
+    const auto height = [this] { return Find("composer/input").Size().y; };
+    Show(eGlobalChatUI);
+    Type("composer/input", "1");
+    std::vector<float> heights{height()};
+    for (const char* line : {"\n2", "\n3", "\n4", "\n5"}) {
+        enter(line);
+        heights.push_back(height());
+    }
+    for (int lines = 2; lines <= 4; ++lines) EXPECT_GT(heights[lines - 1], heights[lines - 2]) << lines;
+    EXPECT_EQ(heights[4], heights[3]) << "five lines scroll in the height of four";
+
+    Type("composer/input", "");
+    EXPECT_EQ(height(), heights[0]);
+    enter("1\n2\n3\n4\n5");
+    EXPECT_EQ(height(), heights[3]);
+
+    Type("composer/input", "1");
+    enter("\n2");
+    EXPECT_EQ(height(), heights[1]);
+    enter("\n3\n4\n5");
+    EXPECT_EQ(height(), heights[1]);
+    Tap("composer/send");
+    Rest();
+    EXPECT_EQ(height(), heights[0]);
+    EXPECT_EQ(Bubbles(), Texts{"1\n2\n3\n4\n5"});
+}
+
 // Leaving marks the room read up to its newest message, though no poll came while it was open. What was typed and not
 // sent is not kept.
 TEST_F(GroupChat, LeavingMarksTheNewestMessageSeenAndDropsTheTypedText) {
@@ -317,6 +366,39 @@ TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     EXPECT_FALSE(IsShown("report"));
 }
 
+// In the global room a send empties both of an admin's fields. In a tournament's room each field keeps to itself, and
+// the admin's field stands still until its message is answered.
+TEST_F(GroupChat, AnAdminsTwoFieldsSendEachInTheirRoomsWay) {
+    SignIn({.admin = true});
+    Show(eGlobalChatUI);
+    Type("adminComposer/input", "half");
+    Type("composer/input", "Hello");
+    Tap("composer/send");
+    Rest();
+    EXPECT_EQ(TextOf("adminComposer/input"), "");
+    Type("composer/input", "half");
+    Type("adminComposer/input", "Behave");
+    Tap("adminComposer/send");
+    Rest();
+    EXPECT_EQ(TextOf("composer/input"), "");
+    EXPECT_EQ(Stored(), (Texts{"Hello", "Behave"}));
+    Back();
+
+    const TournamentChatRoomData room = TournamentRoom(-1, 3600);
+    Show(eTournamentChatUI, room);
+    Type("composer/input", "half");
+    Type("adminComposer/input", "Good luck");
+    server.Inject(Fault::Delay(std::chrono::milliseconds(30)),
+                  {.message = ServerMessageType::eSetMessagesForTournament});
+    Tap("adminComposer/send");
+    EXPECT_FALSE(CanTap("adminComposer/send"));
+    Rest();
+    EXPECT_TRUE(CanTap("adminComposer/send"));
+    EXPECT_EQ(TextOf("composer/input"), "half");
+    EXPECT_EQ(Stored(room.RoomId()), Texts{"Good luck"});
+    EXPECT_TRUE(server.Received(ServerMessageType::eSetMessagesForTournament).back().body["admin"].AsBool());
+}
+
 TEST_F(GroupChat, OtherPlayersTextsAreLiteral) {
     const std::string name = "<sprite=1><size=900>Team", text = "<b>{0}</b> <img src=x> &amp; %1";
     Post(server.CreateAccount({.name = name}), text);
@@ -339,8 +421,7 @@ TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
     server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
     Show(eGlobalChatUI);
     EXPECT_FALSE(IsShown("composer"));
-    EXPECT_EQ(TextOf("ban/duration"), "") << "the time left is first told after a second";
-    RunFor(2);
+    // The screen's first countdown tells the time left on its first frame.
     EXPECT_THAT(TextOf("ban/duration"), testing::StartsWith(GetLocalizedString("ban_lift_in") + ":\n"));
     const int impressions = witness->impressions;
     EXPECT_GE(impressions, 1);
@@ -353,6 +434,27 @@ TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
     Rest();
     EXPECT_FALSE(IsShown("ban"));
     EXPECT_TRUE(CanTap("composer/send"));
+}
+
+// A temporary chat ban that is already over at opening is told lifted within a second, and the balance is asked for
+// again; while the server still tells the ban, that repeats once a second, not every frame.
+TEST_F(GroupChat, ABanOverAtOpeningIsToldLiftedWithinASecond) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    settings.mBanChatDurationInSeconds = 0;
+    server.Ban(asha, static_cast<int>(BanType::eTemporaryChatBan));
+    Host().GetBalanceInfo();
+    Settle();
+    server.ClearReceived();
+    Host().SetSDKVisibleStatus(true);
+    Host().DisplayUI(eGlobalChatUI);
+    Frames(2);
+    EXPECT_EQ(TextOf("ban/duration"), GetLocalizedString("ban_lifted"));
+    Settle();
+    // One at the opening, one as the ban is lifted.
+    EXPECT_EQ(server.Received(ServerMessageType::eGetPlayerBalanceData).size(), 2);
+    RunFor(3.01);
+    Settle();
+    EXPECT_EQ(server.Received(ServerMessageType::eGetPlayerBalanceData).size(), 5);
 }
 
 // A temporary chat ban tells its length in whole days, rounded up in single precision.
@@ -464,6 +566,20 @@ TEST_F(GroupChat, ATournamentRoomIsOpenFromItsStartToItsEnd) {
         EXPECT_EQ(IsShown("composer"), room.state == std::string("open"));
         Back();
     }
+}
+
+// The way to the room's next state counts a second a frame at most: after a frame of three seconds a room that opens
+// in two is still locked, and opens at the next frame.
+TEST_F(GroupChat, ATournamentRoomCountsTowardsItsStartASecondAFrame) {
+    Show(eTournamentChatUI, TournamentRoom(3, 3600));
+    ASSERT_TRUE(IsShown("locked"));
+    frameSeconds = 3;
+    Frame();
+    frameSeconds = kFrameSeconds;
+    EXPECT_TRUE(IsShown("locked"));
+    Frames(2);
+    EXPECT_FALSE(IsShown("locked"));
+    EXPECT_TRUE(IsShown("composer"));
 }
 
 TEST_F(GroupChat, ATournamentRoomCountsAPollPeriodsSurplusTowardsTheNext) {

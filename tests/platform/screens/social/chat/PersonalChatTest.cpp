@@ -171,16 +171,23 @@ TEST_F(PersonalChat, AFirstPageAskedForAgainLeavesTheLayoutAsItWas) {
     EXPECT_FALSE(IsShown("blocked"));
 }
 
+// A draft comes back with the height of its lines.
 TEST_F(PersonalChat, ADraftStaysWithItsPartnerAndItsAccount) {
     const std::string meera = server.CreateAccount();
     Open();
-    Type("composer/input", "secret  ");
+    const float oneLine = Find("composer/input").Size().y;
+    Type("composer/input", "secret");
+    Paste("\nplan  ");
+    const float twoLines = Find("composer/input").Size().y;
+    ASSERT_GT(twoLines, oneLine);
     Tap("back");
     Show(ePersonalChatUI, ThreadWith(meera));
     EXPECT_EQ(TextOf("composer/input"), "");
+    EXPECT_EQ(Find("composer/input").Size().y, oneLine);
     Tap("back");
     Open();
-    EXPECT_EQ(TextOf("composer/input"), "secret");
+    EXPECT_EQ(TextOf("composer/input"), "secret\nplan");
+    EXPECT_EQ(Find("composer/input").Size().y, twoLines);
     Tap("back");
 
     SignIn();
