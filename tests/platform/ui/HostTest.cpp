@@ -123,6 +123,21 @@ TEST_F(HostTest, OpeningWhileTheMainMenuIsOnTopOpensAndShowsNothing) {
     EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eMainMenu), 2) << "a main menu under a pop-up is not on top";
 }
 
+TEST_F(HostTest, ClosingDownToAScreenStopsAtItOrLeavesThePlatform) {
+    Host().CloseTillMainMenu();
+    EXPECT_EQ(Top(), eMainMenu);
+    for (const UserinterfaceType type : {eTournamentDetailsUI, eTournamentResultUI, eSimpleDialogUI})
+        Host().DisplayUI(type);
+    Host().CloseTillUI(eTournamentResultUI);
+    EXPECT_EQ(Top(), eTournamentResultUI);
+    EXPECT_TRUE(witness->heard.empty());
+
+    Host().CloseTillUI(eFriendsProfile);
+    EXPECT_EQ(Top(), eNone);
+    EXPECT_FALSE(Host().IsSDKUIVisible());
+    EXPECT_THAT(witness->heard, ElementsAre("closed"));
+}
+
 TEST_F(HostTest, AChallengeRaceStartsWithItsOwnPatternAndReplacesAnOldResult) {
     ChallengeInfo challenge{.mRoomID = "room"};
     challenge.mChallengeDetails.mTemplateID = "duel-5";
