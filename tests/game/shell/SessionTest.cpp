@@ -195,6 +195,50 @@ TEST_F(Session, NitroDrainsInGameTimeAndRefillsOnlyAfterwards) {
     EXPECT_NEAR(Game().GetCurrentNitroStrength(), 4, 0.05);
 }
 
+TEST_F(Session, AnEmptyTankStartsAndFinishesTheBoostWithinThePress) {
+    StoreEdited("PowerupList2.txt",
+                [](SaveTable& table) { TableAt(table.At("Powerups").AsList(), 0).Set("Duration", 0.0f); });
+    Game().SetJetskiIndex(0);
+    std::vector<PowerupState> states;
+    CS_PowerupHandler::OnPowerup.Add(this, [&](PowerupType, PowerupState state) { states.push_back(state); });
+    Start();
+    states.clear();
+
+    Game().UseNitro();
+    EXPECT_THAT(states, ElementsAre(PowerupState::kPowerupStarted, PowerupState::kPowerupFinished));
+    EXPECT_FALSE(Game().IsNitroActive());
+    RunFor(2);
+    EXPECT_EQ(states.size(), 2u);  // a tank at its full size of 0 does not fill
+}
+
+// The limit itself is still in time; whole seconds are cut, not rounded; a level that has ended keeps its figures.
+TEST_F(Session, ACheckPointRaceEndsOnlyPastItsLimitAndThenStandsStill) {
+    StoreEdited("CheckPointSystem2.txt", [](SaveTable& table) {
+        SaveTable& level = TableAt(table.At("CheckPoints").AsList(), 0);
+        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, SaveValue>>{
+                 {"Distance", 1000}, {"TimeHigh", 60.9f}, {"TimeMedium", 50}, {"TimeLow", 40}})
+            level.Set(key, value);
+    });
+    CS_CheckPointHandler& handler = *Game().Owner().Get<CS_CheckPointHandler>();
+    SaveTable report;
+    CS_CheckPointHandler::OnCheckPointSystemUpdate.Add(this, [&](const SaveTable& info) { report = info; });
+    handler.OnSessionStart();
+
+    handler.Scheduler(100, 10.5f);
+    EXPECT_EQ(report["RemainingTime"], 50);
+    handler.Scheduler(100, 50.4f);
+    EXPECT_EQ(handler.GetCurrentCheckpointStatus(), CheckPointState::kCheckPointInProgress);
+    EXPECT_EQ(report["RemainingTime"], 0);
+    handler.Scheduler(900, 0.25f);
+    EXPECT_EQ(handler.GetCurrentCheckpointStatus(), CheckPointState::kCheckPointFail);
+    handler.Scheduler(100, 0.25f);
+    EXPECT_EQ(handler.GetCurrentCheckPointTime(), 61.15f);
+    EXPECT_EQ(report, (SaveTable{{"DistanceCovered", 1100.0f},
+                                 {"RemainingTime", -1},
+                                 {"CheckPointState", CheckPointState::kCheckPointFail}}));
+    EXPECT_EQ(handler.GetCurrentCheckPointStarsEarned(), 0);
+}
+
 TEST_F(Session, CheckPointKeepsTheBestStarsAndTimeAndUnlocksTheNextLevel) {
     const SaveValue level = Game().GetAllCheckpointChallenges()[0];
     const float low = level["TimeLow"].ToFloat(), medium = level["TimeMedium"].ToFloat();
