@@ -39,6 +39,11 @@ TEST_F(Pause, AFriendChallengesPanelNamesTheFriendAndWhatToBeat) {
     challenges.SetAcceptingChallangeEntryIndex(0);
     // Any mode but sending reads the received challenges.
     challenges.SetCurrentChallangeMode(game::eChallengeMode::eChallengeMode_UnKnown);
+    // A friend challenge has no levels and no objectives.
+    Frame();
+    EXPECT_EQ(TextOf("PlayUIHandler/level"), "-");
+    EXPECT_TRUE(IsShown("PlayUIHandler/coins"));
+    EXPECT_FALSE(IsShown("PlayUIHandler/cells"));
     Back();
     EXPECT_EQ(TextOf("challenge/name"), "competing: ravi shankar...");
     EXPECT_EQ(TextOf("challenge/distance"), "target: 1234");
