@@ -15,7 +15,7 @@ namespace {
 
 constexpr float transitionTime = 0.01f;
 constexpr Color kEarnedStar{1, 1, 1, 1};
-constexpr Color kMissedStar{0.5f, 0.5f, 0.5f, 0.35f};
+constexpr Color kMissedStar{0.5f, 0.5f, 0.5f, 1};
 
 ControlSystem& State() {
     return ControlSystem::SharedInstance();

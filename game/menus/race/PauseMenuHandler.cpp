@@ -36,11 +36,18 @@ private:
         if (isChallenge) ShowChallenge(view.Part("challenge"));
     }
 
+    // Any mode but sending reads the list of received challenges, an unknown one too.
+    static const ChallengeData* AcceptedChallenge(ChallengeFriendManager& challenges) {
+        const auto& received = challenges.acceptRequestList();
+        const int index = challenges.acceptingChallangeEntryIndex();
+        return received && index >= 0 && index < std::ssize(*received) ? &(*received)[index] : nullptr;
+    }
+
     static void ShowChallenge(const ui::View& section) {
         const ControlSystem& state = ControlSystem::SharedInstance();
         ChallengeFriendManager& challenges = ChallengeFriendManager::SharedInstance();
         const bool isSending = challenges.currentChallangeMode() == eChallengeMode::eChallengeMode_Send;
-        const ChallengeData* current = challenges.SelectedChallenge();
+        const ChallengeData* current = isSending ? challenges.SelectedChallenge() : AcceptedChallenge(challenges);
         const ChallengeData challenge = current ? *current : ChallengeData();
 
         section.Label("name").SetText((isSending ? "challanging: " : "competing: ") +
@@ -63,8 +70,11 @@ bool PauseMenuHandler::IsInCinematicShot() const {
 }
 
 void PauseMenuHandler::OnFrame() {
-    const bool isWaiting = Mode() == GameMode::kGameModeChallenge && !CommonScreenHandler::I()->IsCountdownFinished();
-    HUDItems->SetVisible(!IsPlayerDead() && !IsRacePaused() && !isWaiting);
+    const bool isChallenge = Mode() == GameMode::kGameModeChallenge;
+    if (isChallenge || Mode() == GameMode::kGameModeEndless) {
+        const bool isWaiting = isChallenge && !CommonScreenHandler::I()->IsCountdownFinished();
+        HUDItems->SetVisible(!IsPlayerDead() && !IsRacePaused() && !isWaiting);
+    }
     if (input::WasPressed(input::Key::Back)) PauseGameOnBackButton();
 }
 

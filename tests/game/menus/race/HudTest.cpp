@@ -137,6 +137,13 @@ TEST_F(Hud, ALevelIsDrivenWithThePedalsAndUnlocksTheNext) {
     EXPECT_FALSE(Race().IsGamePaused());
     ASSERT_TRUE(Await("success"));
     EXPECT_EQ(TextOf("success/level"), "escape point: 1");
+    // The stars earned are white, the others grey.
+    const int earned = State().GetCurrentCheckPointStarsEarned();
+    for (int star = 1; star <= 3; ++star) {
+        const Color shown = Find<ui::Widget>("success/star" + std::to_string(star)).GetColor();
+        const Color expected = star <= earned ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1};
+        EXPECT_EQ(shown, expected) << star << " of " << earned;
+    }
     EXPECT_THAT(CheckPointStatistics::Describe(0), testing::StartsWith("Completed in 0:"));
     EXPECT_THAT(CheckPointStatistics::Describe(1), testing::StartsWith("Reach "));
 

@@ -1,3 +1,4 @@
+#include "game/legacy/ChallengeFriendManager.h"
 #include "tests/game/menus/race/RaceScreensTest.h"
 
 namespace wb::test {
@@ -27,6 +28,35 @@ TEST_F(Pause, ResumesThreeSecondsAfterTheTap) {
     EXPECT_FALSE(Race().IsGamePaused());
     Tap("PauseButton");
     EXPECT_TRUE(Await("resume", 1));
+}
+
+TEST_F(Pause, AFriendChallengesPanelNamesTheFriendAndWhatToBeat) {
+    StartOnOpenWater(game::GameMode::kGameModeChallenge);
+    auto& challenges = game::ChallengeFriendManager::SharedInstance();
+    game::ChallengeData received("Ravi Shankar Kumar", "fb1");
+    received.challengeScore = 1234;
+    challenges.acceptRequestList() = std::vector{received};
+    challenges.SetAcceptingChallangeEntryIndex(0);
+    // Any mode but sending reads the received challenges.
+    challenges.SetCurrentChallangeMode(game::eChallengeMode::eChallengeMode_UnKnown);
+    // A friend challenge has no levels and no objectives.
+    Frame();
+    EXPECT_EQ(TextOf("PlayUIHandler/level"), "-");
+    EXPECT_TRUE(IsShown("PlayUIHandler/coins"));
+    EXPECT_FALSE(IsShown("PlayUIHandler/cells"));
+    Back();
+    EXPECT_EQ(TextOf("challenge/name"), "competing: ravi shankar...");
+    EXPECT_EQ(TextOf("challenge/distance"), "target: 1234");
+    EXPECT_EQ(TextOf("challenge/coins"), "coins:   0");
+
+    Tap("restart");
+    challenges.sendingDict()["fb2"] = game::ChallengeData("Asha", "fb2");
+    challenges.SetChallangingFBID("fb2");
+    challenges.SetCurrentChallangeMode(game::eChallengeMode::eChallengeMode_Send);
+    Tap("confirmRestart/no");
+    EXPECT_EQ(TextOf("challenge/name"), "challanging: asha");
+    EXPECT_THAT(TextOf("challenge/distance"), testing::StartsWith("distance: "));
+    EXPECT_THAT(TextOf("challenge/distance"), testing::EndsWith("m"));
 }
 
 TEST_F(Pause, AsksBeforeARestartAndBanksTheRunOnce) {
