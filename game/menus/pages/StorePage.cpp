@@ -33,7 +33,7 @@ void Credit(const std::string& pack) {
 
 WB_REGISTER_COMPONENT(StorePage);
 
-void StorePage::Offer(Goods goods) {
+void StorePage::Offer(std::optional<Goods> goods) {
     auto* store = dynamic_cast<StorePage*>(MenuHandler::GetInstance().GetState(MS_STORE_PAGE));
     if (!store) return;
     store->m_panelCoin->SetVisible(goods == Goods::Coins);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/legacy/Purchases.h"
@@ -17,8 +18,8 @@ public:
     enum class Goods { Coins, Gems };
     enum class PurchaseState { Initiated, Default };
 
-    /// Chooses the panel that the scene's store shows.
-    static void Offer(Goods goods);
+    /// Chooses the panel that the scene's store shows; none hides both until a way into the store chooses again.
+    static void Offer(std::optional<Goods> goods);
 
     void OnEnter() override;
     /// Every pack button's: `pack` is the button's name, which says the kind of pack.

@@ -172,6 +172,13 @@ TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
         Release();
         AwaitSwitch();
     }
+    // A swipe counts wherever it begins, on an arrow too, which it does not press.
+    Drag("UpgradePage/right", {-200, 0});
+    AwaitSwitch();
+    EXPECT_TRUE(Object::FindByName("Boat3"));
+    Drag("UpgradePage/left", {200, 0});
+    AwaitSwitch();
+    EXPECT_TRUE(Object::FindByName("Boat2"));
     Follow("equip");
     EXPECT_EQ(Page(), MS_MAIN_MENU);
     EXPECT_EQ(storage::prefs::GetInt("EquippedStatus2"), 1);
