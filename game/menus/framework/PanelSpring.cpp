@@ -6,7 +6,7 @@
 namespace wb::game {
 namespace {
 
-constexpr float kStrength = 10;      // per second
+constexpr float kStrength = 10;       // per second
 constexpr float kCloseEnough = 0.5f;  // units
 
 }  // namespace

@@ -169,7 +169,8 @@ TEST_F(Shopping, TheStoreStepsItsListBy160AndHidesUpPast310) {
         const char* button;
         float scrolled;
         bool isUpShown, isDownShown;
-    } steps[] = {{"up", 160, true, true}, {"up", 320, false, true}, {"down", 160, true, true}, {"down", 0, true, false}};
+    } steps[] = {
+        {"up", 160, true, true}, {"up", 320, false, true}, {"down", 160, true, true}, {"down", 0, true, false}};
     for (const auto& [button, scrolled, isUpShown, isDownShown] : steps) {
         Follow(std::string("StorePage/") + button);
         EXPECT_EQ(list.Scrolled().y, scrolled) << button;
