@@ -115,7 +115,7 @@ void UIPageBase::RequestState(eMenuPageState state) {
 }
 
 void UIPageBase::OnFrame() {
-    if (input::WasPressed(input::Key::Back) && m_requestedState != MPS_ON_EXIT) OnBackKey();
+    if (input::WasPressed(input::Key::Back)) OnBackKey();
     UpdatePhase();
     if (!std::exchange(m_isPhaseDue, false)) return;
     LeavePhase();

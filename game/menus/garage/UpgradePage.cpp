@@ -158,7 +158,7 @@ void UpgradePage::CheckSwipe() {
     const input::Touch* pointer = input::Pointer();
     if (!pointer) return;
     if (pointer->phase == input::TouchPhase::Began) m_touchBegan = pointer->position.x;
-    if (pointer->phase != input::TouchPhase::Ended || pointer->isOnControl || IsBusy()) return;
+    if (pointer->phase != input::TouchPhase::Ended || IsBusy()) return;
     const float distance = pointer->position.x - m_touchBegan;
     if (std::abs(distance) > kLeastSwipe && IsInSwipeArea(pointer->position))
         StartRoutine(ChangeBoat(distance > 0 ? -1 : 1));

@@ -1,8 +1,5 @@
 #include "game/menus/pages/CheckPointPage.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -61,7 +58,6 @@ void CheckPointCell::OnClick() {
 namespace {
 
 constexpr float kRowStep = 160;
-constexpr float kSpringStrength = 10;
 
 }  // namespace
 
@@ -87,27 +83,17 @@ void CheckPointPage::OnEnterComplete() {
 
 void CheckPointPage::OnClickButtonUp() {
     const float y = m_scrollView->Scrolled().y;
-    if (!flag && y < m_initialposY + static_cast<float>(m_totalelement) * kRowStep + 10) MovePanelTo(y + kRowStep);
+    if (!flag.IsMoving() && y < m_initialposY + static_cast<float>(m_totalelement) * kRowStep + 10)
+        flag.MoveTo(*m_scrollView, y + kRowStep);
 }
 
 void CheckPointPage::OnClickButtonDown() {
     const float y = m_scrollView->Scrolled().y;
-    if (!flag && y > m_initialposY - 10) MovePanelTo(y - kRowStep);
-}
-
-// The list cannot scroll past its ends, so a step aimed beyond one ends there instead of moving for good.
-void CheckPointPage::MovePanelTo(float y) {
-    m_target = std::clamp(y, 0.f, m_scrollView->ScrollRange().y);
-    flag = true;
+    if (!flag.IsMoving() && y > m_initialposY - 10) flag.MoveTo(*m_scrollView, y - kRowStep);
 }
 
 void CheckPointPage::OnFrame() {
-    if (m_scrollView && flag) {
-        const float y = m_scrollView->Scrolled().y;
-        const float next = y + (m_target - y) * (1 - std::exp(-kSpringStrength * Time::Delta()));
-        flag = std::abs(m_target - next) > 0.5f;
-        m_scrollView->SetScrolled({0, flag ? next : m_target});
-    }
+    if (m_scrollView) flag.Update(*m_scrollView, Time::Delta());
     if (m_scrollView && CurrentState() != eMenuPageState::MPS_DISABLED) {
         const float y = m_scrollView->Scrolled().y;
         if (y > m_initialposY + 2710) m_buttonUp->SetVisible(false);

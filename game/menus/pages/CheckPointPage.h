@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/framework/PanelSpring.h"
 #include "game/menus/framework/UIPageBase.h"
 #include "game/shell/save/SaveValue.h"
 
@@ -37,7 +38,6 @@ private:
     void OnBackButtonClick() override { GoTo(MS_MAIN_MENU); }
     void OnFrame() override;
     void BuildCells();
-    void MovePanelTo(float y);
 
     Handle<ui::Widget> m_scrollViewGrid;
     Handle<ui::ScrollView> m_scrollView;
@@ -45,8 +45,7 @@ private:
     Handle<ui::Button> m_buttonDown;
     float m_initialposY = 0;
     int m_totalelement = 2;
-    float m_target = 0;
-    bool flag = false;  // a step is moving
+    PanelSpring flag;  // moving while a step is
 };
 
 }  // namespace wb::game

@@ -1,10 +1,10 @@
 #include "game/menus/pages/StorePage.h"
 
+#include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"
 #include "game/menus/framework/MenuHandler.h"
-#include "game/menus/framework/ScrollStepper.h"
 #include "game/menus/framework/TopBar.h"
 #include "game/menus/pages/Alerts.h"
 #include "game/shell/analytics/Reports.h"
@@ -20,6 +20,7 @@ constexpr char kSocialPack[] = "coinFbPack";
 constexpr char kGiveUpCall[] = "GiveUpOnTheStore";
 // A store that has not answered by then is taken to be gone; an answer that comes later still counts.
 constexpr float kStoreAnswerSeconds = 60;
+constexpr float kStep = 160;  // of the pack lists' up and down buttons
 
 void Credit(const std::string& pack) {
     ControlSystem& game = ControlSystem::SharedInstance();
@@ -33,7 +34,7 @@ void Credit(const std::string& pack) {
 
 WB_REGISTER_COMPONENT(StorePage);
 
-void StorePage::Offer(Goods goods) {
+void StorePage::Offer(std::optional<Goods> goods) {
     auto* store = dynamic_cast<StorePage*>(MenuHandler::GetInstance().GetState(MS_STORE_PAGE));
     if (!store) return;
     store->m_panelCoin->SetVisible(goods == Goods::Coins);
@@ -48,7 +49,8 @@ void StorePage::OnStart() {
 void StorePage::RegisterButtons(ui::View& view) {
     m_panelCoin = view.ScrollView("coinPanel");
     m_panelGems = view.ScrollView("gemPanel");
-    m_steps = view.Attach<ScrollStepper>("steps");
+    m_buttonUp = view.Button("steps/up").OnClick(this, &StorePage::OnClickButtonUp);
+    m_buttonDown = view.Button("steps/down").OnClick(this, &StorePage::OnClickButtonDown);
     m_activitySpinner = view.Item("spinner");
     m_unsupportedMPDLG = view.Item("unsupported");
     m_notice = view.Item("notice");
@@ -84,9 +86,48 @@ void StorePage::OnEnter() {
     UIPageBase::OnEnter();
     m_unsupportedMPDLG->Hide();
     m_notice->Hide();
+}
+
+void StorePage::OnEnterComplete() {
     m_panelCoin->ScrollToTop();
     m_panelGems->ScrollToTop();
-    m_steps->Follow(m_panelGems->IsVisible() ? *m_panelGems : *m_panelCoin);
+    m_buttonDown->Hide();
+    m_panel = m_panelGems->IsVisible() ? m_panelGems : m_panelCoin->IsVisible() ? m_panelCoin : nullptr;
+    if (m_panel) {
+        m_totalelement = 1;
+        m_initialposY = m_panel->Scrolled().y;
+    }
+    UIPageBase::OnEnterComplete();
+}
+
+void StorePage::OnClickButtonUp() {
+    constexpr float kElementPitch = 170;
+    if (!m_panel || flag.IsMoving()) return;
+    const float y = m_panel->Scrolled().y;
+    if (y <= m_initialposY + static_cast<float>(m_totalelement) * kElementPitch) flag.MoveTo(*m_panel, y + kStep);
+}
+
+void StorePage::OnClickButtonDown() {
+    if (!m_panel || flag.IsMoving()) return;
+    const float y = m_panel->Scrolled().y;
+    if (y > m_initialposY - 10) flag.MoveTo(*m_panel, y - kStep);
+}
+
+void StorePage::OnFrame() {
+    if (m_panel) {
+        flag.Update(*m_panel, Time::Delta());
+        const float y = m_panel->Scrolled().y;
+        if (y >= m_initialposY + 150) {
+            m_buttonUp->Show();
+            m_buttonDown->Show();
+        }
+        if (y >= m_initialposY + 310) m_buttonUp->Hide();
+        if (y <= m_initialposY + 10) {
+            m_buttonUp->Show();
+            m_buttonDown->Hide();
+        }
+    }
+    UIPageBase::OnFrame();
 }
 
 void StorePage::SetPurchaseState(PurchaseState state) {

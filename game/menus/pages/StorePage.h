@@ -1,15 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/legacy/Purchases.h"
+#include "game/menus/framework/PanelSpring.h"
 #include "game/menus/framework/UIPageBase.h"
 #include "game/shell/save/SaveValue.h"
 #include "game/shell/state/ProgressionTypes.h"
 
 namespace wb::game {
-
-class ScrollStepper;
 
 /// Coin and gem packs for money. It also keeps the top bar's totals up to date, whichever page is shown.
 class StorePage final : public UIPageBase {
@@ -17,10 +17,13 @@ public:
     enum class Goods { Coins, Gems };
     enum class PurchaseState { Initiated, Default };
 
-    /// Chooses the panel that the scene's store shows.
-    static void Offer(Goods goods);
+    /// Chooses the panel that the scene's store shows; none hides both until a way into the store chooses again.
+    static void Offer(std::optional<Goods> goods);
 
     void OnEnter() override;
+    void OnEnterComplete() override;
+    void OnClickButtonUp();
+    void OnClickButtonDown();
     /// Every pack button's: `pack` is the button's name, which says the kind of pack.
     void OnClickCoinPacks(const std::string& pack);
 
@@ -29,6 +32,7 @@ private:
     void RegisterButtons(ui::View& view) override;
     void OnBackButtonClick() override;
     void OnBackKey() override;
+    void OnFrame() override;
 
     void BindPacks(ui::View& view, Goods goods);
     void OnControlSystemUpdate(ControlSystemNotificationType type, const SaveTable& info);
@@ -41,7 +45,12 @@ private:
 
     Handle<ui::ScrollView> m_panelCoin;
     Handle<ui::ScrollView> m_panelGems;
-    Handle<ScrollStepper> m_steps;
+    Handle<ui::ScrollView> m_panel;  // the one that the steps move
+    Handle<ui::Button> m_buttonUp;
+    Handle<ui::Button> m_buttonDown;
+    float m_initialposY = 0;
+    int m_totalelement = 2;
+    PanelSpring flag;  // moving while a step is
     Handle<ui::Widget> m_activitySpinner;
     Handle<ui::Widget> m_unsupportedMPDLG;
     Handle<ui::Widget> m_notice;

@@ -12,7 +12,7 @@ MenuPage {
         property alias worth: worth.text
         property alias price: price.text
 
-        implicitHeight: 148
+        implicitHeight: 220
         horizontalPadding: Theme.l
 
         HBox {
@@ -57,7 +57,7 @@ MenuPage {
             Layout.preferredHeight: 360
 
             GridBox {
-                spacing: 12
+                spacing: 10
 
                 Pack { objectName: "coinpack1"; title: "HANDFUL" }
                 Pack { objectName: "coinpack2"; title: "POUCH"; pieces: 2 }
@@ -72,7 +72,7 @@ MenuPage {
             Layout.preferredHeight: 360
 
             GridBox {
-                spacing: 12
+                spacing: 10
 
                 Pack { objectName: "gempack1"; currency: "gem"; title: "GLINT" }
                 Pack { objectName: "gempack2"; currency: "gem"; title: "POUCH"; pieces: 2 }

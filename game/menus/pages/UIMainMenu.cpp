@@ -66,6 +66,7 @@ void UIMainMenu::OnEnter() {
     FlurryInterface::SharedInstance().LogEvent(eFlurryEvents::HomeViews, FlurryKeys::cEventName_HomeViews);
     FlurryInterface::SharedInstance().LogEvent(eFlurryEvents::DeviceInfo);
     m_isShowingInviteDialogue = false;
+    StorePage::Offer(std::nullopt);
     m_boats->ShowOnly(ControlSystem::SharedInstance().JetskiIndex());
 
     // These two bring the home dialog back themselves, unless they were opened straight from a race and there is none.
@@ -81,7 +82,9 @@ void UIMainMenu::OnExit() {
 
 void UIMainMenu::OnBackKey() {
     // The press that closes what covered the menu is not meant for the menu.
-    if (!m_wasCovered && !IsCovered()) GoTo(MS_EXITGAME);
+    if (m_wasCovered || IsCovered()) return;
+    home::Hide();
+    GoTo(MS_EXITGAME);
 }
 
 void UIMainMenu::OnAfterFrame() {
@@ -153,6 +156,7 @@ void UIMainMenu::OnClickFacebook() {
 }
 
 void UIMainMenu::OnClickSetting() {
+    home::Hide();
     Open(MS_OPTIONS, eFlurryEvents::HomeTapOptions, FlurryKeys::cEventName_HomeTapOptions);
 }
 

@@ -122,6 +122,23 @@ TEST_F(Navigation, TheBackKeyAsksBeforeQuitting) {
     EXPECT_TRUE(Loop::Current().IsQuitRequested());
 }
 
+// Only one earlier page is kept: a second back press while the question leaves brings it back, as a press on the
+// main menu would.
+TEST_F(Navigation, BackIsHeardWhileAPageLeaves) {
+    GoBack();
+    ASSERT_EQ(Page(), MS_EXITGAME);
+    Back();
+    Frames(3);
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
+    Back();
+    AwaitSwitch();
+    EXPECT_EQ(Page(), MS_EXITGAME);
+    EXPECT_TRUE(IsShown("ExitGameAlart"));
+    Tap("ExitGameAlart/no");
+    AwaitSwitch();
+    EXPECT_TRUE(CanTap("KSHomeDialog/contest"));
+}
+
 TEST_F(Navigation, ASignedInPlayerStillPractisesThroughEndless) {
     SignIn();
     Tap("endless");

@@ -156,6 +156,30 @@ TEST_F(Shopping, OfflineTheAlertReturnsToTheStoreWhereBackClosesTheDialogFirst) 
     EXPECT_EQ(Page(), MS_STORE_PAGE);
 }
 
+TEST_F(Shopping, TheStoreStepsItsListBy160AndHidesUpPast310) {
+    Follow("coinStore");
+    const auto& list = Find<ui::ScrollView>("coinPanel");
+    ASSERT_EQ(list.ScrollRange().y, 320);
+    EXPECT_FALSE(IsShown("StorePage/down"));
+    Find("StorePage").Owner().Get<StorePage>()->OnClickButtonDown();  // at the start: nowhere to go
+    RunFor(1);
+    EXPECT_EQ(list.Scrolled().y, 0);
+
+    const struct {
+        const char* button;
+        float scrolled;
+        bool isUpShown, isDownShown;
+    } steps[] = {
+        {"up", 160, true, true}, {"up", 320, false, true}, {"down", 160, true, true}, {"down", 0, true, false}};
+    for (const auto& [button, scrolled, isUpShown, isDownShown] : steps) {
+        Follow(std::string("StorePage/") + button);
+        EXPECT_EQ(list.Scrolled().y, scrolled) << button;
+        EXPECT_EQ(IsShown("StorePage/up"), isUpShown) << scrolled;
+        EXPECT_EQ(IsShown("StorePage/down"), isDownShown) << scrolled;
+    }
+    EXPECT_EQ(ClippedTexts(), std::vector<std::string>{});
+}
+
 TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
     Follow("KSHomeDialog/upgrade");
     EXPECT_FALSE(IsShown("UpgradePage/left"));
@@ -172,6 +196,13 @@ TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
         Release();
         AwaitSwitch();
     }
+    // A swipe counts wherever it begins, on an arrow too, which it does not press.
+    Drag("UpgradePage/right", {-200, 0});
+    AwaitSwitch();
+    EXPECT_TRUE(Object::FindByName("Boat3"));
+    Drag("UpgradePage/left", {200, 0});
+    AwaitSwitch();
+    EXPECT_TRUE(Object::FindByName("Boat2"));
     Follow("equip");
     EXPECT_EQ(Page(), MS_MAIN_MENU);
     EXPECT_EQ(storage::prefs::GetInt("EquippedStatus2"), 1);
