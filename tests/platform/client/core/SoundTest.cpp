@@ -65,6 +65,17 @@ TEST_F(Sounds, AnOverridableSoundOnANewSourceTakesTheMainSourcesVolume) {
     EXPECT_THAT(Playing(), ElementsAre("eWin 0.8", "eButtonTap 0.8"));
 }
 
+TEST_F(Sounds, AnOverridableSoundIsNotDoubledByAnIdleSourceAheadOfIt) {
+    player->PlaySFX(eWin, 0, true, 1);
+    player->PlaySFX(eSword, 0, true, 1);
+    player->PlayOverridableSFX(eTimer, 0, true);
+    player->StopSFX(eSword);
+    player->PlayOverridableSFX(eTimer, 0, true);
+    const auto playing = Playing();
+    EXPECT_EQ(std::ranges::count_if(playing, [](const std::string& each) { return each.starts_with("eTimer"); }), 1);
+    EXPECT_EQ(playing.size(), 2u);
+}
+
 TEST_F(Sounds, ThePlayerOrTheServerCanSilenceThem) {
     player->MuteSFX();
     player->PlaySFX(eWin);
