@@ -58,10 +58,13 @@ TEST_F(Money, AClaimAddsOnlyTokensOrBonusCashAndNeverMovesTheClaimTimeBack) {
         std::int64_t heldClaimTime;
         int raised;  // so far
     };
-    for (const Case& each :
-         {Case{200, 2, 5, start - 10, 105, 1, 3, start, 1}, Case{200, 1, 4, start + 10, 105, 1, 3, start + 10, 2},
-          Case{200, 8, 4, start + 5, 105, 1, 3, start + 10, 3},
-          Case{201, 2, 5, start + 20, 105, 1, 3, start + 10, 3}}) {
+    const std::vector<Case> cases = {
+        {200, 2, 5, start - 10, 105, 1, 3, start, 1},       // tokens, with an older claim time
+        {200, 1, 4, start + 10, 105, 1, 3, start + 10, 2},  // tickets add nothing, but the time moves on
+        {200, 8, 4, start + 5, 105, 1, 3, start + 10, 3},   // nor does a goodie, and the time stays
+        {201, 2, 5, start + 20, 105, 1, 3, start + 10, 3},  // refused: the caller hears, nothing changes
+    };
+    for (const Case& each : cases) {
         server.Inject(Fault::Reply(json::Value::Object({{"status", each.status},
                                                         {"currency", each.currency},
                                                         {"amount", each.amount},
