@@ -63,7 +63,7 @@ IVelquinRALLSDKOrvistanEvents& EngagementClient::OrvistanEvents() {
 void EngagementClient::InitializeOrvistan() {
     const std::string url = ServerUrl();
     if (url.empty()) return;
-    mOrvistan.Initialize(AccountId(), url, GameId(), DeviceUID(), mManager.IsDebugEnabled(),
+    mOrvistan.Initialize(AccountId(), url, GameId(), DeviceUID(), mManager.TransportSettings().DebugEnabled(),
                          Guard(&mManager.Campaigns(), &CampaignsClient::OnRecieveOrvistanCampaign));
 }
 

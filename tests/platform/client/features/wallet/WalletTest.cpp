@@ -44,6 +44,45 @@ TEST_F(Money, AClaimIsCreditedAfterItsCallbackAndOnlyWhenGranted) {
     EXPECT_EQ(Manager().Balance().HeldWallet()->LastClaimTime(), server.Now());
 }
 
+TEST_F(Money, AClaimAddsOnlyTokensOrBonusCashAndNeverMovesTheClaimTimeBack) {
+    SignIn({.wallet = {.bonus = 1, .winnings = 7, .tokens = 100, .tickets = 3}});
+    const std::int64_t start = Manager().Balance().HeldWallet()->LastClaimTime();
+    struct : Tracked {
+        int raised = 0;
+    } heard;
+    Manager().Balance().OnBalanceUpdate.Add(&heard, [&](const WalletBalanceInfo&) { ++heard.raised; });
+    struct Case {
+        int status, currency, amount;
+        std::int64_t claimTime;  // from the reply
+        double tokens, bonus, tickets;
+        std::int64_t heldClaimTime;
+        int raised;  // so far
+    };
+    const std::vector<Case> cases = {
+        {200, 2, 5, start - 10, 105, 1, 3, start, 1},       // tokens, with an older claim time
+        {200, 1, 4, start + 10, 105, 1, 3, start + 10, 2},  // tickets add nothing, but the time moves on
+        {200, 8, 4, start + 5, 105, 1, 3, start + 10, 3},   // nor does a goodie, and the time stays
+        {201, 2, 5, start + 20, 105, 1, 3, start + 10, 3},  // refused: the caller hears, nothing changes
+    };
+    for (const Case& each : cases) {
+        server.Inject(Fault::Reply(json::Value::Object({{"status", each.status},
+                                                        {"currency", each.currency},
+                                                        {"amount", each.amount},
+                                                        {"t_fill", each.claimTime}})),
+                      {.message = ServerMessageType::eSendTransactionEvent});
+        int answered = 0;
+        ClaimFreeTokens([&](RequestStatus, const AdditiveWalletBalanceServerInfo*) { ++answered; });
+        const WalletBalanceInfo& held = *Manager().Balance().HeldWallet();
+        EXPECT_EQ(answered, 1) << each.currency;
+        EXPECT_EQ(held.GetBalance(eRallToken), each.tokens) << each.currency;
+        EXPECT_EQ(held.BonusCash(), each.bonus) << each.currency;
+        EXPECT_EQ(held.GoldTicket(), each.tickets) << each.currency;
+        EXPECT_EQ(held.CashWinning(), 7) << each.currency;
+        EXPECT_EQ(held.LastClaimTime(), each.heldClaimTime) << each.currency;
+        EXPECT_EQ(heard.raised, each.raised) << each.currency;
+    }
+}
+
 TEST_F(Money, AClaimWithoutAHeldWalletFetchesIt) {
     server.Inject(Fault::Status(500), {.message = ServerMessageType::eGetPlayerBalanceData, .times = 99});
     SignIn({.wallet = {.tokens = 100}});
@@ -194,6 +233,7 @@ TEST_F(Money, AReferralRewardsTheNewPlayerAndIsListedForTheOld) {
 
 TEST_F(Money, WalletRequestsWriteOnlyWhatTheySet) {
     const std::string me = SignIn();
+    std::map<std::string, std::string> names;  // filled in as the calls are made
     using enum ServerMessageType;
     const std::vector<RequestCase> cases = {
         // $me and $game stand for the player's and the game's ids
@@ -206,8 +246,12 @@ TEST_F(Money, WalletRequestsWriteOnlyWhatTheySet) {
         {[] { Wallet().GetTransactionDetail("tx1", {}); }, eTransactionDetails, R"({"account_id":"$me","tid":"tx1"})"},
         {[] { Wallet().GetPlayerWithdrawDetails({}); }, ePlayerWithdrawDetails, R"({"account_id":"$me"})"},
         {[] { Wallet().CheckOrderIdStatus("o1", {}); }, eCheckOrderIdStatus, R"({"account_id":"$me","order_id":"o1"})"},
+        {[] { Wallet().SendTransactionEvent(TransactionEvent::eQuestCompletion, QuestsType::eCollectFreeToken, {}); },
+         eSendTransactionEvent, R"({"account_id":"$me","event":4,"quest_id":6,"t_fill_dur":300})"},
+        {[&] { names["$order"] = Wallet().CashWithdrawViaPaytm(25, {}); }, eCashOutViaPaytm,
+         R"({"account_id":"$me","order_id":"$order","amount":25})"},
     };
-    ExpectBodies(cases, me);
+    ExpectBodies(cases, me, names);
 }
 
 TEST_F(Money, CodeCouponAndOfferRequestsWriteOnlyWhatTheySet) {
