@@ -108,7 +108,7 @@ private:
     std::optional<DialogDataHolder> mDialogData;
     Handle<CanvasReferenceHolder> mCanvasHolderScript;
     std::map<std::uint32_t, Handle<Dialog>> mPooledDialog;
-    std::vector<Handle<Dialog>> mDialogInViewStack;              // bottom first
+    std::vector<Handle<Dialog>> mDialogInViewStack;                     // bottom first
     std::multimap<std::uint32_t, Handle<Dialog>> mDialogPriorityQueue;  // equals keep their order
     // What each dialog was asked for with; a queued dialog asked for again shows the newer data.
     std::map<const Dialog*, std::any> mDialogTable;

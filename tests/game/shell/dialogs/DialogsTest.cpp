@@ -13,7 +13,9 @@ using enum CloseDialogType;
 class Question : public Dialog {
 public:
     void OnDialogAboveClosed(const DialogInteractionData& inData) override { heard.push_back(inData); }
-    void UpdateDetails(const std::any& inData) override { given.push_back(inData.has_value() ? std::any_cast<int>(inData) : 0); }
+    void UpdateDetails(const std::any& inData) override {
+        given.push_back(inData.has_value() ? std::any_cast<int>(inData) : 0);
+    }
 
     std::vector<DialogInteractionData> heard;
     std::vector<int> given;
