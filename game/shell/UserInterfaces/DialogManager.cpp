@@ -44,17 +44,16 @@ void DialogManager::ShowDialogNamed(const std::string& inClassName, std::any inD
     dialog->DialogCanvas().SetEnabled(false);
     dialog->Owner().SetActive(true);
 
-    Showing showing{dialog, std::move(inData)};
-    if (dialog->PriorityOrder() == 0) return DisplayDialog(showing);
-    PushDialogToQueue(std::move(showing));
+    mDialogTable[dialog] = std::move(inData);
+    if (dialog->PriorityOrder() == 0) return DisplayDialog(*dialog);
+    PushDialogToQueue(*dialog);
 }
 
-void DialogManager::PushDialogToQueue(Showing inShowing) {
-    const std::uint32_t priority = inShowing.dialog->PriorityOrder();
-    mDialogPriorityQueue.emplace(priority, std::move(inShowing));
+void DialogManager::PushDialogToQueue(Dialog& inDialog) {
+    mDialogPriorityQueue.emplace(inDialog.PriorityOrder(), inDialog);
 }
 
-DialogManager::Showing DialogManager::PopDialogFromQueue() {
+Handle<Dialog> DialogManager::PopDialogFromQueue() {
     return mDialogPriorityQueue.extract(mDialogPriorityQueue.begin()).mapped();
 }
 
@@ -85,15 +84,14 @@ ui::Widget& DialogManager::GetCanvasByType(CanvasType inType) const {
                                                      : *mCanvasHolderScript->m_ScreenSpaceCamera;
 }
 
-void DialogManager::DisplayDialog(const Showing& inShowing) {
-    Dialog& dialog = *inShowing.dialog;
+void DialogManager::DisplayDialog(Dialog& dialog) {
     // A dialog that is shown again moves to the top: listed twice, it would have to be closed twice.
     std::erase_if(mDialogInViewStack, [&](const Dialog* each) { return !each || each == &dialog; });
     mDialogViewStatus = true;
     PerformPreDisplayAction(dialog.DialogPreAction());
     mDialogInViewStack.emplace_back(dialog);
     SetDepthByOrder(dialog);
-    dialog.UpdateDetails(inShowing.data);
+    dialog.UpdateDetails(mDialogTable[&dialog]);
     dialog.ShowDialog();
 }
 
@@ -106,32 +104,40 @@ void DialogManager::PerformPreDisplayAction(DialogPreDisplayAction inAction) {
 
 void DialogManager::PlayDialogEntryAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
                                              Callback inCompleteCallback) {
-    const Callback complete = BeginAnimation(inDialog, std::move(inCompleteCallback));
+    const Handle<Dialog> dialog = inDialog;
+    const Callback start = Guard(this, [this, dialog, inStartCallback] {
+        mEntryAnimationStatus = dialog;
+        inStartCallback();
+    });
+    const Callback complete = Guard(this, [this, inCompleteCallback] {
+        mEntryAnimationStatus = nullptr;
+        inCompleteCallback();
+    });
     if (mDialogManagerUtilityInterface) {
-        return mDialogManagerUtilityInterface->PerformEntryAnimation(inDialog, inAnimationType, inStartCallback,
-                                                                     complete);
+        return mDialogManagerUtilityInterface->PerformEntryAnimation(inDialog, inAnimationType, start, complete);
     }
-    inStartCallback();
+    start();
     complete();
 }
 
 void DialogManager::PlayDialogExitAnimation(Dialog& inDialog, std::uint32_t inAnimationType, Callback inStartCallback,
                                             Callback inCompleteCallback) {
-    const Callback complete = BeginAnimation(inDialog, std::move(inCompleteCallback));
-    if (mDialogManagerUtilityInterface) {
-        return mDialogManagerUtilityInterface->PerformExitAnimation(inDialog, inAnimationType, inStartCallback,
-                                                                    complete);
+    const Handle<Dialog> dialog = inDialog;
+    if (!mDialogManagerUtilityInterface) {
+        mExitAnimationStatus = dialog;
+        inStartCallback();
+        mExitAnimationStatus = nullptr;
+        return inCompleteCallback();
     }
-    inStartCallback();
-    complete();
-}
-
-DialogManager::Callback DialogManager::BeginAnimation(Dialog& inDialog, Callback inCompleteCallback) {
-    mAnimatedDialog = inDialog;
-    return Guard(this, [this, inCompleteCallback] {
-        mAnimatedDialog = nullptr;
+    const Callback start = Guard(this, [this, dialog, inStartCallback] {
+        inStartCallback();
+        mExitAnimationStatus = dialog;
+    });
+    const Callback complete = Guard(this, [this, inCompleteCallback] {
+        mExitAnimationStatus = nullptr;
         inCompleteCallback();
     });
+    mDialogManagerUtilityInterface->PerformExitAnimation(inDialog, inAnimationType, start, complete);
 }
 
 void DialogManager::CloseDialog(CloseDialogType inType, Dialog* inClosing) {
@@ -158,6 +164,7 @@ void DialogManager::CloseDialog(CloseDialogType inType, Dialog* inClosing) {
 void DialogManager::RemoveDialogRelatedData(Dialog& inDialog) {
     UpdateDialogInteraction(inDialog, false);
     std::erase_if(mDialogInViewStack, [&](const Dialog* each) { return each == &inDialog; });
+    mDialogTable.erase(&inDialog);
     if (!inDialog.DestoryStatus()) return;
     mPooledDialog.erase(inDialog.ID());
     inDialog.Owner().Destroy();
@@ -178,14 +185,13 @@ void DialogManager::OnFrame() {
 
 bool DialogManager::CanShowPriorityBasedDialog() const {
     const Dialog* current = CurrentDialog();
-    return !mDialogPriorityQueue.empty() && !mAnimatedDialog && (!current || current->PriorityOrder() > 0) &&
-           !mDialogViewStatus;
+    return !mDialogPriorityQueue.empty() && !mEntryAnimationStatus && !mExitAnimationStatus &&
+           (!current || current->PriorityOrder() > 0) && !mDialogViewStatus;
 }
 
 void DialogManager::ShowPriorityBasedDialog() {
     if (!IsSetUp()) return;
-    const Showing next = PopDialogFromQueue();
-    if (next.dialog) DisplayDialog(next);
+    if (const Handle<Dialog> next = PopDialogFromQueue()) DisplayDialog(*next);
 }
 
 }  // namespace wb::game

@@ -80,11 +80,6 @@ protected:
     virtual CanvasReferenceHolder* FindCanvasHolder() const { return nullptr; }
 
 private:
-    struct Showing {
-        Handle<Dialog> dialog;
-        std::any data;
-    };
-
     void OnFrame() override;
 
     /// Logs an error when it is not.
@@ -94,20 +89,18 @@ private:
     Template LoadDialog(const std::string& inClassName) const;
     ui::Widget& GetCanvasByType(CanvasType inType) const;
 
-    void DisplayDialog(const Showing& inShowing);
+    void DisplayDialog(Dialog& inDialog);
     /// Draws the dialog above its siblings.
     static void SetDepthByOrder(Dialog& inDialog) { inDialog.Owner().MoveToLast(); }
     static void UpdateDialogInteraction(Dialog& inDialog, bool inStatus) {
         inDialog.DialogCanvas().SetTakesInput(inStatus);
     }
-    void PushDialogToQueue(Showing inShowing);
-    Showing PopDialogFromQueue();
+    void PushDialogToQueue(Dialog& inDialog);
+    Handle<Dialog> PopDialogFromQueue();
     void PerformPreDisplayAction(DialogPreDisplayAction inAction);
     void RemoveDialogRelatedData(Dialog& inDialog);
     void NotiyPriorDialogWithData(const DialogInteractionData& inData);
 
-    /// Holds the queue back until the callback that it returns is called.
-    Callback BeginAnimation(Dialog& inDialog, Callback inCompleteCallback);
     bool CanShowPriorityBasedDialog() const;
     void ShowPriorityBasedDialog();
 
@@ -115,13 +108,18 @@ private:
     std::optional<DialogDataHolder> mDialogData;
     Handle<CanvasReferenceHolder> mCanvasHolderScript;
     std::map<std::uint32_t, Handle<Dialog>> mPooledDialog;
-    std::vector<Handle<Dialog>> mDialogInViewStack;              // bottom first
-    std::multimap<std::uint32_t, Showing> mDialogPriorityQueue;  // equals keep their order
+    std::vector<Handle<Dialog>> mDialogInViewStack;                     // bottom first
+    std::multimap<std::uint32_t, Handle<Dialog>> mDialogPriorityQueue;  // equals keep their order
+    // What each dialog was asked for with; a queued dialog asked for again shows the newer data.
+    std::map<const Dialog*, std::any> mDialogTable;
     // Set when a dialog is shown, cleared when a close leaves no dialog; a show that first closes every other dialog
     // thus leaves it clear while its own dialog is up, and then a queued one may come over that dialog when its
     // priority is above 0. Dialogs that went with their scene count as closed.
     bool mDialogViewStatus = false;
-    Handle<Dialog> mAnimatedDialog;  // while it arrives or leaves
+    // The dialog whose entry or exit animation runs. A dialog that is destroyed on the way stops its tweens and never
+    // completes, so a flag would hold the queue back for good; the handle reads empty instead.
+    Handle<Dialog> mEntryAnimationStatus;
+    Handle<Dialog> mExitAnimationStatus;
 };
 
 }  // namespace wb::game

@@ -123,7 +123,6 @@ void KSHomeDialog::OnEntryAnimationComplete() {
 }
 
 void KSHomeDialog::OnExitAnimationStart() {
-    StopRoutine(kNetworkRoutine);
     mWinnerDetails->DisableBannerScroll();
     platform::Host().OnStartGameEvent.RemoveAll(this);
     Dialog::OnExitAnimationStart();

@@ -15,21 +15,26 @@ void Alert::SetUpAlert(const std::string& inAlertName, AlertManager& inManager) 
     m_ExitAnimationType = database.GetExitAnimationType(m_AlertID);
 }
 
-void Alert::ShowAlert() {
-    m_Manager->PerformEntryAnimation(*this, m_EntryAnimationType, Guard(this, &Alert::OnAlertEntryAnimStarted),
+void Alert::PerformEntryAnimation(std::uint32_t type) {
+    m_Manager->PerformEntryAnimation(*this, type, Guard(this, &Alert::OnAlertEntryAnimStarted),
                                      Guard(this, &Alert::OnAlertEntryAnimCompleted));
+}
+
+void Alert::PerformExitAnimation(std::uint32_t type) {
+    m_Manager->PerformExitAnimation(*this, type, Guard(this, &Alert::OnAlertExitAnimStarted),
+                                    Guard(this, &Alert::OnAlertExitAnimCompleted));
 }
 
 void Alert::CloseAlert(AlertCloseStatus inCloseStatus) {
     const bool isAnswer = inCloseStatus == AlertCloseStatus::eAccepted || inCloseStatus == AlertCloseStatus::eDeclined;
     m_AlertCloseStatus = isAnswer ? inCloseStatus : AlertCloseStatus::eNotSpecified;
     UpdateAlertInteraction(false);  // or a second tap during the animation would answer twice
-    m_Manager->PerformExitAnimation(*this, m_ExitAnimationType, Guard(this, &Alert::OnAlertExitAnimStarted),
-                                    Guard(this, &Alert::OnAlertExitAnimCompleted));
+    PerformExitAnimation(m_ExitAnimationType);
 }
 
 void Alert::OnAlertExitAnimCompleted() {
     AlertCanvas().SetEnabled(false);
+    UpdateAlertInteraction(false);
     switch (m_AlertCloseStatus) {
         case AlertCloseStatus::eAccepted: OnAccept(); break;
         case AlertCloseStatus::eDeclined: OnDecline(); break;

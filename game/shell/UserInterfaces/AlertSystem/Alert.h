@@ -22,7 +22,13 @@ public:
     /// Plays the exit animation, and then one of `OnAccept`, `OnDecline` and `OnCloseStatusNotSpecified`.
     virtual void CloseAlert(AlertCloseStatus inCloseStatus);
 
+    /// Starts the entry or the exit animation of that type.
+    void ShowAlert() { PerformEntryAnimation(m_EntryAnimationType); }
+    void PerformEntryAnimation(std::uint32_t type);
+    void PerformExitAnimation(std::uint32_t type);
+
     AlertState State() const { return m_AlertState; }
+    void SetState(AlertState inState) { m_AlertState = inState; }
     AlertCloseStatus CloseStatus() const { return m_AlertCloseStatus; }
     std::uint32_t AlertID() const { return m_AlertID; }
     ui::Canvas& AlertCanvas() const { return GetCanvas(); }
@@ -44,7 +50,6 @@ private:
     friend class AlertManager;
 
     void SetUpAlert(const std::string& inAlertName, AlertManager& inManager);
-    void ShowAlert();
 
     Handle<AlertManager> m_Manager;
     std::string m_AlertName;

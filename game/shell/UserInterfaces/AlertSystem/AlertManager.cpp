@@ -46,7 +46,7 @@ void AlertManager::Show(const std::string& inAlertName, AlertPreDisplayAction in
     alert->SetUpAlert(inAlertName, *this);
     alert->AlertCanvas().SetEnabled(false);
     alert->Owner().SetActive(true);
-    alert->m_AlertState = AlertState::eActive;
+    alert->SetState(AlertState::eActive);
     StartRoutine(DisplayAlert(alert, inPreDisplayAction, std::move(inData)));
 }
 
@@ -55,6 +55,10 @@ Alert* AlertManager::GetAlertFromPool(const std::string& inAlertName) {
     for (auto each = m_AlertPool.rbegin(); each != m_AlertPool.rend(); ++each) {
         Alert* alert = *each;
         if (alert && alert->m_AlertName == inAlertName && alert->State() == AlertState::eClosed) return alert;
+    }
+    if (!m_AlertCanvas) {
+        log::Error("Could not find Alert canvas");
+        return nullptr;
     }
     const Template source = LoadAlert(inAlertName);
     Object* copy = source && source.Exists() ? &source.Instantiate(m_AlertCanvas) : nullptr;
@@ -73,6 +77,8 @@ Routine AlertManager::DisplayAlert(Handle<Alert> inAlert, AlertPreDisplayAction 
     if (!inAlert) co_return;
     PerformPreDisplayAction(inPreDisplayAction);
 
+    while (!IsAlertAnimationCompleted()) co_await NextFrame();
+    if (!inAlert) co_return;
     m_AlertInViewStack.push_back(inAlert);
     inAlert->UpdateAlertInteraction(true);
     inAlert->Owner().MoveToLast();
@@ -113,6 +119,7 @@ void AlertManager::PerformExitAnimation(Alert& inAlert, std::uint32_t inType, Ca
 // It need not be the top one: its result may have shown another already.
 void AlertManager::CloseAlert(Alert& inAlert) {
     if (std::erase(m_AlertInViewStack, &inAlert) == 0) return;
+    m_AlertCloseInProgress = true;
     inAlert.AlertCanvas().SetEnabled(false);
     if (Alert* top = CurrentAlert()) top->UpdateAlertInteraction(true);
 
@@ -123,7 +130,8 @@ void AlertManager::CloseAlert(Alert& inAlert) {
         if (isSpare) pooled->Owner().Destroy();
         return isSpare || !pooled;
     });
-    inAlert.m_AlertState = AlertState::eClosed;
+    inAlert.SetState(AlertState::eClosed);
+    m_AlertCloseInProgress = false;
 }
 
 }  // namespace wb::game

@@ -48,7 +48,9 @@ public:
 
     /// The one on top, or null.
     Alert* CurrentAlert() const { return m_AlertInViewStack.empty() ? nullptr : m_AlertInViewStack.back().Get(); }
-    bool IsAlertAnimationCompleted() const { return !m_EntryAnimationStatus && !m_ExitAnimationStatus; }
+    bool IsAlertAnimationCompleted() const {
+        return !m_EntryAnimationStatus && !m_ExitAnimationStatus && !m_AlertCloseInProgress;
+    }
 
 protected:
     void OnCreated() override;
@@ -79,6 +81,7 @@ private:
     AlertDataHolder m_AlertDataHolder;
     bool m_EntryAnimationStatus = false;
     bool m_ExitAnimationStatus = false;
+    bool m_AlertCloseInProgress = false;
 };
 
 }  // namespace wb::game

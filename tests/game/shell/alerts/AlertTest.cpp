@@ -97,6 +97,15 @@ TEST_F(Alerts, WaitForTheAnimationUnderWay) {
     EXPECT_EQ(TopText(), "second");
 }
 
+TEST_F(Alerts, AnUnknownCloseStatusClosesAsNotSpecified) {
+    manager->ShowAlert<SampleAlert>(eNone, "question");
+    SampleAlert& alert = Top();
+    alert.CloseAlert(static_cast<AlertCloseStatus>(5));
+    EXPECT_EQ(alert.CloseStatus(), AlertCloseStatus::eNotSpecified);
+    EXPECT_EQ(alert.State(), AlertState::eClosed);
+    EXPECT_EQ(manager->CurrentAlert(), nullptr);
+}
+
 TEST_F(Alerts, OneWithoutATemplateIsLoggedAndDropped) {
     manager->ShowAlert<MissingAlert>();
     EXPECT_TRUE(Logged("Could not find Alert prefab"));

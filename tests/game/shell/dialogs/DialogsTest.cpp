@@ -13,8 +13,12 @@ using enum CloseDialogType;
 class Question : public Dialog {
 public:
     void OnDialogAboveClosed(const DialogInteractionData& inData) override { heard.push_back(inData); }
+    void UpdateDetails(const std::any& inData) override {
+        given.push_back(inData.has_value() ? std::any_cast<int>(inData) : 0);
+    }
 
     std::vector<DialogInteractionData> heard;
+    std::vector<int> given;
 
 private:
     std::string ViewName() const override { return "ExitDialog"; }
@@ -135,6 +139,21 @@ TEST_F(Dialogs, QueuedDialogsWaitForAFreeScreenAndComeByPriority) {
         EXPECT_EQ(Current(), expected);
         dialogs->CloseDialog(eCloseCurrentDialog);
     }
+}
+
+// A dialog keeps the data of its latest request: one queued twice shows the newer data, and no older one after it.
+TEST_F(Dialogs, AQueuedDialogShowsWithItsLatestData) {
+    dialogs->ShowDialog<Kept>(1);
+    dialogs->ShowDialog<Idle>(2);
+    dialogs->ShowDialog<Idle>(3);
+    dialogs->CloseDialog(eCloseCurrentDialog);
+    Frames(2);
+    ASSERT_EQ(Current(), "Idle");
+    Idle& shown = static_cast<Idle&>(*dialogs->CurrentDialog());
+    EXPECT_THAT(shown.given, testing::ElementsAre(3));
+    dialogs->CloseDialog(eCloseCurrentDialog);
+    Frames(2);
+    EXPECT_EQ(Current(), "");
 }
 
 TEST_F(Dialogs, AQueuedDialogComesOverOneThatClosedAllOthersOnItsWay) {
