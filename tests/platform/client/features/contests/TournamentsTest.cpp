@@ -1,6 +1,6 @@
 #include "engine/text/Text.h"
-#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/ServerClock.h"
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/features/ContestClient.h"
