@@ -105,7 +105,7 @@ TEST_F(Challenges, EachRequestWritesOnlyWhatItSets) {
          R"({"id":"duel-5","rid":"c1","c_rid":"r1",)" + both + "}"},
         {[&] { Client().GetMutalChallengePlayedDetails(rival, {}); }, eMutualChallengePlayedDetails,
          R"({"friend_id":"$rival","account_id":"$me"})"},
-        {[] { Client().GetP2PChallengers({}); }, eGetP2PChallengers, R"({"account_id":"$me","game_id":"$game"})"},
+        {[] { Client().GetP2PChallengers({}); }, eGetP2PChallengers, "{" + both + "}"},
         {[] { Client().GetRoomIDForSynchronousMatch("duel-5", e1v1, {}); }, eGetRoomIdForSynchronous,
          R"({"account_id":"$me","game_id":"$game","id":"duel-5","type":1})"},
         {[&] { Client().MakeSynchronousMatch(rival, "r1", "duel-5", true, eBattleZone1v1, {}); }, eSynchronousMatch,
