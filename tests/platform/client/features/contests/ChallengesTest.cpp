@@ -243,9 +243,8 @@ TEST_F(Challenges, HeldThenCachedTemplatesAreAnnouncedAndOnlyTheRestAsked) {
     Settle();  // held again; "duel-25" is only in the file left by the last run
 
     std::vector<std::string> announced;
-    store.OnChallengeStaticDetailUpdate.Add(&Manager(), [&](const ChallengeDetails& each) {
-        announced.push_back(each.ChallengeTemplateID());
-    });
+    store.OnChallengeStaticDetailUpdate.Add(
+        &Manager(), [&](const ChallengeDetails& each) { announced.push_back(each.ChallengeTemplateID()); });
     server.ClearReceived();
     for (int call = 0; call < 2; ++call) store.GetChallengesStaticDetails({"duel-5", "duel-25", "duel-10"});
     EXPECT_EQ(announced, (std::vector<std::string>{"duel-5", "duel-25", "duel-5", "duel-25"}));
