@@ -219,7 +219,8 @@ void ChallengesClient::GetMutalChallengePlayedDetails(const std::string& inOppon
 }
 
 void ChallengesClient::GetP2PChallengers(Reply<P2PChallengersResponse> inCallback) {
-    mQueue.Send(eGetP2PChallengers, PlayerAndGame(), std::move(inCallback));
+    mQueue.Send(eGetP2PChallengers, ChallengesClientRequest{.mGameId = GameId(), .mAccountId = AccountId()},
+                std::move(inCallback));
 }
 
 void ChallengesClient::MakeSynchronousMatch(const std::string& inOpponentId, const std::string& inRoomId,

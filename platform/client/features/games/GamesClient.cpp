@@ -39,7 +39,12 @@ void GamesClient::GetAllGamesGameDetails(Reply<AdvanceGameDetailsServerInfo> inC
     mQueue.Send<AdvanceGameDetailsServerInfo>(
         ServerMessageType::eGetAllGamesDetails, body,
         [this, inCallback](RequestStatus status, const AdvanceGameDetailsServerInfo* reply) {
-            inCallback(status, status == RequestStatus::eSuccess ? &mCatalogue : reply);
+            if (status != RequestStatus::eSuccess || !inCallback) return inCallback(status, reply);
+            // The hook has just brought the held catalogue up to date; an unchanged reply carries no details.
+            AdvanceGameDetailsServerInfo held;
+            held.mStatusCode = ServerStatusCode::eOk;
+            held.SetGameViewOrderAndAllGamesDetail(GamesViewOrder(), AllGamesDetails());
+            inCallback(status, &held);
         });
 }
 

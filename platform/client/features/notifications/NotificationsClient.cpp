@@ -34,7 +34,7 @@ void NotificationsClient::Subscribe() {
 
 void NotificationsClient::_OnPushNotificationTokenReceived(const PushNotificationTokenEventArgs& inArgs) {
     OnPushDeviceTokenReceived.Raise(inArgs);
-    if (inArgs.TOKEN.empty()) log::Info("Can't set Token because it is empty");
+    if (inArgs.TOKEN.empty()) log::Info("Can't set Token because it is {}", inArgs.TOKEN);
 }
 
 void NotificationsClient::QueueLocalNotificationsForTournament(

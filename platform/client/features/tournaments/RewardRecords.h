@@ -59,6 +59,8 @@ public:
         return *mRows;
     }
     bool IsSharedWith(const SharedRewardTable& inOther) const { return mRows && mRows == inOther.mRows; }
+    /// No table at all, which is not an empty one.
+    bool IsNull() const { return !mRows; }
 
     operator const RewardTable&() const { return Rows(); }
     RewardTable::const_iterator begin() const { return Rows().begin(); }
@@ -92,11 +94,13 @@ struct TournamentCombinedRewardDistribution {
 
 }  // namespace wb::platform
 
-/// Read into a table of its own, written as the plain list.
+/// Read into a table of its own, written as the plain list; no table is left out.
 template <>
 struct wb::json::Converter<wb::platform::SharedRewardTable> {
     static void Read(const Value& from, wb::platform::SharedRewardTable& into) {
         into = wb::platform::SharedRewardTable(FromValue<wb::platform::RewardTable>(from));
     }
-    static Value Write(const wb::platform::SharedRewardTable& from) { return ToValue(from.Rows()); }
+    static Value Write(const wb::platform::SharedRewardTable& from) {
+        return from.IsNull() ? Value() : ToValue(from.Rows());
+    }
 };

@@ -166,7 +166,7 @@ RewardTable TournamentBasicDetails::GetDistributionPercentageInfo() const {
 }
 
 int TournamentBasicDetails::GetNumberOfStagesForTournament(std::int64_t inParticipants) const {
-    const Row* row = FirstContaining(mStageInfo, inParticipants);
+    const Row* row = FirstContaining(mStageInfo.Rows(), inParticipants);
     return row ? Truncate<int>(row->mCount) : 0;
 }
 

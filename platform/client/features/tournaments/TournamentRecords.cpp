@@ -7,9 +7,10 @@
 namespace wb::platform {
 namespace {
 
-const RewardTable& SortByFirstRank(RewardTable& ioTable) {
-    std::ranges::stable_sort(ioTable, {}, &TournamentRewardDistribution::mMinRange);
-    return ioTable;
+/// A missing table stays missing.
+const RewardTable& SortByFirstRank(const SharedRewardTable& ioTable) {
+    if (!ioTable.IsNull()) std::ranges::stable_sort(ioTable.Edit(), {}, &TournamentRewardDistribution::mMinRange);
+    return ioTable.Rows();
 }
 
 }  // namespace
@@ -36,18 +37,49 @@ TournamentBasicDetails::TournamentBasicDetails(const TournamentHistoryDetail& in
     SpecialRewardDistribution();
 }
 
+// The joined record's own key order, which is not that of the static details.
 void TournamentBasicDetails::Fields(json::Visitor& field) {
-    TournamentStaticDetails::Fields(field);
+    field("w_per", mWinningPercentage);
+    field("t_fee", mTableFees);
+    field("p_reward", mStageInfo);
+    field("id", mId);
+    field("pattern_id", mPatternId, -1);
+    field("bonus_cash", mMaxBonusCash);
+    field("is_special", mIsSpecial);
+    field("name", mName);
+    field("desc", mDescription);
+    field("start", mStartTimeStamp);
+    field("dur", mDuration);
+    field("deadline", mDeadline);
+    field("m_cnt", mTotalParticipatesCount);
+    field("p_cnt", mCurrentParticipatesCount);
+    field("l_cnt", mMinimimParticipantCount);
+    field("reward", mRewardDistribution);
+    field("s_reward", mSpecialRewardDistribution);
+    field("entry_type", mFeeType);
+    field("type", mTournamentType);
+    field("game", mGameId);
+    field("entry", mFeesCount);
+    field("registered", mRegistered);
     field("rewarded", mRewarded);
     field("refund", mRefund);
+    field("reg_threshold", mTrnRegistrationThreshold, 3600);
+    field("end_threshold", mTrnEndThreshold, 3600);
+    field("clone", mClonedTournment);
+    field("targeted", mTargetted);
+    field("cat", mCategory);
+    field("label", mLabelString);
+    field("tickets", mTicketCredit);
+    field("t_type", mEntryTicketType);
+    field("t_cnt", mEntryTicketCount);
 }
 
 const RewardTable& TournamentBasicDetails::RewardDistribution() const {
-    return SortByFirstRank(mRewardDistribution.Edit());
+    return SortByFirstRank(mRewardDistribution);
 }
 
 const RewardTable& TournamentBasicDetails::SpecialRewardDistribution() const {
-    return SortByFirstRank(mSpecialRewardDistribution.Edit());
+    return SortByFirstRank(mSpecialRewardDistribution);
 }
 
 TournamentHistoryDetail::TournamentHistoryDetail(std::int64_t inRank, const TournamentBasicDetails& inTournament,

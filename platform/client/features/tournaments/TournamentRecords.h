@@ -38,7 +38,7 @@ struct TournamentStaticDetails {
     float mEntryTicketCount = 0;
     float mWinningPercentage = 0;  // pooled: of the participants
     float mTableFees = 0;          // pooled: percentage of the entry money kept back
-    RewardTable mStageInfo;        // pooled: ranges of participant counts, each with its number of stages
+    SharedRewardTable mStageInfo;  // pooled: ranges of participant counts, each with its number of stages
     std::string mId;
     double mMaxBonusCash = 0;  // how much of the fee bonus cash may pay
     bool mClonedTournment = false;

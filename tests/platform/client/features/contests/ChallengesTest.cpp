@@ -105,7 +105,7 @@ TEST_F(Challenges, EachRequestWritesOnlyWhatItSets) {
          R"({"id":"duel-5","rid":"c1","c_rid":"r1",)" + both + "}"},
         {[&] { Client().GetMutalChallengePlayedDetails(rival, {}); }, eMutualChallengePlayedDetails,
          R"({"friend_id":"$rival","account_id":"$me"})"},
-        {[] { Client().GetP2PChallengers({}); }, eGetP2PChallengers, R"({"account_id":"$me","game_id":"$game"})"},
+        {[] { Client().GetP2PChallengers({}); }, eGetP2PChallengers, "{" + both + "}"},
         {[] { Client().GetRoomIDForSynchronousMatch("duel-5", e1v1, {}); }, eGetRoomIdForSynchronous,
          R"({"account_id":"$me","game_id":"$game","id":"duel-5","type":1})"},
         {[&] { Client().MakeSynchronousMatch(rival, "r1", "duel-5", true, eBattleZone1v1, {}); }, eSynchronousMatch,
@@ -229,6 +229,39 @@ TEST_F(Challenges, TemplatesAskedForInAnotherOrderShareOneRequestThatGoesSorted)
     Settle();
     ASSERT_EQ(server.Received(eGetChallengeDetail).size(), 1u);
     EXPECT_EQ(LastBody(eGetChallengeDetail)["c_ids"], Value::List({"duel-10", "duel-5"}));
+}
+
+TEST_F(Challenges, HeldThenCachedTemplatesAreAnnouncedAndOnlyTheRestAsked) {
+    server.ChangeSettings(json::Parse(R"({"cache_chng_enabled": true})"));
+    Manager().Config().UpdateSettings();
+    Settle();
+    Manager().ChallengeTemplates().GetChallengesStaticDetails({"duel-5", "duel-25"});
+    Settle();
+    Restart();
+    ChallengeTemplateStore& store = Manager().ChallengeTemplates();
+    store.GetChallengesStaticDetails({"duel-5"});
+    Settle();  // held again; "duel-25" is only in the file left by the last run
+
+    std::vector<std::string> announced;
+    store.OnChallengeStaticDetailUpdate.Add(
+        &Manager(), [&](const ChallengeDetails& each) { announced.push_back(each.ChallengeTemplateID()); });
+    server.ClearReceived();
+    for (int call = 0; call < 2; ++call) store.GetChallengesStaticDetails({"duel-5", "duel-25", "duel-10"});
+    EXPECT_EQ(announced, (std::vector<std::string>{"duel-5", "duel-25", "duel-5", "duel-25"}));
+    const auto queued = Queue().QueuedBodies<ChallengeDetailRequest>(eGetChallengeDetail);
+    ASSERT_EQ(queued.size(), 1u);
+    // Compared with the second call's twin, the queued list was left sorted.
+    EXPECT_EQ(queued.front().mChallengeIDs, (std::vector<std::string>{"duel-10", "duel-25"}));
+    Settle();
+    EXPECT_EQ(server.Received(eGetChallengeDetail).size(), 1u);
+}
+
+TEST_F(Challenges, ATemplateIsReplacedOnlyByOneOfTheSameGame) {
+    ChallengeTemplateStore& store = Manager().ChallengeTemplates();
+    store.StoreChallengesStaticDetails({.mName = "first", .mGameID = "g", .mTemplateID = "t"});
+    store.StoreChallengesStaticDetails({.mName = "other game", .mGameID = "h", .mTemplateID = "t"});
+    store.StoreChallengesStaticDetails({.mName = "second", .mGameID = "g", .mTemplateID = "t"});
+    EXPECT_EQ(store.GetChallengeStaticDetails("t")->ChallengeName(), "other game");
 }
 
 TEST_F(Challenges, OnlyOneContestIsActive) {

@@ -23,6 +23,8 @@ TEST_F(Games, TheCatalogueOutlastsTheRunAndAnUnchangedReply) {
     EXPECT_TRUE(LastBody(eGetAllGamesDetails).Contains("checksum"));
     ASSERT_TRUE(catalogue.IsOk());
     EXPECT_EQ(catalogue->AdvanceDetails().at(0).GameOrientation(), 3);
+    EXPECT_EQ(catalogue->GamesViewOrder(), Manager().Games().GamesViewOrder());
+    EXPECT_TRUE(catalogue->AllGamesChecksum().empty()) << "the answer is the held list, not the reply";
 }
 
 TEST_F(Games, ThePlayersRequestsWaitForASignIn) {

@@ -138,6 +138,30 @@ TEST(Prizes, AJoinedRecordOrdersTheTablesOfTheDetailsItWasJoinedFrom) {
     EXPECT_EQ(held.RewardDistribution().front().MinRange(), 1);
 }
 
+TEST(TournamentRecords, AHistoryRowPlaysAgainAsEntered) {
+    const auto row = json::Deserialize<TournamentHistoryDetail>(R"({"id": "t9", "name": "Sprint", "start": 1000,
+        "dur": 600, "deadline": 60, "bonus_cash": 5, "is_special": true, "label": "HOT", "l_cnt": 3, "m_cnt": 20,
+        "p_cnt": 7, "pattern_id": 0, "rewarded": true, "refund": true, "rank": 2, "score": 40,
+        "reward": [{"min": 3, "max": 5, "type": 4, "count": 1}, {"min": 1, "max": 2, "type": 4, "count": 9}]})");
+    const TournamentBasicDetails again(row);
+    EXPECT_TRUE(again.Registered());
+    EXPECT_TRUE(again.Rewarded());
+    EXPECT_TRUE(again.Refund());
+    EXPECT_EQ(again.RegisterationDeadline(), 0);
+    EXPECT_EQ(again.BonusCashLimit(), 0);
+    EXPECT_FALSE(again.SpecialTournament());
+    EXPECT_EQ(again.FlashLabelText(), "");
+    EXPECT_EQ(again.MinimumParticipantCount(), 0);
+    EXPECT_EQ(again.PatternId(), 0);
+    EXPECT_EQ(row.TournamentBasicDetails::RewardDistribution().front().MinRange(), 1) << "the row's table is sorted";
+
+    // The joined record writes its keys in its own order; a pattern of 0 is written, thresholds of 3600 are not.
+    EXPECT_EQ(json::Serialize(again),
+              R"({"id":"t9","pattern_id":0,"name":"Sprint","start":1000,"dur":600,"m_cnt":20,"p_cnt":7,)"
+              R"("reward":[{"max":2,"min":1,"count":9,"type":4},{"max":5,"min":3,"count":1,"type":4}],)"
+              R"("registered":true,"rewarded":true,"refund":true})");
+}
+
 class Pooled : public testing::Test {
 protected:
     PooledPrizes At(int participants, std::vector<RankDistrubution> shares) const {
@@ -165,9 +189,9 @@ TEST_F(Pooled, MatchesTablesWorkedOutByHand) {
 TEST_F(Pooled, SurvivesTablesThatDoNotMatch) {
     EXPECT_EQ(PooledPrizes(mTournament, 10, {}).PercentageOfWinners(), 0);
     EXPECT_EQ(At(0, {{1, 1}}).PercentageOfWinners(), 0);
-    mTournament.mStageInfo = {{.mMaxRange = 100, .mMinRange = 1, .mCount = 9}};
+    mTournament.mStageInfo = RewardTable{{.mMaxRange = 100, .mMinRange = 1, .mCount = 9}};
     EXPECT_EQ(Table(At(10, {{1, 1}}).Stages()), "1-5:18");
-    mTournament.mStageInfo = {{.mMaxRange = 100, .mMinRange = 1, .mCount = 3.9}};
+    mTournament.mStageInfo = RewardTable{{.mMaxRange = 100, .mMinRange = 1, .mCount = 3.9}};
     EXPECT_EQ(mTournament.GetNumberOfStagesForTournament(10), 3);
 }
 

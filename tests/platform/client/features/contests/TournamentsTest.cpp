@@ -1,4 +1,5 @@
 #include "engine/text/Text.h"
+#include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/core/config/ConfigClient.h"
@@ -140,6 +141,13 @@ TEST_F(Tournaments, TheWholeHistoryNamesNoTournaments) {
     Settle();
     EXPECT_EQ(LastBody(eGetTournamentHistoryDetail)["t_ids"], json::Value::List({"t7"}));
     EXPECT_EQ(server.Received(eGetPlayerBalanceData).size(), 2u) << "each asks for the balance as well";
+}
+
+TEST_F(Tournaments, TimesCountFromTheStartInLocalTime) {
+    const auto history = json::Deserialize<TournamentHistoryDetail>(R"({"start": 1000, "dur": 600, "deadline": 60})");
+    EXPECT_EQ(history.GetRemainingTime(LocalTime(1601)).TotalSeconds(), -1) << "one second after the end";
+    EXPECT_EQ(history.RegistrationEndDate(), LocalTime(1540));
+    EXPECT_EQ(history.GetTimeTillStart(LocalTime(990)).TotalSeconds(), 10);
 }
 
 TEST(LeaderboardRow, IsWrittenFakeFirstAndNeverShowsTheOfficialBadge) {

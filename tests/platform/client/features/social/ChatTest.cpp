@@ -65,8 +65,18 @@ TEST_F(Chat, EachRequestWritesOnlyWhatItSets) {
              Personal().GetPersonalThreadMessagesForID(room, {"m1", "m2"}, {});
          },
          eGetThreadMessagesForID, "{" + both + R"(,"rid":"$room","r_type":3,"direct":true,"msg_ids":["m1","m2"]})"},
+        // A card goes without text; the sender is named only inside "from", the receiver as the caller gave it.
+        {[&] {
+             Personal().SendPersonalMessageForThread(room, "", ChatRoomType::ePersonalChatRoom,
+                                                     ChatMessageType::eSendChallenge, ravi,
+                                                     "https://pics.example/r.jpg", "Ravi", true, "c1", "r9", {});
+         },
+         eSendMessagesForThreads,
+         R"({"game_id":"$game","rid":"$room","r_type":3,"type":4,"from":{"account_id":"$me","name":"Asha"},)"
+         R"("to":{"account_id":"$ravi","pic_url":"https://pics.example/r.jpg","pro":true,"name":"Ravi"},)"
+         R"("challenge_id":"c1","challenge_rid":"r9"})"},
     };
-    ExpectBodies(cases, me, {{"$room", room}});
+    ExpectBodies(cases, me, {{"$room", room}, {"$ravi", ravi}});
 }
 
 TEST_F(Chat, TheGlobalRoomIsReadWrittenAndTidied) {

@@ -1,3 +1,4 @@
+#include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/social/ContactsClient.h"
 #include "platform/client/features/social/FriendsClient.h"
@@ -167,7 +168,20 @@ TEST_F(Friends, LikesBlocksAndReportsReachTheProfile) {
 TEST_F(Friends, EachInteractionWritesOnlyItsOwnFlag) {
     PlayersClient& players = Manager().Players();
     const std::string with = R"("account_id":")" + me + R"(","friend_id":")" + ravi + R"(","name":"Asha")";
+    // The request goes to the id given, whoever the profile shows; a nameless player goes by the platform's name.
+    FriendProfileInfo shown;
+    shown.mTempName = "Player 7";
+    shown.mProfilePicUrl = "https://pics.example/7.jpg";
+    shown.mProfilePicHash = "h7";
+    shown.mProVersionUser = true;
+    server.Query(fmt::format("UPDATE accounts SET official = 1, pic_hash = 'h1' WHERE id = '{}'", me));
+    Manager().Profile().UpdatePlayerProfileInfo();
+    Settle();
     const std::vector<RequestCase> cases = {
+        {[&] { players.SendRequestToAddFriend(shown, ravi, {}); }, eAddFriend,
+         R"({"account_id":")" + me + R"(","id_to":")" + ravi +
+             R"(","pic_url_to":"https://pics.example/7.jpg","pic_hash_to":"h7","pic_hash_from":"h1",)"
+             R"("name_from":"Asha","name_to":"Player 7","pro_to":true,"official_from":true})"},
         {[&] { players.LikeFriend(ravi, {}); }, eLikeUnlikeFriend, "{" + with + R"(,"is_like":true})"},
         {[&] { players.UnlikeFriend(ravi, {}); }, eLikeUnlikeFriend, "{" + with + "}"},
         {[&] { players.BlockPlayer(ravi, {}); }, eBlockPlayer, "{" + with + R"(,"is_block":true})"},
