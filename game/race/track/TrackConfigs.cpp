@@ -1,6 +1,10 @@
 #include "game/race/track/TrackConfigs.h"
 
+#include <algorithm>
+
 #include "engine/core/RunLocal.h"
+#include "engine/log/Log.h"
+#include "game/race/track/ChunkTypes.h"
 #include "game/shell/KSGameConstants.h"
 
 namespace wb::game {
@@ -22,10 +26,13 @@ KSTrackSequenceInfoManager& KSTrackSequenceInfoManager::SharedInstance() {
     return *s_instance;
 }
 
-// An entry that names no chunk is kept: the chunk manager warns and places nothing when it comes to it.
 void KSTrackSequenceInfoManager::LoadPatternDetailsInfo() {
     using Sequence = std::vector<int>;
-    m_PatternSeqInfo = ReadAndFollow<Sequence>(KSGameConstants::kTrackSequenceConfigName, this).value_or(Sequence());
+    Sequence sequence = ReadAndFollow<Sequence>(KSGameConstants::kTrackSequenceConfigName, this).value_or(Sequence());
+    if (const auto bad = std::ranges::find_if_not(sequence, IsChunkIndex); bad != sequence.end()) {
+        return log::Warning("The track sequence is refused: there is no chunk {}", *bad);
+    }
+    m_PatternSeqInfo = std::move(sequence);
 }
 
 int KSTrackSequenceInfoManager::GetChunkIndexForTrackNumber(int trackCount) const {

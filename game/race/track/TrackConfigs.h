@@ -19,6 +19,7 @@ public:
     int GetChunkIndexForTrackNumber(int trackCount) const;
     const std::vector<int>& GetPatternGenerationSequence() const { return m_PatternSeqInfo; }
 
+    /// A sequence that names a chunk which does not exist is refused, and the one held stays.
     void OnConfigUpdated(const std::string&) override { LoadPatternDetailsInfo(); }
 
 private:

@@ -20,29 +20,14 @@ std::vector<std::string> PlacedNames(const CChunkManager& track) {
     return names;
 }
 
-TEST_F(TrackConfigs, TheSequenceRepeatsAndIsZeroWithoutOne) {
+TEST_F(TrackConfigs, ASequenceWithAnUnknownChunkIsRefused) {
     const auto& sequence = KSTrackSequenceInfoManager::SharedInstance();
     Receive("track_sequence", "[2, 5, 0]");
-    std::vector<int> indices;
-    for (int track = 0; track < 6; ++track) indices.push_back(sequence.GetChunkIndexForTrackNumber(track));
-    EXPECT_THAT(indices, ElementsAre(2, 5, 0, 2, 5, 0));
+    for (const char* bad : {"[1, 12]", "[-1]"}) Receive("track_sequence", bad);
+    EXPECT_EQ(sequence.GetChunkIndexForTrackNumber(4), 5);
 
-    for (const char* none : {"{}", "[]"}) {
-        Receive("track_sequence", none);
-        EXPECT_EQ(sequence.GetChunkIndexForTrackNumber(4), 0) << none;
-    }
-}
-
-// The track stops growing at an entry that names no chunk, and asks for the same entry again.
-TEST_F(ChunkManager, AnEntryThatNamesNoChunkPlacesNothing) {
-    CChunkManager& track = LayTrack();
-    for (const auto& [config, bad] : std::map<std::string, std::string>{{"[3, 12, 5]", "12"}, {"[3, -1]", "-1"}}) {
-        Receive("track_sequence", config);
-        track.ResetComponent();
-        EXPECT_TRUE(Logged("LoadNextChunk Error! chunkType not found at index " + bad)) << config;
-        EXPECT_THAT(PlacedNames(track), ElementsAre("Lt_Plain")) << config;
-        EXPECT_FALSE(track.AddNextChunk()) << config;
-    }
+    Receive("track_sequence", "{}");
+    EXPECT_EQ(sequence.GetChunkIndexForTrackNumber(4), 0);
 }
 
 TEST_F(TrackConfigs, ThePatternResumesAtItsRepeatIndex) {
