@@ -240,13 +240,21 @@ Object* Object::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
+// A path that begins with '/' starts at the top of the tree, like "/Level/Door".
 Object* Object::FindByName(std::string_view path) {
+    const bool isFromTop = path.starts_with('/');
+    if (isFromTop) path.remove_prefix(1);
     const std::string_view name = TakeName(path);
     Object* match = nullptr;
-    const bool found = FirstActive(TopLevel(), [&](const Object& each) {
+    const auto matches = [&](const Object& each) {
         return each.mName == name && (match = each.Find(path)) && match->mActive;
-    });
-    return found ? match : nullptr;
+    };
+    if (isFromTop) {
+        const auto atTop =
+            std::ranges::find_if(TopLevel(), [&](const Object* each) { return each->IsActive() && matches(*each); });
+        return atTop != TopLevel().end() ? match : nullptr;
+    }
+    return FirstActive(TopLevel(), matches) ? match : nullptr;
 }
 
 Object* Object::FindByTag(std::string_view tag) {

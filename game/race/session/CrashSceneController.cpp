@@ -68,9 +68,8 @@ void CrashSceneController::OnStart() {
     mRigidBody = m_rider->Child(1).Child(0).Get<physics::Body>();
     m_PolicePatrolGO = Object::FindByName("PolicePatrol");
     if (!m_PolicePatrolGO) return;
-    // Paths from the top of the scene, like "/PolicePatrol/Tovin".
-    m_Tovin = Object::FindByName("PolicePatrol/Tovin");
-    m_Sedro = Object::FindByName("PolicePatrol/Sedro");
+    m_Tovin = Object::FindByName("/PolicePatrol/Tovin");
+    m_Sedro = Object::FindByName("/PolicePatrol/Sedro");
 }
 
 void CrashSceneController::OnCrash() {

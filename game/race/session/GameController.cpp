@@ -91,6 +91,10 @@ void GameController::OnDisabled() {
     CommonScreenHandler::OnCountdownFinish.Remove(this, &GameController::OnCountdownFinish);
 }
 
+void GameController::OnStart() {
+    m_sessionTime = 0;
+}
+
 void GameController::OnFrame() {
     if (!m_isGamePaused) m_sessionTime += Time::Delta();
     KSMainGameController::KeepLandscape();

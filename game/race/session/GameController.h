@@ -31,7 +31,7 @@ public:
     void PauseGame(bool pause);
     bool IsGamePaused() const { return m_isGamePaused; }
 
-    /// Seconds of game time that this run has lasted.
+    /// Seconds of game time that this run has lasted; kept beyond the race scene.
     float GetSessionTime() const { return m_sessionTime; }
 
     Object* GetCurrentJetSki() const { return m_currentJetski; }
@@ -44,6 +44,7 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDisabled() override;
 
@@ -57,7 +58,7 @@ private:
     Handle<HelicopterAttack> m_helicopterAttack;
     Handle<Object> m_currentJetski;
     int m_jetskiIndex = 0;
-    float m_sessionTime = 0;
+    static inline float m_sessionTime = 0;
     bool m_isGamePaused = false;
 };
 

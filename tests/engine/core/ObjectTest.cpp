@@ -112,6 +112,8 @@ TEST_F(Objects, NamesAndTagsSeeActiveObjectsAndPathsSeeAll) {
     Object& seat = Object::Create("Seat", &hull);
     seat.SetTag("Soft");
     EXPECT_EQ(Object::FindByName("Hull/Seat"), &seat);
+    EXPECT_EQ(Object::FindByName("/Boat/Hull/Seat"), &seat);
+    EXPECT_EQ(Object::FindByName("/Hull/Seat"), nullptr) << "a leading slash starts at the top";
     EXPECT_EQ(Object::FindByTag("Soft"), &seat);
 
     hull.SetActive(false);
