@@ -34,6 +34,18 @@ protected:
         return match.reply.value();
     }
 
+    /// Both templates are kept in a file by the last run; the next run holds only "duel-5" again.
+    void HoldOneTemplateAndCacheAnother() {
+        server.ChangeSettings(json::Parse(R"({"cache_chng_enabled": true})"));
+        Manager().Config().UpdateSettings();
+        Settle();
+        Manager().ChallengeTemplates().GetChallengesStaticDetails({"duel-5", "duel-25"});
+        Settle();
+        Restart();
+        Manager().ChallengeTemplates().GetChallengesStaticDetails({"duel-5"});
+        Settle();
+    }
+
     std::string player, rival;
 };
 
@@ -193,14 +205,7 @@ TEST_F(Challenges, HistoryPagesShareOneTemplateRequestAndAlwaysAnswer) {
 }
 
 TEST_F(Challenges, AHistoryPageAnswersAfterItsKnownTemplatesAreAnnouncedAndAsked) {
-    server.ChangeSettings(json::Parse(R"({"cache_chng_enabled": true})"));
-    Manager().Config().UpdateSettings();
-    Settle();
-    Manager().ChallengeTemplates().GetChallengesStaticDetails({"duel-5", "duel-25"});
-    Settle();
-    Restart();
-    Manager().ChallengeTemplates().GetChallengesStaticDetails({"duel-5"});
-    Settle();  // held again; "duel-25" is only in the file left by the last run
+    HoldOneTemplateAndCacheAnother();
 
     server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "count": 9, "history": [
         {"id": "duel-5", "rid": "a"}, {"id": "duel-25", "rid": "b"}, {"id": "duel-5", "rid": "c"}]})")),
@@ -232,15 +237,8 @@ TEST_F(Challenges, TemplatesAskedForInAnotherOrderShareOneRequestThatGoesSorted)
 }
 
 TEST_F(Challenges, HeldThenCachedTemplatesAreAnnouncedAndOnlyTheRestAsked) {
-    server.ChangeSettings(json::Parse(R"({"cache_chng_enabled": true})"));
-    Manager().Config().UpdateSettings();
-    Settle();
-    Manager().ChallengeTemplates().GetChallengesStaticDetails({"duel-5", "duel-25"});
-    Settle();
-    Restart();
+    HoldOneTemplateAndCacheAnother();
     ChallengeTemplateStore& store = Manager().ChallengeTemplates();
-    store.GetChallengesStaticDetails({"duel-5"});
-    Settle();  // held again; "duel-25" is only in the file left by the last run
 
     std::vector<std::string> announced;
     store.OnChallengeStaticDetailUpdate.Add(
