@@ -1,5 +1,8 @@
 #include "platform/device/bridges/AndroidPermissions.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/native/Bridge.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Text.h"
@@ -38,8 +41,10 @@ void AndroidPermissions::RequestPermission(const Names& inPermissions,
     self.isPermissionRequested = true;
 }
 
+// The phone answers with a 16-bit number; anything else is no answer, and the return to the foreground will look.
 void AndroidPermissions::OnRequestPermissionResults(const std::string& inText) {
-    if (const auto status = text::ParseInt(inText)) Answer(static_cast<PermissionStatus>(*status));
+    const auto status = text::ParseInt(inText);
+    if (status && std::in_range<std::int16_t>(*status)) Answer(static_cast<PermissionStatus>(*status));
 }
 
 void AndroidPermissions::OnForeground() {

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "engine/core/Loop.h"
 #include "platform/client/core/account/LoginClient.h"
 #include "platform/client/features/wallet/CashInHandlers.h"
 #include "platform/device/AndroidPlatformUtilities.h"
+#include "platform/device/bridges/AndroidPermissions.h"
 #include "platform/device/bridges/AndroidReadContactDetails.h"
 #include "tests/support/platform/PhoneTest.h"
 
@@ -77,6 +80,11 @@ TEST_F(Device, ARequestMadeInsideAnAnswerIsAnsweredToo) {
 
 TEST_F(Device, TheForegroundAnswersAPermissionThatThePhoneHasNot) {
     Ask(kContacts);
+    for (const char* unreadable : {"", "70000", "granted"}) {
+        native::Send(AndroidPermissions::kObjectName, "OnRequestPermissionResults", unreadable);
+    }
+    Frames(2);
+    EXPECT_THAT(answers, testing::IsEmpty());
     GoToBackground();
     ReturnToForeground();
     Choose("Allow");
@@ -208,7 +216,24 @@ class NoPlugins : public test::HeadlessTest {};
 
 TEST_F(NoPlugins, TheStubServesAndTheBridgesFailAtOnce) {
     IPlatformUtilities& stub = AddPlatformUtilities(Object::Create("Host"));
+    std::vector<std::string> heard;
+    stub.RequestPermission(
+        kContacts, [&](PermissionStatus status) { heard.push_back(fmt::format("{}", static_cast<int>(status))); });
+    stub.RequestPermissionToAccessContactDetails(
+        [&](PermissionStatus status) { heard.push_back(fmt::format("{}", static_cast<int>(status))); });
+    stub.GetUserContactDetails(
+        [&](bool success, const auto& contacts) { heard.push_back(fmt::format("{} {}", success, contacts.size())); });
+    stub.AddSMSListener(
+        [&](const std::string& message, bool success) { heard.push_back(fmt::format("'{}' {}", message, success)); });
+    stub.OpenNativeDateSelect([&](DateTime date) { heard.push_back(date.ToString("yyyy-MM-dd HH:mm")); });
+    stub.LaunchProfileImagePicker([&](auto&&...) { heard.push_back("picked"); });
+    stub.InitiateSelfKyc([&](auto&&) { heard.push_back("checked"); });
+    EXPECT_THAT(heard, ElementsAre("1", "1", "false 0", "'' false", "1993-03-13 00:00"));
     EXPECT_EQ(stub.GetPermissionStatus(kContacts), ePermissionGranted);
+    EXPECT_EQ(stub.GetDeepLinkData(), "");
+    EXPECT_FALSE(stub.IsAppInstalled("com.whatsapp"));
+    EXPECT_EQ(stub.GetNativeKeyboardSize(), 0);
+    EXPECT_EQ(stub.GetAndroidSecureUniqueId(), "");
 
     AndroidPlatformUtilities& bridged = Spawn<AndroidPlatformUtilities>();
     int failures = 0;
