@@ -100,6 +100,10 @@ TEST_F(Elements, ACoinShowsAheadAndComesBackToItsPlace) {
 
     MagnetMovement::m_targetTransform = rider;
     rider->Find("Magnet")->SetActive(true);
+    const float reach = glm::distance(coin.Position(), rider->Position());
+    Frames(1);
+    EXPECT_NEAR(glm::distance(coin.Position(), rider->Position()), reach - 45 * 0.02f, 1e-3f)
+        << "it moves in the frame in which the magnet reaches it";
     RunFor(1);
     EXPECT_LT(glm::distance(coin.Position(), rider->Position()), 1) << "it hovers within a step of the rider";
     coin.Get<CTrackElement>()->SetCollected(true);
