@@ -32,6 +32,22 @@ TEST_F(ChaseCamera, JumpsInFrontOfWhatIsSolidAndBacksOutSlowly) {
     EXPECT_NEAR(MetresBehind(), 6.5, 0.1);
 }
 
+// On nitro the camera drops back and does not come in for what stands in its way.
+TEST_F(ChaseCamera, LooksPastWhatIsSolidWhileOnNitro) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    RunFor(0.5);
+    Ski().ApplyNitroBoost();
+    Object& hoarding = Object::Create("Hoarding");
+    hoarding.SetPosition(Ski().Trans().PointToWorld({0, 3, -3.5f}));
+    hoarding.Add<physics::BoxCollider>(Vec3{6, 4, 1});
+    Frames(1);
+    EXPECT_GT(MetresBehind(), 6.4);
+
+    Ski().CeaseNitroBoost();
+    Frames(1);
+    EXPECT_LT(MetresBehind(), 4);
+}
+
 TEST_F(ChaseCamera, HitsInQuickSuccessionLeaveItCentredAfterwards) {
     StartOnOpenWater(GameMode::kGameModeCheckPoint);
     const Object& shake = *Object::FindByName("dummyCameraShakeGO");
