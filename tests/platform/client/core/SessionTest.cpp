@@ -34,6 +34,7 @@ TEST_F(Session, OnlyTheRightCodeSignsIn) {
     Settle();
     ASSERT_TRUE(sent.IsOk());
     EXPECT_FALSE(Manager().IsLoggedIn());
+    EXPECT_EQ(server.Received(Kind::eRegistrationLogin).back().http.Header("Authorization"), "Bearer invalid");
     const int code = server.LastCode("919876543210");
 
     Answer<UserBasicInfo> verified;
@@ -47,6 +48,7 @@ TEST_F(Session, OnlyTheRightCodeSignsIn) {
     Settle();
     EXPECT_TRUE(verified->NewUser());
     EXPECT_EQ(Manager().AccountId(), server.AccountOf("919876543210"));
+    EXPECT_EQ(server.Received().back().http.Header("Authorization"), "Bearer " + Manager().Session().GetToken());
     EXPECT_EQ(LastBody(Kind::eVerifyOTP)["otp"], json::Value(code));
     // The state and the birth date stay behind.
     EXPECT_EQ(LastBody(Kind::eVerifyOTP)["country"], json::Value("India"));
