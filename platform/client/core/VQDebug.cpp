@@ -1,5 +1,8 @@
 #include "platform/client/core/VQDebug.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,16 +17,37 @@ namespace {
 
 constexpr std::string_view kMissingKeysFile = "MissingLocalizationKeys.txt";
 
-/// The file's keys, read once: a label with a missing key may look it up every frame.
-struct MissingKeys {
-    MissingKeys() {
-        for (std::string& line : text::Split(storage::Read(kMissingKeysFile).value_or(""), '\n'))
-            mKeys.insert(std::move(line));
+/// The keys that the file holds. It is read again only when its size has changed since it was last read or
+/// written here (as when it was deleted): a label with a missing key may look it up every frame.
+class MissingKeys {
+public:
+    bool IsAlreadyLogged(std::string_view inKey) {
+        if (const auto size = FileSize(); size != mSize) {
+            mKeys.clear();
+            for (std::string& line : text::Split(storage::Read(kMissingKeysFile).value_or(""), '\n'))
+                mKeys.insert(std::move(line));
+            mSize = size;
+        }
+        return mKeys.contains(inKey);
     }
 
-    bool IsAlreadyLogged(std::string_view inKey) const { return mKeys.contains(inKey); }
+    void Append(std::string_view inKey) {
+        storage::Append(kMissingKeysFile, fmt::format("\n\n{}\n", inKey));
+        mKeys.emplace(inKey);
+        mSize = FileSize();
+    }
+
+private:
+    static std::optional<std::uintmax_t> FileSize() {
+        const std::filesystem::path folder = storage::DataPath();
+        if (folder.empty()) return std::nullopt;
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(folder / kMissingKeysFile, error);
+        return error ? std::nullopt : std::optional(size);
+    }
 
     std::set<std::string, std::less<>> mKeys;
+    std::optional<std::uintmax_t> mSize;
 };
 
 void Write(log::Level inLevel, std::string_view inPrefix, std::string_view inMessage) {
@@ -63,9 +87,7 @@ void LogToAPIQueueWaitTimeFile(ServerMessageType inKind, std::size_t inBytes, do
 
 void LogToLocalizableStrings(std::string_view inKey) {
     static RunLocal<MissingKeys> sMissing;
-    if (sMissing->IsAlreadyLogged(inKey)) return;
-    sMissing->mKeys.emplace(inKey);
-    storage::Append(kMissingKeysFile, fmt::format("\n\n{}\n", inKey));
+    if (!sMissing->IsAlreadyLogged(inKey)) sMissing->Append(inKey);
 }
 
 }  // namespace wb::platform::VQDebug
