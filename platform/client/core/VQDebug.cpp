@@ -17,24 +17,27 @@ namespace {
 
 constexpr std::string_view kMissingKeysFile = "MissingLocalizationKeys.txt";
 
-/// The keys that the file holds. It is read again only when its size has changed since it was last read or
-/// written here (as when it was deleted): a label with a missing key may look it up every frame.
+/// The lines of the file, as a key is noted when no line equals it. The file is read again only after an entry was
+/// added here or when its size has changed (as when it was deleted): a label with a missing key may look it up every
+/// frame.
 class MissingKeys {
 public:
     bool IsAlreadyLogged(std::string_view inKey) {
-        if (const auto size = FileSize(); size != mSize) {
-            mKeys.clear();
-            for (std::string& line : text::Split(storage::Read(kMissingKeysFile).value_or(""), '\n'))
-                mKeys.insert(std::move(line));
+        if (const auto size = FileSize(); mIsStale || size != mSize) {
+            mLines.clear();
+            if (size) {
+                for (std::string& line : text::Split(storage::Read(kMissingKeysFile).value_or(""), '\n'))
+                    mLines.insert(std::move(line));
+            }
             mSize = size;
+            mIsStale = false;
         }
-        return mKeys.contains(inKey);
+        return mLines.contains(inKey);
     }
 
     void Append(std::string_view inKey) {
         storage::Append(kMissingKeysFile, fmt::format("\n\n{}\n", inKey));
-        mKeys.emplace(inKey);
-        mSize = FileSize();
+        mIsStale = true;
     }
 
 private:
@@ -46,8 +49,9 @@ private:
         return error ? std::nullopt : std::optional(size);
     }
 
-    std::set<std::string, std::less<>> mKeys;
-    std::optional<std::uintmax_t> mSize;
+    std::set<std::string, std::less<>> mLines;
+    std::optional<std::uintmax_t> mSize;  // none without a file
+    bool mIsStale = true;
 };
 
 void Write(log::Level inLevel, std::string_view inPrefix, std::string_view inMessage) {
