@@ -1,5 +1,8 @@
 #include "platform/client/core/VQDebug.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,16 +17,41 @@ namespace {
 
 constexpr std::string_view kMissingKeysFile = "MissingLocalizationKeys.txt";
 
-/// The file's keys, read once: a label with a missing key may look it up every frame.
-struct MissingKeys {
-    MissingKeys() {
-        for (std::string& line : text::Split(storage::Read(kMissingKeysFile).value_or(""), '\n'))
-            mKeys.insert(std::move(line));
+/// The lines of the file, as a key is noted when no line equals it. The file is read again only after an entry was
+/// added here or when its size has changed (as when it was deleted): a label with a missing key may look it up every
+/// frame.
+class MissingKeys {
+public:
+    bool IsAlreadyLogged(std::string_view inKey) {
+        if (const auto size = FileSize(); mIsStale || size != mSize) {
+            mLines.clear();
+            if (size) {
+                for (std::string& line : text::Split(storage::Read(kMissingKeysFile).value_or(""), '\n'))
+                    mLines.insert(std::move(line));
+            }
+            mSize = size;
+            mIsStale = false;
+        }
+        return mLines.contains(inKey);
     }
 
-    bool IsAlreadyLogged(std::string_view inKey) const { return mKeys.contains(inKey); }
+    void Append(std::string_view inKey) {
+        storage::Append(kMissingKeysFile, fmt::format("\n\n{}\n", inKey));
+        mIsStale = true;
+    }
 
-    std::set<std::string, std::less<>> mKeys;
+private:
+    static std::optional<std::uintmax_t> FileSize() {
+        const std::filesystem::path folder = storage::DataPath();
+        if (folder.empty()) return std::nullopt;
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(folder / kMissingKeysFile, error);
+        return error ? std::nullopt : std::optional(size);
+    }
+
+    std::set<std::string, std::less<>> mLines;
+    std::optional<std::uintmax_t> mSize;  // none without a file
+    bool mIsStale = true;
 };
 
 void Write(log::Level inLevel, std::string_view inPrefix, std::string_view inMessage) {
@@ -63,9 +91,7 @@ void LogToAPIQueueWaitTimeFile(ServerMessageType inKind, std::size_t inBytes, do
 
 void LogToLocalizableStrings(std::string_view inKey) {
     static RunLocal<MissingKeys> sMissing;
-    if (sMissing->IsAlreadyLogged(inKey)) return;
-    sMissing->mKeys.emplace(inKey);
-    storage::Append(kMissingKeysFile, fmt::format("\n\n{}\n", inKey));
+    if (!sMissing->IsAlreadyLogged(inKey)) sMissing->Append(inKey);
 }
 
 }  // namespace wb::platform::VQDebug

@@ -72,6 +72,11 @@ TEST_F(Config, AMissingKeyStandsForItselfAndIsNotedOnce) {
         Restart();
     }
     EXPECT_EQ(storage::Read("MissingLocalizationKeys.txt"), "\n\nno_such_key\n");
+    // The file decides: once it is gone, the key is noted again.
+    Manager().GetLocalizedString("no_such_key");
+    storage::Remove("MissingLocalizationKeys.txt");
+    Manager().GetLocalizedString("no_such_key");
+    EXPECT_EQ(storage::Read("MissingLocalizationKeys.txt"), "\n\nno_such_key\n");
 }
 
 TEST_F(Config, PendingPaymentsReachTheDiskAtOnce) {

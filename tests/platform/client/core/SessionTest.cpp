@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/KYCClient.h"
@@ -33,6 +34,7 @@ TEST_F(Session, OnlyTheRightCodeSignsIn) {
     Settle();
     ASSERT_TRUE(sent.IsOk());
     EXPECT_FALSE(Manager().IsLoggedIn());
+    EXPECT_EQ(server.Received(Kind::eRegistrationLogin).back().http.Header("Authorization"), "Bearer invalid");
     const int code = server.LastCode("919876543210");
 
     Answer<UserBasicInfo> verified;
@@ -46,6 +48,7 @@ TEST_F(Session, OnlyTheRightCodeSignsIn) {
     Settle();
     EXPECT_TRUE(verified->NewUser());
     EXPECT_EQ(Manager().AccountId(), server.AccountOf("919876543210"));
+    EXPECT_EQ(server.Received().back().http.Header("Authorization"), "Bearer " + Manager().Session().GetToken());
     EXPECT_EQ(LastBody(Kind::eVerifyOTP)["otp"], json::Value(code));
     // The state and the birth date stay behind.
     EXPECT_EQ(LastBody(Kind::eVerifyOTP)["country"], json::Value("India"));
@@ -280,6 +283,32 @@ TEST_F(Session, NoLogHoldsASecret) {
         EXPECT_THAT(trail, testing::Not(testing::HasSubstr(secret)));
         EXPECT_FALSE(Logged(secret)) << secret;
     }
+}
+
+// One line per request in each timing log, numbers in their plain form, and a cancelled request with nothing measured.
+TEST_F(Session, TheTimingLogsHoldALinePerRequest) {
+    setup.mServerType = OrvistanServer::eTest;
+    Restart();
+    SignIn();
+    for (const char* log : {"Logs.txt", "LogsAPI.txt", "LogsAPIQ.txt"}) storage::Remove(log);
+    Answer<WalletBalanceServerInfo> balance;
+    Manager().Balance().GetBalanceInfo(balance);
+    Settle();
+    Manager().KYC().GetKYCStatus({});
+    Manager().Session().Logout();
+    Settle();
+
+    const std::string rule(438, '=');
+    EXPECT_THAT(storage::Read("Logs.txt").value(),
+                testing::StartsWith("\n\nLOG API eGetPlayerBalanceData 115\n\n\nLOG Requested URL : " +
+                                    setup.mServerAddress + "?\n\n\nLOG " + rule + "\n"));
+    EXPECT_THAT(storage::Read("LogsAPI.txt").value(),
+                testing::MatchesRegex("115,eGetPlayerBalanceData,[1-9][0-9]*,[0-9.e-]+,[^,\n]*\n\n"
+                                      "105,eLogout,[1-9][0-9]*,[0-9.e-]+,[^,\n]*\n\n"));
+    EXPECT_THAT(storage::Read("LogsAPIQ.txt").value(),
+                testing::MatchesRegex("115,[1-9][0-9]*,[0-9.e-]+,[^,\n]*,[0-9.e-]+,[0-9]+\n\n"
+                                      "146,0,0,,[0-9.e-]+,[0-9]+\n\n"
+                                      "105,[1-9][0-9]*,[0-9.e-]+,[^,\n]*,[0-9.e-]+,[0-9]+\n\n"));
 }
 
 }  // namespace
