@@ -89,6 +89,19 @@ TEST_F(Config, PendingPaymentsReachTheDiskAtOnce) {
     EXPECT_THAT(Manager().CurrentUserPreference().PendingPayTMRequests(), testing::IsEmpty());
 }
 
+TEST_F(Config, APendingPaymentAddedTwiceIsKeptTwiceAndRemovedOneAtATime) {
+    server.SetOffline(true);
+    UserPreference& preference = Manager().CurrentUserPreference();
+    const PendingRazorPayRequest payment{.mPaymentData = {"pay_1", "order_1", "sig_1"}};
+    preference.AddToPendingRazorPayRequest(payment);
+    preference.AddToPendingRazorPayRequest(payment);
+    EXPECT_EQ(preference.PendingRazorPayRequests().size(), 2u);
+    EXPECT_THAT(preference.PendingPayTMRequests(), testing::IsEmpty());
+
+    preference.RemoveFromPendingRazorPayRequest(payment);
+    EXPECT_EQ(preference.PendingRazorPayRequests().size(), 1u);
+}
+
 TEST(ShippedTexts, EveryKeyIsInOneFileAndHasBothLanguages) {
     std::map<std::string, std::string> fileOf;
     for (const std::string& file : storage::ListResources("LocalFiles/texts")) {
