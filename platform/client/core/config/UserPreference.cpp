@@ -95,11 +95,17 @@ bool UserPreference::IsMessageReported(const std::string& inMessageId, const std
 }
 
 void UserPreference::AddToPendingPaytmRequest(const PendingPaytmRequest& inRequest) {
-    if (AddPayment(mPayments.mPendingPaytmRequests, inRequest)) OnPendingPaymentsChanged.Raise();
+    mPayments.mPendingPaytmRequests.push_back(inRequest);
+    OnPendingPaymentsChanged.Raise();
 }
 
 void UserPreference::AddToPendingRazorPayRequest(const PendingRazorPayRequest& inRequest) {
-    if (AddPayment(mPayments.mPendingRazorPayRequests, inRequest)) OnPendingPaymentsChanged.Raise();
+    mPayments.mPendingRazorPayRequests.push_back(inRequest);
+    OnPendingPaymentsChanged.Raise();
+}
+
+bool UserPreference::IsPendingPaytmRequest(const PendingPaytmRequest& inRequest) const {
+    return FindPayment(mPayments.mPendingPaytmRequests, inRequest) != mPayments.mPendingPaytmRequests.end();
 }
 
 void UserPreference::RemoveFromPendingPaytmRequest(const PendingPaytmRequest& inRequest) {

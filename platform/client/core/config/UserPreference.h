@@ -103,10 +103,11 @@ public:
     const std::vector<PendingRazorPayRequest>& PendingRazorPayRequests() const {
         return mPayments.mPendingRazorPayRequests;
     }
-    /// A payment is stored once, however often it is added.
+    /// Each call appends: a payment added twice is kept twice, and each removal takes the first copy.
     void AddToPendingPaytmRequest(const PendingPaytmRequest& inRequest);
     void AddToPendingRazorPayRequest(const PendingRazorPayRequest& inRequest);
     void RemoveFromPendingPaytmRequest(const PendingPaytmRequest& inRequest);
+    bool IsPendingPaytmRequest(const PendingPaytmRequest& inRequest) const;
     void RemoveFromPendingRazorPayRequest(const PendingRazorPayRequest& inRequest);
     const std::vector<UnsettledPayout>& UnsettledPayouts() const { return mPayments.mUnsettledPayouts; }
     void AddUnsettledPayout(UnsettledPayout inPayout);

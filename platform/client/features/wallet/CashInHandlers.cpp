@@ -83,7 +83,8 @@ private:
 void PaytmPaymentCallback(const Payment& inPayment, const PendingPaytmRequest& inEntry, bool inIsOk) {
     if (!inIsOk) return inPayment.Fail();
     // A verification made while the checkout was still open may have dropped the entry as unpaid.
-    Manager().CurrentUserPreference().AddToPendingPaytmRequest(inEntry);
+    UserPreference& preference = Manager().CurrentUserPreference();
+    if (!preference.IsPendingPaytmRequest(inEntry)) preference.AddToPendingPaytmRequest(inEntry);
     Manager().CashIn().VerifyPendingPayTMRequests(inEntry, inPayment.Completion());
 }
 

@@ -94,6 +94,19 @@ TEST_F(Config, PendingPaymentsReachTheDiskAtOnce) {
     EXPECT_THAT(Manager().CurrentUserPreference().PendingPayTMRequests(), testing::IsEmpty());
 }
 
+TEST_F(Config, APendingPaymentAddedTwiceIsKeptTwiceAndRemovedOneAtATime) {
+    server.SetOffline(true);
+    UserPreference& preference = Manager().CurrentUserPreference();
+    const PendingRazorPayRequest payment{.mPaymentData = {"pay_1", "order_1", "sig_1"}};
+    preference.AddToPendingRazorPayRequest(payment);
+    preference.AddToPendingRazorPayRequest(payment);
+    EXPECT_EQ(preference.PendingRazorPayRequests().size(), 2u);
+    EXPECT_THAT(preference.PendingPayTMRequests(), testing::IsEmpty());
+
+    preference.RemoveFromPendingRazorPayRequest(payment);
+    EXPECT_EQ(preference.PendingRazorPayRequests().size(), 1u);
+}
+
 TEST(ShippedTexts, EveryKeyIsInOneFileAndHasBothLanguages) {
     std::map<std::string, std::string> fileOf;
     for (const std::string& file : storage::ListResources("LocalFiles/texts")) {
@@ -112,6 +125,7 @@ TEST(SDKSettings, LooksUpItsTables) {
         "ticket_dist": [{"amt": 100, "tick": [{"type": 1, "cnt": 1}]}, {"amt": 500, "tick": []},
                         {"amt": 200, "tick": [{"type": 1, "cnt": 2}]}],
         "trules": [{"ttype": 2, "rules": ["pooled"]}, {"rules": ["general"]}],
+        "promo_freq": [{"ui": 5, "freq": 3, "thresh": 40}, {"ui": 5, "freq": 9, "thresh": 90}],
         "locations": [{"country_name": "India", "states": [{"state_name": "Goa"}]}]})");
 
     for (const auto& [withdrawn, least] : {std::pair{40, 10}, {120, 50}, {260, 200}, {400, 200}}) {
@@ -126,6 +140,13 @@ TEST(SDKSettings, LooksUpItsTables) {
     EXPECT_THAT(settings.GetAllStates("INDIA"), ElementsAre("Goa"));
     EXPECT_TRUE(settings.IsBotID("a_bot_7"));
     EXPECT_FALSE(settings.IsBotID("7"));
+
+    // The first row of a screen decides; a screen without one, or settings without the list, never limit it.
+    const auto result = static_cast<UserinterfaceType>(5), history = static_cast<UserinterfaceType>(27);
+    EXPECT_EQ(settings.GetPromoFrequencyForUI(result), 3);
+    EXPECT_EQ(settings.GetPromoThresholdForUI(result), 40);
+    EXPECT_EQ(settings.GetPromoFrequencyForUI(history), 2147483647);
+    EXPECT_EQ(SDKSettings().GetPromoFrequencyForUI(result), 2147483647);
 }
 
 TEST(UserPreference, RemembersWhatThePlayerDid) {

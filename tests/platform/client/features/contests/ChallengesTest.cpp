@@ -271,5 +271,19 @@ TEST_F(Challenges, OnlyOneContestIsActive) {
     EXPECT_FALSE(contest.IsInChallengeMode() || contest.IsInTournamentMode());
 }
 
+// Players meet only under one version; a build that names no known server counts as development.
+TEST_F(Challenges, TheRoomVersionFollowsTheServerKind) {
+    using enum OrvistanServer;
+    for (const auto& [kind, version] : {std::pair{eLive, "ch_live"},
+                                        {eStage, "ch_stage"},
+                                        {eDevelopement, "ch_dev"},
+                                        {eTest, "ch_test"},
+                                        {static_cast<OrvistanServer>(9), "ch_dev"}}) {
+        setup.mServerType = kind;
+        Restart();
+        EXPECT_EQ(Manager().Contest().GameVersionForPhotonSyncGamePlay(), version);
+    }
+}
+
 }  // namespace
 }  // namespace wb::test
