@@ -1,6 +1,8 @@
 #include "game/shell/UserInterfaces/CanvasReferenceHolder.h"
 #include "game/shell/UserInterfaces/ExitDialog.h"
 #include "game/shell/UserInterfaces/KSDialogManager.h"
+#include "game/shell/UserInterfaces/WinnersStrip.h"
+#include "platform/client/features/games/GameRecords.h"
 #include "tests/support/platform/PlatformTest.h"
 
 namespace wb::test {
@@ -189,6 +191,30 @@ TEST_F(Dialogs, TheExitDialogTakesTheBackKeyForNo) {
     EXPECT_THAT(TextOf("description"), testing::HasSubstr("score"));
     Tap("yes");
     EXPECT_THAT(answers, testing::ElementsAre(false, true));
+}
+
+TEST_F(Dialogs, TheWinnersDotsAreFiveAtMostAndLightThePageModuloFive) {
+    auto& strip = Spawn<WinnersStrip>();
+    const auto lit = [&] {
+        std::string dots;
+        for (const char* dot : {"dot1", "dot2", "dot3", "dot4", "dot5"})
+            dots += !Find(dot).IsVisible() ? '-' : Find(dot).IsSelected() ? '*' : 'o';
+        return dots;
+    };
+    std::vector<platform::ZorvaneWinnerInfo> winners(3);
+    strip.UpdateWinnersInfo(winners);
+    RunFor(0.1);
+    EXPECT_EQ(lit(), "*oo--");
+
+    winners.resize(7);
+    strip.UpdateWinnersInfo(winners);
+    RunFor(0.1);
+    EXPECT_EQ(lit(), "*oooo");
+    for (const auto& [page, expected] : {std::pair(4, "oooo*"), {5, "*oooo"}, {6, "o*ooo"}}) {
+        Find<ui::Pager>("winners").SetPage(page);
+        RunFor(0.1);
+        EXPECT_EQ(lit(), expected) << "page " << page;
+    }
 }
 
 }  // namespace

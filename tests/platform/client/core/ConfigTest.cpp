@@ -149,6 +149,26 @@ TEST(SDKSettings, LooksUpItsTables) {
     EXPECT_EQ(SDKSettings().GetPromoFrequencyForUI(result), 2147483647);
 }
 
+TEST(SDKSettings, PromotionAndPermissionRulesTakeTheFirstMatchingRow) {
+    const auto settings = json::Deserialize<SDKSettings>(R"({
+        "promo_freq": [{"ui": 1, "freq": 3}, {"ui": 1, "freq": 9, "thresh": 4}, {"ui": 15, "thresh": 2}],
+        "perm_details": [{"p_type": 1, "steps": ["open", "allow"]}, {"p_type": 1, "steps": ["other"]}]})");
+    constexpr int kNoLimit = 2147483647;
+    constexpr auto kMainMenu = static_cast<UserinterfaceType>(1);
+    constexpr auto kTasks = static_cast<UserinterfaceType>(15);
+    EXPECT_EQ(settings.GetPromoFrequencyForUI(kMainMenu), 3);
+    EXPECT_EQ(settings.GetPromoThresholdForUI(kMainMenu), kNoLimit);
+    EXPECT_EQ(settings.GetPromoFrequencyForUI(kTasks), kNoLimit);
+    EXPECT_EQ(settings.GetPromoThresholdForUI(kTasks), 2);
+    EXPECT_THAT(settings.GetPermissionSteps(PermissionType::ePhoneContacts), ElementsAre("open", "allow"));
+    EXPECT_THAT(settings.GetPermissionSteps(PermissionType::eNone), testing::IsEmpty());
+
+    const SDKSettings none;
+    EXPECT_EQ(none.GetPromoFrequencyForUI(kMainMenu), kNoLimit);
+    EXPECT_EQ(none.GetPromoThresholdForUI(kMainMenu), kNoLimit);
+    EXPECT_THAT(none.GetPermissionSteps(PermissionType::ePhoneContacts), testing::IsEmpty());
+}
+
 TEST(UserPreference, RemembersWhatThePlayerDid) {
     UserPreference before;
     for (const char* stamp : {"50", "200", "100"}) before.SetAnnouncementTimeStamp(stamp);

@@ -2,6 +2,7 @@
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/KYCClient.h"
 #include "platform/client/core/account/ProfileClient.h"
+#include "platform/client/features/wallet/WalletClient.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace wb::platform {
@@ -79,6 +80,31 @@ TEST_F(Profile, ZodiacSignsSpanTheTurnOfTheYear) {
         EXPECT_EQ(profile.GetNameFromZodiacSigns(profile.GetZodaicSign(*DateTime::FromCivil(2000, month, day))), name);
     }
     EXPECT_EQ(profile.GetZodaicSign("953578800"), ZodiacSign::eAries);  // still 20 March in UTC
+}
+
+TEST_F(Profile, SignsCurrenciesAndDocumentsAreNamedOrLeftBlank) {
+    EXPECT_EQ(Manager().Profile().GetNameFromZodiacSigns(ZodiacSign::eScorpio), "Scorpio");
+    EXPECT_EQ(Manager().Profile().GetNameFromZodiacSigns(static_cast<ZodiacSign>(12)), "sign_12");
+
+    const WalletClient& wallet = Manager().Wallet();
+    using enum VirtualCurrency;
+    for (const auto& [currency, name, rewardName] : {std::tuple{eGoldTicket, "Ticket", ""},
+                                                     {eRallToken, "Token", ""},
+                                                     {eCash, "Cash", ""},
+                                                     {eRealWorldGoodie, "", ""},
+                                                     {eAmazonVoucher, "Amazon voucher", "Amazon voucher"},
+                                                     {ePaytmVoucher, "Paytm voucher", "Paytm voucher"},
+                                                     {eCoupons, "Coupon", ""},
+                                                     {eNone, "", ""}}) {
+        EXPECT_EQ(wallet.GetNameFromVirtualCurrency(currency), name);
+        EXPECT_EQ(wallet.GetRewardNameFromVirtualCurrency(currency), rewardName);
+    }
+
+    const KYCClient& kyc = Manager().KYC();
+    EXPECT_EQ(kyc.GetNameForDocumentType(KYCDocument::eAdhar), "Aadhaar card");
+    EXPECT_EQ(kyc.GetNameForDocumentType(KYCDocument::ePanCard), "PAN card");
+    EXPECT_EQ(kyc.GetNameForDocumentType(KYCDocument::eVoterID), "Voter ID");
+    EXPECT_EQ(kyc.GetNameForDocumentType(KYCDocument::eNone), "");
 }
 
 TEST(PlayerProfile, NameCashAndTotalsReadAsTheyStand) {
