@@ -380,6 +380,8 @@ TEST_F(Tabs, TheChallengeHistoryTellsEveryOutcome) {
         {eStarted, low, std::nullopt, "Finding an opponent", "15 Nov 2023"},
         {eStarted, Seat{.score = 10, .time = "0"}, std::nullopt, "Finding an opponent", "01 Jan 1970"},
         {eRefund, low, std::nullopt, "Cancelled", "25 was refunded"},
+        {eOverNoRefund, low, high, "Cancelled", "Neither player finished"},
+        {eOverNoRefund, low, std::nullopt, "Cancelled", "You left the race"},
     };
     Open("myGames");
     for (const auto& each : cases) {
