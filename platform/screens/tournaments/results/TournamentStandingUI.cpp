@@ -58,18 +58,25 @@ void TournamentStandingUI::Bind(ui::View& view) {
 
 void TournamentStandingUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     mPlayAgainClicked = false;
+    const auto* record = inData.As<TournamentResultUIData>();
+    const auto* push = inData.As<TournamentResultPushNotification>();
+    const std::string id = record ? record->TournamentID() : push ? push->TournmentId() : std::string();
+    // The player's entry and best score stay from one display of a tournament to the next, until a reply names
+    // them again; another tournament's would be wrong here.
+    if (!mTournamentResultData || mTournamentResultData->TournamentID() != id) {
+        mMyEntry.reset();
+        GetView().Label("bestScore").SetText("-");
+    }
     mTournamentResultData.reset();
-    mMyEntry.reset();
     mRows.HideAll();
     mNewChatBadge->Hide();
     for (const char* name : {"name", "timer"}) GetView().Label(name).SetText({});
-    for (const char* name : {"latestScore", "bestScore"}) GetView().Label(name).SetText("-");
+    GetView().Label("latestScore").SetText("-");
     GetView().Label("playAgain").SetText(GetLocalizedString("play_again"));
     EnableLoading(false);
     if (Host().GameDetail()) GameDetailUpdate(*Host().GameDetail());
     Follow(Host().OnGameBasicDetailUpdate, &TournamentStandingUI::GameDetailUpdate);
 
-    const auto* record = inData.As<TournamentResultUIData>();
     if (!record) return;
     mTournamentResultData = *record;
     mNewChatBadge->Refresh(record->TournamentID());

@@ -232,6 +232,43 @@ TEST_F(ResultTest, TheRowsWearThePlayersLookByTheirIdOrInTheMiddle) {
     }
 }
 
+// Three rows that do not name the player leave their entry and best score as the last display of that tournament
+// had them; those of another tournament are never shown.
+TEST_F(ResultTest, ThePlayersBestScoreStaysForItsTournamentWhenRowsDoNotNameThem) {
+    const auto rowsOf = [&](std::vector<std::string> ids) {
+        json::Value rows = json::Value::List();
+        int rank = 0;
+        for (const std::string& id : ids) {
+            ++rank;
+            rows.Push(json::Value::Object({{"user", id == "me" ? player : id},
+                                           {"name", "Rider " + id},
+                                           {"rank", rank},
+                                           {"score", 600 - 100 * rank}}));
+        }
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", 40}, {"leaderboard", rows}})),
+                      {.message = Message::eGetLeaderboard});
+    };
+    const auto open = [&](const std::string& id) {
+        ShowList();
+        Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = id, .mTournamentDetails = Details(id)});
+        Rest();
+    };
+    const std::string other = Add(kCup);
+    Enter(other);
+
+    rowsOf({"x", "me", "z"});
+    open(cup);
+    EXPECT_EQ(TextOf("bestScore"), "400");
+    rowsOf({"x", "y", "z"});
+    open(cup);
+    EXPECT_EQ(TextOf("bestScore"), "400");
+    EXPECT_TRUE(CanTap("prizeBreakup"));
+    rowsOf({"x", "y", "z"});
+    open(other);
+    EXPECT_EQ(TextOf("bestScore"), "-");
+    EXPECT_FALSE(CanTap("prizeBreakup"));
+}
+
 TEST_F(ResultTest, ARowShowsWhatItsRankCanWin) {
     struct Case {
         std::string rewards, first, note, second;
