@@ -46,7 +46,7 @@ private:
     void OnShowKeyboard(bool isShow, int inHeight) override;
 
     PersonalChatRoomMessageHandler* Messages() const { return static_cast<PersonalChatRoomMessageHandler*>(Handler()); }
-    void Load(bool inChecksBlock);
+    void Load(bool inChecksBlock, bool inTakesHint = false);
     void Reload();
     void ShowBlock(Block inBlock);
     void OnClickUnblock();
@@ -114,8 +114,9 @@ void PersonalChatUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
 void PersonalChatUI::ReInitialize(const ChatThreadInfo& inThread) {
     if (!IsInUse()) return;
     mChatThreadData = inThread;
+    const bool isUnknown = inThread.BlockerAccountID() == kCheckIfIBlocked;
     // Loading again must not forget a block that only the partner's profile has told of.
-    Load(inThread.BlockerAccountID() == kCheckIfIBlocked || mBlock == Block::eByPlayer);
+    Load(isUnknown || mBlock == Block::eByPlayer, /*inTakesHint*/ !isUnknown);
 }
 
 void PersonalChatUI::Reload() {
@@ -127,10 +128,11 @@ void PersonalChatUI::Reload() {
     Load(true);
 }
 
-void PersonalChatUI::Load(bool inChecksBlock) {
+// A first opening trusts no hint of a block: only the profile tells.
+void PersonalChatUI::Load(bool inChecksBlock, bool inTakesHint) {
     const ChatThreadInfo& thread = mChatThreadData;
     mDontUpdate = false;
-    ShowBlock(!inChecksBlock && thread.BlockerAccountID() == SDK().AccountId() ? Block::eByPlayer : Block::eNone);
+    ShowBlock(inTakesHint && thread.BlockerAccountID() == SDK().AccountId() ? Block::eByPlayer : Block::eNone);
     Host().GetBalanceInfo();
     if (thread.RoomId().empty()) return CloseRoom();
 

@@ -4,6 +4,7 @@
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/common/battlezone/BattleZoneContentelement.h"
+#include "platform/ui/payloads/BattleZonePayloads.h"
 #include "tests/support/chat/ChatTest.h"
 #include "tests/support/platform/PhoneTest.h"
 
@@ -218,6 +219,28 @@ TEST_F(PersonalChat, ABlockShowsOnBothSidesAndCanBeLifted) {
     Tap("composer/send");
     Rest();
     EXPECT_EQ(Bubbles(), (Texts{"Hi", "Hello?"}));
+}
+
+// Loaded again with the player's own block as its hint, the conversation shows that block whatever the profile
+// answers; a first opening trusts only the profile.
+TEST_F(PersonalChat, LoadedAgainWithTheOwnBlockAsItsHintKeepsItThoughTheProfileFails) {
+    ChatThreadInfo thread = ThreadWith(ravi);
+    thread.mBlockerAccountID = asha;
+    Show(ePersonalChatUI, thread);
+    EXPECT_FALSE(IsShown("blocked"));
+    Tap("back");
+
+    Block(asha, ravi);
+    Show(ePersonalChatUI, thread);
+    ASSERT_TRUE(IsShown("blocked"));
+    server.Inject(Fault::Status(500), {.message = ServerMessageType::eFriendProfileDetails});
+    auto* chat = dynamic_cast<IPersonalChat*>(Stack().CurrentUI());
+    ASSERT_NE(chat, nullptr);
+    chat->ReInitialize(thread);
+    Rest();
+    EXPECT_TRUE(IsShown("blocked"));
+    EXPECT_EQ(TextOf("blocked/header"), "You have blocked Ravi");
+    EXPECT_FALSE(IsShown("composer"));
 }
 
 // A card may be taken up before its price is known; the match screen shows the price. Once its time is over the line
