@@ -193,6 +193,14 @@ TEST_F(MatchScreen, TheCountdownShowsItsLengthPlainlyAndTakesItsFirstSecondAtOnc
     EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), 2) << "a repeat when the time is up";
 }
 
+TEST_F(MatchScreen, TheRepeatAsksForTheRoomThatAnUnfinishedAnswerNamed) {
+    server.Inject(Fault::Reply(Value::Object({{"status", 202}, {"rid", "room-named"}})),
+                  {.message = eMatchmakingforChallenge, .times = 1});
+    Enter();
+    ASSERT_TRUE(RunUntil([this] { return server.Received(eMatchmakingforChallenge).size() == 2; }));
+    EXPECT_EQ(LastBody(eMatchmakingforChallenge)["rid"].AsString(), "room-named");
+}
+
 TEST_F(MatchScreen, ARefusedEntryCanBeLeft) {
     for (const int status : {204, 202}) {
         server.Inject(Fault::Status(status), {.message = eMatchmakingforChallenge, .times = 2});
