@@ -530,6 +530,21 @@ TEST_F(LiveMatch, AReceivedChallengeExpiresWhenItsSenderHasGone) {
     EXPECT_EQ(Paid(), 0);
 }
 
+TEST_F(LiveMatch, AReceivedChallengeIsOfferedAgainWhenTheNetworkDialogCloses) {
+    // Its sender has gone, so the join ends in an expired challenge with no button.
+    Show(eChallengeMatchUI, FromRival("zone-5", "Z1"));
+    Accept();
+    ASSERT_TRUE(Await("Challenge expired"));
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/join"));
+    Host().DisplayUI(eNoNetworkDialog);
+    Rest();
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+    EXPECT_EQ(Top(), eChallengeMatchUI);
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/join"));
+    EXPECT_TRUE(CanTap("ChallengeMatchUI/close"));
+}
+
 TEST_F(LiveMatch, AReceivedChallengeWithoutAResultLooksUpItsSenderWhenItHasOne) {
     for (const bool namesSender : {true, false}) {
         ChallengeNotificationDetails challenge = FromRival("zone-5", "Z1");
