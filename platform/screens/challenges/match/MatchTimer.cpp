@@ -42,6 +42,14 @@ void MatchTimer::StartTimer(std::int64_t timeToWaitInSeconds, std::int64_t timeF
     ShowSeconds();
 }
 
+void MatchTimer::Clear() {
+    Stop();
+    mTimerDoneCallback = {};
+    mTimePreCompletionCallback = {};
+    mRemainingTime = 0;
+    ShowSeconds();
+}
+
 void MatchTimer::ResumeTimer(Action inTimerDoneCallback) {
     mTimerDoneCallback = std::move(inTimerDoneCallback);
     mCanUpdateTime = true;

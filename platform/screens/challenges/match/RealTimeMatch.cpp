@@ -88,6 +88,7 @@ void ChallengeMatchUI::EndSearch(bool inClearsOpponent) {
     mAmIReady = false;
     ForgetOpponent();
     if (mRetryButton->IsVisible()) return;
+    mTimer->Clear();
     StopSearch();
     // Only the picture goes: the card goes on naming whom it named.
     if (inClearsOpponent) mStage->Opponent().SetPicture({});

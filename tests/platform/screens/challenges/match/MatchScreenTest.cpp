@@ -473,6 +473,8 @@ TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry)
     ReturnToForeground();
     Rest();
     EXPECT_FALSE(Host().SynchronousPhotonChallenge().IsConnected());
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/retry"));
+    EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/seconds").Text(), "00") << "the countdown is ended, not paused";
     ExpectWayOut();
 }
 
