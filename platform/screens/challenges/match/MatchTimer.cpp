@@ -47,6 +47,7 @@ void MatchTimer::Clear() {
     mTimerDoneCallback = {};
     mTimePreCompletionCallback = {};
     mRemainingTime = 0;
+    mTime = 0;  // as a countdown of nothing leaves it, one frame after it began
     ShowSeconds();
 }
 
