@@ -42,6 +42,15 @@ void MatchTimer::StartTimer(std::int64_t timeToWaitInSeconds, std::int64_t timeF
     ShowSeconds();
 }
 
+void MatchTimer::Clear() {
+    Stop();
+    mTimerDoneCallback = {};
+    mTimePreCompletionCallback = {};
+    mRemainingTime = 0;
+    mTime = 0;  // as a countdown of nothing leaves it, one frame after it began
+    ShowSeconds();
+}
+
 void MatchTimer::ResumeTimer(Action inTimerDoneCallback) {
     mTimerDoneCallback = std::move(inTimerDoneCallback);
     mCanUpdateTime = true;

@@ -23,6 +23,8 @@ public:
     void StartTimer(std::int64_t timeToWaitInSeconds, std::int64_t timeForPreComplete, Action inTimerDoneCallback,
                     Action inTimerPreCompleteCallback = {});
     void Stop() { mCanUpdateTime = false; }
+    /// Ends the countdown at "00" without running its actions.
+    void Clear();
     bool IsCounting() const { return mCanUpdateTime; }
 
     /// The ring stays full while the seconds count on.

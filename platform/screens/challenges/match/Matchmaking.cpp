@@ -12,6 +12,7 @@ namespace wb::platform {
 namespace {
 
 constexpr float kFullRoomPauseSeconds = 5;
+constexpr int kNoPattern = -1;  // what a reply without "pattern_id" reads as
 
 /// What is known of a race that the server has no recording of.
 GamePlayInfo PlayOf(const ChallengePlayer& inOpponent) {
@@ -39,7 +40,6 @@ void ChallengeMatchUI::OnMatchMade(bool inIsRepeat, RequestStatus inStatus, cons
     EnableClose(false);
     const bool isPaired = TakePairing(inStatus, inReply) && IsFull(*inReply);
     if (IsAnswer(inStatus, inReply, ServerStatusCode::eEntryFull)) {
-        mRoomID = inReply->RoomID();
         ReportPairing(false);
         // The search ends where it stood, with the countdown's panel and no countdown.
         ShowFailure("chlng_entry_failed");
@@ -51,16 +51,19 @@ void ChallengeMatchUI::OnMatchMade(bool inIsRepeat, RequestStatus inStatus, cons
     if (isPaired) StartRoutine(AnnounceOpponentLater());
 }
 
-/// False, and what an earlier reply said holds, unless this one seats anybody.
+/// Takes whatever reply came, and says whether it was a 200 that can seat the pair.
 bool ChallengeMatchUI::TakePairing(RequestStatus inStatus, const MatchMakingServerResponse* inReply) {
-    if (!IsOk(inStatus, inReply)) return false;
-    mRoomID = inReply->RoomID();
-    mPatternID = inReply->PatternId();
+    if (!inReply) return false;
+    // The room and its course were paid for with the first answer: a later one that names none keeps them, so that
+    // a race alone still counts in that room.
+    if (!inReply->RoomID().empty()) mRoomID = inReply->RoomID();
+    if (inReply->PatternId() != kNoPattern) mPatternID = inReply->PatternId();
     mGamePlayInfo = inReply->PlayInfo();
     mOpponentDetail.reset();
     for (const ChallengerDetailsServerResponse& player : inReply->Players()) {
         if (!mOpponentDetail && player.AccountId() != SDK().AccountId()) mOpponentDetail = player;
     }
+    if (!IsOk(inStatus, inReply)) return false;
     if (!mGamePlayInfo && mOpponentDetail) mGamePlayInfo = PlayOf(*mOpponentDetail);
     Host().GetBalanceInfo();
     return true;

@@ -88,6 +88,7 @@ void ChallengeMatchUI::EndSearch(bool inClearsOpponent) {
     mAmIReady = false;
     ForgetOpponent();
     if (mRetryButton->IsVisible()) return;
+    mTimer->Clear();
     StopSearch();
     // Only the picture goes: the card goes on naming whom it named.
     if (inClearsOpponent) mStage->Opponent().SetPicture({});
@@ -109,7 +110,13 @@ void ChallengeMatchUI::OnNetworkDialogClosed() {
     EnableClose(true);
 
     // A pair that has met may have paid, and goes on if its requests get through after all.
-    if (mOtherPlayer || !mTimer->IsCounting()) return;
+    if (mOtherPlayer) return;
+    // A received challenge is offered again, once its details have come to be joined.
+    if (mNotifData) {
+        if (mChallengeDetails) ShowOffer(Offer::eJoin);
+        return;
+    }
+    if (!mTimer->IsCounting()) return;
     LeaveRealTimeRoom();
     EndSearch();
 }

@@ -193,6 +193,14 @@ TEST_F(MatchScreen, TheCountdownShowsItsLengthPlainlyAndTakesItsFirstSecondAtOnc
     EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), 2) << "a repeat when the time is up";
 }
 
+TEST_F(MatchScreen, TheRepeatAsksForTheRoomThatAnUnfinishedAnswerNamed) {
+    server.Inject(Fault::Reply(Value::Object({{"status", 202}, {"rid", "room-named"}})),
+                  {.message = eMatchmakingforChallenge, .times = 1});
+    Enter();
+    ASSERT_TRUE(RunUntil([this] { return server.Received(eMatchmakingforChallenge).size() == 2; }));
+    EXPECT_EQ(LastBody(eMatchmakingforChallenge)["rid"].AsString(), "room-named");
+}
+
 TEST_F(MatchScreen, ARefusedEntryCanBeLeft) {
     for (const int status : {204, 202}) {
         server.Inject(Fault::Status(status), {.message = eMatchmakingforChallenge, .times = 2});
@@ -465,6 +473,8 @@ TEST_F(LiveMatch, AnOpponentWhoLeavesAtOnceCostsNothingAndTheSearchEndsInARetry)
     ReturnToForeground();
     Rest();
     EXPECT_FALSE(Host().SynchronousPhotonChallenge().IsConnected());
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/retry"));
+    EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/seconds").Text(), "00") << "the countdown is ended, not paused";
     ExpectWayOut();
 }
 
@@ -520,6 +530,21 @@ TEST_F(LiveMatch, AReceivedChallengeExpiresWhenItsSenderHasGone) {
         ExpectWayOut();
     }
     EXPECT_EQ(Paid(), 0);
+}
+
+TEST_F(LiveMatch, AReceivedChallengeIsOfferedAgainWhenTheNetworkDialogCloses) {
+    // Its sender has gone, so the join ends in an expired challenge with no button.
+    Show(eChallengeMatchUI, FromRival("zone-5", "Z1"));
+    Accept();
+    ASSERT_TRUE(Await("Challenge expired"));
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/join"));
+    Host().DisplayUI(eNoNetworkDialog);
+    Rest();
+    Tap("NoNetworkSDKUI/retry");
+    Rest();
+    EXPECT_EQ(Top(), eChallengeMatchUI);
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/join"));
+    EXPECT_TRUE(CanTap("ChallengeMatchUI/close"));
 }
 
 TEST_F(LiveMatch, AReceivedChallengeWithoutAResultLooksUpItsSenderWhenItHasOne) {
