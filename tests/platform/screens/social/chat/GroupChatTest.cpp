@@ -143,6 +143,29 @@ TEST_F(GroupChat, ScrollingUpPagesInTheWholeRoomOnce) {
     EXPECT_FALSE(IsShown("scrollDown"));
 }
 
+// The way back to the newest message needs nine rows, and a position past 1.8 rows' share of the list.
+TEST_F(GroupChat, TheWayBackToTheNewestNeedsNineRowsAndTwoRowsUp) {
+    struct Case {
+        int rows;
+        float position;
+        bool isShown;
+    };
+    for (const Case& c : {Case{8, 0.9f, false}, Case{9, 0.1f, false}, Case{9, 0.4f, true}, Case{9, 0.9f, true}}) {
+        server.Query("DELETE FROM chat");
+        // Rows of several lines, so that eight of them already overflow the list.
+        for (int row = 0; row < c.rows; ++row) Post(ravi, fmt::format("m{} {}", row, std::string(300, 'w')));
+        Show(eGlobalChatUI);
+        Settle();
+        ASSERT_EQ(List().TotalCount(), c.rows);
+        List().SetVerticalPosition(c.position);
+        Frame();
+        // Row heights are estimated until seen, so the list settles near the position asked for, not at it.
+        ASSERT_EQ(List().VerticalPosition() > 0.2f, c.position > 0.2f) << c.rows << " rows at " << c.position;
+        EXPECT_EQ(IsShown("scrollDown"), c.isShown) << c.rows << " rows at " << c.position;
+        Back();
+    }
+}
+
 TEST_F(GroupChat, StoredPagesAndNewMessagesOfOneSecondKeepTheirOrder) {
     Fill(45);
     Show(eGlobalChatUI);
