@@ -605,6 +605,26 @@ TEST_F(GroupChat, ATournamentRoomCountsTowardsItsStartASecondAFrame) {
     EXPECT_TRUE(IsShown("composer"));
 }
 
+// The global room starts its count again at each poll, so a long frame's surplus is lost.
+TEST_F(GroupChat, TheGlobalRoomStartsEachPollPeriodAfresh) {
+    Show(eGlobalChatUI);
+    Rest();
+    const auto polls = [this] {
+        Settle();
+        return server.Received(ServerMessageType::eGetMessagesForTournament).size();
+    };
+    const std::size_t first = polls();
+    ASSERT_TRUE(RunUntil([&] { return polls() > first; }));
+    const double period = static_cast<double>(Manager().MirvoSDKSettings().RefreshDuration());
+    const std::size_t before = polls();
+    for (const double frame : {1.5 * period, 0.6 * period}) {
+        frameSeconds = frame;
+        Frame();
+    }
+    frameSeconds = kFrameSeconds;
+    EXPECT_EQ(polls(), before + 1) << "the half period over was dropped, so 0.6 of one makes none";
+}
+
 TEST_F(GroupChat, ATournamentRoomCountsAPollPeriodsSurplusTowardsTheNext) {
     Show(eTournamentChatUI, TournamentRoom(-1, 3600));
     Rest();
