@@ -574,13 +574,14 @@ TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
     EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForTournament).empty());
 }
 
-// A room is open from its start to its end; past its end it is over, even when its start is still to come.
+// A room is open from its start to its end; from its end on it is over, even when its start is still to come.
 TEST_F(GroupChat, ATournamentRoomIsOpenFromItsStartToItsEnd) {
     using enum UserinterfaceType;
     const struct {
         int startsIn, lasts;
         const char* state;
-    } rooms[] = {{3, 10, "locked"}, {-3, 10, "open"}, {-10, 5, "ended"}, {5, -10, "ended"}};
+    } rooms[] = {{3, 10, "locked"}, {-3, 10, "open"},  {0, 10, "open"},
+                 {0, 0, "ended"},   {-10, 5, "ended"}, {5, -10, "ended"}};
     for (const auto& room : rooms) {
         SCOPED_TRACE(fmt::format("{} {}", room.startsIn, room.lasts));
         Show(eTournamentChatUI, TournamentRoom(room.startsIn, room.lasts));
