@@ -14,6 +14,7 @@ public:
 
 private:
     void Bind(ui::View& view) override;
+    void Reset() override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
     Routine OpenGlobalRoom();
@@ -45,11 +46,16 @@ void GlobalChatUI::Bind(ui::View& view) {
     mMicroPhoneIcon = view.Item("microphone");
 }
 
+void GlobalChatUI::Reset() {
+    GroupChatScreen::Reset();
+    GetView().Label("latest").SetText({});
+    mAnnouncementStrip->Hide();
+}
+
 // The room itself opens at the end of the display's first frame, after the balance and the announcements are asked.
 void GlobalChatUI::OnInitialize(UserinterfaceType, const Payload&) {
     WatchBan();
     CloseRoom();
-    mAnnouncementStrip->Hide();
     GetAnnouncements();
 }
 
@@ -106,6 +112,7 @@ void GlobalChatUI::CheckForAnnounceAnimate() {
 }
 
 void GlobalChatUI::OnClickAnnouncementButton() {
+    if (mAnnouncementDetials.empty()) return;
     PlayTap();
     Stack().DisplayUI(UserinterfaceType::eAnnouncementUI, mAnnouncementDetials);
 }

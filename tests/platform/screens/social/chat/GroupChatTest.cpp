@@ -143,6 +143,29 @@ TEST_F(GroupChat, ScrollingUpPagesInTheWholeRoomOnce) {
     EXPECT_FALSE(IsShown("scrollDown"));
 }
 
+// The way back to the newest message needs nine rows, and a position past 1.8 rows' share of the list.
+TEST_F(GroupChat, TheWayBackToTheNewestNeedsNineRowsAndTwoRowsUp) {
+    struct Case {
+        int rows;
+        float position;
+        bool isShown;
+    };
+    for (const Case& c : {Case{8, 0.9f, false}, Case{9, 0.1f, false}, Case{9, 0.4f, true}, Case{9, 0.9f, true}}) {
+        server.Query("DELETE FROM chat");
+        // Rows of several lines, so that eight of them already overflow the list.
+        for (int row = 0; row < c.rows; ++row) Post(ravi, fmt::format("m{} {}", row, std::string(300, 'w')));
+        Show(eGlobalChatUI);
+        Settle();
+        ASSERT_EQ(List().TotalCount(), c.rows);
+        List().SetVerticalPosition(c.position);
+        Frame();
+        // Row heights are estimated until seen, so the list settles near the position asked for, not at it.
+        ASSERT_EQ(List().VerticalPosition() > 0.2f, c.position > 0.2f) << c.rows << " rows at " << c.position;
+        EXPECT_EQ(IsShown("scrollDown"), c.isShown) << c.rows << " rows at " << c.position;
+        Back();
+    }
+}
+
 TEST_F(GroupChat, StoredPagesAndNewMessagesOfOneSecondKeepTheirOrder) {
     Fill(45);
     Show(eGlobalChatUI);
@@ -551,13 +574,14 @@ TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
     EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForTournament).empty());
 }
 
-// A room is open from its start to its end; past its end it is over, even when its start is still to come.
+// A room is open from its start to its end; from its end on it is over, even when its start is still to come.
 TEST_F(GroupChat, ATournamentRoomIsOpenFromItsStartToItsEnd) {
     using enum UserinterfaceType;
     const struct {
         int startsIn, lasts;
         const char* state;
-    } rooms[] = {{3, 10, "locked"}, {-3, 10, "open"}, {-10, 5, "ended"}, {5, -10, "ended"}};
+    } rooms[] = {{3, 10, "locked"}, {-3, 10, "open"},  {0, 10, "open"},
+                 {0, 0, "ended"},   {-10, 5, "ended"}, {5, -10, "ended"}};
     for (const auto& room : rooms) {
         SCOPED_TRACE(fmt::format("{} {}", room.startsIn, room.lasts));
         Show(eTournamentChatUI, TournamentRoom(room.startsIn, room.lasts));
@@ -580,6 +604,26 @@ TEST_F(GroupChat, ATournamentRoomCountsTowardsItsStartASecondAFrame) {
     Frames(2);
     EXPECT_FALSE(IsShown("locked"));
     EXPECT_TRUE(IsShown("composer"));
+}
+
+// The global room starts its count again at each poll, so a long frame's surplus is lost.
+TEST_F(GroupChat, TheGlobalRoomStartsEachPollPeriodAfresh) {
+    Show(eGlobalChatUI);
+    Rest();
+    const auto polls = [this] {
+        Settle();
+        return server.Received(ServerMessageType::eGetMessagesForTournament).size();
+    };
+    const std::size_t first = polls();
+    ASSERT_TRUE(RunUntil([&] { return polls() > first; }));
+    const double period = static_cast<double>(Manager().MirvoSDKSettings().RefreshDuration());
+    const std::size_t before = polls();
+    for (const double frame : {1.5 * period, 0.6 * period}) {
+        frameSeconds = frame;
+        Frame();
+    }
+    frameSeconds = kFrameSeconds;
+    EXPECT_EQ(polls(), before + 1) << "the half period over was dropped, so 0.6 of one makes none";
 }
 
 TEST_F(GroupChat, ATournamentRoomCountsAPollPeriodsSurplusTowardsTheNext) {
