@@ -19,6 +19,7 @@ std::string BonusRewardText(const BoosterPack& inPack) {
 
 void CashPackItem::Bind(ui::View& view) {
     mAmount = view.Label("price");
+    mAmountShadow = view.Label("priceShadow");
     mBonus = view.Item("bonus");
     mRewardsToDisplay = view.Label("rewards");
     view.Button(".").OnClick(this, &CashPackItem::OnClickPlaySFX);
@@ -38,6 +39,8 @@ void CashPackItem::Initialize(AddCashUI& inParent, const BoosterPack& inPack) {
     mMainAmount = inPack.Amount();
     mExclusivePack = inPack;
     mAmount->SetText(text::Format("<size=37><voffset=0.64em>₹</voffset></size> {0}", mMainAmount));
+    mAmountShadow->SetText(
+        text::Format("<alpha=#00><size=37><voffset=0.64em>₹<alpha=#FF></voffset></size> {0}", mMainAmount));
     std::string lines;
     for (const WonReward& booster : inPack.Boosters().value_or(std::vector<WonReward>())) {
         const bool isCash = booster.RewardType() == VirtualCurrency::eCash;

@@ -32,7 +32,7 @@ private:
     Handle<AddCashUI> mParent;
     int mMainAmount = 0;
     std::optional<BoosterPack> mExclusivePack;
-    Handle<ui::Label> mAmount, mRewardsToDisplay;
+    Handle<ui::Label> mAmount, mAmountShadow, mRewardsToDisplay;
     Handle<ui::Widget> mBonus;
 };
 

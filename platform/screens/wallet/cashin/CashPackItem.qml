@@ -12,14 +12,34 @@ CardButton {
     Layout.fillWidth: false
     Layout.fillHeight: true
 
-    RichLabel {
-        id: price
-        objectName: "price"
-        centered: true
-        bold: true
-        wrapMode: Text.NoWrap
-        size: pack.exclusive ? Theme.titleSize * 1.3 : Theme.headingSize
-        color: pack.exclusive ? Theme.gold : pack.selected ? Theme.primary : Theme.text
+    Item {
+        Layout.fillWidth: true
+        implicitWidth: price.implicitWidth
+        implicitHeight: price.implicitHeight
+
+        // An offer's amount casts a shadow; the shadow's own rupee sign is transparent, so only the digits cast one.
+        RichLabel {
+            objectName: "priceShadow"
+            visible: pack.exclusive
+            anchors { centerIn: parent; horizontalCenterOffset: 2; verticalCenterOffset: 3 }
+            width: price.width
+            centered: true
+            bold: true
+            wrapMode: Text.NoWrap
+            size: price.size
+            color: "#99000000"
+        }
+        RichLabel {
+            id: price
+            objectName: "price"
+            anchors.centerIn: parent
+            width: parent.width
+            centered: true
+            bold: true
+            wrapMode: Text.NoWrap
+            size: pack.exclusive ? Theme.titleSize * 1.3 : Theme.headingSize
+            color: pack.exclusive ? Theme.gold : pack.selected ? Theme.primary : Theme.text
+        }
     }
     VBox {
         objectName: "bonus"

@@ -304,6 +304,8 @@ TEST_F(AddCash, ThePayingLineTellsTheChosenPackAndNotWhatIsTyped) {
     EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹100");
     EXPECT_EQ(Find<ui::Label>("exclusivePacks/CashPackItem[0]/rewards").Text(),
               "<size=35><sprite=1></size> 10\n<size=50><sprite=2></size> 50\n");
+    EXPECT_EQ(Find<ui::Label>("exclusivePacks/CashPackItem[0]/priceShadow").Text(),
+              "<alpha=#00><size=37><voffset=0.64em>₹<alpha=#FF></voffset></size> 100");
     Tap("quickPacks/CashPackItem[2]");
     EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹250");
     Find<ui::Field>("AddCashUI/amount").SetText("300");
