@@ -563,5 +563,44 @@ TEST_F(EntryTest, AFirstCashRefusalThatComesAfterTheScreenClosedStillEndsTheOffe
     EXPECT_EQ(storage::prefs::GetInt("frst_trn_done"), 1);
 }
 
+// Which shares of the places win what, and the tickets that an entry earns, on the details screen.
+TEST_F(EntryTest, TheDetailsShowTheWinnersSharesAndTheTicketsThatAnEntryEarns) {
+    struct Shares {
+        const char* rewards;
+        const char* first;
+        const char* second;
+    };
+    // Tokens take whichever line vouchers or cash left free, and none once both are taken.
+    for (const Shares& each : {
+             Shares{R"([{"min": 1, "max": 2, "type": 4, "count": 50}, {"min": 3, "max": 5, "type": 2, "count": 10}])",
+                    "Token winners: 30%", "Cash winners: 20%"},
+             Shares{R"([{"min": 1, "max": 1, "type": 32, "count": 1}, {"min": 2, "max": 3, "type": 4, "count": 5},
+                       {"min": 4, "max": 4, "type": 2, "count": 10}])",
+                    "Gift winners: 10%", "Cash winners: 20%"},
+             Shares{R"([{"min": 1, "max": 5, "type": 2, "count": 10}])", "Token winners: 50%", ""},
+         }) {
+        ShowDetails(Add(fmt::format(R"({{"m_cnt": 10, "reward": {}}})", each.rewards)));
+        EXPECT_EQ(IsShown("shares/first") ? TextOf("shares/first") : "", each.first) << each.rewards;
+        EXPECT_EQ(IsShown("shares/second") ? TextOf("shares/second") : "", each.second) << each.rewards;
+        Back();
+    }
+
+    server.ChangeSettings(json::Parse(R"({"ticket_dist": [{"amt": 10, "tick": [{"type": 1, "cnt": 0.99}]},
+                                                          {"amt": 20, "tick": [{"type": 1, "cnt": 1.5}]}]})"));
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    // Less than a whole ticket, or an entry that credits none, shows no reward.
+    for (const auto& [tournament, shown] :
+         {std::pair{R"({"entry_type": 4, "entry": 10, "tickets": 1})", ""},
+          {R"({"entry_type": 4, "entry": 20, "tickets": 1})", "Join and get <sprite=2> 1.5"},
+          {R"({"entry_type": 4, "entry": 20})", ""}}) {
+        ShowDetails(Add(tournament));
+        const std::string text = Find<ui::Label>("TournamentDetailsUI/tickets").Text();
+        EXPECT_EQ(IsShown("TournamentDetailsUI/tickets") ? text : "", shown) << tournament;
+        Back();
+    }
+}
+
 }  // namespace
 }  // namespace wb::platform
