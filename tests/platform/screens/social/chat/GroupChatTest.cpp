@@ -32,6 +32,26 @@ protected:
         std::ranges::reverse(seen);
         return seen;
     }
+
+    /// Once the room's first poll has gone: the polls made over a frame of one and a half poll periods and then one
+    /// of 0.6 of a period.
+    std::size_t PollsOverALongAndAShortFrame() {
+        Rest();
+        const auto polls = [this] {
+            Settle();
+            return server.Received(ServerMessageType::eGetMessagesForTournament).size();
+        };
+        const std::size_t first = polls();
+        EXPECT_TRUE(RunUntil([&] { return polls() > first; }));
+        const double period = static_cast<double>(Manager().MirvoSDKSettings().RefreshDuration());
+        const std::size_t before = polls();
+        for (const double frame : {1.5 * period, 0.6 * period}) {
+            frameSeconds = frame;
+            Frame();
+        }
+        frameSeconds = kFrameSeconds;
+        return polls() - before;
+    }
 };
 
 TEST_F(GroupChat, TwoPlayersTalk) {
@@ -609,40 +629,12 @@ TEST_F(GroupChat, ATournamentRoomCountsTowardsItsStartASecondAFrame) {
 // The global room starts its count again at each poll, so a long frame's surplus is lost.
 TEST_F(GroupChat, TheGlobalRoomStartsEachPollPeriodAfresh) {
     Show(eGlobalChatUI);
-    Rest();
-    const auto polls = [this] {
-        Settle();
-        return server.Received(ServerMessageType::eGetMessagesForTournament).size();
-    };
-    const std::size_t first = polls();
-    ASSERT_TRUE(RunUntil([&] { return polls() > first; }));
-    const double period = static_cast<double>(Manager().MirvoSDKSettings().RefreshDuration());
-    const std::size_t before = polls();
-    for (const double frame : {1.5 * period, 0.6 * period}) {
-        frameSeconds = frame;
-        Frame();
-    }
-    frameSeconds = kFrameSeconds;
-    EXPECT_EQ(polls(), before + 1) << "the half period over was dropped, so 0.6 of one makes none";
+    EXPECT_EQ(PollsOverALongAndAShortFrame(), 1u) << "the half period over was dropped, so 0.6 of one makes none";
 }
 
 TEST_F(GroupChat, ATournamentRoomCountsAPollPeriodsSurplusTowardsTheNext) {
     Show(eTournamentChatUI, TournamentRoom(-1, 3600));
-    Rest();
-    const auto polls = [this] {
-        Settle();
-        return server.Received(ServerMessageType::eGetMessagesForTournament).size();
-    };
-    const std::size_t first = polls();
-    ASSERT_TRUE(RunUntil([&] { return polls() > first; }));
-    const double period = static_cast<double>(Manager().MirvoSDKSettings().RefreshDuration());
-    const std::size_t before = polls();
-    for (const double frame : {1.5 * period, 0.6 * period}) {
-        frameSeconds = frame;
-        Frame();
-    }
-    frameSeconds = kFrameSeconds;
-    EXPECT_EQ(polls(), before + 2) << "half a period carried over, and then 0.6 of one made a whole";
+    EXPECT_EQ(PollsOverALongAndAShortFrame(), 2u) << "half a period carried over, and then 0.6 of one made a whole";
 }
 
 }  // namespace
