@@ -11,7 +11,7 @@ Card {
             crop: true
             radius: Theme.m
 
-            Spinner { objectName: "loading"; visible: false; anchors.centerIn: parent }
+            Spinner { objectName: "loading"; visible: false; anchors.centerIn: parent; degreesPerSecond: 360 }
         }
         Title { objectName: "gameName"; Layout.fillWidth: true }
     }
