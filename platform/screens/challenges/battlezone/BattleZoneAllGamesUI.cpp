@@ -38,8 +38,9 @@ void BattleZoneAllGamesUI::ShowPlayers() {
     const ChatThreadInfo& thread = mData.ChatThreadData();
     const ProfileDetails opponent = mData.ProfileDetails()[1].value_or(ProfileDetails{
         thread.ProfilePicHash(), thread.SenderProfilePicURL(), 0, thread.SenderName(), thread.SenderAccountId()});
-    // A card without a name leaves the one shown before.
-    if (!opponent.Name().empty()) GetView().Label("opponent/name").SetText(ShownName(opponent.Name()));
+    GetView()
+        .Label("opponent/name")
+        .SetText(ShownName(opponent.Name().empty() ? thread.SenderName() : opponent.Name()));
     GetView().Item("opponent/online").SetVisible(thread.IsOnline());
     mOpponentImage.Load(opponent.PicURL(), opponent.PicHash(), RemotePicture::Cache::eKept);
 

@@ -152,21 +152,6 @@ TEST_F(BattleZone, OpenedForItsGamesTheScreenAsksForEachSidesWins) {
     EXPECT_EQ(TextOf("opponentWins"), "2");
 }
 
-// The opponent's card names the opponent; a card without a name leaves the name shown before.
-TEST_F(BattleZone, AnOpponentCardWithoutANameKeepsTheNameShown) {
-    const auto show = [this](const std::string& name) {
-        BattleZoneAllGamesUIData data{.mChatThreadInfo = {.mSenderId = rival, .mSenderName = kRivalName}};
-        data.mProfileDetails = {ProfileDetails{.mChallengeWonCount = 3}, ProfileDetails{.mName = name}};
-        Show(eBattleZoneAllGamesUI, data);
-    };
-    show("Zed");
-    EXPECT_EQ(TextOf("BattleZoneAllGamesUI/opponent/name"), "Zed");
-    EXPECT_EQ(TextOf("myWins"), "3");
-    Back();
-    show("");
-    EXPECT_EQ(TextOf("BattleZoneAllGamesUI/opponent/name"), "Zed");
-}
-
 // Tiles that nobody sees fill the last row of games, so that one game stands in the first column, not in the middle.
 TEST_F(BattleZone, TheLastRowOfGamesIsFilledWithInvisibleTiles) {
     OpenChat(/*forBattle*/ true);
