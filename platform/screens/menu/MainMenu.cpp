@@ -41,7 +41,8 @@ void MainMenu::Bind(ui::View& view) {
             OnClickGotoPanel(static_cast<MainMenuPanel>(i));
         });
     }
-    mProfileTabPic.Bind(view.Image("nav/photo"), &view.Item("nav/photoLoading"));
+    // The spinner turns over the face the button has, which stays when no new one comes.
+    mProfileTabPic.Bind(view.Image("nav/photo"), &view.Item("nav/photoLoading"), RemotePicture::Waiting::eKeepsLast);
 
     mMainPanel = view.Item("strip");
     mSocial = mMainPanel->Add<MainMenuSocial>();
@@ -125,6 +126,7 @@ void MainMenu::MainPanelAnimationCompleted(MainMenuPanel inPanel) {
 
 void MainMenu::OnBackButtonPressed() {
     const bool isAtHome = mCurrentPanel == MainMenuPanel::eHome;
+    if (isAtHome) Host().OnPlayerProfileDetailUpdate.Remove(this, &MainMenu::UpdateProfile);
     OnClickGotoPanel(MainMenuPanel::eHome);
     if (isAtHome) Tab(MainMenuPanel::eHome)->OnCloseButtonClick();
 }

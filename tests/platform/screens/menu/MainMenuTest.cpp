@@ -1,6 +1,7 @@
 #include "platform/screens/menu/MainMenu.h"
 
 #include "engine/storage/Preferences.h"
+#include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 #include "platform/ui/payloads/RewardPayloads.h"
@@ -113,6 +114,30 @@ TEST_F(MainMenuFrame, AnOfferOpensOnceAndNeverOverTheGame) {
     OpenPlatform();
     EXPECT_EQ(Top(), eSpecialOfferUI);
     EXPECT_FALSE(prefs::Has("deep_link_data"));
+}
+
+TEST_F(MainMenuFrame, TheProfileButtonKeepsItsFaceWhileTheNextLoadsAndWhenItCannotBeHad) {
+    server.AddRoute("/face", [png = ui::Picture::Filled(16, 16, {0, 1, 0}).EncodePng()](const sandbox::HttpRequest&) {
+        return sandbox::HttpResponse{.body = png};
+    });
+    SignInRegular();
+    OpenPlatform();
+    PlayerProfileInfo profile;
+    profile.mProfilePicUrl = server.PlainUrl() + "/face";
+    profile.mProfilePicHash = "1";
+    Host().OnPlayerProfileDetailUpdate.Raise(&profile);
+    EXPECT_TRUE(Find("nav/photoLoading").IsVisible());
+    ASSERT_TRUE(RunUntil([&] { return !Find("nav/photoLoading").IsVisible(); }));
+    const ui::Picture face = Find<ui::Image>("nav/photo").GetPicture();
+    ASSERT_EQ(face.Width(), 16);
+
+    profile.mProfilePicUrl = server.PlainUrl() + "/no-such-face";
+    profile.mProfilePicHash = "2";
+    Host().OnPlayerProfileDetailUpdate.Raise(&profile);
+    EXPECT_TRUE(Find("nav/photoLoading").IsVisible());
+    EXPECT_EQ(Find<ui::Image>("nav/photo").GetPicture(), face);
+    ASSERT_TRUE(RunUntil([&] { return !Find("nav/photoLoading").IsVisible(); }));
+    EXPECT_EQ(Find<ui::Image>("nav/photo").GetPicture(), face);
 }
 
 }  // namespace
