@@ -2,6 +2,7 @@
 
 #include "platform/client/features/social/PlayersClient.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/host/Sounds.h"
 
 namespace wb::platform {
 namespace {
@@ -29,10 +30,16 @@ BanReason ReasonAt(std::size_t inToggle) {
 void AdminPanel::Bind(ui::View& view) {
     mToggles = {view.Toggle("crossSelling"), view.Toggle("sellingMods"), view.Toggle("abuse"), view.Toggle("score")};
     for (std::size_t i = 0; i < mToggles.size(); ++i)
-        mToggles[i]->OnClick(this, [this, i] { OnPointerClick(ReasonAt(i)); });
+        mToggles[i]->OnClick(this, [this, i] {
+            PlayTap();
+            OnPointerClick(ReasonAt(i));
+        });
     mButtonReportChat = view.Button("reportChat").OnClick(this, &AdminPanel::OnClickReportChat);
     mButtonReportGame = view.Button("reportGame").OnClick(this, &AdminPanel::OnClickReportGameBan);
-    view.Button("close").OnClick(this, &AdminPanel::OnClickClose);
+    view.Button("close").OnClick(this, [this] {
+        PlayTap();
+        OnClickClose();
+    });
 }
 
 void AdminPanel::Initialize(const std::string& inAccountId, const FriendProfileInfo& inProfile) {
@@ -57,6 +64,7 @@ void AdminPanel::ShowReason(BanReason inBanReason) {
 }
 
 void AdminPanel::Propose(BanType inBan, ui::Button& inButton) {
+    PlayTap();
     inButton.SetInteractable(false);
     SDK().Players().ReportSuspiciousActivity(mAccountId, inBan, mBanReason, {});
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/Source.h"
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/ui/host/Sounds.h"
 #include "platform/ui/payloads/ProfilePayloads.h"
 #include "platform/ui/payloads/SocialPayloads.h"
 #include "tests/support/friends/FriendsTest.h"
@@ -23,6 +25,16 @@ protected:
     void ChooseOption(const std::string& text) {
         Choose("FriendProfileUI/options");
         ChooseText(text);
+    }
+
+    /// Whether a tap sound is playing.
+    static bool IsTapPlaying() {
+        const Object& player = platform::Sounds().Owner();
+        for (int i = 0; i < player.ChildCount(); ++i) {
+            const auto* source = player.Child(i).Get<audio::Source>();
+            if (source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap") return true;
+        }
+        return false;
     }
 
     void Change(const std::string& accountId, const std::string& columns) {
@@ -306,7 +318,9 @@ TEST_F(Profile, AModeratorProposesEachBanOnceWithTheReasonThatIsTicked) {
     SwitchTo("919800000001");
     ShowProfile(other);
     Choose("FriendProfileUI/admin");
+    Rest();
     Tap("adminPanel/sellingMods");
+    EXPECT_TRUE(IsTapPlaying());
     Tap("adminPanel/abuse");
     Choose("adminPanel/reportChat");
     EXPECT_EQ(LastBody(Message::eReportSuspiciousActivity)["reason"].AsInt(), 3);
