@@ -43,6 +43,11 @@ void GlobalTournamentUIHandler::ProvideData(Object& cell, int index) {
         // Only a first cash tournament lists places that nobody holds yet; elsewhere a row past the entries waits
         // for its page, also when a later page counts fewer entries than the list shows.
         const bool isOpenPlace = ListsOpenPlaces() && index >= mTotalLeaderboardCount;
+        if (isOpenPlace && mIsTournamentEnded) {
+            // Once the tournament is over an open place is listed as the blank entry it stands for.
+            static const LeaderboardElement kOpenPlace{.mFakeEntry = true};
+            return row.Initialize(&kOpenPlace, kOpenPlace.PlayerAccountId() == SDK().AccountId(), {}, false);
+        }
         row.Initialize(nullptr, false, {}, isOpenPlace);
         if (!isOpenPlace) APICall();
         return;

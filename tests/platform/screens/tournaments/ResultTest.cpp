@@ -609,6 +609,17 @@ TEST_F(LeaderboardTest, AFirstCashTournamentListsItsOpenPlacesWithoutAskingForTh
     EXPECT_EQ(server.Received(Message::eGetGlobalLeaderboard).size(), 1);
 }
 
+TEST_F(LeaderboardTest, AnOpenPlaceOfAFinishedFirstCashTournamentIsABlankEntry) {
+    const TournamentBasicDetails first = Details(Add(R"({"cat": "first_cash", "m_cnt": 5, "residents": 3})"));
+    Show(eFullLeaderboardUI, TournamentGlobalLeaderboardUIData{first, std::nullopt, true});
+    EXPECT_EQ(Find<ui::RecyclingList>("list").Cells().size(), 5);
+    EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[4]/name"), "");
+    EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[4]/rank"), "# 0");
+    EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[4]/score"), "0");
+    EXPECT_EQ(TextOf("list/GlobalLeaderboardEntryUI[4]/rewards/first/amount"), "0");
+    EXPECT_EQ(server.Received(Message::eGetGlobalLeaderboard).size(), 1);
+}
+
 TEST_F(LeaderboardTest, OnlyTheFirstRewardOfNoKindIsDroppedFromARow) {
     using enum VirtualCurrency;
     LeaderboardElementWinners mine;
