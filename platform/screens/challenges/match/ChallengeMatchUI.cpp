@@ -24,6 +24,13 @@ std::string FeeCaption(std::string_view inKey, std::string_view inBeforeFree, co
     return caption + text::Format(" <sprite={0}> ", sprite) + text::ToString(inChallenge.EntryCount());
 }
 
+/// The caption's shadow: spaces where the caption shows the currency's picture.
+std::string FeeShadow(std::string_view inKey, std::string_view inBeforeFree, const ChallengeDetails& inChallenge) {
+    if (inChallenge.EntryCount() == 0) return FeeCaption(inKey, inBeforeFree, inChallenge);
+    const std::string_view room = inChallenge.EntryType() == VirtualCurrency::eCash ? "       " : "     ";
+    return GetLocalizedString(inKey) + std::string(room) + text::ToString(inChallenge.EntryCount());
+}
+
 }  // namespace
 
 WB_REGISTER_COMPONENT(ChallengeMatchUI);
@@ -40,6 +47,8 @@ void ChallengeMatchUI::Bind(ui::View& view) {
     mBattleZoneOpponentText = view.Label("readiness");
     mJoinForText = view.Label("join/fee");
     mFindNewMatchText = view.Label("newMatch/fee");
+    mJoinForTextShadow = view.Label("join/feeShadow");
+    mFindNewMatchTextShadow = view.Label("newMatch/feeShadow");
     mLoadingPanelFull = view.Item("loading");
     mClose = view.Button("close").OnClick(this, &ChallengeMatchUI::OnClickClose);
     mJoinChallengeObject = view.Button("join").OnClick(this, &ChallengeMatchUI::OnClickJoin);
@@ -195,6 +204,8 @@ void ChallengeMatchUI::ShowChallenge(const ChallengeDetails& inChallenge, Virtua
     mChallengeName->SetText(inChallenge.ChallengeName());
     mJoinForText->SetText(FeeCaption("chlng_join_for", " ", inChallenge));
     mFindNewMatchText->SetText(FeeCaption("chlng_new_match", " : ", inChallenge));
+    mJoinForTextShadow->SetText(FeeShadow("chlng_join_for", " ", inChallenge));
+    mFindNewMatchTextShadow->SetText(FeeShadow("chlng_new_match", " : ", inChallenge));
     mStage->SetPrize(inChallenge, inCoinCurrency);
 }
 

@@ -156,6 +156,7 @@ private:
     RemotePicture mGameIcon;
     Handle<ui::Label> mChallengeName, mGameName, mHintText, mExpiredDesc, mBattleZoneOpponentText;
     Handle<ui::Label> mJoinForText, mFindNewMatchText, mBalanceText;
+    Handle<ui::Label> mJoinForTextShadow, mFindNewMatchTextShadow;
     Handle<ui::Widget> mClose, mLoadingPanelFull;
     Handle<ui::Widget> mJoinChallengeObject, mFindNewMatchObject, mRetryButton, mStartAgainButton;
 };

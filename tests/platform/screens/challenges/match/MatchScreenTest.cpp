@@ -297,9 +297,11 @@ TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {
         const char* challenge;
         const char* join;
         const char* newMatch;
+        const char* joinShadow;
+        const char* newMatchShadow;
     } cases[] = {
-        {"duel-free", "Join for Free", "New match : Free"},
-        {"duel-5", "Join for <sprite=1> 5", "New match <sprite=1> 5"},
+        {"duel-free", "Join for Free", "New match : Free", "Join for Free", "New match : Free"},
+        {"duel-5", "Join for <sprite=1> 5", "New match <sprite=1> 5", "Join for       5", "New match       5"},
     };
     for (const auto& each : cases) {
         const std::string room = RivalSeeksMatch(each.challenge);
@@ -308,6 +310,7 @@ TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {
                    Value::Object({{"rid", room}}));
         ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/join"); })) << each.challenge;
         EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/join/fee").Text(), each.join);
+        EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/join/feeShadow").Text(), each.joinShadow);
         Rest();
         Tap("join");
         Rest();
@@ -315,6 +318,7 @@ TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {
                                                             : "EntryConfirmationChallengeUI/pay");
         ASSERT_TRUE(Await("Challenge expired")) << each.challenge;
         EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/newMatch/fee").Text(), each.newMatch);
+        EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/newMatch/feeShadow").Text(), each.newMatchShadow);
         Back();
         Rest();
     }
