@@ -52,6 +52,7 @@ void BattleZoneTimerUI::Initialize(std::function<void()> inTimerFinishCallback, 
     mChallengeDetails = inDetails;
     mChallengeRoomID.clear();
     mGameID = inGameId;
+    mPatternId = -1;
 
     const AdvanceGameDetails* listed = Host().GetGameDetails(inGameId);
     const AdvanceGameDetails game = listed ? *listed : AdvanceGameDetails();
@@ -116,15 +117,16 @@ void BattleZoneTimerUI::ShowRemainingTime(const std::string& inPanelFigure, cons
 }
 
 void BattleZoneTimerUI::Expire() {
+    mHoldsChat = true;
     ShowRemainingTime("00", " 0");
+    mPersonalChatUI->EnableLoading(true);
     if (mFinishTimerCallBack) mFinishTimerCallBack();
     ShowCancelPanel(false);
     if (mIsRealTime) {
         mCanStartTimer = false;
-        return OnClickCancelChallenge(/*isTimeOut*/ true);
+        OnClickCancelChallenge(/*isTimeOut*/ true);
+        return ReleaseChat();
     }
-    mHoldsChat = true;
-    mPersonalChatUI->EnableLoading(true);
     // With a request under way the countdown runs on, and comes here again.
     if (!isResponseReceived && IsAskingForMatch()) return;
     mCanStartTimer = false;

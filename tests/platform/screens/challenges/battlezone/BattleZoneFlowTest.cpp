@@ -54,6 +54,19 @@ TEST_F(BattleZone, FromTheChatToThePrize) {
     EXPECT_EQ(Tokens(rival), kTokens - 10);
 }
 
+// The wait starts as a plain number and then ticks in two digits, which the cancel question repeats.
+TEST_F(BattleZone, TheCountdownTicksInTwoDigitsAndTheQuestionRepeatsIt) {
+    OpenChat();
+    SendChallenge();
+    Wait(1);
+    const std::string figure = Find<ui::Label>("BattleZoneTimerUI/seconds").Text();
+    const std::int64_t left = SDK().MirvoSDKSettings().BattleZoneWaitTimeInSeconds() - 2;
+    EXPECT_EQ(figure, fmt::format("{:02}", left));
+    EXPECT_EQ(Find<ui::Label>("BattleZoneCancelPanel/seconds").Text(),
+              "<alpha=#88>" + GetLocalizedString("bz_chlng_begins_in") + " : <alpha=#FF>" + figure);
+    EXPECT_EQ(Find<ui::Label>("BattleZoneTimerUI/prize").Text(), GetLocalizedString("prize_pool") + " : <sprite=3> 18");
+}
+
 TEST_F(BattleZone, RacesAloneWhenTheWaitRunsOutAndPaysOnceDespiteARefusal) {
     OpenChat();
     const std::string room = SendChallenge();
