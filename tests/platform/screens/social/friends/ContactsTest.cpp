@@ -100,6 +100,13 @@ TEST_F(Contacts, AFriendsPictureStaysHiddenBehindItsSpinnerUntilItArrives) {
         EXPECT_FALSE(Find("FriendScrollItem[0]/photoLoading").IsVisible());
         EXPECT_EQ(Find<ui::Image>("FriendScrollItem[0]/photo").GetPicture().Width() == 16, isFace);
     }
+    // A placeholder has the default picture, and nothing to wait for.
+    Find<platform::FriendScrollItem>("FriendScrollItem[0]").Initialize(nullptr);
+    Rest();
+    EXPECT_EQ(TextOf("FriendScrollItem[0]/name"), "---");
+    EXPECT_TRUE(Find("FriendScrollItem[0]/photo").IsVisible());
+    EXPECT_FALSE(Find("FriendScrollItem[0]/photoLoading").IsVisible());
+    EXPECT_NE(Find<ui::Image>("FriendScrollItem[0]/photo").GetPicture().Width(), 16);
 }
 
 TEST_F(Contacts, WithoutThePermissionThereIsNobodyToInvite) {
