@@ -45,6 +45,21 @@ TEST_F(Contacts, AreMatchedAndInvitedOnceThePhoneAllowsIt) {
     EXPECT_GT(Count("InviteContactsScrollItem"), 1);
 }
 
+// The tab is built anew each time, so a list that comes after a failed look does not keep its notice.
+TEST_F(Contacts, ALaterListClearsTheNoticeThatNoneOfThemPlay) {
+    Show(Screen::eFriendsAndContactsUI);
+    server.Inject(sandbox::Fault::Status(404), {.message = Message::eGetContactsDetails});
+    Choose("contactsTab");
+    ChooseText("Allow");
+    EXPECT_TRUE(IsShown("contactsPage/empty"));
+    EXPECT_FALSE(IsShown("busy"));
+
+    Choose("friendsTab");
+    Choose("contactsTab");
+    EXPECT_TRUE(Shows("Diya Nair"));
+    EXPECT_FALSE(IsShown("contactsPage/empty"));
+}
+
 TEST_F(Contacts, ABlockedPermissionIsGivenInThePhonesSettings) {
     Show(Screen::eFriendsAndContactsUI);
     Choose("inviteContacts");
