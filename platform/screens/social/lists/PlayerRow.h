@@ -37,7 +37,8 @@ private:
 class BattlePlayerRow : public PlayerRow {
 protected:
     /// The list's name in the reports.
-    explicit BattlePlayerRow(std::string inSource) : mSource(std::move(inSource)) {}
+    explicit BattlePlayerRow(std::string inSource)
+        : PlayerRow(RemotePicture::Waiting::eHidden), mSource(std::move(inSource)) {}
 
     void Bind(ui::View& view) override;
     std::string ViewName() const override { return "BattlePlayerRow"; }

@@ -43,6 +43,8 @@ protected:
 
 class FriendRequestScrollItem : public PlayerRow {
 public:
+    FriendRequestScrollItem() : PlayerRow(RemotePicture::Waiting::eHidden) {}
+
     void Initialize(const FriendsRequestsDetail& inRequest, Handle<IFriendRequestList> inParent);
 
     /// It has been answered, and the answer has not failed.

@@ -4,6 +4,7 @@
 #include "platform/client/features/social/FriendRecords.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/social/lists/PhoneBook.h"
+#include "platform/screens/social/lists/PlayerRows.h"
 #include "tests/support/friends/FriendsTest.h"
 
 namespace wb::test {
@@ -44,11 +45,32 @@ TEST_F(Contacts, AreMatchedAndInvitedOnceThePhoneAllowsIt) {
     EXPECT_GT(Count("InviteContactsScrollItem"), 1);
 }
 
+// The tab is built anew each time, so a list that comes after a failed look does not keep its notice.
+TEST_F(Contacts, ALaterListClearsTheNoticeThatNoneOfThemPlay) {
+    Show(Screen::eFriendsAndContactsUI);
+    server.Inject(sandbox::Fault::Status(404), {.message = Message::eGetContactsDetails});
+    Choose("contactsTab");
+    ChooseText("Allow");
+    EXPECT_TRUE(IsShown("contactsPage/empty"));
+    EXPECT_FALSE(IsShown("busy"));
+
+    Choose("friendsTab");
+    Choose("contactsTab");
+    EXPECT_TRUE(Shows("Diya Nair"));
+    EXPECT_FALSE(IsShown("contactsPage/empty"));
+}
+
 TEST_F(Contacts, ABlockedPermissionIsGivenInThePhonesSettings) {
     Show(Screen::eFriendsAndContactsUI);
     Choose("inviteContacts");
     ChooseText("Deny and don't ask again");
     EXPECT_TRUE(IsShown("contactsPage/steps"));
+    // The settings' steps, numbered from one, as the label shows them once their layout tags are read.
+    const auto step = [](int number, const std::string& text) {
+        return "\n" + std::to_string(number) + ".  " + text + " \n";
+    };
+    EXPECT_EQ(TextOf("contactsPage/steps"), step(1, "Open the app's settings.") + step(2, "Choose Permissions.") +
+                                                step(3, "Allow access to Contacts."));
     Choose("contactsPage/allow");
     ChooseText("Allow all");
     EXPECT_TRUE(Shows("Diya Nair"));
@@ -70,6 +92,36 @@ TEST_F(Contacts, AFriendsUpdateRecountsTheListWithoutFillingItAgain) {
 
     platform::Host().OnAllFriendUpdate.Raise(std::vector<platform::FriendsDetail>{});
     EXPECT_TRUE(IsShown("friendsPage/empty"));
+}
+
+// A friend's picture is hidden behind its spinner until it comes, and one that cannot be had gives the default.
+TEST_F(Contacts, AFriendsPictureStaysHiddenBehindItsSpinnerUntilItArrives) {
+    server.AddRoute("/face", [png = ui::Picture::Filled(16, 16, {0, 1, 0}).EncodePng()](const sandbox::HttpRequest&) {
+        return sandbox::HttpResponse{.body = png};
+    });
+    MakeFriends(me, other);
+    Show(Screen::eFriendsAndContactsUI);
+    Rest();
+    for (const auto& [path, isFace] : {std::pair{"/face", true}, {"/no-such-face", false}}) {
+        SCOPED_TRACE(path);
+        platform::FriendsDetail friendDetail;
+        friendDetail.mId = other;
+        friendDetail.mPicHash = "7";
+        friendDetail.mPicUrl = server.PlainUrl() + path;
+        Find<platform::FriendScrollItem>("FriendScrollItem[0]").Initialize(&friendDetail);
+        EXPECT_FALSE(Find("FriendScrollItem[0]/photo").IsVisible());
+        EXPECT_TRUE(Find("FriendScrollItem[0]/photoLoading").IsVisible());
+        ASSERT_TRUE(RunUntil([&] { return Find("FriendScrollItem[0]/photo").IsVisible(); }));
+        EXPECT_FALSE(Find("FriendScrollItem[0]/photoLoading").IsVisible());
+        EXPECT_EQ(Find<ui::Image>("FriendScrollItem[0]/photo").GetPicture().Width() == 16, isFace);
+    }
+    // A placeholder has the default picture, and nothing to wait for.
+    Find<platform::FriendScrollItem>("FriendScrollItem[0]").Initialize(nullptr);
+    Rest();
+    EXPECT_EQ(TextOf("FriendScrollItem[0]/name"), "---");
+    EXPECT_TRUE(Find("FriendScrollItem[0]/photo").IsVisible());
+    EXPECT_FALSE(Find("FriendScrollItem[0]/photoLoading").IsVisible());
+    EXPECT_NE(Find<ui::Image>("FriendScrollItem[0]/photo").GetPicture().Width(), 16);
 }
 
 TEST_F(Contacts, WithoutThePermissionThereIsNobodyToInvite) {
@@ -116,6 +168,26 @@ TEST(InviteList, TakesNumbersAsThePhoneWritesThem) {
     // A conversation's room joins both accounts in their order as texts.
     EXPECT_EQ(platform::PersonalRoomId("10", "9"), "10_9");
     EXPECT_EQ(platform::PersonalRoomId("9", "10"), "10_9");
+}
+
+// The server's matches are shown in the phone book's order under its names, each player once and never the player
+// himself: a player is found only by the number of his first match.
+TEST(ContactList, HasEveryOtherPlayerOnceInThePhonesOrder) {
+    const platform::PhoneBook book({{"9000000003", "Cara"},
+                                    {"9000000001", "Ann Home"},
+                                    {"9000000002", "Ann Work"},
+                                    {"+919000000009", "Me"},
+                                    {"9000000004", "Dev"}});
+    std::vector<std::string> rows;
+    for (const auto& contact : book.Match({{"919000000009", "me"},
+                                           {"919000000002", "ann"},
+                                           {"919000000001", "ann"},
+                                           {"919000000003", "cara"},
+                                           {"919000000004", "me"}},
+                                          "me"))
+        rows.push_back(contact.AccountId() + " " + contact.Contact() + " " + contact.PhoneContactName());
+    EXPECT_THAT(rows, testing::ElementsAre("cara 919000000003 Cara", "ann 919000000002 Ann Work"));
+    EXPECT_TRUE(book.Match({}, "me").empty());
 }
 
 // The rows follow the phone book as the phone lists it, not the numbers' order.
