@@ -133,11 +133,15 @@ void RegistrationLoginScreen::AnimateFlyerText(const std::string& inText) {
     if (mFlyer->IsVisible()) return;
     ui::KillTweens(*mFlyer);
     mFlyer->SetText(inText);
+    const Vec2 home = mFlyer->Offset();
     mFlyer->SetOffset(kFlyerFrom);
     mFlyer->SetAlpha(1);
     mFlyer->Show();
     ui::Move(*mFlyer, kFlyerTo, kFlyerSeconds).With(tween::Ease::OutExpo).Unscaled();
-    ui::Fade(*mFlyer, 0, kFlyerSeconds).With(tween::Ease::InExpo).Unscaled().OnComplete([this] { mFlyer->Hide(); });
+    ui::Fade(*mFlyer, 0, kFlyerSeconds).With(tween::Ease::InExpo).Unscaled().OnComplete([this, home] {
+        mFlyer->Hide();
+        mFlyer->SetOffset(home);
+    });
 }
 
 // The number step.

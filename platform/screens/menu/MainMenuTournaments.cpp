@@ -81,7 +81,7 @@ void MainMenuTournaments::Bind(ui::View& view) {
 
 void MainMenuTournaments::OnPreDisplay() {
     mComingSoonTextChallenges->SetText({});
-    mNoTournamentsText->Hide();
+    mNoTournamentsText->SetText(GetLocalizedString("no_trns_yet"));
     if (const AdvanceGameDetails* game = Host().GetGameDetails(SDK().GameID())) GameDetailUpdate(*game);
     Host().OnGameBasicDetailUpdate.Add(this, &MainMenuTournaments::GameDetailUpdate);
     OnClickChallengesTab();

@@ -49,12 +49,16 @@ TEST_F(SigningIn, NeedsAMobileNumberAndTheTerms) {
 TEST_F(SigningIn, NewPlayerGetsInAfterAWrongCodeAndAResend) {
     AskForCodeByTaps();
     EXPECT_EQ(TextOf("numberLine"), "+91 9876543210");
+    const Vec2 flyerHome = Find<ui::Label>("flyer").Offset();
     EnterCode(server.LastCode(kPhone) == 1111 ? 2222 : 1111);
     EXPECT_EQ(TextOf("flyer"), GetLocalizedString("invalid_otp"));
+    EXPECT_NE(Find<ui::Label>("flyer").Offset(), flyerHome);
     EXPECT_FALSE(Host().IsLoggedIn());
 
     EXPECT_FALSE(IsShown("resend"));
     WaitForResend();
+    EXPECT_FALSE(IsShown("flyer"));
+    EXPECT_EQ(Find<ui::Label>("flyer").Offset(), flyerHome);  // back where it rests once it has faded
     Tap("resend");
     Rest();
     EXPECT_EQ(TextOf("flyer"), GetLocalizedString("otp_resent"));

@@ -237,6 +237,16 @@ TEST_F(Tabs, HomeIsLockedForABeginnerAndOffersThePromotion) {
     CloseTop();
     EXPECT_THAT(TextOf("noTournaments"), HasSubstr("Play 2 challenges"));
     EXPECT_EQ(Count("TournamentScrollItem"), 0);
+
+    // Coming back to the tab, the message is the plain one until the list says otherwise.
+    server.Inject(Fault::Delay(std::chrono::seconds(5)), {.message = Message::eGetTournamentsIDsForCategories});
+    GoTo("myGames");
+    Tap("MainMenu/nav/home");
+    EXPECT_EQ(Find<ui::Label>("noTournaments").Text(), GetLocalizedString("no_trns_yet"));
+    Rest();
+    ASSERT_EQ(Top(), ePromoUI);
+    CloseTop();
+    EXPECT_THAT(TextOf("noTournaments"), HasSubstr("Play 2 challenges"));
 }
 
 TEST_F(Tabs, MyGamesFoldsItsSectionsAndForgetsALongerList) {
