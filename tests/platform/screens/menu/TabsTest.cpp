@@ -239,7 +239,7 @@ TEST_F(Tabs, HomeIsLockedForABeginnerAndOffersThePromotion) {
     EXPECT_EQ(Count("TournamentScrollItem"), 0);
 
     // Coming back to the tab, the message is the plain one until the list says otherwise.
-    server.Inject(Fault::Delay(std::chrono::seconds(5)), {.message = Message::eGetTournamentsIDsForCategories});
+    server.Inject(Fault::Delay(std::chrono::seconds(1)), {.message = Message::eGetTournamentsIDsForCategories});
     GoTo("myGames");
     Tap("MainMenu/nav/home");
     EXPECT_EQ(Find<ui::Label>("noTournaments").Text(), GetLocalizedString("no_trns_yet"));
