@@ -40,7 +40,9 @@ void ChatMessageSubElement::ShowText() {
                                 : RemoveUnSupportedEmoji(ShownChatText(message.Message())));
     mNewMsgText->SetTextColor(HexToColor(notice ? "FF3F00" : "000000"));
     mTimeText->SetText(TimeOfMessage(message.CreatedOnTimeStamp()));
-    mBG->SetColor(HexToColor(message.Official() ? "FFE4A0" : IsOwn(message) ? "A2D4FF" : "FFFFFF"));
+    // Another player's bubble is gold only beside the official mark, which shows with the sender's name.
+    const bool isGold = message.Official() && (IsOwn(message) || !mRoom.IsPersonal());
+    mBG->SetColor(HexToColor(isGold ? "FFE4A0" : IsOwn(message) ? "A2D4FF" : "FFFFFF"));
 }
 
 void ChatMessageSubElement::ShowSender(const ChatRowContent& inContent) {

@@ -57,6 +57,23 @@ TEST_F(PersonalChat, NamesAndTextsReadAsTheyAreWrittenWhereverTheyShow) {
     EXPECT_EQ(TextOf("FriendProfileUI/playerName"), shownName);
 }
 
+// A conversation shows no sender's name, so no official mark either, and the team's bubble stays white.
+TEST_F(PersonalChat, TheTeamsMessageInAConversationHasAPlainBubble) {
+    const std::string team = server.CreateAccount({.name = "Team"});
+    server.Query(fmt::format("UPDATE accounts SET official = 1 WHERE id = '{}'", team));
+    Tell(team, "Welcome");
+    Show(ePersonalChatUI, ThreadWith(team, "Team"));
+    ASSERT_EQ(Bubbles(), Texts{"Welcome"});
+    int shown = 0;
+    for (Object* cell : Find<ui::RecyclingList>("PersonalChatUI/area/list").Cells()) {
+        const ui::View message = ui::View(*cell->Get<ui::Widget>()).Part("message");
+        if (!message.Root().IsVisible() || message.Label("text").Text() != "Welcome") continue;
+        ++shown;
+        EXPECT_EQ(message.Item("bubble").GetColor(), HexToColor("FFFFFF"));
+    }
+    EXPECT_EQ(shown, 1);
+}
+
 // One poll at a time here, so the three sends come once; but sent within one second, all three take the same, newest
 // echo, and the two others stay below them.
 TEST_F(PersonalChat, OwnMessagesOfOneSecondAllTakeTheNewestEcho) {
