@@ -232,9 +232,10 @@ void FacebookFriendChallenge::Load() {
 
 void FacebookFriendChallenge::GetChallengeData() {
     m_facebookLogInAlertGO->Hide();
+    Manager().GetChallangeData(true);
+    // The fetch still asks for a login, but a network that never answers would leave the player waiting.
     if (!FacebookInterface::SharedInstance().AnswersRequests())
         return GiveUpWaiting("This version of the game cannot reach Facebook, so there are no friends to challenge.");
-    Manager().GetChallangeData(true);
     CallLater(kGiveUpCall, kAnswerSeconds, [this] {
         if (m_sendingList.loading->IsVisible() || m_acceptingList.loading->IsVisible())
             GiveUpWaiting("Facebook did not answer. Try again later.");

@@ -48,6 +48,21 @@ TEST_F(ChallengePages, EveryPageCanBeLeftWithoutASocialNetwork) {
     }
 }
 
+TEST_F(ChallengePages, TheLoginNoticeAsksForALoginEvenWhereNoAnswerCanCome) {
+    struct CountingFacebook : FacebookInterface {
+        void login(Completion) override { ++logins; }
+        int logins = 0;
+    };
+    auto& facebook = Spawn<CountingFacebook>();
+    facebook.Owner().KeepAcrossScenes();
+    OpenChallenges();
+    EXPECT_EQ(facebook.logins, 0);
+    Tap("loginNotice/login");
+    EXPECT_TRUE(IsShown("unreachable"));
+    RunFor(1);
+    EXPECT_EQ(facebook.logins, 1);
+}
+
 TEST_F(ChallengePages, ASocialNetworkThatNeverAnswersTheLoginIsGivenUpOn) {
     struct SilentFacebook : FacebookInterface {
         bool AnswersRequests() const override { return true; }
