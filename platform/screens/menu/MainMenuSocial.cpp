@@ -122,6 +122,8 @@ void MainMenuSocial::UpdateFriendRequests(const Requests&, const Requests& reque
     for (const FriendsRequestsDetail& request : requestsReceived | std::views::reverse)
         mFriendRequestCells.Next().Initialize(request, this);
     mEmptyRequestsText->SetVisible(requestsReceived.empty());
+    // With none, the badge goes and its text is left as it was.
+    if (requestsReceived.empty()) return mNewRequestCount->Hide();
     ShowRequestCount(mFriendRequestCells.Count());
 }
 

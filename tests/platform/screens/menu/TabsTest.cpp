@@ -622,6 +622,26 @@ TEST_F(Tabs, AFailedRejectKeepsItsRowHidden) {
     EXPECT_EQ(Count("FriendScrollItem"), 4);
 }
 
+// Answering the last request leaves the badge hidden at "0"; a list that comes back empty hides it and keeps its text.
+TEST_F(Tabs, TheRequestBadgeCountsWhatIsLeftToAnswer) {
+    Open("social", "requestsTab");
+    Rest();
+    const std::string before = TextOf("newRequests");
+    const int rows = Count("FriendRequestScrollItem/accept");
+    ASSERT_GT(rows, 0);
+    Host().OnAllFriendsRequestsUpdate.Raise({}, {});
+    EXPECT_FALSE(IsShown("newRequests"));
+    EXPECT_EQ(Find<ui::Label>("newRequests").Text(), before);
+    EXPECT_TRUE(IsShown("noRequests"));
+
+    Tap("requestsTab");
+    Rest();
+    for (int answered = 0; answered < rows; ++answered) Tap("FriendRequestScrollItem/accept");
+    Rest();
+    EXPECT_FALSE(IsShown("newRequests"));
+    EXPECT_EQ(Find<ui::Label>("newRequests").Text(), "0");
+}
+
 TEST_F(Tabs, TheWalletShowsItsPartsAndLeadsOn) {
     Open("wallet");
     EXPECT_EQ(TextOf("winnings/amount"), "₹ 1082.46");
