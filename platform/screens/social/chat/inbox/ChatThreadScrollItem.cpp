@@ -50,7 +50,7 @@ std::string PreviewOf(const ChatThreadInfo& inThread) {
 void ChatThreadScrollItem::Bind(ui::View& view) {
     view.Button("thread").OnClick(this, &ChatThreadScrollItem::OnClickThread);
     view.Button("picture").OnClick(this, &ChatThreadScrollItem::OnClickProfilePic);
-    mPicture.Bind(view.Image("photo"), &view.Item("photoLoading"));
+    mPicture.Bind(view.Image("photo"), &view.Item("photoLoading"), RemotePicture::Waiting::eHidden);
     mOnline.Bind(view.Item("online"));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/common/battlezone/BattleZoneContentelement.h"
+#include "platform/screens/social/chat/inbox/ChatThreadScrollItem.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
 #include "tests/support/chat/ChatTest.h"
 #include "tests/support/platform/PhoneTest.h"
@@ -556,6 +557,28 @@ TEST_F(Inbox, ARowTellsWhenItsLastMessageCame) {
                                                          {"Ahead", local(now + 86400, "dd/MM/yy")},
                                                          {"Early", local(-40 * 86400, "dd/MM/yy")},
                                                          {"Beyond", SDK().CurrentTime().ToString("hh:mm tt")}}));
+}
+
+// A partner's picture is hidden behind its spinner until it comes, and one that cannot be had gives the default.
+TEST_F(Inbox, APartnersPictureStaysHiddenBehindItsSpinnerUntilItArrives) {
+    server.AddRoute("/face", [png = ui::Picture::Filled(16, 16, {0, 1, 0}).EncodePng()](const sandbox::HttpRequest&) {
+        return sandbox::HttpResponse{.body = png};
+    });
+    Tell(server.CreateAccount({.name = "Meera"}), "Hey");
+    Show(eStrangerThreadUI);
+    Rest();
+    for (const auto& [path, isFace] : {std::pair{"/face", true}, {"/no-such-face", false}}) {
+        SCOPED_TRACE(path);
+        const std::string url = server.PlainUrl() + path;
+        Find<ChatThreadScrollItem>("ChatThreadScrollItem[0]")
+            .Initialize(ChatThreadInfo{
+                .mSenderId = "42", .mSenderName = "Asha", .mProfilePicUrl = url, .mProfilePicHash = "7"});
+        EXPECT_FALSE(Find("ChatThreadScrollItem[0]/photo").IsVisible());
+        EXPECT_TRUE(Find("ChatThreadScrollItem[0]/photoLoading").IsVisible());
+        ASSERT_TRUE(RunUntil([&] { return Find("ChatThreadScrollItem[0]/photo").IsVisible(); }));
+        EXPECT_FALSE(Find("ChatThreadScrollItem[0]/photoLoading").IsVisible());
+        EXPECT_EQ(Find<ui::Image>("ChatThreadScrollItem[0]/photo").GetPicture().Width() == 16, isFace);
+    }
 }
 
 TEST_F(Inbox, LoadingRowsAskForEachPageOnce) {
