@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/config/ConfigClient.h"
+#include "platform/ui/events/SDKEvents.h"
+#include "platform/ui/payloads/MenuPayloads.h"
 #include "tests/support/menu/MainMenuTest.h"
 #include "tests/support/platform/PhoneTest.h"
 
@@ -174,6 +178,37 @@ TEST_F(Referrals, ASpecialCodeIsASuccessOnlyWhenItsClaimIs) {
     EnterSpecialCode("PZANANYA");
     EXPECT_EQ(TextOf("error"), GetLocalizedString("u_code_claim_failed"));
     EXPECT_FALSE(IsShown("success"));
+}
+
+// Reports what the pop-up showed when the accepted code reached the event bus.
+class CodeWatch : public IMirvoSDKEventObserver {
+public:
+    explicit CodeWatch(std::function<bool()> inSuccessShown) : mSuccessShown(std::move(inSuccessShown)) {}
+    void OnClaimRewardForOneWhoUsesTheReferCode(const std::string& inReferCode, bool isAutoFillRefCode,
+                                                const std::string& inSpecialCode) override {
+        seen.push_back(fmt::format("{} {} {} {}", inReferCode, isAutoFillRefCode, inSpecialCode, mSuccessShown()));
+    }
+    std::vector<std::string> seen;
+
+private:
+    std::function<bool()> mSuccessShown;
+};
+
+TEST_F(Referrals, AnAcceptedCodeIsReportedOnceTheSuccessShows) {
+    for (const bool hasClaimedReward : {false, true}) {
+        SCOPED_TRACE(hasClaimedReward);
+        const auto watch = std::make_shared<CodeWatch>([this] { return IsShown("YoutubeSpecialCodeUI/success"); });
+        Host().RegisterForMirvoSDKEvents(watch);
+        const std::size_t claims = server.Received(ServerMessageType::eClaimReferralCode).size();
+        Show(UserinterfaceType::eYoutuberSpecailCodeUI, MainMenuData{.mHasClaimedReward = hasClaimedReward});
+        EnterSpecialCode("pzananya");
+        EXPECT_TRUE(IsShown("YoutubeSpecialCodeUI/success"));
+        EXPECT_EQ(watch->seen, std::vector<std::string>{"NA false pzananya true"});
+        EXPECT_EQ(server.Received(ServerMessageType::eClaimReferralCode).size(), claims + (hasClaimedReward ? 0 : 1))
+            << "a reward claimed before claims nothing";
+        Tap("done");
+        Rest();
+    }
 }
 
 using SpecialCodeFromTheWallet = test::MainMenuTest;
