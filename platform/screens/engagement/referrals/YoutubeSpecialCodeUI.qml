@@ -21,7 +21,7 @@ Popup {
             objectName: "buttons"
 
             QuietButton { objectName: "cancel"; key: "close" }
-            PrimaryButton { objectName: "submit" }
+            PrimaryButton { objectName: "submit"; disabledOpacity: 0.25 }
         }
         Spinner { objectName: "loading"; Layout.margins: Theme.s }
     }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/config/ConfigClient.h"
@@ -24,6 +25,11 @@ protected:
         Type("YoutubeSpecialCodeUI/code", code);
         Tap("YoutubeSpecialCodeUI/submit");
         Rest();
+    }
+
+    /// How much of a button's caption shows.
+    double CaptionAlpha(std::string_view path) {
+        return CanTap(path) ? 1 : std::stod(PropertyOf(path, "disabledOpacity"));
     }
 
     std::string player;
@@ -87,7 +93,12 @@ TEST_F(Referrals, OnlyTheProgrammesTiersSetItsWithdrawButton) {
         Settle();
         Host().OnPlayerProfileDetailUpdate.Raise(&member);
         EXPECT_EQ(CanTap("withdraw"), each.canWithdraw) << each.settings;
+        EXPECT_DOUBLE_EQ(CaptionAlpha("withdraw"), each.canWithdraw ? 1 : 0.33) << each.settings;
     }
+    PlayerProfileInfo nobody;  // no tier reached: the normal button is disabled, its label not dimmed
+    Host().OnPlayerProfileDetailUpdate.Raise(&nobody);
+    EXPECT_FALSE(CanTap("withdraw"));
+    EXPECT_DOUBLE_EQ(CaptionAlpha("withdraw"), 1);
 }
 
 // Rows left over from a longer list are hidden, normal, programme tier and stage rows alike.
@@ -161,6 +172,9 @@ TEST_F(Referrals, ASpecialCodeIsASuccessOnlyWhenItsClaimIs) {
     Show(UserinterfaceType::eYoutuberSpecailCodeUI);
     Type("YoutubeSpecialCodeUI/code", "-- ");
     EXPECT_FALSE(CanTap("submit"));
+    EXPECT_DOUBLE_EQ(CaptionAlpha("YoutubeSpecialCodeUI/submit"), 0.25);
+    Type("YoutubeSpecialCodeUI/code", "pz1");
+    EXPECT_DOUBLE_EQ(CaptionAlpha("YoutubeSpecialCodeUI/submit"), 1);
     for (const char* wrong : {"ANANYA", "PZNOBODY"}) {
         EnterSpecialCode(wrong);
         EXPECT_EQ(TextOf("error"), GetLocalizedString("u_code_invalid"));
