@@ -175,9 +175,14 @@ TEST_F(Referrals, ASpecialCodeIsASuccessOnlyWhenItsClaimIs) {
     EXPECT_DOUBLE_EQ(CaptionAlpha("YoutubeSpecialCodeUI/submit"), 0.25);
     Type("YoutubeSpecialCodeUI/code", "pz1");
     EXPECT_DOUBLE_EQ(CaptionAlpha("YoutubeSpecialCodeUI/submit"), 1);
+    auto& field = Find<ui::Field>("YoutubeSpecialCodeUI/code");
     for (const char* wrong : {"ANANYA", "PZNOBODY"}) {
         EnterSpecialCode(wrong);
         EXPECT_EQ(TextOf("error"), GetLocalizedString("u_code_invalid"));
+        EXPECT_EQ(field.GetColor(), Color::FromHex("FF6E80")) << wrong;
+        field.SetFocus(true);
+        Rest();
+        EXPECT_EQ(field.GetColor(), Color::FromHex("FFFFFF")) << "selecting the rejected code to edit it";
     }
     EXPECT_EQ(server.Received(ServerMessageType::eCheckReferralCodeValidity).size(), 1u);
 
