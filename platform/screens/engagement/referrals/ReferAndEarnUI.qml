@@ -7,7 +7,8 @@ Page {
     property bool special: false
 
     key: "refer_earn_header"
-    footer: Button { objectName: "withdraw"; key: "withdraw"; glyph: "account_balance_wallet" }
+    // A member's disabled withdraw label is dimmed; the normal one keeps its colour.
+    footer: Button { objectName: "withdraw"; key: "withdraw"; glyph: "account_balance_wallet"; disabledOpacity: page.special ? 0.33 : 1 }
 
     RichLabel { objectName: "balance"; centered: true }
     Card {

@@ -83,15 +83,16 @@ void YoutubeSpecialCodeUI::OnChecked(RequestStatus inStatus, const ReferCodeVali
 
     mReferrerName = inReply->ReferrerName();
     if (mHasClaimedReward) {
-        ReportAccepted(mCode);
-        return ShowSuccess();
+        ShowSuccess();
+        return ReportAccepted(mCode);
     }
     ShowLoading(true);
-    // The claim counts even if the pop-up is gone by the time it is answered.
+    // The claim counts even if the pop-up is gone by the time it is answered. It is reported after the success
+    // shows, as an accepted code whose reward was claimed before is.
     const Reply<ServerBasicData> answer = WhileShown(&YoutubeSpecialCodeUI::OnClaimed);
     const auto report = [answer, code = mCode](RequestStatus status, const ServerBasicData* reply) {
-        if (IsOk(status, reply)) ReportAccepted(code);
         answer(status, reply);
+        if (IsOk(status, reply)) ReportAccepted(code);
     };
     SDK().Referrals().ClaimReferralCode(mCode, false, false, report);
 }

@@ -13,7 +13,7 @@ Popup {
             key: "u_code_hint"
             maximumLength: 24
             size: Theme.titleSize
-            color: invalid ? "#FF6E80" : Theme.text
+            color: invalid ? "#FF6E80" : "#ffffff"
             horizontalAlignment: TextInput.AlignHCenter
         }
         Body { objectName: "error"; centered: true; size: Theme.captionSize; color: Theme.danger }
@@ -21,7 +21,7 @@ Popup {
             objectName: "buttons"
 
             QuietButton { objectName: "cancel"; key: "close" }
-            PrimaryButton { objectName: "submit" }
+            PrimaryButton { objectName: "submit"; disabledOpacity: 0.25 }
         }
         Spinner { objectName: "loading"; Layout.margins: Theme.s }
     }

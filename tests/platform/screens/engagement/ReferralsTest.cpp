@@ -1,8 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/config/ConfigClient.h"
+#include "platform/ui/events/SDKEvents.h"
+#include "platform/ui/payloads/MenuPayloads.h"
 #include "tests/support/menu/MainMenuTest.h"
 #include "tests/support/platform/PhoneTest.h"
 
@@ -20,6 +25,11 @@ protected:
         Type("YoutubeSpecialCodeUI/code", code);
         Tap("YoutubeSpecialCodeUI/submit");
         Rest();
+    }
+
+    /// How much of a button's caption shows.
+    double CaptionAlpha(std::string_view path) {
+        return CanTap(path) ? 1 : std::stod(PropertyOf(path, "disabledOpacity"));
     }
 
     std::string player;
@@ -83,7 +93,12 @@ TEST_F(Referrals, OnlyTheProgrammesTiersSetItsWithdrawButton) {
         Settle();
         Host().OnPlayerProfileDetailUpdate.Raise(&member);
         EXPECT_EQ(CanTap("withdraw"), each.canWithdraw) << each.settings;
+        EXPECT_DOUBLE_EQ(CaptionAlpha("withdraw"), each.canWithdraw ? 1 : 0.33) << each.settings;
     }
+    PlayerProfileInfo nobody;  // no tier reached: the normal button is disabled, its label not dimmed
+    Host().OnPlayerProfileDetailUpdate.Raise(&nobody);
+    EXPECT_FALSE(CanTap("withdraw"));
+    EXPECT_DOUBLE_EQ(CaptionAlpha("withdraw"), 1);
 }
 
 // Rows left over from a longer list are hidden, normal, programme tier and stage rows alike.
@@ -157,9 +172,17 @@ TEST_F(Referrals, ASpecialCodeIsASuccessOnlyWhenItsClaimIs) {
     Show(UserinterfaceType::eYoutuberSpecailCodeUI);
     Type("YoutubeSpecialCodeUI/code", "-- ");
     EXPECT_FALSE(CanTap("submit"));
+    EXPECT_DOUBLE_EQ(CaptionAlpha("YoutubeSpecialCodeUI/submit"), 0.25);
+    Type("YoutubeSpecialCodeUI/code", "pz1");
+    EXPECT_DOUBLE_EQ(CaptionAlpha("YoutubeSpecialCodeUI/submit"), 1);
+    auto& field = Find<ui::Field>("YoutubeSpecialCodeUI/code");
     for (const char* wrong : {"ANANYA", "PZNOBODY"}) {
         EnterSpecialCode(wrong);
         EXPECT_EQ(TextOf("error"), GetLocalizedString("u_code_invalid"));
+        EXPECT_EQ(field.GetColor(), Color::FromHex("FF6E80")) << wrong;
+        field.SetFocus(true);
+        Rest();
+        EXPECT_EQ(field.GetColor(), Color::FromHex("FFFFFF")) << "selecting the rejected code to edit it";
     }
     EXPECT_EQ(server.Received(ServerMessageType::eCheckReferralCodeValidity).size(), 1u);
 
@@ -174,6 +197,37 @@ TEST_F(Referrals, ASpecialCodeIsASuccessOnlyWhenItsClaimIs) {
     EnterSpecialCode("PZANANYA");
     EXPECT_EQ(TextOf("error"), GetLocalizedString("u_code_claim_failed"));
     EXPECT_FALSE(IsShown("success"));
+}
+
+// Reports what the pop-up showed when the accepted code reached the event bus.
+class CodeWatch : public IMirvoSDKEventObserver {
+public:
+    explicit CodeWatch(std::function<bool()> inSuccessShown) : mSuccessShown(std::move(inSuccessShown)) {}
+    void OnClaimRewardForOneWhoUsesTheReferCode(const std::string& inReferCode, bool isAutoFillRefCode,
+                                                const std::string& inSpecialCode) override {
+        seen.push_back(fmt::format("{} {} {} {}", inReferCode, isAutoFillRefCode, inSpecialCode, mSuccessShown()));
+    }
+    std::vector<std::string> seen;
+
+private:
+    std::function<bool()> mSuccessShown;
+};
+
+TEST_F(Referrals, AnAcceptedCodeIsReportedOnceTheSuccessShows) {
+    for (const bool hasClaimedReward : {false, true}) {
+        SCOPED_TRACE(hasClaimedReward);
+        const auto watch = std::make_shared<CodeWatch>([this] { return IsShown("YoutubeSpecialCodeUI/success"); });
+        Host().RegisterForMirvoSDKEvents(watch);
+        const std::size_t claims = server.Received(ServerMessageType::eClaimReferralCode).size();
+        Show(UserinterfaceType::eYoutuberSpecailCodeUI, MainMenuData{.mHasClaimedReward = hasClaimedReward});
+        EnterSpecialCode("pzananya");
+        EXPECT_TRUE(IsShown("YoutubeSpecialCodeUI/success"));
+        EXPECT_EQ(watch->seen, std::vector<std::string>{"NA false pzananya true"});
+        EXPECT_EQ(server.Received(ServerMessageType::eClaimReferralCode).size(), claims + (hasClaimedReward ? 0 : 1))
+            << "a reward claimed before claims nothing";
+        Tap("done");
+        Rest();
+    }
 }
 
 using SpecialCodeFromTheWallet = test::MainMenuTest;
