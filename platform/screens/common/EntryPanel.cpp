@@ -20,8 +20,10 @@ EntryPayment::EntryPayment(const EntryFee& inFee, const WalletBalanceInfo& inWal
         mFromDeposits = std::min(inFee.mAmount - mFromBonus, ownCash);
         mPayable = mFromBonus + ownCash;
     }
-    // To the paisa, or 0.1 and 0.7 would fall short of 0.8.
-    mMissing = std::max(text::Round(inFee.mAmount - mPayable, 2), 0.0);
+    // Short only to the paisa, or 0.1 and 0.7 would fall short of 0.8; the figure itself is exact, so that
+    // adding it covers a fee with finer parts.
+    const double missing = inFee.IsCash() ? inFee.mAmount - mFromBonus - mFromDeposits : inFee.mAmount - mPayable;
+    mMissing = text::Round(missing, 2) > 0 ? missing : 0.0;
 }
 
 void EntryPanel::Bind(ui::View& view) {

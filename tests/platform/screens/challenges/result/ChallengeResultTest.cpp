@@ -273,6 +273,16 @@ TEST_F(ChallengeEntry, ACashFeeWithoutBonusIsPaidAsItStandsAndTheRestIsRounded) 
     ASSERT_TRUE(IsShown("EntryPanel/pay"));
     EXPECT_EQ(TextOf("paying/amount"), "10.005");
     EXPECT_EQ(TextOf("fee/amount"), "10.01");
+    Back();
+
+    // Short of cash, the extra is exact, so adding it is enough.
+    const WalletBalanceInfo wallet = Host().UserWalletInfo();
+    challenge.mEntryCount = 10000.005;
+    Show(eEntryConfirmationChallengeUI, challenge);
+    ASSERT_TRUE(IsShown("EntryPanel/addAndPay"));
+    EXPECT_EQ(TextOf("remaining/amount"),
+              text::ToString(10000.005 - 0.0 - (wallet.CashDeposit() + wallet.CashWinning())));
+    EXPECT_EQ(TextOf("addAndPay/amount"), TextOf("remaining/amount"));
 }
 
 TEST_F(ChallengeEntry, TheRemainingTokensPictureTakesTheColourOfItsFigure) {
