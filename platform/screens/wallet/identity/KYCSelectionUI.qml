@@ -3,7 +3,7 @@ import Kit
 Page {
     key: "kyc_sel_ver"
     footer: PrimaryButton { objectName: "proceed"; key: "proceed" }
-    overlays: LoadingPanel { objectName: "loading" }
+    overlays: LoadingPanel { objectName: "loading"; degreesPerSecond: 360 }
 
     Emblem { name: "verified_user"; size: 260; Layout.topMargin: Theme.l }
     Body { key: "kyc_sel_desc"; centered: true; Layout.margins: Theme.l }

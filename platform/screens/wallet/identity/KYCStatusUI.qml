@@ -15,7 +15,7 @@ Page {
         PrimaryButton { objectName: "resubmit"; key: "resubmit" },
         PrimaryButton { objectName: "ok"; key: "ok" }
     ]
-    overlays: LoadingPanel { objectName: "loading" }
+    overlays: LoadingPanel { objectName: "loading"; degreesPerSecond: 360 }
 
     EmptyState { objectName: "unavailable"; glyph: "cloud_off"; key: "wallet_load_failed" }
     ScrollView {

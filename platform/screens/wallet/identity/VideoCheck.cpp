@@ -14,9 +14,8 @@ constexpr float kHandOverSeconds = 0.1f;  // lets the app come back to the front
 
 void WaitAndRespondForKYC(SDKLayer& inScreen, ui::Widget& inLoading, const SelfKycInitResponse& inAnswer) {
     const auto onReply = [&inLoading](RequestStatus status, const VideoKYCServerResponse* reply) {
-        if (status == RequestStatus::eExpired) return;  // answered again after the refresh
         inLoading.Hide();
-        if (!IsOk(status, reply)) return;
+        if (!IsOk(status, reply)) return;  // an expired one is answered again after the refresh
         Events().OnVideoKYCSubmission(ProfileOrEmpty().CurrentVideoKYCCount() + 1, reply->DeclineReason(),
                                       reply->KYCStatus(), reply->State());
         Host().DisplayUI(UserinterfaceType::eKYCStatusUI);

@@ -82,6 +82,24 @@ TEST_F(Coupons, TheTabsDimAsTheyAreLeftAndOnlyTheFirstLoads) {
     EXPECT_EQ(Count("MyCouponsScrollItem"), 1);
 }
 
+// Ticks chosen before the list was fetched again would delete coupons that show no tick.
+TEST_F(Coupons, ASwitchOfTabsLeavesDeleteMode) {
+    Show(eSelectCouponsUI, WinCoupons(1));
+    Tap("SelectCouponsScrollItem[0]");
+    TapAndRest("confirm");
+    RunFor(4);
+    ASSERT_EQ(Top(), eMyCouponsUI);
+    Press("MyCouponsScrollItem[0]");
+    RunFor(0.8);
+    Release();
+    ASSERT_TRUE(IsShown("MyCouponsUI/delete"));
+    TapAndRest("dealsTab");
+    TapAndRest("couponsTab");
+    EXPECT_FALSE(IsShown("MyCouponsUI/delete"));
+    TapAndRest("MyCouponsScrollItem[0]");
+    EXPECT_EQ(Top(), eCouponDetailsUI);
+}
+
 TEST_F(Coupons, LeavingAfterAClaimClosesNoSecondScreen) {
     Show(eSelectCouponsUI, WinCoupons(1));
     Tap("SelectCouponsScrollItem[0]");

@@ -172,6 +172,21 @@ TEST_F(Identity, AVideoCheckAnswerIsHandedInUnlessItLacksItsIdOrHash) {
     }
 }
 
+// An expired login hides the wait at once; the check is handed in after the refresh.
+TEST_F(Identity, AVideoCheckHandedInOnAnExpiredLoginGoesThroughAfterTheRefresh) {
+    Show(eKYCSelectionUI);
+    server.ExpireTokens();
+    DoubleClick("KYCSelectionUI/proceed");
+    TapText("Pass the check");
+    Rest();
+    Rest();
+    EXPECT_FALSE(IsShown("KYCSelectionUI/loading"));
+    TapAndRest("SessionExpiredSDKUI/refresh");
+    Rest();
+    EXPECT_EQ(Top(), eKYCStatusUI);
+    EXPECT_EQ(Outcome(), "You are verified");
+}
+
 TEST_F(Identity, AVideoCheckSentAgainAfterALostReplyCountsOnce) {
     for (const char* choice : {"Fail the check", "Pass the check"}) {
         Show(eKYCSelectionUI);
