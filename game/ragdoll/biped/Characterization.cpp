@@ -140,6 +140,8 @@ void AssignMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
 
 void AssignCenterOfMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
     if (!slot.centerOfMass) return;
+    // A chain slot takes no centre of mass of its own by design: a table that asks for one gets this error and its
+    // parts keep the centres they have.
     if (slot.chain) {
         log::Error("Center of mass distribution not implemented for chains.");
         return;
