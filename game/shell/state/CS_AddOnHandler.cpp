@@ -159,8 +159,7 @@ void CS_AddOnHandler::UseOneTimeUsableAddon(std::string_view addonName) {
 
 void CS_AddOnHandler::UseNonConsumableAddon(std::string_view addonName) {
     if (GetTypeOfAddon(addonName) != AddOnType::TimeBased) return;
-    // A timer carries its add-on's name, so that it can be stopped without the others.
-    StartRoutine(addonName, UseTimeBasedAddon(GetAddonEnumForString(addonName)));
+    StartRoutine(UseTimeBasedAddon(GetAddonEnumForString(addonName)));
 }
 
 Routine CS_AddOnHandler::UseTimeBasedAddon(AddOn addon) {
@@ -204,7 +203,8 @@ void CS_AddOnHandler::CancelAddons(bool forcibleCancel) {
     for (const AddOn addon : running) {
         const std::string name = GetStringForAddonEnum(addon);
         if (!forcibleCancel && !GetAddonProperties(name)[kAddonIsCancellable].AsBool()) continue;
-        StopRoutine(name);
+        // A hit stops every timer, so an add-on that it spares stays on, silent, until the race ends.
+        if (GetTypeOfAddon(name) == AddOnType::TimeBased) StopAllRoutines();
         NotifyAboutAddonState(addon, AddOnState::Finished);
     }
 }

@@ -104,7 +104,7 @@ TEST_F(Session, ScoreMultiplierDoublesCoinsUntilItIsAboutToFinish) {
     EXPECT_EQ(Game().GetSessionCoins(), 2 + Strength(AddOn::MegaCoins));
 }
 
-TEST_F(Session, HitEndsCancellableAddonsWhileTheOthersRunOut) {
+TEST_F(Session, HitEndsCancellableAddonsAndStopsTheTimersOfTheOthers) {
     Start();
     for (const char* name : {"CoinMagnet", "SaveMe", "CoinMagnet", "ScoreMultiplier"}) Game().UseAddon(name);
     addons.clear();
@@ -113,11 +113,14 @@ TEST_F(Session, HitEndsCancellableAddonsWhileTheOthersRunOut) {
     RunFor(30);
 
     EXPECT_EQ(Game().GetCurrentHealth(), 100);
-    EXPECT_THAT(
-        addons,
-        ElementsAre(Pair(AddOn::CoinMagnet, AddOnState::Finished), Pair(AddOn::CoinMagnet, AddOnState::Finished),
-                    Pair(AddOn::ScoreMultiplier, AddOnState::Finished), Pair(AddOn::SaveMe, AddOnState::AboutToFinish),
-                    Pair(AddOn::SaveMe, AddOnState::Finished)));
+    EXPECT_THAT(addons, ElementsAre(Pair(AddOn::CoinMagnet, AddOnState::Finished),
+                                    Pair(AddOn::CoinMagnet, AddOnState::Finished),
+                                    Pair(AddOn::ScoreMultiplier, AddOnState::Finished)));
+    // The spared save-me stays on, with no word of it, until the race ends.
+    EXPECT_TRUE(Game().Owner().Get<CS_AddOnHandler>()->CheckIfAddonIsActive(AddOn::SaveMe));
+    Game().OnSessionFinished();
+    EXPECT_FALSE(Game().Owner().Get<CS_AddOnHandler>()->CheckIfAddonIsActive(AddOn::SaveMe));
+    EXPECT_EQ(addons.size(), 3u);
 }
 
 TEST_F(Session, AddonsStaySilentWhenUsedUpUnknownArmourOrPastTheFinish) {
