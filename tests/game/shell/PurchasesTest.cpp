@@ -9,6 +9,7 @@ using enum ControlSystemNotificationType;
 using enum UpgradeType;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 using Purchases = GameStateTest;
 
@@ -145,6 +146,18 @@ TEST_F(Purchases, SaveMeCostsOneGem) {
     Game().BuySaveMeUsingGems(/*useIt*/ true);
     EXPECT_EQ(Game().GetTotalGemsInLifetime(), gems - 2);
     EXPECT_EQ(Game().GetCountOfAvailableOneTimeUseAddon("SaveMe"), pieces + 1);
+}
+
+TEST_F(Purchases, APackAnnouncesTheBalanceItLeaves) {
+    Game().SetTotalCoins(30);
+    Game().SetTotalGems(4);
+    notices.clear();
+    Game().UpdateWhenCoinPackIsPurchased("coinpack1");
+    Game().UpdateWhenGemsPackIsPurchased("gempack1");
+    EXPECT_THAT(notices,
+                ElementsAre(Pair(kCSNCoinSpent, SaveTable{{"TotalCoins", 30 + Game().GetWorthOfPack("coinpack1")}}),
+                            Pair(kCSNGemsSpent, SaveTable{{"TotalGems", Game().GetTotalGemsInLifetime()}})));
+    EXPECT_EQ(Game().GetTotalGemsInLifetime(), 4 + Game().GetGemsPacksList()[0]["gems"].AsInt());
 }
 
 TEST_F(Purchases, UnknownPackCreditsNothing) {

@@ -249,6 +249,18 @@ TEST_F(SaveFiles, FileThatLacksWhatItsHandlerNeedsCountsAsDamaged) {
     }
 }
 
+TEST_F(SaveFiles, ComingBackFromTheBackgroundAsksForFriendsChallengesAfresh) {
+    Game();
+    Frame();
+    storage::prefs::SetInt("HasFetchedChallengeData", 1);
+    GoToBackground();
+    Frame();
+    EXPECT_EQ(storage::prefs::GetInt("HasFetchedChallengeData"), 1);
+    ReturnToForeground();
+    Frame();
+    EXPECT_EQ(storage::prefs::GetInt("HasFetchedChallengeData"), 0);
+}
+
 TEST_F(SaveFiles, PreferencesOutOfRangeAreHeldWithinIt) {
     storage::prefs::SetInt("JetskiSelected", 9);
     storage::prefs::SetFloat("SteerSensitivity", 3);

@@ -297,6 +297,28 @@ TEST_F(Session, CheckPointCountsTicksNotTimeAndReportsCoinsAtOnce) {
     EXPECT_EQ(Game().GetSessionScore(), 0);
 }
 
+TEST_F(Session, ScoreAndObjectiveReportsGoOutUnderTheGamesOwnKinds) {
+    Game();
+    const SaveTable table{{"TotalCoins", 7}};
+    const std::pair<int, ControlSystemNotificationType> kinds[] = {{0, kCSNScoreUpdate}, {1, kCSNHighScore},
+                                                                   {2, kCSNCoinSpent},   {3, kCSNGemsSpent},
+                                                                   {4, kCSNLevelup},     {7, kCSNReserved}};
+    for (const auto& [kind, expected] : kinds) {
+        notices.clear();
+        CS_ScoreHandler::OnScoreSystemUpdate.Raise(static_cast<ScoreUpdateType>(kind), table);
+        EXPECT_THAT(notices, ElementsAre(Pair(expected, table))) << kind;
+    }
+    EXPECT_TRUE(Logged("Invalid score notification."));
+
+    // A finished objective's stars join the lifetime count before it is announced.
+    const int stars = Game().GetTotalStars();
+    notices.clear();
+    const SaveTable objective{{"id", 4}, {"stars", 2}};
+    CS_ObjectivesHandler::OnFinishingObjective.Raise(objective);
+    EXPECT_EQ(Game().GetTotalStars(), stars + 2);
+    EXPECT_THAT(notices, ElementsAre(Pair(kCSNObjectiveFinished, objective)));
+}
+
 // Game time is read in single precision, as the scheduler has always compared it: at 20 frames a second every fifth
 // frame ticks, where double precision would now and then wait for a sixth.
 TEST_F(Session, TicksComeEveryQuarterSecondOfSinglePrecisionGameTime) {
