@@ -27,8 +27,13 @@ void CS_HealthHandler::Init() {
 
 void CS_HealthHandler::Validate(const SaveTable& table) const {
     Require(table[kHealthSystemFullHealth].ToInt() > 0, "The full health is not positive");
-    RequireInts(table, {kHealthSystemCurrentHealth, kHealthSystemHighDamage, kHealthSystemMediumDamage,
-                        kHealthSystemLowDamage, kHealthSystemNoDamage});
+    RequireInts(table, {kHealthSystemCurrentHealth});
+    // A damage that the file leaves out is no damage: a hit with that tag changes nothing. One that is there must
+    // be a number, since it is read in the middle of a race.
+    for (const char* damage :
+         {kHealthSystemHighDamage, kHealthSystemMediumDamage, kHealthSystemLowDamage, kHealthSystemNoDamage}) {
+        if (table.Contains(damage)) RequireInts(table, {damage});
+    }
 }
 
 void CS_HealthHandler::RestoreFullHealth() {

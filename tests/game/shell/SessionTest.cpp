@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
 #include "tests/game/shell/GameStateTest.h"
 
 namespace wb::game {
@@ -151,6 +152,25 @@ TEST_F(Session, DamageGoesByTagAndSparesCheckPointRaces) {
     Game().OnHeadonCollision();
 
     EXPECT_THAT(health, ElementsAre(100, 90, 90, 65, 15, 0, 100, 0, 100));
+}
+
+TEST_F(Session, AStoredHealthTableWinsEvenWithoutADamageThatShips) {
+    StoreEdited("HealthSystem2.txt", [](SaveTable& table) {
+        table = {{"FullHealth", 100}, {"CurrentHealth", 100}, {"HighDamage", 60}, {"LowDamage", 30}, {"NoDamage", 0}};
+    });
+    std::vector<int> health;
+    CS_HealthHandler::OnHealthUpdate.Add(
+        this, [&](const SaveTable& info) { health.push_back(info["CurrentHealth"].AsInt()); });
+    Start();
+    ASSERT_EQ(Game().GetCurrentHealth(), 100);
+    health.clear();
+    for (const char* tag : {"LowDamage", "MediumDamage", "NoDamage", "HighDamage", "HighDamage"}) {
+        Touch(Tags::cObstacleLayer, tag);
+    }
+
+    // The hit that the file names no damage for changes nothing and is not announced.
+    EXPECT_THAT(health, ElementsAre(70, 70, 10, 0));
+    EXPECT_FALSE(storage::Exists("HealthSystem2.txt.damaged"));
 }
 
 TEST_F(Session, HealthAboveTheCeilingLastsUntilTheFirstHit) {
