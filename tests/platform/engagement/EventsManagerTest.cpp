@@ -125,9 +125,8 @@ TEST_F(EngagementClient, AnUnansweredRequestGivesUpAfterFifteenSecondsOfGameTime
     transport.SetServerType(server.PlainUrl() + "/silent");
     transport.SetIsNetworkAvailable(true);
     std::vector<OVServerResponse> responses;
-    transport.RequestServer(eOVMessageType::eReq_Game_Sync, {}, [&](const auto& response) {
-        responses.push_back(response);
-    });
+    transport.RequestServer(eOVMessageType::eReq_Game_Sync, {},
+                            [&](const auto& response) { responses.push_back(response); });
 
     Time::SetScale(0);
     RunFor(30);
