@@ -1,4 +1,7 @@
+#include <future>
+
 #include "engine/codec/Codec.h"
+#include "engine/core/Time.h"
 #include "engine/native/Bridge.h"
 #include "platform/engagement/client/events/OVEventsManager.h"
 #include "sandbox/engagement/EngagementServer.h"
@@ -105,6 +108,37 @@ TEST_F(EngagementClient, EveryRequestEndsOnceWithItsStatus) {
         EXPECT_EQ(responses[0].m_status, each.status) << each.answer.body;
         EXPECT_EQ(responses[0].m_data.IsObject(), each.isObject) << each.answer.body;
     }
+}
+
+TEST_F(EngagementClient, AnUnansweredRequestGivesUpAfterFifteenSecondsOfGameTime) {
+    std::promise<void> answer;
+    const struct Release {
+        std::promise<void>& answer;
+        ~Release() { answer.set_value(); }
+    } release{answer};
+    server.AddRoute("/silent", [answered = answer.get_future().share()](const sandbox::HttpRequest&) {
+        answered.wait();
+        return sandbox::HttpResponse{};
+    });
+    patience = std::chrono::milliseconds(1);
+    OVServerInterface& transport = OVServerInterface::Instance();
+    transport.SetServerType(server.PlainUrl() + "/silent");
+    transport.SetIsNetworkAvailable(true);
+    std::vector<OVServerResponse> responses;
+    transport.RequestServer(eOVMessageType::eReq_Game_Sync, {},
+                            [&](const auto& response) { responses.push_back(response); });
+
+    Time::SetScale(0);
+    RunFor(30);
+    EXPECT_THAT(responses, IsEmpty()) << "a paused game does not wait";
+    Time::SetScale(1);
+    RunFor(14.9);
+    EXPECT_THAT(responses, IsEmpty());
+    RunFor(0.2);
+    ASSERT_THAT(responses, SizeIs(1));
+    EXPECT_EQ(responses[0].m_status, eOVResponseStatus::FailedToConnect);
+    EXPECT_EQ(responses[0].m_data, "ServerRequest: Time out");
+    EXPECT_FALSE(transport.IsNetworkAvailable());
 }
 
 TEST_F(EngagementClient, TheServersListsDecideHowAnEventTravels) {

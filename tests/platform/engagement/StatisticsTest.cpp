@@ -57,6 +57,14 @@ TEST(Sessions, AreSplitIntoHoursAndAClockSetBackADayEmptiesThem) {
     EXPECT_EQ(history.Days()[0].mHrSlotSessionCount[1], 1);
     EXPECT_EQ(history.Days()[1].mHrSlotSessionCount[23], 1);
     EXPECT_EQ(history.Days()[2].mHrSlotSessionCount[0], 1);
+
+    // A session whose day has been trimmed away records nothing, and a clock set back then empties nothing either.
+    SessionHistory trimmed;
+    for (int day = 2; day <= 16; ++day) trimmed.Start(At(day, 5));
+    trimmed.Start(At(1, 5));
+    trimmed.DiscardAdditionalDays();
+    trimmed.End(*DateTime::FromCivil(2026, 2, 28, 5, 0, 0));
+    EXPECT_EQ(trimmed.Days().size(), 15u);
 }
 
 TEST(Sessions, TheDigestCoversFifteenDaysAndPrefersTheEarlierOfEquals) {

@@ -56,12 +56,12 @@ void SessionHistory::Start(DateTime inNow) {
 void SessionHistory::End(DateTime inNow) {
     const std::optional<DateTime> start = std::exchange(mSessionStartDateTime, std::nullopt);
     if (!start) return;
-    if (inNow.Date() < start->Date()) {
+    const auto day = std::ranges::find(mSessionDays, start->Date().ToUnixSeconds(), &SessionDayData::mDate);
+    if (day != mSessionDays.end() && inNow.Date() < start->Date()) {
         mSessionDays.clear();  // the clock went back a day or more: nothing held can be trusted
         return;
     }
     if (inNow < *start) return;
-    const auto day = std::ranges::find(mSessionDays, start->Date().ToUnixSeconds(), &SessionDayData::mDate);
     if (day != mSessionDays.end()) {
         const int startHour = start->Hour();
         const int endHour = inNow.Hour();

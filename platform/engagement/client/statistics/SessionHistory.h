@@ -29,8 +29,8 @@ public:
     void Fields(json::Visitor& field) { field("days", mSessionDays); }
 
     void Start(DateTime inNow);
-    /// A session that ends on an earlier day than it began empties the history; one that ends earlier on its own
-    /// day, because the clock was set back, counts for nothing.
+    /// A session whose day is no longer held records nothing. One that ends on an earlier day than it began empties
+    /// the history; one that ends earlier on its own day, because the clock was set back, counts for nothing.
     void End(DateTime inNow);
 
     /// In the order they were added; a load sorts them by date.
