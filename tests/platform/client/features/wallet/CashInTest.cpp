@@ -503,8 +503,8 @@ TEST_P(CashIn, TheWatchdogLeavesALaterCheckoutAlone) {
 
 TEST_P(CashIn, OnlyTheServersFinalWordSettlesAPayment) {
     const auto verdict = [](int status, const char* gatewayStatus) {
-        const Value result =
-            Value::Object({{"result", Value::Object({{"STATUS", gatewayStatus}, {"RESPCODE", "400"}, {"TXNID", "T77"}})}});
+        const Value result = Value::Object(
+            {{"result", Value::Object({{"STATUS", gatewayStatus}, {"RESPCODE", "400"}, {"TXNID", "T77"}})}});
         return Fault::Reply(Value::Object({{"status", status}, {"data", result}}));
     };
     struct Case {

@@ -28,10 +28,10 @@ protected:
 };
 
 TEST_F(Money, BalancesAndNamesOfTheRecords) {
-    const WalletBalanceInfo wallet{.mCashBonus = 10.5, .mCashWinning = 4.25, .mCashDeposit = 20, .mToken = 7,
-                                   .mGoldTicket = 3};
-    const std::pair<VirtualCurrency, double> balances[] = {
-        {eCash, 34.75}, {eRallToken, 7}, {eGoldTicket, 3}, {eRealWorldGoodie, 0}, {eNone, 0}, {eCoupons, 0}};
+    const WalletBalanceInfo wallet{
+        .mCashBonus = 10.5, .mCashWinning = 4.25, .mCashDeposit = 20, .mToken = 7, .mGoldTicket = 3};
+    const std::pair<VirtualCurrency, double> balances[] = {{eCash, 34.75},        {eRallToken, 7}, {eGoldTicket, 3},
+                                                           {eRealWorldGoodie, 0}, {eNone, 0},      {eCoupons, 0}};
     for (const auto& [currency, amount] : balances) EXPECT_EQ(wallet.GetBalance(currency), amount) << int(currency);
 
     // Nobody has signed in: every balance is 0 and asking for one holds no wallet.
