@@ -62,7 +62,10 @@ protected:
     void Begin(double rupees = 100, int pack = kNoExclusivePack) {
         results.clear();
         plugins.arguments.clear();
-        const auto note = [this](const CashInResult& result) { results.push_back(result.CashInStatus()); };
+        const auto note = [this](const CashInResult& result) {
+            results.push_back(result.CashInStatus());
+            lastResult = result;
+        };
         if (IsPaytm()) return PayTmCashInHandler().MakeCashInTransaction(rupees, pack, note);
         RazorPayCashInHandler().MakeCashInTransaction(rupees, pack, note);
     }
@@ -134,6 +137,7 @@ protected:
     Plugins plugins;
     std::string player;
     std::vector<CashInTransactionStatus> results;
+    CashInResult lastResult;
 };
 
 INSTANTIATE_TEST_SUITE_P(Gateways, CashIn, testing::Values(PaymentPartner::ePayTM, PaymentPartner::eRazorPay),
@@ -161,6 +165,24 @@ TEST_P(CashIn, APaymentReachesTheWalletWithItsPack) {
     EXPECT_EQ(LastBody(kVerify)["offer_id"].AsInt(), 2);
     EXPECT_EQ(Manager().Balance().GetBalance(VirtualCurrency::eCash), 250 + 35);
     EXPECT_EQ(StoredCount(), 0u);
+}
+
+TEST_P(CashIn, OnlyAPaymentForAPackNamesItInItsOrderAndItsVerification) {
+    for (const int pack : {kNoExclusivePack, 3}) {
+        const bool isNamed = pack != kNoExclusivePack;
+        Begin(100, pack);
+        Settle();
+        EXPECT_EQ(LastBody(kPreOrder).Contains("offer_id"), isNamed) << pack;
+        TellAndSettle(PayAtCheckout());
+        const Value verify = LastBody(kVerify);
+        EXPECT_EQ(verify.Contains("offer_id"), isNamed) << pack;
+        EXPECT_EQ(verify["offer_id"].AsInt(kNoExclusivePack), pack);
+        // Only Paytm's own record carries the pack as well.
+        const int packInData = verify["data"]["offer_id"].AsInt(kNoExclusivePack);
+        EXPECT_EQ(packInData, IsPaytm() ? pack : kNoExclusivePack) << pack;
+        EXPECT_EQ(verify["data"].Contains("offer_id"), IsPaytm() && isNamed) << pack;
+        EXPECT_THAT(results, ElementsAre(eTransactionSuccess)) << pack;
+    }
 }
 
 TEST_P(CashIn, PaytmIsToldTheAmountInRupeesWithTwoDecimals) {
@@ -481,7 +503,8 @@ TEST_P(CashIn, TheWatchdogLeavesALaterCheckoutAlone) {
 
 TEST_P(CashIn, OnlyTheServersFinalWordSettlesAPayment) {
     const auto verdict = [](int status, const char* gatewayStatus) {
-        const Value result = Value::Object({{"result", Value::Object({{"STATUS", gatewayStatus}})}});
+        const Value result = Value::Object(
+            {{"result", Value::Object({{"STATUS", gatewayStatus}, {"RESPCODE", "400"}, {"TXNID", "T77"}})}});
         return Fault::Reply(Value::Object({{"status", status}, {"data", result}}));
     };
     struct Case {
@@ -506,6 +529,11 @@ TEST_P(CashIn, OnlyTheServersFinalWordSettlesAPayment) {
         if (expected == eTransactionPending) ++unsettled;
         EXPECT_THAT(results, ElementsAre(expected)) << &each - cases;
         EXPECT_EQ(StoredCount(), unsettled) << &each - cases;
+        if (!IsPaytm()) continue;
+        // The gateway's code and transaction id come along whenever the server relays its word.
+        const bool isRelayed = &each != &cases[std::size(cases) - 1];
+        EXPECT_EQ(lastResult.ResponseCode(), isRelayed ? "400" : "") << &each - cases;
+        EXPECT_EQ(lastResult.TransactionId(), isRelayed ? "T77" : "") << &each - cases;
     }
 }
 

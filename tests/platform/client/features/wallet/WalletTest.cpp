@@ -27,6 +27,44 @@ protected:
     }
 };
 
+TEST_F(Money, BalancesAndNamesOfTheRecords) {
+    const WalletBalanceInfo wallet{
+        .mCashBonus = 10.5, .mCashWinning = 4.25, .mCashDeposit = 20, .mToken = 7, .mGoldTicket = 3};
+    const std::pair<VirtualCurrency, double> balances[] = {{eCash, 34.75},        {eRallToken, 7}, {eGoldTicket, 3},
+                                                           {eRealWorldGoodie, 0}, {eNone, 0},      {eCoupons, 0}};
+    for (const auto& [currency, amount] : balances) EXPECT_EQ(wallet.GetBalance(currency), amount) << int(currency);
+
+    // Nobody has signed in: every balance is 0 and asking for one holds no wallet.
+    BalanceClient& balance = Manager().Balance();
+    ASSERT_FALSE(balance.HeldWallet());
+    EXPECT_EQ(balance.GetBalance(eCash), 0);
+    EXPECT_EQ(balance.GetBalance(eRallToken), 0);
+    EXPECT_FALSE(balance.HeldWallet());
+    EXPECT_EQ(balance.UserWalletInfo().GetBalance(eGoldTicket), 0);
+    EXPECT_TRUE(balance.HeldWallet());
+
+    const std::pair<int, std::string_view> sources[] = {
+        {0, ""}, {1, "tnxn_src_trn_win"}, {6, "tnxn_src_cash_deposite"}, {32, "tnxn_src_bns_cash_exp"}, {33, ""}};
+    for (const auto& [source, key] : sources) {
+        EXPECT_EQ(TransactionBasicInfo{.mSource = TransactionSource(source)}.GetTransactionSourceTextKey(), key);
+    }
+    const std::pair<int, std::string_view> statuses[] = {
+        {0, "tnxn_fail"}, {1, "tnxn_success"}, {2, "tnxn_progress"}, {3, ""}, {-1, ""}};
+    for (const auto& [status, key] : statuses) {
+        EXPECT_EQ(TransactionBasicInfo{.mStatus = TransactionStatus(status)}.GetTransactionStatusTextKey(), key);
+    }
+
+    PlayerWithdrawDetailServerResponse figures;
+    figures.mTodaysWithdrawals = 100;
+    figures.mTotalWithdrawals = 1000;
+    figures.SetTodaysWithdrawal(300);
+    EXPECT_EQ(figures.TodaysWithdrawals(), 300);
+    EXPECT_EQ(figures.TotalWithdrawals(), 1200);
+
+    EXPECT_EQ((ReferredUserDetail{.mAccountID = "a1", .mTempName = "Guest 7"}.Name()), "Guest 7");
+    EXPECT_EQ((ReferredUserDetail{.mAccountID = "a1", .mName = "Ravi", .mTempName = "Guest 7"}.Name()), "Ravi");
+}
+
 TEST_F(Money, AClaimIsCreditedAfterItsCallbackAndOnlyWhenGranted) {
     SignIn({.wallet = {.winnings = 7, .tokens = 100}});
     double seenByCaller = 0;
@@ -170,6 +208,24 @@ TEST_F(Money, TokensBecomeTickets) {
     EXPECT_EQ(Held(eGoldTicket), 2);
 }
 
+TEST_F(Money, AConversionCutShortByAnExpiredSessionStillAsksForTheBalanceFirst) {
+    SignIn({.wallet = {.tokens = 250}});
+    server.ExpireTokens();
+    std::vector<std::pair<RequestStatus, bool>> heard;  // status, and whether the balance was asked for before
+    Wallet().ConvertTokenToTicket(100, eGoldTicket, [&](RequestStatus status, const ServerBasicData*) {
+        heard.emplace_back(status, Queue().IsUnderWay(ServerMessageType::eGetPlayerBalanceData));
+    });
+    Settle();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], std::pair(RequestStatus::eExpired, true));
+
+    Manager().Session().RefreshSession();
+    Settle();
+    EXPECT_EQ(heard.back(), std::pair(RequestStatus::eSuccess, true));
+    EXPECT_EQ(Held(eRallToken), 150);
+    EXPECT_EQ(Held(eGoldTicket), 1);
+}
+
 TEST_F(Money, CouponsAreChosenListedAndDeleted) {
     const std::string player = SignIn();
     const std::string tournament = server.AddTournament(json::Value::Object());
@@ -201,6 +257,8 @@ TEST_F(Money, CouponsAreChosenListedAndDeleted) {
     coupon.mConditions = "Joe&#39s&nbsp;&amp;&nbsp;Ann&#39;s &amp;amp;";
     EXPECT_EQ(coupon.CouponConditions(), "Joe's & Ann's &amp;");
     EXPECT_EQ(coupon.CouponConditions(), "Joe's & Ann's &amp;");
+    coupon.mConditions = "Valid&nbsp;on&amp;off";
+    EXPECT_EQ(coupon.CouponConditions(), "Valid on&off");
 }
 
 TEST_F(Money, AReferralRewardsTheNewPlayerAndIsListedForTheOld) {
