@@ -132,9 +132,8 @@ TEST_F(Tournaments, TheRankReportedIsThePlayersFirstRow) {
     };
     submitWithRows(json::Parse(R"([{"user": "someone", "rank": 1}])"));
     EXPECT_TRUE(reported.empty());
-    submitWithRows(json::Parse(
-        fmt::format(R"([{{"user": "someone", "rank": 1}}, {{"user": "{0}", "rank": 4}}, {{"user": "{0}", "rank": 6}}])",
-                    player)));
+    submitWithRows(json::Parse(fmt::format(
+        R"([{{"user": "someone", "rank": 1}}, {{"user": "{0}", "rank": 4}}, {{"user": "{0}", "rank": 6}}])", player)));
     EXPECT_THAT(reported, ElementsAre(4));
 }
 
