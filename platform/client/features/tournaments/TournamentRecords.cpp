@@ -24,6 +24,11 @@ TournamentBasicDetails::TournamentBasicDetails(const TournamentStaticDetails* in
     mRegistered = dynamic.mRegistered;
 }
 
+TournamentBasicDetails::TournamentBasicDetails(const TournamentBasicDetails& inSource)
+    : TournamentStaticDetails(inSource), mRewarded(inSource.mRewarded), mRefund(inSource.mRefund) {
+    SortByFirstRank(mSpecialRewardDistribution);
+}
+
 TournamentBasicDetails::TournamentBasicDetails(const TournamentHistoryDetail& inHistory)
     : TournamentBasicDetails(static_cast<const TournamentBasicDetails&>(inHistory)) {
     // What concerns entering no longer applies.
@@ -84,9 +89,7 @@ const RewardTable& TournamentBasicDetails::SpecialRewardDistribution() const {
 
 TournamentHistoryDetail::TournamentHistoryDetail(std::int64_t inRank, const TournamentBasicDetails& inTournament,
                                                  std::int64_t inScore)
-    : TournamentBasicDetails(inTournament), mRank(inRank), mScore(inScore) {
-    SpecialRewardDistribution();
-}
+    : TournamentBasicDetails(inTournament), mRank(inRank), mScore(inScore) {}
 
 DateTime TournamentBasicDetails::StartDate() const {
     return LocalTime(mStartTimeStamp);

@@ -145,6 +145,11 @@ struct TournamentBasicDetails : TournamentStaticDetails {
     TournamentBasicDetails(const TournamentStaticDetails* inStatic, const TournamentDynamicDetail* inDynamic);
     /// A playable record from a row of the history.
     explicit TournamentBasicDetails(const TournamentHistoryDetail& inHistory);
+    /// Shares the reward tables of its source, and orders the special one by first rank for both.
+    TournamentBasicDetails(const TournamentBasicDetails& inSource);
+    TournamentBasicDetails(TournamentBasicDetails&&) noexcept = default;
+    TournamentBasicDetails& operator=(const TournamentBasicDetails&) = default;
+    TournamentBasicDetails& operator=(TournamentBasicDetails&&) noexcept = default;
 
     bool mRewarded = false;
     bool mRefund = false;

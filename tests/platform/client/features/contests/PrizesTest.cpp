@@ -131,6 +131,10 @@ TEST(Prizes, AJoinedRecordOrdersTheTablesOfTheDetailsItWasJoinedFrom) {
     // A later join takes the table as the first one left it; a fresh reply brings a table of its own.
     const TournamentBasicDetails second(&held, &dynamic);
     EXPECT_EQ(second.PrizePool(), "Phone");
+    EXPECT_EQ(held.SpecialRewardDistribution().front().MinRange(), 5);
+    const TournamentBasicDetails copy = second;
+    EXPECT_EQ(held.SpecialRewardDistribution().front().MinRange(), 2) << "a copy orders the special table";
+    EXPECT_TRUE(copy.mSpecialRewardDistribution.IsSharedWith(held.mSpecialRewardDistribution));
     const TournamentHistoryDetail history(3, second, 100);
     EXPECT_EQ(held.SpecialRewardDistribution().front().MinRange(), 2) << "a history record orders the special table";
     const auto reread = json::Deserialize<TournamentStaticDetails>(json::Serialize(held));

@@ -106,6 +106,52 @@ TEST_F(Tournaments, FromEntryToPrize) {
     EXPECT_EQ(Manager().Balance().UserWalletInfo().CashWinning(), 70);
 }
 
+TEST_F(Tournaments, AnEntryThatTheServerFailedRefreshesLikeOneThatWentThrough) {
+    int answered = 0;
+    Client().OnRegistrationAnswered.Add(&Manager(), [&] { ++answered; });
+    for (const auto& [status, refreshes] : {std::pair{200, true}, {500, true}, {204, false}}) {
+        server.ClearReceived();
+        answered = 0;
+        server.Inject(Fault::Status(status), {.message = eRegisterForTournament});
+        EXPECT_EQ(static_cast<int>(Register("t1")), status);
+        EXPECT_EQ(server.Received(eGetProfileDetails).size(), refreshes ? 1u : 0u) << status;
+        EXPECT_EQ(server.Received(eGetPlayerBalanceData).size(), refreshes ? 1u : 0u) << status;
+        EXPECT_EQ(answered, 1) << "every answer counts one tournament played";
+    }
+}
+
+TEST_F(Tournaments, TheRankReportedIsThePlayersFirstRow) {
+    std::vector<std::int64_t> reported;
+    Client().OnRankReached.Add(&Manager(), [&](std::int64_t rank) { reported.push_back(rank); });
+    Manager().Contest().SetActiveTournament(json::Deserialize<TournamentBasicDetails>(R"({"id": "t1"})"));
+    const auto submitWithRows = [&](json::Value rows) {
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"leaderboard", std::move(rows)}})),
+                      {.message = eSetLeaderboardNew});
+        Client().SubmitTournamentScore(10, 5, 0, std::nullopt, 0, 0, {});
+        Settle();
+    };
+    submitWithRows(json::Parse(R"([{"user": "someone", "rank": 1}])"));
+    EXPECT_TRUE(reported.empty());
+    submitWithRows(json::Parse(fmt::format(
+        R"([{{"user": "someone", "rank": 1}}, {{"user": "{0}", "rank": 4}}, {{"user": "{0}", "rank": 6}}])", player)));
+    EXPECT_THAT(reported, ElementsAre(4));
+}
+
+TEST_F(Tournaments, OneHistoryRowIsAnsweredOnlyForAReplyThatWentThrough) {
+    Answer<TournamentHistoryDetail> empty, refused;
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "history": []})")),
+                  {.message = eGetTournamentHistoryDetail});
+    Client().GetTournamentsHistoryForID(1, 1, "t1", empty);
+    Settle();
+    EXPECT_THAT(empty.statuses, ElementsAre(RequestStatus::eSuccess));
+    EXPECT_FALSE(empty.reply.has_value());
+
+    server.Inject(Fault::Status(404), {.message = eGetTournamentHistoryDetail});
+    Client().GetTournamentsHistoryForID(1, 1, "t1", refused);
+    Settle();
+    EXPECT_TRUE(refused.statuses.empty());
+}
+
 TEST_F(Tournaments, APooledPrizeIsPaidAsItWasShown) {
     const std::string id = Open(R"({"type": 2, "entry_type": 4, "entry": 25, "w_per": 50, "t_fee": 10, "residents": 16,
                                     "p_reward": [{"min": 1, "max": 100, "count": 3}]})");
