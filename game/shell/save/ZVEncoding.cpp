@@ -11,27 +11,27 @@ namespace {
 
 constexpr std::size_t kMinCipherBytes = 8;
 
-Handle<ZVEncoding> sInstance;
+Handle<ZVEncoding> instance;
 
 }  // namespace
 
 WB_REGISTER_COMPONENT(ZVEncoding);
 
 ZVEncoding& ZVEncoding::SharedInstance() {
-    return InterfaceUtility::Service(sInstance, "ZVEncoding");
+    return InterfaceUtility::Service(instance, "ZVEncoding");
 }
 
 void ZVEncoding::OnCreated() {
-    sInstance = this;
+    instance = this;
     Owner().SetParent(nullptr);
     Owner().KeepAcrossScenes();
-    m_key = storage::settings::Text("saves.key");
-    m_vector = storage::settings::Text("saves.iv");
+    k2 = storage::settings::Text("saves.key");
+    k1 = storage::settings::Text("saves.iv");
 }
 
 std::string ZVEncoding::Encrypt(std::string_view data) const {
     if (data.empty()) return {};
-    const auto bytes = codec::AesCbcEncrypt(text::ToUtf16Bytes(data), m_key, m_vector);
+    const auto bytes = codec::AesCbcEncrypt(text::ToUtf16Bytes(data), k2, k1);
     if (!bytes) throw SaveDataError("The settings saves.key and saves.iv need 32 and 16 characters");
     return codec::Base64Encode(*bytes);
 }
@@ -41,7 +41,7 @@ std::string ZVEncoding::Decrypt(std::string_view data) const {
     const auto bytes = codec::Base64Decode(data);
     if (!bytes) throw SaveDataError("The text is not Base64");
     if (bytes->size() < kMinCipherBytes) throw SaveDataError("Invalid input data");
-    const auto plain = codec::AesCbcDecrypt(*bytes, m_key, m_vector);
+    const auto plain = codec::AesCbcDecrypt(*bytes, k2, k1);
     if (!plain) throw SaveDataError("The text does not decipher");
     return text::FromUtf16Bytes(*plain);
 }

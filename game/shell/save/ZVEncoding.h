@@ -25,8 +25,8 @@ public:
 private:
     void OnCreated() override;
 
-    std::string m_key;
-    std::string m_vector;
+    std::string k1;  // the initialisation vector, 16 ASCII bytes
+    std::string k2;  // the key, 32 ASCII bytes
 };
 
 }  // namespace wb::game

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "tests/game/shell/GameStateTest.h"
 
 namespace wb::game {
@@ -53,6 +55,63 @@ TEST_F(Levels, CurrentObjectivesAreRestoredByIdAndHoldTheLevelUntilFinished) {
         Game().UpdateLevel();
     }
     EXPECT_EQ(Game().GetCurrentLevel(), 2);
+}
+
+TEST_F(Levels, ObjectivesFollowTheirTablesWhileNoneExists) {
+    CS_ObjectivesHandler& objectives = Game().GetObjectiveHandler();
+    EXPECT_TRUE(Game().HasFinishedAllCurrentObjectives());
+    EXPECT_EQ(Game().CurrentNoOfFinishedObjectives(), 0);
+    EXPECT_TRUE(Game().GetCompletedObjectives().empty());
+
+    SaveList& current = objectives.CurrentObjectivesList();
+    for (const int state : {2, 2, 1}) current.push_back(SaveTable{{"curState", state}});
+    EXPECT_FALSE(objectives.HasFinishedAllCurrentObjectives());
+    EXPECT_EQ(objectives.CurrentNoOfFinishedObjectives(), 2);
+    current.back().AsTable().Set("curState", ObjectiveState::kObjectiveStateFinished);
+    EXPECT_TRUE(objectives.HasFinishedAllCurrentObjectives());
+
+    // Level, then how many simple, medium and complex objectives it calls for.
+    const std::array<int, 4> levels[] = {{0, 3, 0, 0}, {2, 3, 0, 0}, {3, 2, 1, 0},
+                                         {4, 1, 2, 0}, {5, 1, 1, 1}, {9, 1, 1, 1}};
+    for (const auto& [level, simple, medium, complex] : levels) {
+        objectives.UpdateComplexityBasedObjectivesSelectors(level);
+        EXPECT_EQ(objectives.NoOfObjectivesFor(ObjectiveComplexity::kObjectiveComplexitySimple), simple) << level;
+        EXPECT_EQ(objectives.NoOfObjectivesFor(ObjectiveComplexity::kObjectiveComplexityMedium), medium) << level;
+        EXPECT_EQ(objectives.NoOfObjectivesFor(ObjectiveComplexity::kObjectiveComplexityComplex), complex) << level;
+    }
+
+    EXPECT_EQ(CS_ObjectivesHandler::GetStringForActionType(ActionType::kActionTypeNearMiss), "NearMiss");
+    EXPECT_EQ(CS_ObjectivesHandler::GetStringForActionType(ActionType::kActionTypeSurviveRocket), "SurviveRocket");
+    EXPECT_EQ(CS_ObjectivesHandler::GetStringForActionType(ActionType::kActionTypeUseAll), "");
+    EXPECT_EQ(CS_ObjectivesHandler::GetStringForActionType(static_cast<ActionType>(13)), "");
+
+    EXPECT_TRUE(CS_ObjectivesHandler::IsNumExistInRegion(3, 3, 5));
+    EXPECT_FALSE(CS_ObjectivesHandler::IsNumExistInRegion(5, 3, 5));
+    EXPECT_EQ(CS_ObjectivesHandler::multiply(5, 0.5f), 2);  // 2.5, to even
+    EXPECT_EQ(CS_ObjectivesHandler::multiply(3, 0.5f), 2);
+    EXPECT_EQ(CS_ObjectivesHandler::sum(0.5f, 0.25f), 0.75f);
+}
+
+TEST_F(Levels, RepeatableObjectivesComeBackAsFreshCopies) {
+    const SaveList all{
+        SaveTable{{"id", 1}, {"isRepeatable", false}},
+        SaveTable{{"id", 2},
+                  {"isRepeatable", true},
+                  {"isSkipped", true},
+                  {"curState", 2},
+                  {"inProgressTargetData", 40},
+                  {"resetTempDataToValue", 5}},
+    };
+    const SaveList repeatable = CS_ObjectivesHandler::GetRepeatableObjectives(all);
+    ASSERT_EQ(repeatable.size(), 1u);
+    EXPECT_EQ(repeatable[0].AsTable(), (SaveTable{{"id", 2},
+                                                  {"isRepeatable", true},
+                                                  {"isSkipped", false},
+                                                  {"curState", 0},
+                                                  {"inProgressTargetData", 5},
+                                                  {"resetTempDataToValue", 5}}));
+    EXPECT_EQ(all[1]["curState"], 2);
+    EXPECT_TRUE(Game().GetRepeatableObjectives().empty());
 }
 
 }  // namespace
