@@ -20,9 +20,10 @@ void KSGameSettingsConfigManager::LoadGameSettings() {
     configs.RegisterConfigHandler(kjsonFileName, this);
     if (text.empty()) return;
 
-    if (const auto details = json::TryDeserialize<KSGameSettingsDetails>(text)) {
-        mGameSettingsDetails = details;
-    } else {
+    try {
+        // A text of "null" is a valid answer that leaves no settings, so the banner goes off.
+        mGameSettingsDetails = json::Deserialize<std::optional<KSGameSettingsDetails>>(text);
+    } catch (const json::Error&) {
         log::Warning("The config {} has an unexpected shape and is ignored", kjsonFileName);
     }
 }

@@ -33,7 +33,7 @@ public:
     /// Whether the home dialog shows its promotion banner.
     bool EnablePlazoroPromotion() const;
 
-    /// A text that is absent, empty or of another shape keeps the settings read before.
+    /// A text that is absent, empty or of another shape keeps the settings read before; "null" leaves none.
     void LoadGameSettings();
     void OnConfigUpdated(const std::string& configName) override;
 

@@ -29,11 +29,11 @@ void KSLocalizationManager::LoadConfig() {
     const std::string text = configs.LoadConfigFile(name).value_or("");
     configs.RegisterConfigHandler(name, this);
 
-    if (text.empty()) {
-        mLocalisationStrings.clear();
-    } else if (auto table = json::TryDeserialize<Table>(text)) {
-        mLocalisationStrings = std::move(*table);
-    } else {
+    if (text.empty()) return mLocalisationStrings.clear();
+    try {
+        // A text of "null" is a valid answer that leaves no texts.
+        mLocalisationStrings = json::Deserialize<std::optional<Table>>(text).value_or(Table{});
+    } catch (const json::Error&) {
         log::Warning("The config {} has an unexpected shape and is ignored", name);
     }
 }

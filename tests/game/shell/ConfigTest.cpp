@@ -93,6 +93,13 @@ TEST_F(Configs, SettingsAndTextsFollowUpdatesButNotOnesOfAnotherShape) {
         EXPECT_EQ(Text("upgrade_text"), "Get it") << text;
     }
     EXPECT_EQ(announcements, 5);
+
+    // "null" is no damage: it takes the settings and the texts away.
+    Store().UpdateConfig("game_settings", "1", Packed("null"));
+    Store().UpdateConfig("localization_details_en", "1", Packed("null"));
+    EXPECT_FALSE(gameSettings.EnablePlazoroPromotion());
+    EXPECT_EQ(Text("upgrade_text"), "upgrade_text");
+    EXPECT_EQ(announcements, 7);
 }
 
 }  // namespace

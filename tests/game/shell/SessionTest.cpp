@@ -234,6 +234,22 @@ TEST_F(Session, AnEmptyTankStartsAndFinishesTheBoostWithinThePress) {
     EXPECT_EQ(states.size(), 2u);  // a tank at its full size of 0 does not fill
 }
 
+// A race restarted in place while boosting must not carry the old boost over, nor drain the new tank twice.
+TEST_F(Session, ARestartedRaceBeginsWithAFullTankAndNoBoost) {
+    Start();
+    Game().UseNitro();
+    RunFor(1);
+    ASSERT_TRUE(Game().IsNitroActive());
+
+    Start();
+    RunFor(1);
+    EXPECT_FALSE(Game().IsNitroActive());
+    EXPECT_EQ(Game().GetCurrentNitroStrength(), Game().GetFullNitroStrength());
+    Game().UseNitro();
+    RunFor(1);
+    EXPECT_NEAR(Game().GetCurrentNitroStrength(), Game().GetFullNitroStrength() - 1, 0.05);
+}
+
 // The limit itself is still in time; whole seconds are cut, not rounded; a level that has ended keeps its figures.
 TEST_F(Session, ACheckPointRaceEndsOnlyPastItsLimitAndThenStandsStill) {
     StoreEdited("CheckPointSystem2.txt", [](SaveTable& table) {
