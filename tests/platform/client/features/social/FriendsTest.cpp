@@ -108,9 +108,8 @@ TEST(FriendRecords, TheSocialReplyWritesBothListsBeforeTheChecksums) {
     const auto reply = json::Deserialize<FriendsSocialDetailsServerInfo>(
         R"({"friends_checksum":"f1","req_checksum":"r1","details":[{"account_id":"7"}],)"
         R"("requests_to":[{"from":"8"}],"requests_from":[{"to":"9"}],"status":200})");
-    EXPECT_EQ(json::Serialize(reply),
-              R"({"status":200,"requests_from":[{"to":"9"}],"requests_to":[{"from":"8"}],)"
-              R"("details":[{"account_id":"7"}],"req_checksum":"r1","friends_checksum":"f1"})");
+    EXPECT_EQ(json::Serialize(reply), R"({"status":200,"requests_from":[{"to":"9"}],"requests_to":[{"from":"8"}],)"
+                                      R"("details":[{"account_id":"7"}],"req_checksum":"r1","friends_checksum":"f1"})");
     EXPECT_EQ(reply.RequestSendByMe().at(0).FriendId(), "9");
     EXPECT_EQ(reply.RequestToMe().at(0).FriendId(), "8");
 }
