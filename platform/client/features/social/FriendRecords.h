@@ -155,7 +155,17 @@ struct SocialListsReply : ServerBasicData, Lists... {
     }
 };
 
-struct FriendsSocialDetailsServerInfo : SocialListsReply<IAllFriendsRequests, IFriendsDetails> {};
+/// Both lists at once. Its members are written in an order of their own, the two checksums last.
+struct FriendsSocialDetailsServerInfo : SocialListsReply<IAllFriendsRequests, IFriendsDetails> {
+    void Fields(json::Visitor& field) override {
+        ServerBasicData::Fields(field);
+        field("requests_from", mRequestSendByMe);
+        field("requests_to", mRequestToMe);
+        field("details", mFriends);
+        field("req_checksum", mRequestChecksum);
+        field("friends_checksum", mFriendsChecksum);
+    }
+};
 struct FriendsDetailsServerInfo : SocialListsReply<IFriendsDetails> {};
 struct FriendsRequestsDetailsServerInfo : SocialListsReply<IAllFriendsRequests> {};
 

@@ -104,6 +104,33 @@ TEST_F(Friends, AnEmptyChecksumIsStillAChecksumAndGoesBack) {
     EXPECT_FALSE(LastBody(eFriendsDetails)["req_checksum"].AsString().empty());
 }
 
+TEST(FriendRecords, TheSocialReplyWritesBothListsBeforeTheChecksums) {
+    const auto reply = json::Deserialize<FriendsSocialDetailsServerInfo>(
+        R"({"friends_checksum":"f1","req_checksum":"r1","details":[{"account_id":"7"}],)"
+        R"("requests_to":[{"from":"8"}],"requests_from":[{"to":"9"}],"status":200})");
+    EXPECT_EQ(json::Serialize(reply), R"({"status":200,"requests_from":[{"to":"9"}],"requests_to":[{"from":"8"}],)"
+                                      R"("details":[{"account_id":"7"}],"req_checksum":"r1","friends_checksum":"f1"})");
+    EXPECT_EQ(reply.RequestSendByMe().at(0).FriendId(), "9");
+    EXPECT_EQ(reply.RequestToMe().at(0).FriendId(), "8");
+}
+
+TEST(FriendRecords, AProfileFallsBackToItsTemporaryNameAndShowsNoLoss) {
+    const auto bare = json::Deserialize<FriendProfileInfo>(R"({"name":"","t_name":"Player 7","total_w":-3.5})");
+    EXPECT_EQ(bare.Name(), "Player 7");
+    EXPECT_EQ(bare.RealName(), "");
+    EXPECT_EQ(bare.CashWon(), 0);
+    EXPECT_EQ(bare.GetTotalTournamentsWon() + bare.GetTotalTournamentsPlayed() + bare.GetTotalChallengesPlayed(), 0);
+
+    const auto played = json::Deserialize<FriendProfileInfo>(
+        R"({"name":"Ravi","t_name":"Player 7","total_w":12.5,"play_details":[)"
+        R"({"t_won":1,"t_played":3,"c_won":9,"c_played":2},{"t_won":2,"t_played":4,"c_played":5}]})");
+    EXPECT_EQ(played.Name(), "Ravi");
+    EXPECT_EQ(played.CashWon(), 12.5);
+    EXPECT_EQ(played.GetTotalTournamentsWon(), 3);
+    EXPECT_EQ(played.GetTotalTournamentsPlayed(), 7);
+    EXPECT_EQ(played.GetTotalChallengesPlayed(), 7);
+}
+
 TEST_F(Friends, DiscoverySuggestsTwentyPlayers) {
     Answer<DiscoverFriendsDetailsServerInfo> found;
     Manager().Friends().GetDiscoveredFriendsDetail(DiscoverFriendsType::eFrequent, false, found);
