@@ -35,6 +35,8 @@ public:
 
     /// Tells the server about the device.
     void SendPlayerCommonDetails();
+    void SendPlayerCommonDetails(const std::string& inUID, const std::string& inOS, const std::string& inModel,
+                                 Reply<ServerBasicData> inCallback);
     void SendDeltaDNAID(const std::string& inAnalyticsId, int inChannel, Reply<ServerBasicData> inCallback);
 
     /// Raised as the request is queued, for the engagement reports.

@@ -70,6 +70,25 @@ TEST_F(Profile, ADocumentIsShrunkAndItsCheckShowsInTheWallet) {
     EXPECT_EQ(status->Detail().value().SubmittedDocumentType(), KYCDocument::ePanCard);
 }
 
+TEST_F(Profile, TheDeviceIsReportedApartFromTheAnalyticsId) {
+    using enum ServerMessageType;
+    const json::Value startUp = LastBody(eSetPlayerDetails);  // sent before anybody signed in
+    for (const char* key : {"account_id", "ddna_id", "ua_channel"}) EXPECT_FALSE(startUp.Contains(key)) << key;
+    EXPECT_EQ(startUp["secure_id"].AsString(), "test-device");
+
+    const std::string me = SignIn();
+    ProfileClient& profile = Manager().Profile();
+    Answer<ServerBasicData> told;
+    ExpectBodies({{[&] { profile.SendPlayerCommonDetails("ad-7", "Android 14", "Pixel 8", told); }, eSetPlayerDetails,
+                   R"({"account_id":"$me","uid":"ad-7","os":"Android 14","model":"Pixel 8","secure_id":"test-device"})"},
+                  {[&] { profile.SendDeltaDNAID("dna-1", 0, {}); }, eSetPlayerDetails,
+                   R"({"account_id":"$me","secure_id":"test-device","ddna_id":"dna-1","ua_channel":0})"},
+                  {[&] { profile.SendDeltaDNAID("dna-2", -1, {}); }, eSetPlayerDetails,
+                   R"({"account_id":"$me","secure_id":"test-device","ddna_id":"dna-2"})"}},
+                 me);
+    EXPECT_TRUE(told.IsOk());
+}
+
 TEST_F(Profile, ZodiacSignsSpanTheTurnOfTheYear) {
     ProfileClient& profile = Manager().Profile();
     for (const auto& [month, day, name] : {std::tuple{12, 25, "Capricorn"},
