@@ -19,7 +19,8 @@ public:
     const PlayerProfileInfo* PlayerProfileDetails() const {
         return mPlayerProfileDetails ? &*mPlayerProfileDetails : nullptr;
     }
-    Event<const PlayerProfileInfo*> OnPlayerProfileDetailUpdate;
+    using PlayerProfileDetailsUpdate = Event<const PlayerProfileInfo*>;
+    PlayerProfileDetailsUpdate OnPlayerProfileDetailUpdate;
 
     /// Fetches the held profile anew, or clears it while nobody is signed in.
     void UpdatePlayerProfileInfo();

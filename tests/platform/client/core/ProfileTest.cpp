@@ -79,13 +79,14 @@ TEST_F(Profile, TheDeviceIsReportedApartFromTheAnalyticsId) {
     const std::string me = SignIn();
     ProfileClient& profile = Manager().Profile();
     Answer<ServerBasicData> told;
-    ExpectBodies({{[&] { profile.SendPlayerCommonDetails("ad-7", "Android 14", "Pixel 8", told); }, eSetPlayerDetails,
-                   R"({"account_id":"$me","uid":"ad-7","os":"Android 14","model":"Pixel 8","secure_id":"test-device"})"},
-                  {[&] { profile.SendDeltaDNAID("dna-1", 0, {}); }, eSetPlayerDetails,
-                   R"({"account_id":"$me","secure_id":"test-device","ddna_id":"dna-1","ua_channel":0})"},
-                  {[&] { profile.SendDeltaDNAID("dna-2", -1, {}); }, eSetPlayerDetails,
-                   R"({"account_id":"$me","secure_id":"test-device","ddna_id":"dna-2"})"}},
-                 me);
+    ExpectBodies(
+        {{[&] { profile.SendPlayerCommonDetails("ad-7", "Android 14", "Pixel 8", told); }, eSetPlayerDetails,
+          R"({"account_id":"$me","uid":"ad-7","os":"Android 14","model":"Pixel 8","secure_id":"test-device"})"},
+         {[&] { profile.SendDeltaDNAID("dna-1", 0, {}); }, eSetPlayerDetails,
+          R"({"account_id":"$me","secure_id":"test-device","ddna_id":"dna-1","ua_channel":0})"},
+         {[&] { profile.SendDeltaDNAID("dna-2", -1, {}); }, eSetPlayerDetails,
+          R"({"account_id":"$me","secure_id":"test-device","ddna_id":"dna-2"})"}},
+        me);
     EXPECT_TRUE(told.IsOk());
 }
 
