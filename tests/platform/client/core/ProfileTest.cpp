@@ -90,7 +90,7 @@ TEST_F(Profile, TheDeviceIsReportedApartFromTheAnalyticsId) {
     EXPECT_TRUE(told.IsOk());
 }
 
-TEST_F(Profile, ZodiacSignsSpanTheTurnOfTheYear) {
+TEST_F(Profile, ZodiacSignsSpanTheTurnOfTheYearAndDatesAreWholeSeconds) {
     ProfileClient& profile = Manager().Profile();
     for (const auto& [month, day, name] : {std::tuple{12, 25, "Capricorn"},
                                            {1, 10, "Capricorn"},
@@ -100,6 +100,14 @@ TEST_F(Profile, ZodiacSignsSpanTheTurnOfTheYear) {
         EXPECT_EQ(profile.GetNameFromZodiacSigns(profile.GetZodaicSign(*DateTime::FromCivil(2000, month, day))), name);
     }
     EXPECT_EQ(profile.GetZodaicSign("953578800"), ZodiacSign::eAries);  // still 20 March in UTC
+
+    // The creator programme's end: the zero date unless the text is whole seconds.
+    for (const auto& [ends, year] :
+         {std::pair{"", 1}, {"soon", 1}, {"99999999999999999999", 1}, {"1735689600", 2025}}) {
+        PlayerProfileInfo creator;
+        creator.mYoutuberProgramEndTime = ends;
+        EXPECT_EQ(creator.YoutubeProgramEndDate().Year(), year) << ends;
+    }
 }
 
 TEST_F(Profile, SignsCurrenciesAndDocumentsAreNamedOrLeftBlank) {
