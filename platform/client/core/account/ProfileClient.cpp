@@ -21,7 +21,7 @@ constexpr ZodiacSign kFallbackSign = ZodiacSign::eAquarius;
 
 ProfileClient::ProfileClient(VelquinRallSDKManager& inManager) : ClientFamily(inManager) {
     On(ClientStep::eGetProfile).Add(this, &ProfileClient::UpdatePlayerProfileInfo);
-    On(ClientStep::eSendCommonDetails).Add(this, &ProfileClient::SendPlayerCommonDetails);
+    On(ClientStep::eSendCommonDetails).Add(this, [this] { SendPlayerCommonDetails(); });
 }
 
 void ProfileClient::UpdatePlayerProfileInfo() {
@@ -79,12 +79,17 @@ std::string ProfileClient::ResizeImageBase64String(const ui::Picture* inPicture)
 
 void ProfileClient::SendPlayerCommonDetails() {
     const native::DeviceInfo device = native::Device();
+    SendPlayerCommonDetails(DeviceUID(), device.operatingSystem, device.model, {});
+}
+
+void ProfileClient::SendPlayerCommonDetails(const std::string& inUID, const std::string& inOS,
+                                            const std::string& inModel, Reply<ServerBasicData> inCallback) {
     const PlayerCommonDetailsRequest body{.mAccountId = AccountId(),
-                                          .mUID = DeviceUID(),
-                                          .mOS = device.operatingSystem,
-                                          .mModel = device.model,
+                                          .mUID = inUID,
+                                          .mOS = inOS,
+                                          .mModel = inModel,
                                           .mSecureId = mManager.PlatformUtilities().GetAndroidSecureUniqueId()};
-    mQueue.Send<ServerBasicData>(ServerMessageType::eSetPlayerDetails, body);
+    mQueue.Send(ServerMessageType::eSetPlayerDetails, body, std::move(inCallback));
     OnCommonDetailsQueued.Raise(body);
 }
 

@@ -19,7 +19,8 @@ public:
     const PlayerProfileInfo* PlayerProfileDetails() const {
         return mPlayerProfileDetails ? &*mPlayerProfileDetails : nullptr;
     }
-    Event<const PlayerProfileInfo*> OnPlayerProfileDetailUpdate;
+    using PlayerProfileDetailsUpdate = Event<const PlayerProfileInfo*>;
+    PlayerProfileDetailsUpdate OnPlayerProfileDetailUpdate;
 
     /// Fetches the held profile anew, or clears it while nobody is signed in.
     void UpdatePlayerProfileInfo();
@@ -35,6 +36,8 @@ public:
 
     /// Tells the server about the device.
     void SendPlayerCommonDetails();
+    void SendPlayerCommonDetails(const std::string& inUID, const std::string& inOS, const std::string& inModel,
+                                 Reply<ServerBasicData> inCallback);
     void SendDeltaDNAID(const std::string& inAnalyticsId, int inChannel, Reply<ServerBasicData> inCallback);
 
     /// Raised as the request is queued, for the engagement reports.

@@ -78,12 +78,12 @@ void UserPreference::SetAnnouncementTimeStamp(const std::string& inTime) {
 }
 
 void UserPreference::SaveLastSeenChatForRoomID(const std::string& inRoomId, const std::string& inMessageId) {
-    if (!inMessageId.empty()) FindOrAddRow(mLastSeenChat, &LastSeenChat::mRoomID, inRoomId).mMessageID = inMessageId;
+    if (!inMessageId.empty()) FindOrAddRow(mLastSeenChat, &LastSeenChat::mRoomID, inRoomId).SetMessageID(inMessageId);
 }
 
 std::string UserPreference::GetLastSeenChatForRoomID(const std::string& inRoomId) const {
     const LastSeenChat* row = FindRow(mLastSeenChat, &LastSeenChat::mRoomID, inRoomId);
-    return row ? row->mMessageID : "";
+    return row ? row->MessageID() : "";
 }
 
 void UserPreference::ReportMessage(const std::string& inMessageId, const std::string& inRoomId) {
@@ -154,14 +154,14 @@ void UserPreference::UpdateCallTimeForAPI(ServerMessageType inKind, std::int64_t
 
 int UserPreference::GetNumberOfTimesUIDisplayed(UserinterfaceType inScreen) const {
     const UIDisplayPreference* row = FindRow(mPromoBannerDisplayPreference, &UIDisplayPreference::mUI, inScreen);
-    return row ? row->mCount : 0;
+    return row ? row->Count() : 0;
 }
 
 // Every row of the screen, should a stored file hold more than one.
 void UserPreference::UpdateNumberOfTimesUIDisplayed(UserinterfaceType inScreen, int inCount) {
     FindOrAddRow(mPromoBannerDisplayPreference, &UIDisplayPreference::mUI, inScreen);
     for (UIDisplayPreference& row : mPromoBannerDisplayPreference) {
-        if (row.mUI == inScreen) row.mCount = inCount;
+        if (row.ToUI() == inScreen) row.UpdateCount(inCount);
     }
 }
 

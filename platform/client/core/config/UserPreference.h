@@ -21,6 +21,12 @@ struct FeedBackViewDetails {
     int mNoOfTimesTournamentPlayed = 0;
     int mNoOfChallengesPlayed = 0;
 
+    const std::string& GameId() const { return mGameId; }
+    int NoOfTimesViewed() const { return mNoOfTimesViewed; }
+    int NoOfTimesViewedTrnt() const { return mNoOfTimesViewedTrnt; }
+    int NoOfTimesTournamentPlayed() const { return mNoOfTimesTournamentPlayed; }
+    int NoOfChallengesPlayed() const { return mNoOfChallengesPlayed; }
+
     void IncrementViewCount() { ++mNoOfTimesViewed; }
     void IncrementTrntViewCount() { ++mNoOfTimesViewedTrnt; }
     void IncrementTrntPlayedCount() { ++mNoOfTimesTournamentPlayed; }
@@ -49,6 +55,10 @@ struct LastSeenChat {
     std::string mRoomID;
     std::string mMessageID;
 
+    const std::string& RoomID() const { return mRoomID; }
+    const std::string& MessageID() const { return mMessageID; }
+    void SetMessageID(std::string inMessageId) { mMessageID = std::move(inMessageId); }
+
     void Fields(json::Visitor& field) {
         field("room_id", mRoomID);
         field("msg_id", mMessageID);
@@ -58,6 +68,9 @@ struct LastSeenChat {
 struct ReportedMessageConfig {
     std::string mMessageId;
     std::string mChatRoomId;
+
+    const std::string& MessageId() const { return mMessageId; }
+    const std::string& ChatRoomId() const { return mChatRoomId; }
 
     void Fields(json::Visitor& field) {
         field("mid", mMessageId);
@@ -70,6 +83,10 @@ struct ReportedMessageConfig {
 struct UIDisplayPreference {
     UserinterfaceType mUI{};
     int mCount = 0;
+
+    UserinterfaceType ToUI() const { return mUI; }
+    int Count() const { return mCount; }
+    void UpdateCount(int inCount) { mCount = inCount; }
 
     void Fields(json::Visitor& field) {
         field("ui", mUI);
@@ -125,6 +142,7 @@ public:
     void UpdateContacts(ContactList inContacts, std::int64_t inTicks);
     void UpdateInvites(ContactList inInvites, std::int64_t inTicks);
 
+    const std::vector<IntervalAPIDetail>& IntervalAPIsLogs() const { return mIntervalAPIsLogs; }
     /// 0 when no call is logged.
     std::int64_t GetLastAPICallIntervalTicks(ServerMessageType inKind) const;
     void UpdateCallTimeForAPI(ServerMessageType inKind, std::int64_t inTicks);
@@ -146,13 +164,13 @@ public:
     void SetTrntViewDetialsForGame(const std::string& inGameId);
     void SetTrntPlayedDetialsForGame(const std::string& inGameId);
     void SetChallengePlayedForGame(const std::string& inGameId);
-    int GetViewCountForGame(const std::string& inGameId) const { return Review(inGameId).mNoOfTimesViewed; }
-    int GetViewCountForGameTrnt(const std::string& inGameId) const { return Review(inGameId).mNoOfTimesViewedTrnt; }
+    int GetViewCountForGame(const std::string& inGameId) const { return Review(inGameId).NoOfTimesViewed(); }
+    int GetViewCountForGameTrnt(const std::string& inGameId) const { return Review(inGameId).NoOfTimesViewedTrnt(); }
     int GetTournamentPlayedCountForGame(const std::string& inGameId) const {
-        return Review(inGameId).mNoOfTimesTournamentPlayed;
+        return Review(inGameId).NoOfTimesTournamentPlayed();
     }
     int GetChallengePlayedCountForGame(const std::string& inGameId) const {
-        return Review(inGameId).mNoOfChallengesPlayed;
+        return Review(inGameId).NoOfChallengesPlayed();
     }
 
     bool IsMegaTrntPlayed() const { return mIsMegaTrntPlayed; }

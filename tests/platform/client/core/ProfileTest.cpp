@@ -70,7 +70,27 @@ TEST_F(Profile, ADocumentIsShrunkAndItsCheckShowsInTheWallet) {
     EXPECT_EQ(status->Detail().value().SubmittedDocumentType(), KYCDocument::ePanCard);
 }
 
-TEST_F(Profile, ZodiacSignsSpanTheTurnOfTheYear) {
+TEST_F(Profile, TheDeviceIsReportedApartFromTheAnalyticsId) {
+    using enum ServerMessageType;
+    const json::Value startUp = LastBody(eSetPlayerDetails);  // sent before anybody signed in
+    for (const char* key : {"account_id", "ddna_id", "ua_channel"}) EXPECT_FALSE(startUp.Contains(key)) << key;
+    EXPECT_EQ(startUp["secure_id"].AsString(), "test-device");
+
+    const std::string me = SignIn();
+    ProfileClient& profile = Manager().Profile();
+    Answer<ServerBasicData> told;
+    ExpectBodies(
+        {{[&] { profile.SendPlayerCommonDetails("ad-7", "Android 14", "Pixel 8", told); }, eSetPlayerDetails,
+          R"({"account_id":"$me","uid":"ad-7","os":"Android 14","model":"Pixel 8","secure_id":"test-device"})"},
+         {[&] { profile.SendDeltaDNAID("dna-1", 0, {}); }, eSetPlayerDetails,
+          R"({"account_id":"$me","secure_id":"test-device","ddna_id":"dna-1","ua_channel":0})"},
+         {[&] { profile.SendDeltaDNAID("dna-2", -1, {}); }, eSetPlayerDetails,
+          R"({"account_id":"$me","secure_id":"test-device","ddna_id":"dna-2"})"}},
+        me);
+    EXPECT_TRUE(told.IsOk());
+}
+
+TEST_F(Profile, ZodiacSignsSpanTheTurnOfTheYearAndDatesAreWholeSeconds) {
     ProfileClient& profile = Manager().Profile();
     for (const auto& [month, day, name] : {std::tuple{12, 25, "Capricorn"},
                                            {1, 10, "Capricorn"},
@@ -80,6 +100,14 @@ TEST_F(Profile, ZodiacSignsSpanTheTurnOfTheYear) {
         EXPECT_EQ(profile.GetNameFromZodiacSigns(profile.GetZodaicSign(*DateTime::FromCivil(2000, month, day))), name);
     }
     EXPECT_EQ(profile.GetZodaicSign("953578800"), ZodiacSign::eAries);  // still 20 March in UTC
+
+    // The creator programme's end: the zero date unless the text is whole seconds.
+    for (const auto& [ends, year] :
+         {std::pair{"", 1}, {"soon", 1}, {"99999999999999999999", 1}, {"1735689600", 2025}}) {
+        PlayerProfileInfo creator;
+        creator.mYoutuberProgramEndTime = ends;
+        EXPECT_EQ(creator.YoutubeProgramEndDate().Year(), year) << ends;
+    }
 }
 
 TEST_F(Profile, SignsCurrenciesAndDocumentsAreNamedOrLeftBlank) {
