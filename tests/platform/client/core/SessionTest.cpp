@@ -160,6 +160,15 @@ TEST_F(Session, LogoutCancelsWhatIsQueuedEvenARefresh) {
     EXPECT_TRUE(logout.IsOk());
     EXPECT_THAT(SentKinds(), ElementsAre(105));
     EXPECT_EQ(Manager().Profile().PlayerProfileDetails(), nullptr);
+
+    // Signed out already: answered at once, with nothing sent.
+    server.ClearReceived();
+    Answer<ServerBasicData> again;
+    Manager().Session().Logout(again);
+    EXPECT_TRUE(again.IsOk());
+    Settle();
+    EXPECT_THAT(SentKinds(), testing::IsEmpty());
+
     Kill();
     Launch();
     EXPECT_FALSE(Manager().IsLoggedIn());
