@@ -318,6 +318,8 @@ TEST_F(Session, TheTimingLogsHoldALinePerRequest) {
                 testing::MatchesRegex("115,[1-9][0-9]*,[0-9.e-]+,[^,\n]*,[0-9.e-]+,[0-9]+\n\n"
                                       "146,0,0,,[0-9.e-]+,[0-9]+\n\n"
                                       "105,[1-9][0-9]*,[0-9.e-]+,[^,\n]*,[0-9.e-]+,[0-9]+\n\n"));
+    // The host game's messages have no name of their own there.
+    EXPECT_EQ(NameOf(AppServerMessageType::eGetwakeblitzConfigs), "152");
 }
 
 }  // namespace
