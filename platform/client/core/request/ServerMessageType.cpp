@@ -2,7 +2,7 @@
 
 namespace wb::platform {
 
-std::string_view NameOf(ServerMessageType inKind) {
+std::string NameOf(ServerMessageType inKind) {
 #define WB_KIND(name) \
     case ServerMessageType::name: return #name;
 
@@ -118,7 +118,7 @@ std::string_view NameOf(ServerMessageType inKind) {
         WB_KIND(eMatchmakingforBOTChallenge)
     }
 #undef WB_KIND
-    return {};
+    return std::to_string(static_cast<int>(inKind));
 }
 
 }  // namespace wb::platform

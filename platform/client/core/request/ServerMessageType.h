@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace wb::platform {
 
@@ -123,7 +123,7 @@ inline constexpr ServerMessageType eGetBannerDetails{139};
 inline constexpr ServerMessageType eGetwakeblitzConfigs{152};
 }  // namespace AppServerMessageType
 
-/// The member's name, for the logs; empty for a number that has none.
-std::string_view NameOf(ServerMessageType inKind);
+/// The member's name, for the logs; the number itself for one that has none, such as the host game's messages.
+std::string NameOf(ServerMessageType inKind);
 
 }  // namespace wb::platform

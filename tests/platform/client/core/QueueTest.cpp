@@ -1,4 +1,5 @@
 #include "engine/codec/Codec.h"
+#include "engine/native/Device.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/KYCClient.h"
@@ -96,6 +97,14 @@ TEST_F(Requests, ARetrySendsTheSettingsFirstAndOnlyOneOfTheFailedOnes) {
     Settle();
     EXPECT_THAT(SentKinds(), ElementsAre(113, 113, 115));
     EXPECT_THAT(balance.statuses, ElementsAre(eSuccess));
+
+    // With nothing failed, a retry still asks for the settings, and hears the next status.
+    server.ClearReceived();
+    std::vector<RequestStatus> outcomes;
+    Queue().RetryAllQueuedRequestsOnNoNetwork([&](RequestStatus status) { outcomes.push_back(status); });
+    Settle();
+    EXPECT_THAT(SentKinds(), ElementsAre(113));
+    EXPECT_THAT(outcomes, ElementsAre(eSuccess));
 }
 
 TEST_F(Requests, AWithdrawnRequestIsNeverSentUnlessItIsOnItsWay) {
@@ -187,7 +196,11 @@ TEST_F(Requests, ABanRefusesWhatItForbids) {
         bool mayAsk, mayChat;
     };
     BanType reported{};
-    Queue().OnPlayerBanned.Add(this, [&](BanType ban, const std::string&) { reported = ban; });
+    std::string reportedAt;
+    Queue().OnPlayerBanned.Add(this, [&](BanType ban, const std::string& at) {
+        reported = ban;
+        reportedAt = at;
+    });
     using enum BanType;
     for (const Case& each : {Case{eTemporaryGameBan, eTemporaryGameBan, false, false},
                              Case{ePermanentChatBan, ePermanentChatBan, true, false},
@@ -198,10 +211,14 @@ TEST_F(Requests, ABanRefusesWhatItForbids) {
         EXPECT_EQ(reported, each.reported);
         EXPECT_EQ(Queue().CanAllowThisServerRequest(Kind::eSetMessagesForTournament), each.mayChat);
 
+        reportedAt.clear();
         Answer<KYCStatusServerInfo> answer;
         Manager().KYC().GetKYCStatus(answer);
+        // A refused request is reported at once, with the ban's time; with no ban in force every report says "0".
+        EXPECT_EQ(reportedAt, each.mayAsk ? "" : std::to_string(server.Now()));
         Settle();
         EXPECT_EQ(answer.statuses.size(), each.mayAsk ? 1u : 0u);
+        EXPECT_EQ(reportedAt, each.reported == eNone ? "0" : std::to_string(server.Now()));
     }
 }
 
@@ -226,6 +243,84 @@ TEST_F(Requests, ACallbackThatThrowsOrHasLostItsOwnerHarmsNobody) {
     Settle();
     EXPECT_TRUE(identity.IsOk());
     EXPECT_TRUE(Queue().IsEmpty());
+}
+
+// A queued refresh holds back what was queued before it and what comes after; a failed request makes what comes
+// after wait for the same retry, even behind a refresh.
+TEST_F(Requests, ANewRequestTakesTheStateOfWhatHoldsTheQueue) {
+    Manager().Balance().GetBalanceInfo(balance);
+    Manager().Session().RefreshTokenAndTime();
+    Manager().KYC().GetKYCStatus(identity);
+    EXPECT_EQ(Queue().Count(ePaused), 2);
+    EXPECT_EQ(Queue().Count(eWaiting), 1);
+    Settle();
+    EXPECT_THAT(SentKinds(), ElementsAre(104, 115, 146));
+
+    server.SetOffline(true);
+    Manager().Session().RefreshTokenAndTime();
+    Settle();
+    ASSERT_EQ(Queue().Count(eFailed), 1);
+    server.SetOffline(false);
+    Manager().KYC().GetKYCStatus(identity);
+    EXPECT_EQ(Queue().Count(eFailed), 2);
+    EXPECT_EQ(Queue().Count(ePaused), 0);
+}
+
+// What a request tells of its reply, before and after one came, whatever the reply leaves out.
+TEST_F(Requests, ARequestTellsWhatItsReplyHeldAndWhatItLacked) {
+    ClientRequest request(Kind::eGetPlayerBalanceData, {}, Reply<WalletBalanceServerInfo>());
+    EXPECT_EQ(request.StatusCode(), ServerStatusCode::eUnAuthorized);
+    EXPECT_EQ(request.ExecutionTime(), "NA");
+    EXPECT_EQ(request.ServerMaintenanceBackOn(), DateTime());
+    EXPECT_EQ(request.GetServerData(), nullptr);
+
+    struct Case {
+        std::string_view reply;
+        bool hasRecord;
+        ServerStatusCode status;
+        std::string_view executionTime;
+        std::int64_t backOn;
+    };
+    using enum ServerStatusCode;
+    for (const Case& each : {
+             Case{R"({"message_type":115,"exec_time":"0.02","server_back_on":1700000000})", false, eUnAuthorized,
+                  "0.02", 1700000000},
+             Case{R"({"message_data":{}})", true, eUnAuthorized, "", 0},
+             Case{R"({"message_data":{"status":407},"server_back_on":1700003600})", true, eServerMaintenance, "",
+                  1700003600},
+         }) {
+        SCOPED_TRACE(each.reply);
+        request.Deserialize(each.reply);
+        EXPECT_EQ(request.GetServerData() != nullptr, each.hasRecord);
+        EXPECT_EQ(request.StatusCode(), each.status);
+        EXPECT_EQ(request.ExecutionTime(), each.executionTime);
+        EXPECT_EQ(request.ServerMaintenanceBackOn(), each.backOn ? LocalTime(each.backOn) : DateTime());
+    }
+}
+
+// Every request tells the server which client sends it, in the language of the moment; a build without a store
+// version leaves that key out.
+TEST_F(Requests, EveryRequestNamesItsClientInTheCommonBlock) {
+    const auto common = [&](std::string_view storeVersion) {
+        std::string text =
+            fmt::format(R"({{"compression":"gz","lan":"{}","ver":"0.989","product":"{}","os":"{}","os_id":11)",
+                        Manager().CurrentLanguage(), setup.mProductId, native::Device().operatingSystem);
+        if (!storeVersion.empty()) text += fmt::format(R"(,"store_version":"{}")", storeVersion);
+        return text + "}";
+    };
+    ASSERT_FALSE(setup.mStoreVersion.empty());
+    Manager().Balance().GetBalanceInfo(balance);
+    Settle();
+    EXPECT_EQ(json::Write(server.Received(Kind::eGetPlayerBalanceData).back().common), common(setup.mStoreVersion));
+
+    setup.mStoreVersion.clear();
+    Restart();
+    Settle();
+    Manager().Config().ChangeCurrentLanguage("hi");
+    Manager().Balance().GetBalanceInfo(balance);
+    Settle();
+    EXPECT_EQ(json::Write(server.Received(Kind::eGetPlayerBalanceData).back().common), common(""));
+    EXPECT_EQ(server.Received(Kind::eGetPlayerBalanceData).back().common["lan"].AsString(), "hi");
 }
 
 using Pinning = test::ClientTest;

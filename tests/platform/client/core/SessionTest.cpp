@@ -160,6 +160,15 @@ TEST_F(Session, LogoutCancelsWhatIsQueuedEvenARefresh) {
     EXPECT_TRUE(logout.IsOk());
     EXPECT_THAT(SentKinds(), ElementsAre(105));
     EXPECT_EQ(Manager().Profile().PlayerProfileDetails(), nullptr);
+
+    // Signed out already: answered at once, with nothing sent.
+    server.ClearReceived();
+    Answer<ServerBasicData> again;
+    Manager().Session().Logout(again);
+    EXPECT_TRUE(again.IsOk());
+    Settle();
+    EXPECT_THAT(SentKinds(), testing::IsEmpty());
+
     Kill();
     Launch();
     EXPECT_FALSE(Manager().IsLoggedIn());
@@ -309,6 +318,8 @@ TEST_F(Session, TheTimingLogsHoldALinePerRequest) {
                 testing::MatchesRegex("115,[1-9][0-9]*,[0-9.e-]+,[^,\n]*,[0-9.e-]+,[0-9]+\n\n"
                                       "146,0,0,,[0-9.e-]+,[0-9]+\n\n"
                                       "105,[1-9][0-9]*,[0-9.e-]+,[^,\n]*,[0-9.e-]+,[0-9]+\n\n"));
+    // The host game's messages have no name of their own there.
+    EXPECT_EQ(NameOf(AppServerMessageType::eGetwakeblitzConfigs), "152");
 }
 
 }  // namespace
