@@ -37,7 +37,7 @@ DateTime FromTicks(std::int64_t inTicks) {
 }
 
 ServerClock::ServerClock(VelquinRallSDKManager& inManager) {
-    inManager.Queue().BeforeCallback.Add(this, &ServerClock::UpdateServerTime);
+    inManager.Queue().BeforeCallback(ReplyStage::eServerClock).Add(this, &ServerClock::UpdateServerTime);
 }
 
 void ServerClock::UpdateServerTime(const ClientRequest& inRequest) {

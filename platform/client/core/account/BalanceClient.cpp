@@ -4,7 +4,7 @@ namespace wb::platform {
 
 BalanceClient::BalanceClient(VelquinRallSDKManager& inManager) : ClientFamily(inManager) {
     On(ClientStep::eGetBalance).Add(this, &BalanceClient::UpdateBalanceInfo);
-    mQueue.OnReply(this, &BalanceClient::UpdateUserBalanceInfo);
+    mQueue.OnReply(ReplyStage::eBalance, this, &BalanceClient::UpdateUserBalanceInfo);
 }
 
 void BalanceClient::GetBalanceInfo(Reply<WalletBalanceServerInfo> inCallback) {

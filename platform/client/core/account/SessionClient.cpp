@@ -48,8 +48,8 @@ std::string SessionClient::ServerId() const {
 SessionClient::SessionClient(VelquinRallSDKManager& inManager) : ClientFamily(inManager) {
     On(ClientStep::eInitialize).Add(this, &SessionClient::LoadCredentials);
     On(ClientStep::eRefreshToken).Add(this, &SessionClient::RefreshTokenAndTime);
-    mQueue.BeforeCallback.Add(this, &SessionClient::TakeToken);
-    mQueue.OnReply(this, &SessionClient::TakeAccountId);
+    mQueue.BeforeCallback(ReplyStage::eSessionToken).Add(this, &SessionClient::TakeToken);
+    mQueue.OnReply(ReplyStage::eAccountId, this, &SessionClient::TakeAccountId);
     mQueue.AfterRemoval.Add(this, &SessionClient::AnnounceToken);
 }
 

@@ -132,7 +132,7 @@ void RequestQueue::PollTransfer() {
 }
 
 void RequestQueue::Complete(const Request& inRequest) {
-    RunProtected([&] { BeforeCallback.Raise(*inRequest); });
+    for (auto& stage : mBeforeCallback) RunProtected([&] { stage.Raise(*inRequest); });
     ExecuteResponse(inRequest);
     std::erase(mClientRequests, inRequest);
     AfterRemoval.Raise(*inRequest);

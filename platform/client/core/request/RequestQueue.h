@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,20 @@ class VelquinRallSDKManager;
 /// Sends the platform's requests one at a time, oldest first, and deals with the trouble they share: a token refresh
 /// overtakes everything, an expired session holds requests back, and those that failed or met maintenance stay until
 /// the player retries. See docs/requests.md.
+/// What an answered request's reply goes through before its callback, in this order.
+enum class ReplyStage {
+    eSessionToken,
+    eServerClock,
+    eGames,
+    eFriends,
+    eTournaments,
+    eChallenges,
+    eOnlineStatus,
+    eAccountId,
+    eBalance,
+    eCount,
+};
+
 class RequestQueue : public Tracked {
 public:
     explicit RequestQueue(VelquinRallSDKManager& inManager) : mManager(inManager) {}
@@ -28,11 +43,11 @@ public:
         AddRequestToQueue(std::make_shared<ClientRequest>(inKind, json::ToValue(inBody), std::move(inCallback)));
     }
 
-    /// Hands `inOwner` every reply of status 200 that has the shape, before the reply's own callback runs.
-    /// Hooks run in the order in which they were added.
+    /// Hands `inOwner` every reply of status 200 that has the shape, before the reply's own callback runs. Hooks run
+    /// by their stage, and within one in the order in which they were added.
     template <class Owner, class Shape>
-    void OnReply(Owner* inOwner, void (Owner::*inHook)(const Shape&)) {
-        BeforeCallback.Add(inOwner, [inOwner, inHook](const ClientRequest& request) {
+    void OnReply(ReplyStage inStage, Owner* inOwner, void (Owner::*inHook)(const Shape&)) {
+        BeforeCallback(inStage).Add(inOwner, [inOwner, inHook](const ClientRequest& request) {
             const Shape* reply = request.ReplyAs<Shape>();
             if (reply && request.StatusCode() == ServerStatusCode::eOk) (inOwner->*inHook)(*reply);
         });
@@ -105,12 +120,17 @@ public:
     void ReleasePaused() { Move(RequestStatus::ePaused, RequestStatus::eWaiting); }
     void SessionStatusChanged(bool inExpired);
 
-    /// For every answered request, whatever the reply's status: before its callback, and once it has left the queue.
-    Event<const ClientRequest&> BeforeCallback;
+    /// For every answered request, whatever the reply's status: before its callback, stage by stage, and once it has
+    /// left the queue.
+    Event<const ClientRequest&>& BeforeCallback(ReplyStage inStage) {
+        return mBeforeCallback[static_cast<std::size_t>(inStage)];
+    }
     Event<const ClientRequest&> AfterRemoval;
 
 private:
     using Request = std::shared_ptr<ClientRequest>;
+
+    std::array<Event<const ClientRequest&>, static_cast<std::size_t>(ReplyStage::eCount)> mBeforeCallback;
 
     void AddRequestToQueue(Request inRequest);
     ClientRequest* QueuedRefresh() const;

@@ -18,7 +18,7 @@ std::string CacheFile(const std::string& inTemplateId) {
 }  // namespace
 
 ChallengeTemplateStore::ChallengeTemplateStore(VelquinRallSDKManager& inManager) : ClientFamily(inManager) {
-    mQueue.OnReply(this, &ChallengeTemplateStore::UpdateChallengesStaticDetails);
+    mQueue.OnReply(ReplyStage::eChallenges, this, &ChallengeTemplateStore::UpdateChallengesStaticDetails);
 }
 
 void ChallengeTemplateStore::GetChallengesStaticDetails(const std::vector<std::string>& inTemplateIds,

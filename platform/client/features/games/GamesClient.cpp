@@ -24,7 +24,7 @@ GamesClient::GamesClient(VelquinRallSDKManager& inManager) : ClientFamily(inMana
     On(ClientStep::eGetGameDetails).Add(this, &GamesClient::UpdateGameDetails);
     On(ClientStep::eGetQuests).Add(this, &GamesClient::UpdateQuestDetails);
     On(ClientStep::eSendPushToken).Add(this, &GamesClient::SendReceivedPushToken);
-    mQueue.OnReply(this, &GamesClient::UpdateAllGamesDetails);
+    mQueue.OnReply(ReplyStage::eGames, this, &GamesClient::UpdateAllGamesDetails);
 }
 
 void GamesClient::LoadCatalogue() {

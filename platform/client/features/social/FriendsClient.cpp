@@ -13,8 +13,8 @@ constexpr int kPlayersToDiscover = 20;
 
 FriendsClient::FriendsClient(VelquinRallSDKManager& inManager) : SocialFamily(inManager) {
     On(ClientStep::eGetFriends).Add(this, [this] { GetFriendsSocialDetails({}); });
-    mQueue.OnReply(this, &FriendsClient::UpdateAllFriendsRequests);
-    mQueue.OnReply(this, &FriendsClient::UpdateFriendsDetails);
+    mQueue.OnReply(ReplyStage::eFriends, this, &FriendsClient::UpdateAllFriendsRequests);
+    mQueue.OnReply(ReplyStage::eFriends, this, &FriendsClient::UpdateFriendsDetails);
 }
 
 PlayerToPlayerInteraction FriendsClient::HeldChecksums() const {

@@ -21,7 +21,7 @@ constexpr double kMinutesKeptWhenStale = 10;
 // active counts as online.
 
 OnlineStatusClient::OnlineStatusClient(VelquinRallSDKManager& inManager) : ClientFamily(inManager) {
-    mQueue.BeforeCallback.Add(this, &OnlineStatusClient::UpdatePlayersOnlineStatus);
+    mQueue.BeforeCallback(ReplyStage::eOnlineStatus).Add(this, &OnlineStatusClient::UpdatePlayersOnlineStatus);
 }
 
 void OnlineStatusClient::CheckOnlineStatus(const std::vector<std::string>& inIds) {

@@ -23,9 +23,9 @@ std::string CacheFile(const std::string& inTournamentId) {
 }  // namespace
 
 TournamentStore::TournamentStore(VelquinRallSDKManager& inManager) : ClientFamily(inManager) {
-    mQueue.OnReply(this, &TournamentStore::UpdateTournamentIDForGameDetails);
-    mQueue.OnReply(this, &TournamentStore::UpdateTournamentStaticDetails);
-    mQueue.OnReply(this, &TournamentStore::UpdateTournamentDynamicDetails);
+    mQueue.OnReply(ReplyStage::eTournaments, this, &TournamentStore::UpdateTournamentIDForGameDetails);
+    mQueue.OnReply(ReplyStage::eTournaments, this, &TournamentStore::UpdateTournamentStaticDetails);
+    mQueue.OnReply(ReplyStage::eTournaments, this, &TournamentStore::UpdateTournamentDynamicDetails);
     mQueue.OnSesionStatusUpdate.Add(this, &TournamentStore::SessionStatusChanged);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/core/storage/FileUtilities.h"
+#include "platform/client/features/social/OnlineStatusClient.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace wb::platform {
@@ -245,6 +246,22 @@ TEST_F(Session, AnotherServerGetsNeitherTheAccountNorItsToken) {
     connectTo(other);
     EXPECT_EQ(Manager().AccountId(), there);
     EXPECT_TRUE(Manager().Session().HasToken());
+}
+
+TEST_F(Session, AReplyPassesTheSharedHooksBeforeTheBalanceAndThenItsCallback) {
+    SignIn({.wallet = {.winnings = 40}});
+    Settle();
+    std::vector<std::string> heard;
+    Manager().OnlineStatus().OnPlayersOnlineStatusUpdate.Add(
+        this, [&](const std::vector<PlayerOnlineStatusDetail>&) { heard.emplace_back("online status"); });
+    Manager().Balance().OnBalanceUpdate.Add(this, [&](const WalletBalanceInfo&) { heard.emplace_back("balance"); });
+
+    Manager().Balance().GetBalanceInfo([&](RequestStatus, const WalletBalanceServerInfo*) {
+        heard.emplace_back("callback");
+    });
+    Settle();
+
+    EXPECT_THAT(heard, ElementsAre("online status", "balance", "callback"));
 }
 
 TEST_F(Session, TheClockFollowsTheServerAndNotTheDevice) {
