@@ -74,13 +74,6 @@ void NotificationsClient::QueueForTournament(const TournamentBasicDetails& inTou
     if (inTemplate.NotificationCategory() == LocalNotificationCateogry::eTournamentEnded)
         log::Info("EXTRA DATA TOURNAMENT {}", data);
 
-    // The same reminder of the same tournament at the same moment is queued once, every answer repeating it.
-    const auto isQueued = [&](const LocalNotificationInfo& queued) {
-        return queued.mNotificationID == inTemplate.ID() && queued.mScheduledDate == inDate && queued.mExtraData &&
-               queued.mExtraData->Data() == data;
-    };
-    if (std::ranges::any_of(mLocalNotificationForSchedule, isQueued)) return;
-
     LocalNotificationInfo notification = FromTemplate(inTemplate, inDate);
     // Only the reminders before the end name their lead, in whole minutes.
     if (inTemplate.NotificationCategory() == LocalNotificationCateogry::eTournamentEndReminder) {
@@ -90,6 +83,16 @@ void NotificationsClient::QueueForTournament(const TournamentBasicDetails& inTou
         notification.mTitle = text::Format(notification.mTitle, inTournament.Name());
     }
     notification.mExtraData = NotificationExtraData{.mData = data};
+
+    // Every answer repeats the tournaments, so the very same reminder is queued once. Rows that differ in anything
+    // but their id are distinct reminders.
+    const auto isQueued = [&](const LocalNotificationInfo& queued) {
+        return queued.mNotificationID == notification.mNotificationID &&
+               queued.mScheduledDate == notification.mScheduledDate && queued.mTitle == notification.mTitle &&
+               queued.mDescription == notification.mDescription && queued.mTicker == notification.mTicker &&
+               queued.mExtraData && queued.mExtraData->Data() == data;
+    };
+    if (std::ranges::any_of(mLocalNotificationForSchedule, isQueued)) return;
     QueueNotificationsForSchedule(std::move(notification));
 }
 

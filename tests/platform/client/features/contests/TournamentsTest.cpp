@@ -371,6 +371,7 @@ TEST_F(Tournaments, OnlyTheRemindersBeforeTheEndNameTheirMinutes) {
     // Keys that no text table holds stand for themselves, so the patterns show through.
     server.ChangeSettings(json::Parse(R"({"ntfs": [
         {"id": 1, "type": 2, "dur": 0, "header": "{0} starts {1}", "desc": "d", "ticker": "t"},
+        {"id": 1, "type": 2, "dur": 0, "header": "{0} begins", "desc": "d", "ticker": "t"},
         {"id": 2, "type": 3, "dur": 90, "header": "{0} ends in {1}", "desc": "d", "ticker": "t"},
         {"id": 3, "type": 4, "dur": 0, "header": "{0} ended {1}", "desc": "d", "ticker": "t"}]})"));
     Manager().Config().UpdateSettings();
@@ -383,7 +384,30 @@ TEST_F(Tournaments, OnlyTheRemindersBeforeTheEndNameTheirMinutes) {
 
     std::vector<std::string> titles;
     for (const auto& each : scheduler->scheduled) titles.push_back(each.mTitle);
-    EXPECT_THAT(titles, testing::UnorderedElementsAre("Later starts {1}", "Running ends in 1", "Running ended {1}"));
+    EXPECT_THAT(titles, testing::UnorderedElementsAre("Later starts {1}", "Later begins", "Running ends in 1",
+                                                      "Running ended {1}"));
+}
+
+TEST_F(Tournaments, AQueuedReminderIsHandedOverOnlyWhenDueInTwoSecondsOrMore) {
+    const auto queue = [](std::string uniqueId, std::string title, double seconds) {
+        Manager().Notifications().QueueNotificationsForSchedule(
+            {.mUniqueId = std::move(uniqueId),
+             .mTitle = std::move(title),
+             .mScheduledDate = Manager().CurrentTime().AddSeconds(seconds),
+             .mNotificationID = 900});
+    };
+    queue("", "soon", 1.5);
+    queue("", "later", 2.5);
+    queue("", "later", 2.5);
+    queue("u1", "first", 60);
+    queue("u1", "second", 60);
+    GoToBackground();
+
+    std::vector<std::pair<std::string, std::int64_t>> handedOver;
+    for (const auto& each : scheduler->scheduled) {
+        if (each.mNotificationID == 900) handedOver.emplace_back(each.mTitle, each.mSecondsAfterToTrigger);
+    }
+    EXPECT_THAT(handedOver, ElementsAre(std::pair{"later", 2}, std::pair{"later", 2}, std::pair{"first", 60}));
 }
 
 }  // namespace
