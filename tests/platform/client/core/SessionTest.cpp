@@ -311,5 +311,35 @@ TEST_F(Session, TheTimingLogsHoldALinePerRequest) {
                                       "105,[1-9][0-9]*,[0-9.e-]+,[^,\n]*,[0-9.e-]+,[0-9]+\n\n"));
 }
 
+// Nothing goes out before the device layer is ready; then the refresh, and the start-up requests oldest first. The
+// platform's own app never asks for a game's catalogue entry, and for the catalogue of all games only on a return.
+TEST_F(Session, StartAndReturnAskInTheirOrder) {
+    SignIn();
+    const std::string game = setup.mProductId;
+    for (const auto& [product, start, back] :
+         {std::tuple{game, std::vector{104, 181, 113, 127, 138, 115, 140, 102, 128, 204},
+                     std::vector{104, 181, 113, 127, 138, 115, 102, 128, 204}},
+          std::tuple{std::string("com.Velquin.rallapp"), std::vector{104, 181, 113, 138, 115, 140, 102, 204},
+                     std::vector{104, 181, 113, 138, 115, 102, 128, 204}}}) {
+        SCOPED_TRACE(product);
+        setup.mProductId = product;
+        Kill();
+        server.ClearReceived();
+        device.isReadyAtOnce = false;
+        Launch();
+        Frames(5);
+        EXPECT_THAT(SentKinds(), testing::IsEmpty());
+        device.answerReady(true);
+        Settle();
+        EXPECT_EQ(SentKinds(), start);
+
+        server.ClearReceived();
+        GoToBackground();
+        ReturnToForeground();
+        Settle();
+        EXPECT_EQ(SentKinds(), back);
+    }
+}
+
 }  // namespace
 }  // namespace wb::platform
