@@ -2,6 +2,7 @@
 #include "engine/storage/Storage.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/DeviceIdentity.h"
 #include "platform/client/core/account/KYCClient.h"
 #include "platform/client/core/account/LoginClient.h"
 #include "platform/client/core/account/ProfileClient.h"
@@ -339,6 +340,23 @@ TEST_F(Session, StartAndReturnAskInTheirOrder) {
         Settle();
         EXPECT_EQ(SentKinds(), back);
     }
+}
+
+// Only the first request and the verification say which device asks; the code travels as a number.
+TEST_F(Session, SignInBodiesNameTheDeviceOnlyWhereTheyShould) {
+    LoginClient& login = Manager().Login();
+    const std::string number = "919876543210";
+    const std::string plain = R"({"user_id":"919876543210","game_id":"$game","auto_otp":true)";
+    const std::vector<RequestCase> cases = {
+        {[&] { login.RegisterOrLoginWithMobileNo("", number, {}); }, Kind::eRegistrationLogin,
+         plain + R"(,"uid":"$uid","secure_id":"test-device"})"},
+        {[&] { login.ResendOTP(number, "", {}); }, Kind::eResendOTP, plain + "}"},
+        {[&] { login.GetDOBDetails(number, {}); }, Kind::eGetDOBDetails, plain + "}"},
+        {[&] { login.VerifyOTP(std::stoi("0412"), number, "India", "Goa", "631152000", {}); }, Kind::eVerifyOTP,
+         R"({"otp":412,"app_secret":"$secret","user_id":"919876543210","uid":"$uid","game_id":"$game",)"
+         R"("country":"India","secure_id":"test-device"})"},
+    };
+    ExpectBodies(cases, "", {{"$uid", DeviceUID()}, {"$secret", setup.mAppSecret}});
 }
 
 }  // namespace
