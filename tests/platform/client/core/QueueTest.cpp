@@ -190,6 +190,24 @@ TEST_F(Requests, AnEmptyReplySucceedsWithoutARecord) {
     }
 }
 
+// One line feed at either end of a reply is the server's framing; a second one is part of the data.
+TEST_F(Requests, OneLineFeedAtEitherEndOfAReplyIsDropped) {
+    const std::string gzipped = codec::Gzip(R"({"message_data":{"status":200}})");
+    for (const auto& [body, isRead] : {std::pair{"\n" + gzipped, true},
+                                       {gzipped + "\n", true},
+                                       {"\n" + gzipped + "\n", true},
+                                       {"\n\n" + gzipped, false}}) {
+        SCOPED_TRACE(body.size());
+        server.Inject({.rawBody = body});
+        Answer<WalletBalanceServerInfo> answer;
+        Manager().Balance().GetBalanceInfo(answer);
+        Settle();
+        EXPECT_EQ(answer.IsOk(), isRead);
+        EXPECT_EQ(Queue().Count(eFailed), isRead ? 0 : 1);
+        Retry();
+    }
+}
+
 TEST_F(Requests, ABanRefusesWhatItForbids) {
     struct Case {
         BanType ban, reported;

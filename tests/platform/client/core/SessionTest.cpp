@@ -2,6 +2,7 @@
 #include "engine/storage/Storage.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/DeviceIdentity.h"
 #include "platform/client/core/account/KYCClient.h"
 #include "platform/client/core/account/LoginClient.h"
 #include "platform/client/core/account/ProfileClient.h"
@@ -337,6 +338,53 @@ TEST_F(Session, TheTimingLogsHoldALinePerRequest) {
                                       "105,[1-9][0-9]*,[0-9.e-]+,[^,\n]*,[0-9.e-]+,[0-9]+\n\n"));
     // The host game's messages have no name of their own there.
     EXPECT_EQ(NameOf(AppServerMessageType::eGetwakeblitzConfigs), "152");
+}
+
+// Nothing goes out before the device layer is ready; then the refresh, and the start-up requests oldest first. The
+// platform's own app never asks for a game's catalogue entry, and for the catalogue of all games only on a return.
+TEST_F(Session, StartAndReturnAskInTheirOrder) {
+    SignIn();
+    const std::string game = setup.mProductId;
+    for (const auto& [product, start, back] :
+         {std::tuple{game, std::vector{104, 181, 113, 127, 138, 115, 140, 102, 128, 204},
+                     std::vector{104, 181, 113, 127, 138, 115, 102, 128, 204}},
+          std::tuple{std::string("com.Velquin.rallapp"), std::vector{104, 181, 113, 138, 115, 140, 102, 204},
+                     std::vector{104, 181, 113, 138, 115, 102, 128, 204}}}) {
+        SCOPED_TRACE(product);
+        setup.mProductId = product;
+        Kill();
+        server.ClearReceived();
+        device.isReadyAtOnce = false;
+        Launch();
+        Frames(5);
+        EXPECT_THAT(SentKinds(), testing::IsEmpty());
+        device.answerReady(true);
+        Settle();
+        EXPECT_EQ(SentKinds(), start);
+
+        server.ClearReceived();
+        GoToBackground();
+        ReturnToForeground();
+        Settle();
+        EXPECT_EQ(SentKinds(), back);
+    }
+}
+
+// Only the first request and the verification say which device asks; the code travels as a number.
+TEST_F(Session, SignInBodiesNameTheDeviceOnlyWhereTheyShould) {
+    LoginClient& login = Manager().Login();
+    const std::string number = "919876543210";
+    const std::string plain = R"({"user_id":"919876543210","game_id":"$game","auto_otp":true)";
+    const std::vector<RequestCase> cases = {
+        {[&] { login.RegisterOrLoginWithMobileNo("", number, {}); }, Kind::eRegistrationLogin,
+         plain + R"(,"uid":"$uid","secure_id":"test-device"})"},
+        {[&] { login.ResendOTP(number, "", {}); }, Kind::eResendOTP, plain + "}"},
+        {[&] { login.GetDOBDetails(number, {}); }, Kind::eGetDOBDetails, plain + "}"},
+        {[&] { login.VerifyOTP(std::stoi("0412"), number, "India", "Goa", "631152000", {}); }, Kind::eVerifyOTP,
+         R"({"otp":412,"app_secret":"$secret","user_id":"919876543210","uid":"$uid","game_id":"$game",)"
+         R"("country":"India","secure_id":"test-device"})"},
+    };
+    ExpectBodies(cases, "", {{"$uid", DeviceUID()}, {"$secret", setup.mAppSecret}});
 }
 
 }  // namespace
