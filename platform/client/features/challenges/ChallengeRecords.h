@@ -147,11 +147,18 @@ struct ChallengeSubmitScoreLeaderboardResponse : ChallengePlayer {
     std::int64_t mLevel = 0;
     std::int64_t mDuration = 0;  // seconds
 
+    /// The result's own key order, which is not that of the other player records.
     void Fields(json::Visitor& field) {
-        ChallengePlayer::Fields(field);
         field("rid", mRoomID);
+        field("account_id", mAccountId);
+        field("score", mScore);
         field("lev", mLevel);
         field("dur", mDuration);
+        field("pic_url", mPicUrl);
+        field("pic_hash", mPicHash);
+        field("pro", mProVersionUser);
+        field("name", mName);
+        field("state", mState);
     }
 
     const std::string& RoomID() const { return mRoomID; }

@@ -91,12 +91,12 @@ struct ChallengeSubmitScoreResponse : ServerBasicData {
 
 struct ChallengesHistoryServerDetails : ServerBasicData {
     std::vector<ChallengeHistory> mHistory;
-    int mCount = 100;  // of the whole history
+    int mCount = 100;  // of the whole history; a reply without it reads 100, and only 0 is left out
 
     void Fields(json::Visitor& field) override {
         ServerBasicData::Fields(field);
         field("history", mHistory);
-        field("count", mCount, 100);
+        field("count", mCount);
     }
 
     const std::vector<ChallengeHistory>& History() const { return mHistory; }

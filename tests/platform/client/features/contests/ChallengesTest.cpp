@@ -127,6 +127,20 @@ TEST_F(Challenges, EachRequestWritesOnlyWhatItSets) {
     ExpectBodies(cases, player, {{"$rival", rival}});
 }
 
+TEST(ChallengeReplies, KeepTheirOwnKeyOrderAndDefaults) {
+    const auto row = json::Deserialize<ChallengeSubmitScoreLeaderboardResponse>(
+        R"({"name":"Ravi","state":3,"pro":true,"pic_hash":"h","pic_url":"u","dur":40,"lev":2,"score":400,)"
+        R"("account_id":"a2","rid":"r1"})");
+    EXPECT_EQ(json::Serialize(row), R"({"rid":"r1","account_id":"a2","score":400,"lev":2,"dur":40,"pic_url":"u",)"
+                                    R"("pic_hash":"h","pro":true,"name":"Ravi","state":3})");
+
+    // A page without a count reads 100, which is written like any other count.
+    const auto page = json::Deserialize<ChallengesHistoryServerDetails>(R"({"status":200})");
+    EXPECT_EQ(page.Count(), 100);
+    EXPECT_NE(json::Serialize(page).find(R"("count":100)"), std::string::npos);
+    EXPECT_EQ(json::Deserialize<MatchMakingServerResponse>(R"({"status":200})").PatternId(), -1);
+}
+
 TEST_F(Challenges, ANewPlayerMeetsABotExceptInTheBattleZone) {
     const std::string room = Match("duel-5", true).RoomID();
     EXPECT_TRUE(LastBody(eMatchmakingforBOTChallenge)["bot_c"].AsBool());
