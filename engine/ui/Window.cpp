@@ -4,6 +4,8 @@
 #include <thread>
 
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QScreen>
 
@@ -173,6 +175,18 @@ bool Window::OpenLink(std::string_view address) {
     if (!mLinkHandler) return !IsHeadless() && QDesktopServices::openUrl(url);
     mLinkHandler(address);
     return true;
+}
+
+void Window::KeepScreenOn() {
+    // Without a session's address the bus library would start a bus of its own.
+    if (mKeepsScreenOn || IsHeadless() || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    QDBusMessage inhibit = QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                                                          "org.freedesktop.ScreenSaver", "Inhibit");
+    inhibit << QStringLiteral("wakeblitz") << QStringLiteral("Racing");
+    // The desktop lifts it when the process leaves the bus.
+    mKeepsScreenOn = bus.send(inhibit);
 }
 
 }  // namespace wb::ui

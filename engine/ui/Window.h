@@ -84,6 +84,10 @@ public:
     /// False when it is any other kind of address or nothing took it.
     bool OpenLink(std::string_view address);
 
+    /// Asks the desktop not to blank or lock the screen for the rest of the run, as a tilted phone is steered without
+    /// a touch. Without a desktop session there is nobody to ask.
+    void KeepScreenOn();
+
     /// Takes the desktop's place in `OpenLink`.
     void SetLinkHandler(std::function<void(std::string_view address)> handler) { mLinkHandler = std::move(handler); }
 
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<detail::Surface> mSurface;
     Orientation mOrientation = Orientation::LandscapeLeft;
     std::function<void(std::string_view)> mLinkHandler;
+    bool mKeepsScreenOn = false;
 };
 
 }  // namespace wb::ui

@@ -1,6 +1,7 @@
 #include "game/shell/KSMainGameController.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Window.h"
 #include "game/menus/race/GameResultMenuHandler.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/track/TrackConfigs.h"
@@ -47,6 +48,7 @@ void KSMainGameController::OnCreated() {
     mVersionUpgrade = Object::Create("VersionUpgradePrompt", &Owner()).Add<VersionUpgradePrompt>();
 
     OnLaunch();
+    ui::Window::Current().KeepScreenOn();
     CheckForVersionUpgrade();
     KSTrackSequenceInfoManager::SharedInstance();
     KSObstaclePatternInfoManager::SharedInstance();

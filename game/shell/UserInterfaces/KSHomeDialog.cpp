@@ -215,7 +215,7 @@ void KSHomeDialog::StepAside() {
 
 void KSHomeDialog::OnClickRalloonBanner() {
     std::string link = platform::HasLocalizedString(kBannerLinkKey) ? platform::GetLocalizedString(kBannerLinkKey) : "";
-    if (link.empty()) link = storage::settings::WebPage("links.portal");
+    if (link.empty() || link == kBannerLinkKey) link = storage::settings::WebPage("links.portal");
     platform::AnalyticsManager::SharedInstance().TriggerButtonTapEvent("CrossPromo_ZVQN_GPlay_pl01_homescreen");
     KSUtilities::OpenWebOrStoreLink(link);
 }
