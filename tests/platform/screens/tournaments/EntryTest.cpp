@@ -366,7 +366,8 @@ TEST_F(EntryTest, AMegaRowCountsTheTicketsStillMissing) {
     EXPECT_FALSE(IsShown("TournamentScrollItem/bottom")) << "an entrant needs no more";
 }
 
-// A special prize stands as a line over the pool, which a goodie leaves without a name; alone, it takes the pool's place.
+// A special prize stands as a line over the pool, which a goodie leaves without a name; alone, it takes the
+// pool's place.
 TEST_F(EntryTest, ARowNamesASpecialPrizeOverThePoolOrInItsPlace) {
     struct Case {
         const char* rewards;
