@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/client/features/GamePlayInfo.h"
 #include "platform/client/features/tournaments/LeaderboardRecords.h"
@@ -18,30 +19,47 @@ struct TournamentDetailUIFromNotification {
     const std::string& GameId() const { return mGameId; }
 };
 
-/// Opens the entry confirmation.
-struct ConfirmationData {
-    TournamentBasicDetails mTournamentDetail;
-    VirtualCurrency mCurrencyType{};
-    double mAmount = 0;
-    std::string mTournamentId;
-    double mBonusCashLimit = 0;  // the most bonus cash that may pay this entry
+/// Opens the entry confirmation. Read-only once built.
+class ConfirmationData {
+public:
+    ConfirmationData() = default;
+    ConfirmationData(TournamentBasicDetails inDet, VirtualCurrency inCurrency, double inAmount,
+                     std::string inTournamentId, double inBonusCashLimit)
+        : mCurrencyType(inCurrency),
+          mAmount(inAmount),
+          mTournamentId(std::move(inTournamentId)),
+          mBonusCashLimit(inBonusCashLimit),
+          mTournamentDetail(std::move(inDet)) {}
 
     const TournamentBasicDetails& TournamentDetail() const { return mTournamentDetail; }
     VirtualCurrency CurrencyType() const { return mCurrencyType; }
     double Amount() const { return mAmount; }
     const std::string& TournamentId() const { return mTournamentId; }
     double BonusCashLimit() const { return mBonusCashLimit; }
+
+private:
+    VirtualCurrency mCurrencyType{};
+    double mAmount = 0;
+    std::string mTournamentId;
+    double mBonusCashLimit = 0;  // the most bonus cash that may pay this entry
+    TournamentBasicDetails mTournamentDetail;
 };
 
-/// What the entry confirmation closes with.
-struct ConfirmationResultData {
-    bool mRegistered = false;
-    bool mEarnMore = false;
-    VirtualCurrency mCurrencyType{};
+/// What the entry confirmation closes with. Read-only once built.
+class ConfirmationResultData {
+public:
+    ConfirmationResultData() = default;
+    ConfirmationResultData(bool isRegistered, bool isEarnMoreClicked, VirtualCurrency inCur)
+        : mRegistered(isRegistered), mEarnMore(isEarnMoreClicked), mCurrencyType(inCur) {}
 
     bool Registered() const { return mRegistered; }
     bool EarnMoreClicked() const { return mEarnMore; }
     VirtualCurrency Currency() const { return mCurrencyType; }
+
+private:
+    bool mRegistered = false;
+    bool mEarnMore = false;
+    VirtualCurrency mCurrencyType{};
 };
 
 /// Opens a tournament's result, after a race or from the history.

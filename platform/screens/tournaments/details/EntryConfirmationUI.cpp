@@ -54,7 +54,7 @@ void EntryConfirmationUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
 
 void EntryConfirmationUI::OnBackButtonPressed() {
     PlayBack();
-    CloseWith(ConfirmationResultData{.mCurrencyType = mData.CurrencyType()});
+    CloseWith(ConfirmationResultData{false, false, mData.CurrencyType()});
 }
 
 void EntryConfirmationUI::OnClickOK() {
@@ -74,7 +74,7 @@ void EntryConfirmationUI::OnClickOK() {
 void EntryConfirmationUI::OnAnswer(RequestStatus inStatus, const ServerBasicData* inReply) {
     mPanel->EnableLoading(false);
     if (IsRegistered(inStatus, inReply)) {
-        CloseWith(ConfirmationResultData{.mRegistered = true, .mCurrencyType = mData.CurrencyType()});
+        CloseWith(ConfirmationResultData{true, false, mData.CurrencyType()});
     } else if (inStatus == RequestStatus::eSuccess && inReply &&
                inReply->Status() == ServerStatusCode::eNoActiveTournamentToRegister) {
         SDK().PlatformUtilities().ShowToastMessage(GetLocalizedString("trn_inactive_toast"), ToastType::eShortTime);

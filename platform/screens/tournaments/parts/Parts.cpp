@@ -64,8 +64,8 @@ void ShowPrizePool(const ui::View& inView, const TournamentBasicDetails& inTourn
     const VelquinMirvoUISettings& sprites = Host().MirvoUISettings();
     inView.Image("icon").SetPicture(sprites.GetEntryVariantSprite(isSpecialOnly ? special : pool));
     inView.Label("amount").SetText(isSpecialOnly ? CurrencyName(special) : PrizePoolText(inTournament));
-    const std::string specialName = isSpecialOnly ? std::string() : CurrencyName(special);
-    ShowOrHide(inView.Label("special"), specialName.empty() ? specialName : specialName + " +");
+    // A goodie has no currency name, so its line reads " +" alone.
+    ShowOrHide(inView.Label("special"), isSpecialOnly || special == eNone ? "" : CurrencyName(special) + " +");
     // The tint follows the pool's own currency, also where the special prize's picture stands in for it.
     inView.Root().Set("cash", pool == eCash);
     inView.Root().Set("named", isSpecialOnly);

@@ -77,7 +77,8 @@ void TournamentFinishUI::OnInitialize(UserinterfaceType, const Payload& inData) 
     if (Host().GameDetail()) GameDetailUpdate(*Host().GameDetail());
     const PlayerProfileInfo* profile = Host().PlayerProfile();
     if (profile) mProfilePic.Load(profile->PicURL(), profile->PicHash());
-    UpdatePlayerInfo(profile);
+    // Without a record only a later profile event shows the badge.
+    GetView().Item("pro").Hide();
     Follow(Host().OnGameBasicDetailUpdate, &TournamentFinishUI::GameDetailUpdate);
     Follow(Host().OnPlayerProfileDetailUpdate, &TournamentFinishUI::UpdatePlayerInfo);
 
@@ -87,6 +88,7 @@ void TournamentFinishUI::OnInitialize(UserinterfaceType, const Payload& inData) 
     if (!record) return;
     mTournamentHistoryDetail = *record;
     Host().OrvistanEvents().SendLastPlayedGameNoTournament(SDK().GameID());
+    UpdatePlayerInfo(profile);
     ShowOutcome();
 }
 

@@ -366,6 +366,32 @@ TEST_F(EntryTest, AMegaRowCountsTheTicketsStillMissing) {
     EXPECT_FALSE(IsShown("TournamentScrollItem/bottom")) << "an entrant needs no more";
 }
 
+// A special prize stands as a line over the pool, which a goodie leaves without a name; alone, it takes the
+// pool's place.
+TEST_F(EntryTest, ARowNamesASpecialPrizeOverThePoolOrInItsPlace) {
+    struct Case {
+        const char* rewards;
+        std::string special;
+        std::string amount;
+    };
+    const std::string token = GetLocalizedString("token");
+    for (const Case& each : {
+             Case{R"("reward": [{"min": 1, "max": 1, "type": 4, "count": 100}],
+                     "s_reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}])",
+                  " +", "100"},
+             Case{R"("reward": [{"min": 1, "max": 1, "type": 4, "count": 100}],
+                     "s_reward": [{"min": 1, "max": 1, "type": 2, "count": 5}])",
+                  token + " +", "100"},
+             Case{R"("reward": [], "s_reward": [{"min": 1, "max": 1, "type": 2, "count": 5}])", "", token},
+         }) {
+        ShowListWithFreshBalance();
+        ShowList().AddRow(Details(Add(fmt::format("{{{}}}", each.rewards))));
+        EXPECT_EQ(IsShown("TournamentScrollItem/pool/special"), !each.special.empty()) << each.rewards;
+        EXPECT_EQ(Find<ui::Label>("TournamentScrollItem/pool/special").Text(), each.special) << each.rewards;
+        EXPECT_EQ(TextOf("TournamentScrollItem/pool/amount"), each.amount) << each.rewards;
+    }
+}
+
 TEST_F(EntryTest, TheChatBadgeCountsUpTo999AndHidesWithoutNews) {
     const std::string id = Seeded("free");
     for (const auto& [count, shown] : {std::pair{999, "999"}, {1000, "1k+"}, {0, ""}}) {
