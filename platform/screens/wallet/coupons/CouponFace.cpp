@@ -3,7 +3,8 @@
 namespace wb::platform {
 
 void CouponFace::Bind(ui::View& view) {
-    mLogo.Bind(view.Image("logo"), &view.Item("logoSpinner"));
+    // A logo that cannot be had leaves the coupon's own picture rather than another merchant's logo.
+    mLogo.Bind(view.Image("logo"), &view.Item("logoSpinner"), RemotePicture::Waiting::eHidden);
     mMerchantName = view.Label("merchant");
     mOffer = view.Label("offer");
 }

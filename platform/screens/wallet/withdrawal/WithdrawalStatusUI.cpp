@@ -21,6 +21,7 @@ WB_REGISTER_COMPONENT(WithdrawalStatusUI);
 void WithdrawalStatusUI::Bind(ui::View& view) {
     mOutcome = view.Attach<OutcomePanel>("outcome");
     mResult = view.Item("result");
+    mUnsettled = view.Item("unsettled");
     mLoadingPanel = view.Item("loading");
     view.Button("back").OnClick(this, &WithdrawalStatusUI::OnClickClose);
     view.Button("ok").OnClick(this, &WithdrawalStatusUI::OnClickClose);
@@ -37,6 +38,7 @@ void WithdrawalStatusUI::OnInitialize(UserinterfaceType, const Payload& inData) 
     view.Label("order").SetText(mData.OrderId());
     view.Label("amount").SetText(text::Format("{0}: ₹ {1}", GetLocalizedString("amount"), mData.Amount()));
     mResult->Hide();
+    mUnsettled->Hide();
     mLoadingPanel->SetVisible(!mData.OrderId().empty());
     if (mData.OrderId().empty()) return;
 
@@ -57,9 +59,10 @@ void WithdrawalStatusUI::OnOrderStatus(RequestStatus inStatus, const CheckOrderS
         return CallLater("Poll", kPollSeconds, WhileShown(&WithdrawalStatusUI::CheckOrder));
     if (code != ServerStatusCode::eOk && code != ServerStatusCode::eUnAuthorized) return ShowUnknown();
 
-    // Either answer ends the check, also when it names no panel.
+    // Either answer ends the check, also when it names no panel; then the screen says that the outcome is not known.
     CancelCall("Patience");
     mLoadingPanel->Hide();
+    mUnsettled->SetVisible(!mResult->IsVisible());
     if (!inReply->Result()) return;
     const std::string& gateway = inReply->Result()->Status();
     if (gateway == "FAILURE") {
@@ -103,6 +106,7 @@ void WithdrawalStatusUI::ShowPanel(WithdrawStatusPanelType inType, Outcome inOut
     mWithdrawalSatus = inType;
     mOutcome->Show(inOutcome, GetLocalizedString(inHeaderKey), GetLocalizedString(inDescriptionKey));
     mResult->Show();
+    mUnsettled->Hide();
     mLoadingPanel->Hide();
 }
 

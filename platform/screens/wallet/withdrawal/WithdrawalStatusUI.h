@@ -33,7 +33,7 @@ private:
     WithdrawalUIData mData;
     WithdrawStatusPanelType mWithdrawalSatus{};
     Handle<OutcomePanel> mOutcome;
-    Handle<ui::Widget> mResult, mLoadingPanel;
+    Handle<ui::Widget> mResult, mUnsettled, mLoadingPanel;
 };
 
 }  // namespace wb::platform

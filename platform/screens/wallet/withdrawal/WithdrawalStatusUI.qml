@@ -15,6 +15,7 @@ Page {
     ]
     overlays: LoadingPanel { objectName: "loading" }
 
+    EmptyState { objectName: "unsettled"; glyph: "hourglass_empty"; key: "withdraw_unknown_desc"; visible: false }
     ScrollView {
         objectName: "result"
 

@@ -150,6 +150,29 @@ TEST_F(Coupons, AChoiceHoldsNoMoreThanTheCouponsWon) {
     EXPECT_TRUE(CanTap("confirm"));
 }
 
+// While it comes the logo hides behind its spinner; one that cannot be had leaves the coupon's own picture.
+TEST_F(Coupons, ALogoHidesBehindItsSpinnerAndAMissingOneShowsNoOtherMerchants) {
+    server.AddRoute("/logo", [png = ui::Picture::Filled(16, 16, {1, 0, 0}).EncodePng()](const sandbox::HttpRequest&) {
+        return sandbox::HttpResponse{.body = png};
+    });
+    const std::string logo = "CouponDetailsUI/logo", spinner = "CouponDetailsUI/logoSpinner";
+    AdvanceCouponDetail coupon;
+    coupon.mMerchantLogoUrl = server.PlainUrl() + "/logo";
+    Host().DisplayUI(eCouponDetailsUI, coupon);
+    EXPECT_FALSE(Find(logo).IsVisible());
+    EXPECT_TRUE(Find(spinner).IsVisible());
+    ASSERT_TRUE(RunUntil([&] { return Find(logo).IsVisible(); }));
+    EXPECT_FALSE(Find(spinner).IsVisible());
+    EXPECT_EQ(Find<ui::Image>(logo).GetPicture().Width(), 16);
+    Back();
+
+    coupon.mMerchantLogoUrl = server.PlainUrl() + "/no-such-logo";
+    Show(eCouponDetailsUI, coupon);
+    ASSERT_TRUE(RunUntil([&] { return !Find(spinner).IsVisible(); }));
+    EXPECT_TRUE(Find(logo).IsVisible());
+    EXPECT_NE(Find<ui::Image>(logo).GetPicture().Width(), 16) << "the coupon's own picture, not the last logo";
+}
+
 TEST_F(Coupons, OnlyWebLinksAreOpened) {
     for (const char* link : {"file:///etc/passwd", "market://details?id=x", "", "https://shop.example/offer"}) {
         AdvanceCouponDetail coupon;

@@ -274,7 +274,7 @@ TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
     Withdraw(100);
     EXPECT_EQ(TextOf("WithdrawalStatusUI/description"), GetLocalizedString("wdr_status_no_wallet"));
     Back();
-    // An answer that names no outcome ends the check on neither panel.
+    // An answer that names no outcome ends the check on neither panel, and says that the outcome is not known.
     for (const char* reply : {R"({"status": 200})", R"({"status": 200, "result": {"status": "REVERSED"}})",
                               R"({"status": 500, "result": {"status": "SUCCESS"}})"}) {
         server.Inject(Fault::Reply(json::Parse(reply)), {.message = kCheck, .times = sandbox::FaultTarget::kAlways});
@@ -282,6 +282,7 @@ TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
         EXPECT_EQ(Top(), eWithdrawalStatusUI) << reply;
         EXPECT_FALSE(IsShown("WithdrawalStatusUI/result")) << reply;
         EXPECT_FALSE(IsShown("WithdrawalStatusUI/loading")) << reply;
+        EXPECT_EQ(TextOf("WithdrawalStatusUI/unsettled"), GetLocalizedString("withdraw_unknown_desc")) << reply;
         TapAndRest("WithdrawalStatusUI/ok");
         EXPECT_EQ(Top(), eWithdrawCashUI) << reply;
         server.ClearFaults();
@@ -298,6 +299,7 @@ TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
     RunFor(2);
     Rest();
     EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    EXPECT_FALSE(IsShown("WithdrawalStatusUI/unsettled"));
     EXPECT_EQ(TextOf("WithdrawalStatusUI/order/caption"), "Transaction ID:");
 }
 
