@@ -154,7 +154,8 @@ TEST_F(Analytics, TheProgressInTheConfigStoreIsTakenAsItStandsAndABadCopyLosesNo
     config = "not progress";
     ASSERT_TRUE(reload);
     reload("collectables");
-    EXPECT_EQ(progress("t2"), R"({"Ranks":{"Rank02":1},"Attempt":1,"UserRank":2,"BestScore":700,"BestScoreAttempt":1})");
+    EXPECT_EQ(progress("t2"),
+              R"({"Ranks":{"Rank02":1},"Attempt":1,"UserRank":2,"BestScore":700,"BestScoreAttempt":1})");
 
     config = R"({"TournamentsProgress": {}})";
     reload("collectables");
