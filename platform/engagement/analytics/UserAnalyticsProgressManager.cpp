@@ -49,9 +49,13 @@ void UserAnalyticsProgressManager::LoadCurrentProgress() {
     if (isOwnFile) text = storage::Read(kAnalyticsUserProgressFileName).value_or("");
     if (text.empty()) return;
 
-    const auto progress = json::TryDeserialize<UserAnalyticsProgress>(text);
-    if (!progress && isOwnFile) storage::KeepAside(kAnalyticsUserProgressFileName);
-    mAnalyticalProgress = progress.value_or(UserAnalyticsProgress());
+    auto progress = json::TryDeserialize<UserAnalyticsProgress>(text);
+    if (!progress) {
+        // The results in memory stay in use.
+        if (isOwnFile) storage::KeepAside(kAnalyticsUserProgressFileName);
+        return;
+    }
+    mAnalyticalProgress = std::move(*progress);
 }
 
 void UserAnalyticsProgressManager::SaveAnalyticalProgress() const {
@@ -69,10 +73,13 @@ const IndividualTournamentProgress* UserAnalyticsProgressManager::GetTournamentP
 
 void UserAnalyticsProgressManager::UpdateTournamentProgress(const std::string& inTournamentId, std::int64_t inRank,
                                                             std::int64_t inBestScore) {
-    IndividualTournamentProgress& progress = mAnalyticalProgress.TournamentsProgress[inTournamentId];
+    const auto best = static_cast<int>(inBestScore);  // its low 32 bits
+    auto [entry, isNew] = mAnalyticalProgress.TournamentsProgress.try_emplace(inTournamentId);
+    IndividualTournamentProgress& progress = entry->second;
     ++progress.Attempt;
     progress.UserRank = inRank;
-    if (const auto best = static_cast<int>(inBestScore); progress.Attempt == 1 || progress.BestScore < best) {
+    // A stored entry takes a new best only when it beats the one it holds.
+    if (isNew || progress.BestScore < best) {
         progress.BestScore = best;
         progress.BestScoreAttempt = progress.Attempt;
     }

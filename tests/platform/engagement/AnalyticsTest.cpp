@@ -134,6 +134,34 @@ TEST_F(Analytics, MilestonesCountTournamentsAcrossRuns) {
     EXPECT_THAT(recorder.Attributions(), ElementsAre("Played 3 Tournaments", "Played 10 Tournaments"));
 }
 
+TEST_F(Analytics, TheProgressInTheConfigStoreIsTakenAsItStandsAndABadCopyLosesNothing) {
+    std::optional<std::string> config = R"({"TournamentsProgress": {"t1": {"BestScore": 900}}})";
+    GameForAnalytics::ConfigHandler reload;
+    GameForAnalytics::Current().LoadConfigFile = [&](const std::string&) { return config; };
+    GameForAnalytics::Current().RegisterConfigHandler = [&](const std::string& name, auto handler) {
+        if (name == "collectables") reload = std::move(handler);
+    };
+    const auto progress = [](const char* id) {
+        const auto* entry = UserAnalyticsProgressManager::SharedInstance().GetTournamentProgress(id);
+        return entry ? json::Serialize(*entry) : "none";
+    };
+
+    // The stored entry is counted on, and a lower best score leaves its best as it was.
+    SecureRank("t1", 3, 500);
+    EXPECT_EQ(progress("t1"), R"({"Ranks":{"Rank03":1},"Attempt":1,"UserRank":3,"BestScore":900})");
+
+    SecureRank("t2", 2, 700);
+    config = "not progress";
+    ASSERT_TRUE(reload);
+    reload("collectables");
+    EXPECT_EQ(progress("t2"),
+              R"({"Ranks":{"Rank02":1},"Attempt":1,"UserRank":2,"BestScore":700,"BestScoreAttempt":1})");
+
+    config = R"({"TournamentsProgress": {}})";
+    reload("collectables");
+    EXPECT_EQ(progress("t2"), "none");
+}
+
 TEST_F(Analytics, TheDebugCopyOfAnEventHasALinePerAttribute) {
     LocalyticsManager::LogEventToFile("Button Taps", {{"buttons", "wallet_homescreen"}, {"from", "home"}});
     EXPECT_EQ(storage::Read("AnalyticEvents.txt"), "\n\nButton Taps : buttons : wallet_homescreen\nfrom : home\n\n");
