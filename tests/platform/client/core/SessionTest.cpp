@@ -257,9 +257,8 @@ TEST_F(Session, AReplyPassesTheSharedHooksBeforeTheBalanceAndThenItsCallback) {
         this, [&](const std::vector<PlayerOnlineStatusDetail>&) { heard.emplace_back("online status"); });
     Manager().Balance().OnBalanceUpdate.Add(this, [&](const WalletBalanceInfo&) { heard.emplace_back("balance"); });
 
-    Manager().Balance().GetBalanceInfo([&](RequestStatus, const WalletBalanceServerInfo*) {
-        heard.emplace_back("callback");
-    });
+    Manager().Balance().GetBalanceInfo(
+        [&](RequestStatus, const WalletBalanceServerInfo*) { heard.emplace_back("callback"); });
     Settle();
 
     EXPECT_THAT(heard, ElementsAre("online status", "balance", "callback"));
