@@ -340,7 +340,8 @@ TEST_F(PersonalChat, AnOpenCardKeepsItsStateUntilTheServerTellsItAGoodOne) {
     const std::string match = Challenge("zone-free");
     Open();
     server.Query(fmt::format("UPDATE matches SET state = 8 WHERE rid = '{}'", match));
-    const std::string card = server.Query("SELECT CAST(id AS TEXT) AS id FROM chat WHERE type = 4").Items()[0]["id"].AsString();
+    const std::string card =
+        server.Query("SELECT CAST(id AS TEXT) AS id FROM chat WHERE type = 4").Items()[0]["id"].AsString();
     const Value changed = Value::List({Value::Object({{"id", card}, {"type", 4}, {"g_state", 3}})});
     for (const Value& refusal : {Value::Object({{"status", 406}, {"chats", changed}, {"count", 1}}),
                                  Value::Object({{"status", 200}, {"chats", Value::List({})}, {"count", 0}})}) {
