@@ -21,7 +21,8 @@ void ContactListInviteHandler::OnSearch(const std::string& inText) {
 }
 
 void ContactListInviteHandler::ProvideData(Object& cell, int index) {
-    const ContactDetails* contact = index < std::ssize(mFriendsSearchable) ? &mFriendsSearchable[index] : nullptr;
+    const bool isShown = index >= 0 && index < std::ssize(mFriendsSearchable);
+    const ContactDetails* contact = isShown ? &mFriendsSearchable[index] : nullptr;
     cell.Get<InviteContactsScrollItem>()->Initialize(contact, mCallback);
 }
 

@@ -23,12 +23,19 @@ void InviteContactUI::Bind(ui::View& view) {
     view.Button("back").OnClick(this, &InviteContactUI::OnBackButtonPressed);
 }
 
+// Each display reads the phone book again, from an empty list and an empty search.
 void InviteContactUI::OnInitialize(UserinterfaceType, const Payload&) {
     mSearchField->SetText({});
+    GetView().Item("noMatch").Hide();
     ShowContacts({});
     mNoContacts->Hide();
     mLoading->Hide();
     GetAllContactList();
+}
+
+// Until the server has answered once there is nothing to search.
+void InviteContactUI::OnSearchValueChanged(const std::string& inText) {
+    if (mHasContactList) mContactListHandler.OnSearch(inText);
 }
 
 void InviteContactUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
@@ -43,7 +50,7 @@ void InviteContactUI::OnContactsReceived(bool inStatus, const Contacts& inContac
     if (inStatus && !inContacts.empty())
         VerifyNumberAndSetUpInviteList(inContacts);
     else
-        ShowContacts({});
+        mNoContacts->Show();
 }
 
 void InviteContactUI::VerifyNumberAndSetUpInviteList(const Contacts& inContacts) {
@@ -52,15 +59,14 @@ void InviteContactUI::VerifyNumberAndSetUpInviteList(const Contacts& inContacts)
     SDK().Contacts().GetInvitesDetails(
         book.Numbers(), WhileShown([this, book](RequestStatus status, const ContactDetailsServerInfo* reply) {
             mLoading->Hide();
-            if (IsOk(status, reply))
-                ShowContacts(book.Merge(reply->ContactsDetails()));
-            else if (status == RequestStatus::eSuccess)
-                ShowContacts({});
+            if (status != RequestStatus::eSuccess) return;
+            if (!IsOk(status, reply)) return mNoContacts->Show();
+            mHasContactList = true;
+            ShowContacts(book.Merge(reply->ContactsDetails()));
         }));
 }
 
 void InviteContactUI::ShowContacts(std::vector<ContactDetails> inContacts) {
-    mNoContacts->SetVisible(inContacts.empty());
     const auto count = static_cast<int>(inContacts.size());
     mContactListHandler.Initialize(std::move(inContacts), Guard(this, &InviteContactUI::InviteUser));
     mList->SetTotalCount(count);

@@ -24,11 +24,12 @@ private:
     void OnContactsReceived(bool inStatus, const Contacts& inContacts);
     void VerifyNumberAndSetUpInviteList(const Contacts& inContacts);
     void ShowContacts(std::vector<ContactDetails> inContacts);
-    void OnSearchValueChanged(const std::string& inText) { mContactListHandler.OnSearch(inText); }
+    void OnSearchValueChanged(const std::string& inText);
     void OnSearchStringChange(std::int64_t inCount);
     void InviteUser(const std::string& inContactNumber);
 
     ContactListInviteHandler mContactListHandler;
+    bool mHasContactList = false;  // the server has answered once
     Handle<ui::RecyclingList> mList;
     Handle<ui::Field> mSearchField;
     Handle<ui::Widget> mLoading, mNoContacts;

@@ -239,6 +239,15 @@ TEST_F(PersonalChat, ABlockShowsOnBothSidesAndCanBeLifted) {
     EXPECT_EQ(Bubbles(), (Texts{"Hi", "Hello?"}));
 }
 
+// Refused as blocked, a page still brings its messages.
+TEST_F(PersonalChat, ABlockedConversationStillShowsItsMessages) {
+    Tell(ravi, "Hi");
+    Block(ravi, asha);
+    Open();
+    EXPECT_EQ(TextOf("blocked/header"), "Ravi has blocked you");
+    EXPECT_EQ(Bubbles(), Texts{"Hi"});
+}
+
 // Loaded again with the player's own block as its hint, the conversation shows that block whatever the profile
 // answers; a first opening trusts only the profile.
 TEST_F(PersonalChat, LoadedAgainWithTheOwnBlockAsItsHintKeepsItThoughTheProfileFails) {
@@ -323,6 +332,26 @@ TEST_F(PersonalChat, AnOpenCardFollowsItsMatchUntilItIsOver) {
     server.ClearReceived();
     AwaitPoll();
     EXPECT_TRUE(server.Received(ServerMessageType::eGetThreadMessagesForID).empty());
+}
+
+// A card's state is taken only from a good answer to the question after it: one refused as blocked, or one without
+// messages, leaves the card as it was.
+TEST_F(PersonalChat, AnOpenCardKeepsItsStateUntilTheServerTellsItAGoodOne) {
+    const std::string match = Challenge("zone-free");
+    Open();
+    server.Query(fmt::format("UPDATE matches SET state = 8 WHERE rid = '{}'", match));
+    const std::string card =
+        server.Query("SELECT CAST(id AS TEXT) AS id FROM chat WHERE type = 4").Items()[0]["id"].AsString();
+    const Value changed = Value::List({Value::Object({{"id", card}, {"type", 4}, {"g_state", 3}})});
+    for (const Value& refusal : {Value::Object({{"status", 406}, {"chats", changed}, {"count", 1}}),
+                                 Value::Object({{"status", 200}, {"chats", Value::List({})}, {"count", 0}})}) {
+        server.Inject(Fault::Reply(refusal), {.message = ServerMessageType::eGetThreadMessagesForID});
+        AwaitPoll();
+        EXPECT_EQ(Find<ui::Label>("ChallengeCard/status").Text(), GetLocalizedString("bz_waiting"));
+        EXPECT_TRUE(CanTap("accept"));
+    }
+    AwaitPoll();
+    EXPECT_EQ(TextOf("ChallengeCard/status"), GetLocalizedString("bz_still_playing"));
 }
 
 // What a card says follows its match's state, its winner and whose card it is; only another player's open card

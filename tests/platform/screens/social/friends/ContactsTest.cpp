@@ -130,12 +130,10 @@ TEST_F(Contacts, WithoutThePermissionThereIsNobodyToInvite) {
     EXPECT_FALSE(IsShown("InviteContactUI/noMatch"));
     EXPECT_FALSE(IsShown("InviteContactUI/busy"));
 
-    // A search finds nobody either, and says so beneath.
+    // Before the server has told who plays there is nothing to search: a search changes nothing.
     Type("InviteContactUI/search", "ma");
     EXPECT_TRUE(IsShown("InviteContactUI/noContacts"));
-    EXPECT_TRUE(IsShown("InviteContactUI/noMatch"));
-    EXPECT_GE(Find("InviteContactUI/noContacts").ScreenRect().min.y,
-              Find("InviteContactUI/noMatch").ScreenRect().max.y);
+    EXPECT_FALSE(IsShown("InviteContactUI/noMatch"));
 }
 
 TEST(InviteList, HasAPlayerOnceAndEveryOtherNumber) {
