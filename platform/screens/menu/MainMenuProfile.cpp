@@ -31,7 +31,7 @@ void MainMenuProfile::Bind(ui::View& view) {
     mAdBannerPanel = view.Attach<PromoBanner>("promo", UserinterfaceType::eMainMenu, MainMenuPanel::eProfile,
                                               "rl_banner_url_profile", PromoBanner::Report::eBeforeOpening);
     mFavGameLists = ui::Rows<FriendProfileGameElements>(view.Item("games"));
-    mNotifyPanel = view.Button("notice").OnClick(this, &MainMenuProfile::OnClickEditProfile);
+    mNotifyPanel = view.Item("notice");
     view.Button("edit").OnClick(this, &MainMenuProfile::OnClickEditProfile);
     view.Button("seeAll").OnClick(this, &MainMenuProfile::OnClickSeeAll);
     view.Button("likers").OnClick(this, &MainMenuProfile::OnClickSeeAllLikersButton);

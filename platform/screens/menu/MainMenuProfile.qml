@@ -3,9 +3,8 @@ import "../common"
 import "../social/profiles"
 
 TabPane {
-    overlays: CardButton {
+    overlays: Card {
         objectName: "notice"
-        Accessible.name: hint.text
         visible: false
         anchors { left: parent.left; right: parent.right; bottom: parent.top; leftMargin: Theme.m; rightMargin: Theme.m }
         color: Theme.gold

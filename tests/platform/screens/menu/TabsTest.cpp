@@ -745,6 +745,16 @@ TEST_F(Tabs, TheProfileAsksToBeCompletedOncePerResume) {
         GoTo("profile");
         EXPECT_EQ(IsShown("notice"), isShown);
     }
+    // The notice only tells; the edit button is the way to the form.
+    GoToBackground();
+    Frame();
+    ReturnToForeground();
+    Rest();
+    GoTo("home");
+    GoTo("profile");
+    RunFor(1);
+    ASSERT_TRUE(IsShown("MainMenuProfile/notice"));
+    EXPECT_FALSE(CanTap("MainMenuProfile/notice"));
     Tap("MainMenuProfile/seeAll");
     EXPECT_EQ(TextOf("FavouriteGameElements/challenges"), "Challenges won : 1 / 1");
 }
