@@ -94,6 +94,40 @@ TEST_F(Bipeds, WithoutBonesTheDefinitionIsRefused) {
     biped.DestroyNow();
 }
 
+TEST_F(Bipeds, ABareBodyListsItsPartsInSlotOrderAndKeepsABodyThatAlreadyMoves) {
+    Biped& biped = test::MakeHumanoid({.hasNeck = false, .hasToes = false});
+    for (const char* collar : {"LeftShoulder", "RightShoulder"})
+        TransformHelpers::GetTransformInHierarchy(collar, biped.Owner())->SetName(std::string(collar) + "Pad");
+    biped.FindBodyPartsUsingNamingConvention(BipedNamingConvention::DCCApplication::HumanIK);
+    ASSERT_TRUE(biped.satisfiesMinimumDefinition());
+    EXPECT_FALSE(biped.isCharacterized());  // no part knows its parent yet
+
+    BodyPart::Parts expected{biped.pelvis,   biped.leftHip,       biped.leftLowerLeg, biped.leftFoot,
+                             biped.rightHip, biped.rightLowerLeg, biped.rightFoot};
+    expected.insert(expected.end(), biped.spine.parts.begin(), biped.spine.parts.end());
+    expected.insert(expected.end(), {biped.leftUpperArm, biped.leftForearm, biped.leftHand, biped.rightUpperArm,
+                                     biped.rightForearm, biped.rightHand, biped.head});
+    EXPECT_EQ(biped.allParts(), expected);
+    EXPECT_EQ(expected.size(), 14 + biped.spine.parts.size());
+
+    biped.Characterize(AxisAlignmentMode::Cardinal);
+    EXPECT_TRUE(biped.isCharacterized());
+    auto& swinging = biped.leftHand->Owner().Add<physics::Body>();
+    swinging.SetKinematic(false);
+    Frame();
+    EXPECT_FALSE(swinging.IsKinematic());
+    EXPECT_NE(biped.leftHand->generatedCollider(), nullptr);
+    EXPECT_TRUE(biped.rightHand->Owner().Get<physics::Body>()->IsKinematic());
+
+    EXPECT_TRUE(biped.satisfiesGetUpRequirements());
+    biped.supineGetUpAnimations.push_back({.name = "without a clip"});
+    EXPECT_TRUE(biped.satisfiesGetUpRequirements());
+    biped.supineGetUpAnimations.erase(biped.supineGetUpAnimations.begin());
+    EXPECT_FALSE(biped.satisfiesGetUpRequirements());
+    biped.supineGetUpAnimations.clear();
+    EXPECT_FALSE(biped.satisfiesGetUpRequirements());
+}
+
 TEST_F(Bipeds, TheSharesOfMissingPartsGoToTheirNeighbours) {
     const Biped &whole = MakeCharacter(), &plain = MakeCharacter({.hasNeck = false, .hasToes = false});
     EXPECT_NEAR(whole.leftFoot->mass, 1, 1e-4);
