@@ -273,6 +273,8 @@ void JetSki::InAirJump() {
 }
 
 Routine JetSki::EndJumpOnLanding() {
+    // Marked before the first look at the water: a jump that ends at once must not leave the mark behind, or no
+    // later jump would end before the next reset.
     m_isInAir = true;
     while (m_buoyance->IsAboveWater()) co_await NextFrame();
     m_body->SetLocalRotation({});

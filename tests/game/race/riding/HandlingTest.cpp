@@ -150,6 +150,15 @@ TEST_F(Handling, ARampThrowsItIntoTheAirAndItLandsAtAnySpeed) {
     EXPECT_EQ(State().GetCurrentHealth(), State().GetMaxHealth());
 }
 
+TEST_F(Handling, AJumpWhoseRampLetsGoOnTheWaterEndsAndSoDoesTheNext) {
+    StartOnOpenWater();
+    for (const int jump : {1, 2}) {
+        Ski().StartJump();
+        Ski().InAirJump();
+        EXPECT_FALSE(Ski().IsJumping()) << jump;
+    }
+}
+
 TEST_F(Handling, NitroHoldsTheBoostedSpeedAndPassesThroughRocks) {
     StartOnOpenWater();
     const float boosted = TopSpeed() * (1 + State().GetNitroBoostFactor());
