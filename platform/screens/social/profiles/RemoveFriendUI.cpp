@@ -16,7 +16,6 @@ WB_REGISTER_COMPONENT(RemoveFriendUI);
 void RemoveFriendUI::Bind(ui::View& view) {
     view.Button("confirm").OnClick(this, &RemoveFriendUI::OnClickUnFriendButton);
     view.Button("cancel").OnClick(this, &RemoveFriendUI::CloseDialogue);
-    view.Button("outside").OnClick(this, &RemoveFriendUI::CloseDialogue);
 }
 
 void RemoveFriendUI::OnInitialize(UserinterfaceType, const Payload& inData) {
