@@ -292,6 +292,26 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     EXPECT_EQ(Paid(), 5);
 }
 
+// The expired look hides every streak; the next opening slides the top ones in unseen and shows them as they sway.
+TEST_F(MatchScreen, AfterAnExpiredChallengeTheTopStreaksReturnWhenTheySway) {
+    const std::string room = RivalSeeksMatch("duel-5");
+    Show(eChallengeMatchUI, FromRival("duel-5", room));
+    server.Ask(server.CreateAccount({.wallet = {.deposit = 5}}), eJoinChallengeRoom, Value::Object({{"rid", room}}));
+    Accept();
+    ASSERT_TRUE(Await("Challenge expired"));
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/top0"));
+    Back();
+    Rest();
+
+    Host().DisplayUI(eChallengeMatchUI, Challenge("duel-5"));
+    RunFor(0.5);
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/top0"));
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/left0"));
+    RunFor(0.5);
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/top0"));
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/left0"));
+}
+
 TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {
     const struct {
         const char* challenge;
