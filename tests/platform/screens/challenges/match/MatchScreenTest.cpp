@@ -153,6 +153,16 @@ TEST_F(MatchScreen, ADropMidRaceIsMadeGoodByARejoin) {
     ExpectWayOutOfTheResult();
 }
 
+TEST_F(MatchScreen, TheOpponentsLiveScoreReadsMinusOneUntilTheRoomHasSeenOne) {
+    RaceAgainstRival();
+    FinishRace(300);
+    EXPECT_EQ(TextOf("opponent/score"), "-1");
+    EXPECT_EQ(TextOf("opponent/status"), "");
+    rivalRoom.SetOwnProperties(Value::Object({{"pz_score", 0.4}}));
+    Frames(8);
+    EXPECT_EQ(TextOf("opponent/score"), "0");
+}
+
 TEST_F(MatchScreen, WhenTheRepeatFailsThePlayerRacesAloneInTheRoomThatWasPaidFor) {
     server.Inject(Fault::Status(500), {.message = eMatchmakingforChallenge, .skip = 1});
     Enter();
