@@ -14,6 +14,7 @@ constexpr float kEntrySeconds = 0.3f;
 WB_REGISTER_COMPONENT(RemoveFriendUI);
 
 void RemoveFriendUI::Bind(ui::View& view) {
+    view.Item("panel").Hide();  // until its first entry, a frame after the opening
     view.Button("confirm").OnClick(this, &RemoveFriendUI::OnClickUnFriendButton);
     view.Button("cancel").OnClick(this, &RemoveFriendUI::CloseDialogue);
 }

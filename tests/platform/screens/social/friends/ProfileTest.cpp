@@ -283,7 +283,9 @@ TEST_F(Profile, TheQuestionRisesFromBelowAFrameAfterItOpens) {
     platform::Stack().DisplayUI(Screen::eRemoveFriend, platform::RemoveFriendUIData{"Sure?", "Yes", "No", 7});
     auto& panel = Find("RemoveFriendUI/panel");
     EXPECT_EQ(panel.Offset(), Vec2());
+    EXPECT_FALSE(panel.IsVisible()) << "nothing shows in its place before it rises";
     Frame();
+    EXPECT_TRUE(panel.IsVisible());
     EXPECT_LT(panel.Offset().y, -900);
     Rest();
     EXPECT_EQ(panel.Offset(), Vec2());
