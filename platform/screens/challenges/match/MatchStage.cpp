@@ -91,6 +91,8 @@ void MatchStage::Reset() {
     StopRandomizePicAnimation();
     StopAllRoutines();
     KillPatternAnimations();
+    // The top ones keep their look: after an expired challenge they stay hidden until their sway starts.
+    HidePatterns({&mLeftPatterns, &mRightPatterns});
     for (const Coins* side : {&mLeftAnimateItems, &mRightAnimateItems}) {
         for (ItemAnimator* coin : *side) {
             tween::Kill(coin->Owner());
@@ -115,10 +117,13 @@ void MatchStage::Reset() {
 
 void MatchStage::KillPatternAnimations() {
     for (const Widgets* side : {&mLeftPatterns, &mTopPatterns, &mRightPatterns}) {
-        for (ui::Widget* pattern : *side) {
-            Rest(*pattern);
-            pattern->Hide();
-        }
+        for (ui::Widget* pattern : *side) Rest(*pattern);
+    }
+}
+
+void MatchStage::HidePatterns(std::initializer_list<const Widgets*> inSides) {
+    for (const Widgets* side : inSides) {
+        for (ui::Widget* pattern : *side) pattern->Hide();
     }
 }
 
@@ -157,6 +162,7 @@ void MatchStage::ShowChallenger(std::string_view inName) {
 void MatchStage::ShowExpired() {
     ShowStatus("chlng_expire");
     KillPatternAnimations();
+    HidePatterns({&mLeftPatterns, &mTopPatterns, &mRightPatterns});
     mBG->SetLook("expired");
 }
 
@@ -199,10 +205,16 @@ Routine MatchStage::RandomizePic() {
 Routine MatchStage::SlideIn() {
     co_await EndOfFrame();
     MoveIn(*mPanelInfo, kPanelInfoStart, kSlideSeconds);
-    for (ui::Widget* pattern : mTopPatterns) MoveIn(*pattern, kTopPatternPlace, kSlideSeconds);
+    for (ui::Widget* pattern : mTopPatterns) {
+        pattern->SetOffset(kTopPatternPlace);
+        ui::Move(*pattern, {0, 0}, kSlideSeconds);
+    }
     co_await WaitSeconds(kSlideSeconds);
 
-    for (std::size_t i = 0; i < mTopPatterns.size(); ++i) Sway(*mTopPatterns[i], kTopPatternPlace * 0.025f, i);
+    for (std::size_t i = 0; i < mTopPatterns.size(); ++i) {
+        mTopPatterns[i]->Show();
+        Sway(*mTopPatterns[i], kTopPatternPlace * 0.025f, i);
+    }
     for (ui::Widget* pattern : mLeftPatterns) MoveIn(*pattern, kLeftPatternPlace * 3.f, kSlideSeconds);
     for (ui::Widget* pattern : mRightPatterns) MoveIn(*pattern, kRightPatternPlace, kSlideSeconds);
     co_await WaitSeconds(kSlideSeconds);

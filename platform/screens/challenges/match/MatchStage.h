@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,7 @@ private:
     Routine FlyCoins(float inPitch);
     void SwayPatterns();
     void KillPatternAnimations();
+    static void HidePatterns(std::initializer_list<const Widgets*> inSides);
     void CountPrizeUp(float inSeconds);
     void SetPrizeAmountText(double val);
 

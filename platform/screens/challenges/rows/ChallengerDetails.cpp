@@ -99,7 +99,7 @@ void ChallengerDetails::OnFrame() {
 bool ChallengerDetails::ShowLiveScore() {
     if (!mPhotonChallenge || !mPhotonChallenge->IsSynchronousGamePlay() || !mPhotonChallenge->IsMultiplayerMode())
         return false;
-    mScore->SetText(fmt::format("{:.0f}", std::floor(mPhotonChallenge->GetOpponentsScore())));
+    mScore->SetText(std::to_string(static_cast<std::int64_t>(std::floor(mPhotonChallenge->GetOpponentsScore()))));
     SetStatusText({});
     return true;
 }

@@ -13,7 +13,6 @@ void ProfileViewer::Bind(ui::View& view) {
     mProfilePic.Bind(*mImage, &view.Item("loading"));
     mProfilePic.Loaded.Add(this, [this](bool) { mImage->Show(); });
     view.Button("close").OnClick(this, &ProfileViewer::OnClickBackButton);
-    view.Button("outside").OnClick(this, &ProfileViewer::OnClickBackButton);
 }
 
 void ProfileViewer::Reset() {

@@ -14,9 +14,9 @@ constexpr float kEntrySeconds = 0.3f;
 WB_REGISTER_COMPONENT(RemoveFriendUI);
 
 void RemoveFriendUI::Bind(ui::View& view) {
+    view.Item("panel").Hide();  // until its first entry, a frame after the opening
     view.Button("confirm").OnClick(this, &RemoveFriendUI::OnClickUnFriendButton);
     view.Button("cancel").OnClick(this, &RemoveFriendUI::CloseDialogue);
-    view.Button("outside").OnClick(this, &RemoveFriendUI::CloseDialogue);
 }
 
 void RemoveFriendUI::OnInitialize(UserinterfaceType, const Payload& inData) {

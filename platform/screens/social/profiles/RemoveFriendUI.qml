@@ -7,6 +7,7 @@ Sheet {
     // Confirming is the harmless choice.
     property bool flipped: false
 
+    arrives: false
     color: Theme.paper
     spacing: Theme.l
 

@@ -153,6 +153,16 @@ TEST_F(MatchScreen, ADropMidRaceIsMadeGoodByARejoin) {
     ExpectWayOutOfTheResult();
 }
 
+TEST_F(MatchScreen, TheOpponentsLiveScoreReadsMinusOneUntilTheRoomHasSeenOne) {
+    RaceAgainstRival();
+    FinishRace(300);
+    EXPECT_EQ(TextOf("opponent/score"), "-1");
+    EXPECT_EQ(TextOf("opponent/status"), "");
+    rivalRoom.SetOwnProperties(Value::Object({{"pz_score", 0.4}}));
+    Frames(8);
+    EXPECT_EQ(TextOf("opponent/score"), "0");
+}
+
 TEST_F(MatchScreen, WhenTheRepeatFailsThePlayerRacesAloneInTheRoomThatWasPaidFor) {
     server.Inject(Fault::Status(500), {.message = eMatchmakingforChallenge, .skip = 1});
     Enter();
@@ -290,6 +300,26 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     ASSERT_TRUE(AwaitRace());
     EXPECT_NE(Host().ActiveChallenge()->RoomID(), room);
     EXPECT_EQ(Paid(), 5);
+}
+
+// The expired look hides every streak; the next opening slides the top ones in unseen and shows them as they sway.
+TEST_F(MatchScreen, AfterAnExpiredChallengeTheTopStreaksReturnWhenTheySway) {
+    const std::string room = RivalSeeksMatch("duel-5");
+    Show(eChallengeMatchUI, FromRival("duel-5", room));
+    server.Ask(server.CreateAccount({.wallet = {.deposit = 5}}), eJoinChallengeRoom, Value::Object({{"rid", room}}));
+    Accept();
+    ASSERT_TRUE(Await("Challenge expired"));
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/top0"));
+    Back();
+    Rest();
+
+    Host().DisplayUI(eChallengeMatchUI, Challenge("duel-5"));
+    RunFor(0.5);
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/top0"));
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/left0"));
+    RunFor(0.5);
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/top0"));
+    EXPECT_TRUE(IsShown("ChallengeMatchUI/left0"));
 }
 
 TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {

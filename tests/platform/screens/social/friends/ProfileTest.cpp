@@ -283,10 +283,15 @@ TEST_F(Profile, TheQuestionRisesFromBelowAFrameAfterItOpens) {
     platform::Stack().DisplayUI(Screen::eRemoveFriend, platform::RemoveFriendUIData{"Sure?", "Yes", "No", 7});
     auto& panel = Find("RemoveFriendUI/panel");
     EXPECT_EQ(panel.Offset(), Vec2());
+    EXPECT_FALSE(panel.IsVisible()) << "nothing shows in its place before it rises";
     Frame();
+    EXPECT_TRUE(panel.IsVisible());
     EXPECT_LT(panel.Offset().y, -900);
     Rest();
     EXPECT_EQ(panel.Offset(), Vec2());
+    Tap("RemoveFriendUI/outside");
+    Rest();
+    EXPECT_EQ(Top(), Screen::eRemoveFriend) << "only its own two buttons and the back key answer it";
     Choose("RemoveFriendUI/confirm");
     EXPECT_EQ(Top(), Screen::eFriendsProfile);
 }
@@ -304,6 +309,12 @@ TEST_F(Profile, ThePhotoViewerZoomsInAtOnceForGoodOnceAnOpeningHadNoPicture) {
     EXPECT_FALSE(open(slow)) << "the first opening waits for its picture";
     EXPECT_TRUE(open({}));
     EXPECT_TRUE(open(slow));
+
+    platform::Host().DisplayUI(Screen::eProfilePhotoViewer, platform::ProfilePhotoData{});
+    Rest();
+    Tap("ProfileViewer/photo");
+    Rest();
+    EXPECT_EQ(Top(), Screen::eProfilePhotoViewer) << "only its back button and the back key close it";
 }
 
 TEST_F(Profile, LeadsToTheChatWithThatPlayer) {
