@@ -103,6 +103,17 @@ TEST_F(EditingTheProfile, TheLastCheckedDateOrPostalCodeDecidesTheSave) {
     EXPECT_TRUE(CanTap("save"));
 }
 
+// The tap on the save ends the editing of the code, which must not cost a second tap.
+TEST_F(EditingTheProfile, ACorrectedPostalCodeIsSavedAtTheFirstTap) {
+    Type("zipCode", "40001");
+    Tap("city");
+    EXPECT_FALSE(CanTap("save"));
+    Type("zipCode", "400001");
+    TapAndRest("save");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Profile().ZipCode(), "400001");
+}
+
 TEST_F(EditingTheProfile, ARefusedSaveIsToldAndClosesTheScreen) {
     PickPicture();
     server.Inject(Fault::Status(500), {.message = ServerMessageType::eUpdateProfilePhoto});
