@@ -130,6 +130,16 @@ TEST_F(EditingTheProfile, ARefusedSaveIsToldAndClosesTheScreen) {
 }
 
 TEST_F(EditingTheProfile, LeavingWithEditsAsksFirst) {
+    TapAndRest("EditProfileUI/country");  // the country alone is no reason to ask
+    TapText("India");
+    Tap("done");
+    Rest();
+    EXPECT_EQ(TextOf("EditProfileUI/state"), "");
+    Back();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_NE(Top(), UserinterfaceType::eSimpleDialogUI);
+
+    Open();
     Find<ui::Field>("address").SetText("a😀\nb\nc\n");
     EXPECT_EQ(Find<ui::Field>("address").Text(), "a\nb\nc");
     Type("city", "Pune");
