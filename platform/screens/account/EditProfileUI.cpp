@@ -54,6 +54,7 @@ void EditProfileUI::Bind(ui::View& view) {
     mZipCode->FocusChanged.Add(this, [this](bool focused) {
         if (focused) OnStartEditZip();
     });
+    mZipCode->Changed.Add(this, &EditProfileUI::OnZipCodeValueChanged);
     mAddress = BindField(view, "address", &EditProfileUI::OnEndEditAddress);
     mAddress->Changed.Add(this, &EditProfileUI::OnEditAddressValueChanged);
     mAbout = BindField(view, "about", &EditProfileUI::OnEndEditAbout);
@@ -165,6 +166,13 @@ void EditProfileUI::OnEndEditCity(const std::string& inText) {
 
 void EditProfileUI::OnStartEditZip() {
     if (!mIsZipCodeValid) mZipCode->SetText("");
+}
+
+// A press on a disabled button ends the editing but is no tap, so a code typed right would need a second tap on
+// the save: it is freed as soon as the code is whole, and the end of the edit checks it as ever.
+void EditProfileUI::OnZipCodeValueChanged(const std::string& inText) {
+    if (mZipCode->HasFocus() && mIsBirthDateValid && text::Length(TrimZeroWidth(inText)) == kZipCodeLength)
+        mSave->SetInteractable(true);
 }
 
 void EditProfileUI::OnEndEditZipCode(const std::string& inText) {

@@ -30,6 +30,7 @@ private:
     void OnEndEditName(const std::string& inText);
     void OnEndEditCity(const std::string& inText);
     void OnStartEditZip();
+    void OnZipCodeValueChanged(const std::string& inText);
     void OnEndEditZipCode(const std::string& inText);
     void OnEditAddressValueChanged(const std::string& inText);
     void OnEndEditAddress(const std::string& inText);

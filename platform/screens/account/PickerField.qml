@@ -13,7 +13,14 @@ Pressable {
     Layout.fillWidth: true
 
     background: FieldFrame { focused: picker.hovered; invalid: picker.invalid }
-    contentItem: Label { text: picker.text; size: Theme.bodySize * 1.08; color: picker.invalid ? Theme.danger : Theme.text }
+    // A long state's name shrinks to fit its half of the row before it is cut.
+    contentItem: Label {
+        text: picker.text
+        size: Theme.bodySize * 1.08
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(Theme.bodySize * 0.7)
+        color: picker.invalid ? Theme.danger : Theme.text
+    }
     indicator: Icon {
         id: icon
         x: picker.width - width - Theme.s

@@ -113,8 +113,8 @@ void MainMenuWallet::ShowKYCStatus(KYCStatus inStatus) {
 
 void MainMenuWallet::OverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
     Host().GetBalanceInfo();
-    if (const auto* feedback = inData.As<KYCStatusFeedback>()) {
-        if (feedback->Agreed() && feedback->KYCData() && KYCLook(feedback->KYCData()->KYCStatus()) == "rejected")
+    if (const auto* feedback = inData.As<KYCStatusFeedback>(); feedback && feedback->KYCData()) {
+        if (feedback->Agreed() && KYCLook(feedback->KYCData()->KYCStatus()) == "rejected")
             Host().DisplayUI(UserinterfaceType::eKYCSelectionUI);
     } else if (fromUI == UserinterfaceType::eYoutuberSpecailCodeUI) {
         SDK().Profile().UpdatePlayerProfileInfo();

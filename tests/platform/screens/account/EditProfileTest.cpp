@@ -103,6 +103,17 @@ TEST_F(EditingTheProfile, TheLastCheckedDateOrPostalCodeDecidesTheSave) {
     EXPECT_TRUE(CanTap("save"));
 }
 
+// The tap on the save ends the editing of the code, which must not cost a second tap.
+TEST_F(EditingTheProfile, ACorrectedPostalCodeIsSavedAtTheFirstTap) {
+    Type("zipCode", "40001");
+    Tap("city");
+    EXPECT_FALSE(CanTap("save"));
+    Type("zipCode", "400001");
+    TapAndRest("save");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Profile().ZipCode(), "400001");
+}
+
 TEST_F(EditingTheProfile, ARefusedSaveIsToldAndClosesTheScreen) {
     PickPicture();
     server.Inject(Fault::Status(500), {.message = ServerMessageType::eUpdateProfilePhoto});
@@ -119,6 +130,16 @@ TEST_F(EditingTheProfile, ARefusedSaveIsToldAndClosesTheScreen) {
 }
 
 TEST_F(EditingTheProfile, LeavingWithEditsAsksFirst) {
+    TapAndRest("EditProfileUI/country");  // the country alone is no reason to ask
+    TapText("India");
+    Tap("done");
+    Rest();
+    EXPECT_EQ(TextOf("EditProfileUI/state"), "");
+    Back();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_NE(Top(), UserinterfaceType::eSimpleDialogUI);
+
+    Open();
     Find<ui::Field>("address").SetText("a😀\nb\nc\n");
     EXPECT_EQ(Find<ui::Field>("address").Text(), "a\nb\nc");
     Type("city", "Pune");
