@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/ProfileClient.h"
@@ -278,6 +279,10 @@ TEST_F(HostTest, ABanRemainsForItsKindsLengthFromItsStart) {
 }
 
 TEST_F(HostTest, ACampaignReachesOnlyAMainMenuOnTop) {
+    std::vector<std::string> printed;
+    const log::Listener console([&printed](log::Level level, std::string_view message) {
+        if (level >= log::Level::Info && message.starts_with("campaing")) printed.emplace_back(message);
+    });
     auto& campaigns = SDK().Campaigns().OnOrvistanCampaignRecieved;
     Host().DisplayUI(eSimpleDialogUI);
     campaigns.Raise(OrvistanTragettingCampaign::eReplaceTournamentCampaign);
@@ -287,6 +292,8 @@ TEST_F(HostTest, ACampaignReachesOnlyAMainMenuOnTop) {
     campaigns.Raise(OrvistanTragettingCampaign::eReplaceTournamentCampaign);
     EXPECT_EQ(Screen(eMainMenu).update.Or<CampaignReceivedInfo>().mCampaignType,
               OrvistanTragettingCampaign::eReplaceTournamentCampaign);
+    EXPECT_THAT(printed, ElementsAre("campaing eReplaceTournamentCampaign", "campaing eReplaceTournamentCampaign",
+                                     "campaing receivecc eReplaceTournamentCampaign"));
 }
 
 TEST_F(HostTest, AProfileUpdateCarriesTheProfileAsTheClientNowHoldsIt) {
