@@ -65,6 +65,14 @@ TEST_F(Services, AGameIsNewUntilThePlayerHasRacedIt) {
              {"raced", false}, {"challenged", false}, {"listed", true}, {"old", false}, {"unknown", true}}) {
         EXPECT_EQ(Host().CanShowNewTag(id), isNew) << id;
     }
+
+    // A profile that lists no games leaves the mark to the catalogue, and asks for no review yet.
+    server.Inject(Fault::Reply(json::Parse(R"({"status":200,"details":{"play_details":[]}})")),
+                  {.message = ServerMessageType::eGetProfileDetails});
+    SDK().Profile().UpdatePlayerProfileInfo();
+    Settle();
+    EXPECT_TRUE(Host().CanShowNewTag("raced"));
+    EXPECT_TRUE(Host().IsGameReviewed("raced"));
 }
 
 TEST_F(Services, AChatIsUnreadWhileTheWalletsTimeDiffersFromTheOneLastRead) {
