@@ -120,9 +120,9 @@ void EventRouter::PlayerBanned(BanType inType, const std::string& inBanTime) {
 }
 
 void EventRouter::OnOrvistanCampaignRecieved(OrvistanTragettingCampaign inCampaignType) {
-    log::Debug("campaing {}", Name(inCampaignType));
+    log::Info("campaing {}", Name(inCampaignType));
     if (!Host().IsSDKUIVisible() || !Host().IsUIAlreadyOnDisplay(eMainMenu)) return;
-    log::Debug("campaing receivecc {}", Name(inCampaignType));
+    log::Info("campaing receivecc {}", Name(inCampaignType));
     Stack().UpdateDisplayOfCurrentUI(CampaignReceivedInfo{inCampaignType});
 }
 

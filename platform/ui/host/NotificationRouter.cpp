@@ -95,7 +95,8 @@ void ShowPlayedTournament(RequestStatus inStatus, const TournamentHistoryDetail*
     SwitchTab(MainMenuPanel::eMyGames);
     const DateTime now = SDK().CurrentTime();
     if (inReply->StartDate() <= now && now < inReply->EndDate()) {
-        Host().DisplayUI(eTournamentResultUIFromHistory, TournamentResultUIData{inReply->Id(), *inReply});
+        Host().DisplayUI(eTournamentResultUIFromHistory,
+                         TournamentResultUIData{inReply->Id(), TournamentBasicDetails(*inReply)});
     } else if (now >= inReply->EndDate() && !inReply->IsRefunded() && inReply->Rewarded()) {
         Host().DisplayUI(eTournamentEndUI, *inReply);
     }

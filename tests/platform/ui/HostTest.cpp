@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/ProfileClient.h"
@@ -278,6 +279,10 @@ TEST_F(HostTest, ABanRemainsForItsKindsLengthFromItsStart) {
 }
 
 TEST_F(HostTest, ACampaignReachesOnlyAMainMenuOnTop) {
+    std::vector<std::string> printed;
+    const log::Listener console([&printed](log::Level level, std::string_view message) {
+        if (level >= log::Level::Info && message.starts_with("campaing")) printed.emplace_back(message);
+    });
     auto& campaigns = SDK().Campaigns().OnOrvistanCampaignRecieved;
     Host().DisplayUI(eSimpleDialogUI);
     campaigns.Raise(OrvistanTragettingCampaign::eReplaceTournamentCampaign);
@@ -287,6 +292,8 @@ TEST_F(HostTest, ACampaignReachesOnlyAMainMenuOnTop) {
     campaigns.Raise(OrvistanTragettingCampaign::eReplaceTournamentCampaign);
     EXPECT_EQ(Screen(eMainMenu).update.Or<CampaignReceivedInfo>().mCampaignType,
               OrvistanTragettingCampaign::eReplaceTournamentCampaign);
+    EXPECT_THAT(printed, ElementsAre("campaing eReplaceTournamentCampaign", "campaing eReplaceTournamentCampaign",
+                                     "campaing receivecc eReplaceTournamentCampaign"));
 }
 
 TEST_F(HostTest, AProfileUpdateCarriesTheProfileAsTheClientNowHoldsIt) {
@@ -364,8 +371,8 @@ TEST_F(HostTest, AChallengeResultOpensWithTheOwnScoreUnlessThePlayerHasLeftMeanw
 }
 
 TEST_F(HostTest, ATappedReminderOpensItsTournamentOrWhatHasBecomeOfIt) {
-    const std::string cup =
-        server.AddTournament(json::Parse(R"({"dur": 600, "reward": [{"min": 1, "max": 1, "type": 4, "count": 50}]})"));
+    const std::string cup = server.AddTournament(
+        json::Parse(R"({"dur": 600, "deadline": 60, "reward": [{"min": 1, "max": 1, "type": 4, "count": 50}]})"));
     const json::Value entry = json::Value::Object({{"tid", cup}, {"score", 900'000}});
     server.Ask(player, ServerMessageType::eRegisterForTournament, entry);
     server.Ask(player, ServerMessageType::eSetLeaderboardNew, entry);
@@ -376,7 +383,12 @@ TEST_F(HostTest, ATappedReminderOpensItsTournamentOrWhatHasBecomeOfIt) {
     EXPECT_EQ(TapReminder(1102, reminder), eTasksUI) << "a reminder without its game";
     EXPECT_EQ(TapReminder(1102, fmt::format(R"({{"id": "{}", "gid": "g"}})", cup)), eTournamentDetailsUI);
     EXPECT_EQ(TapReminder(1104, reminder), eTournamentResultUIFromHistory);
-    EXPECT_EQ(Screen(eTournamentResultUIFromHistory).data.Or<TournamentResultUIData>().TournamentID(), cup);
+    const TournamentResultUIData running = Screen(eTournamentResultUIFromHistory).data.Or<TournamentResultUIData>();
+    EXPECT_EQ(running.TournamentID(), cup);
+    // The history's record made playable: entered, with nothing left of entering.
+    EXPECT_TRUE(running.TournamentDetails().Registered());
+    EXPECT_EQ(running.TournamentDetails().RegisterationDeadline(), 0);
+    EXPECT_EQ(running.LatestScore(), -1);
     EXPECT_EQ(TabSwitch().PanelToMove(), MainMenuPanel::eMyGames);
 
     server.Advance(700);

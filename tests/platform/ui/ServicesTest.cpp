@@ -1,8 +1,10 @@
 #include "engine/core/Time.h"
 #include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/config/UserPreference.h"
 #include "platform/client/core/request/ServerMessageType.h"
 #include "platform/client/core/request/Transport.h"
+#include "platform/client/features/games/GamesClient.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
 #include "tests/support/platform/PlatformTest.h"
 
@@ -45,6 +47,32 @@ TEST_F(Services, AGameCountsAsReviewedOnlyOnceTheServerHasTakenTheReview) {
     Review();
     EXPECT_THAT(statuses, testing::ElementsAre(406, 200));
     EXPECT_TRUE(Host().IsGameReviewed(game));
+}
+
+// The catalogue's mark holds only until the player has raced the game, in a tournament or in a challenge.
+TEST_F(Services, AGameIsNewUntilThePlayerHasRacedIt) {
+    server.Inject(Fault::Reply(json::Parse(R"({"status":200,"checksum":"marked","details":[
+                      {"id":"raced","new_tag":true},{"id":"challenged","new_tag":true},
+                      {"id":"listed","new_tag":true},{"id":"old"}]})")),
+                  {.message = ServerMessageType::eGetAllGamesDetails});
+    server.Inject(Fault::Reply(json::Parse(R"({"status":200,"details":{"play_details":[
+                      {"game":"raced","t_played":1},{"game":"challenged","c_played":2},{"game":"listed"}]}})")),
+                  {.message = ServerMessageType::eGetProfileDetails});
+    SDK().Games().GetAllGamesGameDetails({});
+    SDK().Profile().UpdatePlayerProfileInfo();
+    Settle();
+    for (const auto& [id, isNew] : std::vector<std::pair<std::string, bool>>{
+             {"raced", false}, {"challenged", false}, {"listed", true}, {"old", false}, {"unknown", true}}) {
+        EXPECT_EQ(Host().CanShowNewTag(id), isNew) << id;
+    }
+
+    // A profile that lists no games leaves the mark to the catalogue, and asks for no review yet.
+    server.Inject(Fault::Reply(json::Parse(R"({"status":200,"details":{"play_details":[]}})")),
+                  {.message = ServerMessageType::eGetProfileDetails});
+    SDK().Profile().UpdatePlayerProfileInfo();
+    Settle();
+    EXPECT_TRUE(Host().CanShowNewTag("raced"));
+    EXPECT_TRUE(Host().IsGameReviewed("raced"));
 }
 
 TEST_F(Services, AChatIsUnreadWhileTheWalletsTimeDiffersFromTheOneLastRead) {
