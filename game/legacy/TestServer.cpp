@@ -31,7 +31,7 @@ void TestServer::Create() {
             return log::Info("ChallengeFriendManager : Create record Failed ***************** Error!!!");
         }
         log::Info("ChallengeFriendManager : Created record succesfully");
-        log::Info("RData : {}", response.m_data.AsString());
+        if (response.m_data.IsString()) log::Info("RData : {}", response.m_data.AsString());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "game/legacy/AdNetworks.h"
 #include "game/legacy/AdsInterface.h"
 #include "game/legacy/Invitations.h"
 #include "game/legacy/Purchases.h"
@@ -181,6 +182,40 @@ TEST_F(Facades, TheIndicatorSpinsAndTheInviteButtonGoesAfterAnInvitation) {
     storage::prefs::SetInt("HasInvitedFreinds", 1);
     Frame();
     EXPECT_FALSE(invite.Owner().IsActive());
+}
+
+// No ad network is connected: the facade keeps its defaults, shows nothing, and its waits run in game time.
+TEST_F(Facades, AdsKeepTheirDefaultsAndWaitInGameTime) {
+    AdsInterface& ads = AdsInterface::SharedInstance();
+    EXPECT_EQ(ads.sponsorType(), 1);
+    EXPECT_EQ(ads.sponsorGulfPlaces(), 15);
+    EXPECT_TRUE(ads.rotationBasedAdSelection());
+    EXPECT_EQ(ads.GetNextAdType(), eAdsType::Invalid);
+    EXPECT_FALSE(ads.isChartBoostEnabled());
+
+    bool hasShown = false;
+    ads.StartRoutine([&]() -> Routine {
+        co_await ads.ShowInterstitial(2);
+        hasShown = true;
+    });
+    Time::SetScale(0);
+    RunFor(5);
+    EXPECT_FALSE(hasShown);
+    Time::SetScale(1);
+    RunFor(1.9);
+    EXPECT_FALSE(hasShown);
+    RunFor(0.2);
+    EXPECT_TRUE(hasShown);
+
+    Spawn<Component>().StartRoutine(AdMobiManager::admobShow());
+    EXPECT_TRUE(AdMobiManager::isCheckingForAdMobShow());
+    Frame();
+    EXPECT_FALSE(AdMobiManager::isCheckingForAdMobShow());
+
+    const auto& reward = Spawn<SonyReward>();
+    EXPECT_TRUE(reward.Owner().IsActive());
+    Frame();
+    EXPECT_FALSE(reward.Owner().IsActive());
 }
 
 TEST_F(Facades, TheFriendGridFillsItself) {
