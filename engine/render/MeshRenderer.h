@@ -46,6 +46,9 @@ public:
 
     const std::vector<Part>& Parts() const;
 
+    /// Drawn from a skeleton, however many of its objects make a model.
+    bool IsJointed() const { return !mMesh && mSkeleton; }
+
     void Configure(Fields& field) override;
 
 private:

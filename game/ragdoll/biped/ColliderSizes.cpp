@@ -172,7 +172,7 @@ float Biped::GetHeightEstimate() const {
     Bounds span;
     for (const bool jointed : {true, false}) {
         for (const auto* renderer : Owner().AllInChildren<render::MeshRenderer>()) {
-            if ((renderer->Parts().size() > 1) != jointed) continue;
+            if (renderer->IsJointed() != jointed) continue;
             for (const auto& part : renderer->Parts()) {
                 if (render::IsEmpty(part.mesh->bounds)) continue;
                 for (const Vec3& corner : {part.mesh->bounds.min, part.mesh->bounds.max}) {

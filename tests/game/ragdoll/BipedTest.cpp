@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/Template.h"
 #include "game/ragdoll/biped/MimicBiped.h"
 #include "tests/support/headless/HeadlessTest.h"
 #include "tests/support/ragdoll/Humanoid.h"
@@ -181,6 +182,22 @@ TEST_F(Bipeds, ShapesAndLimitsFollowTheBodyAndItsRestPose) {
     EXPECT_NEAR(biped.rightLowerLeg->xMax, 0, 0.01);
     EXPECT_FALSE(biped.leftToe->isRigidbody);
     EXPECT_TRUE(biped.Owner().Parent() == &stage && biped.Owner().LocalScale() == Vec3(2));
+}
+
+TEST_F(Bipeds, AJointedFigureOfOneJointIsMeasuredBeforeRigidMeshes) {
+    // The humanoid's own meshes are rigid and reach 1.8 m; a figure drawn from a skeleton is measured first, however
+    // few of its joints make a model.
+    Biped& biped = test::MakeHumanoid();
+    EXPECT_GT(biped.GetHeightEstimate(), 1.7f);
+    Object& figure = Template::Define("Tests/OneJointFigure", R"({
+        "children": [
+            { "name": "Skin", "components": [ { "type": "MeshRenderer", "model": "Rider", "skeleton": "../Skeleton" } ] },
+            { "name": "Skeleton", "children": [ { "name": "Head", "position": [0, 0.5, 0] } ] } ] })")
+                         .Instantiate();
+    figure.SetParent(&biped.Owner(), Keep::LocalPose);
+    const float height = biped.GetHeightEstimate();
+    EXPECT_GT(height, 0.5f);
+    EXPECT_LT(height, 1);
 }
 
 TEST_F(Bipeds, CollarsReachTowardsTheArmsAndHandsAreThinThroughThePalm) {
