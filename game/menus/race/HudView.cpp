@@ -3,7 +3,6 @@
 #include "engine/text/Format.h"
 #include "game/menus/race/HudButtons.h"
 #include "game/race/hud/UINotification.h"
-#include "game/race/session/GameController.h"
 #include "game/shell/state/CS_AddOnHandler.h"
 
 namespace wb::game {
@@ -37,12 +36,10 @@ void HudView::Bind(ui::View& view) {
 
 void HudView::OnEnabled() {
     CS_AddOnHandler::OnAddonUpdate.Add(this, &HudView::AddonNotification);
-    GameController::OnGameReset.Add(this, &HudView::OnGameReset);
 }
 
 void HudView::OnDisabled() {
     CS_AddOnHandler::OnAddonUpdate.RemoveAll(this);
-    GameController::OnGameReset.RemoveAll(this);
 }
 
 void HudView::SetCoin(int coins) {
@@ -59,10 +56,6 @@ void HudView::AddonNotification(AddOn addon, AddOnState state) {
             m_uiNotification->CompleteGameEventAnimation();
         }
     }
-}
-
-void HudView::OnGameReset() {
-    m_uiNotification->CompleteGameEventAnimation();
 }
 
 }  // namespace wb::game

@@ -28,7 +28,6 @@ protected:
 
 private:
     void AddonNotification(AddOn addon, AddOnState state);
-    void OnGameReset();
 
     Handle<ui::Widget> m_hudItems;
     Handle<ui::Label> m_coinLabel;

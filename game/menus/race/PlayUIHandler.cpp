@@ -10,6 +10,7 @@
 #include "game/race/hud/HealthBar.h"
 #include "game/race/hud/UINotification.h"
 #include "game/race/jetski/JetSki.h"
+#include "game/race/session/GameController.h"
 #include "game/shell/state/ControlSystem.h"
 
 namespace wb::game {
@@ -45,6 +46,21 @@ void PlayUIHandler::Bind(ui::View& view) {
     view.Attach<NitroRepeatBtn>("nitro", Owner(), "OnNitroButton");
     view.Attach<NitroBtnBlinkHandler>("nitro", *m_rightNitroSprite);
     SetScore(0);
+}
+
+// Only this view ends the banner on a restart; the check-point view leaves that to the banners themselves.
+void PlayUIHandler::OnEnabled() {
+    HudView::OnEnabled();
+    GameController::OnGameReset.Add(this, &PlayUIHandler::OnGameReset);
+}
+
+void PlayUIHandler::OnDisabled() {
+    HudView::OnDisabled();
+    GameController::OnGameReset.RemoveAll(this);
+}
+
+void PlayUIHandler::OnGameReset() {
+    m_uiNotification->CompleteGameEventAnimation();
 }
 
 void PlayUIHandler::SetScore(std::int64_t score) {

@@ -36,6 +36,9 @@ public:
 
 private:
     void Bind(ui::View& view) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnGameReset();
     void OnNitroButton(bool isPressed);
 
     Handle<ui::Label> m_scoreLabel;

@@ -27,10 +27,15 @@ void RaceScreen::EnableGOwithAlphaTransition(ui::Widget& panel, float seconds) {
     ui::Fade(panel, 1, seconds).Unscaled();
 }
 
+// The fade runs in real time, but the panel is put away only after as long again of game time: while the race stays
+// paused it stands there, invisible and deaf, and screens that wait for it to go keep waiting.
 void RaceScreen::DisableGOwithAlphaTransition(ui::Widget& panel, float seconds) {
     ui::KillTweens(panel);
     panel.SetInteractable(false);
-    ui::Fade(panel, 0, seconds).Unscaled().OnComplete([&panel] { panel.Hide(); });
+    ui::Fade(panel, 0, seconds).Unscaled();
+    tween::Start(panel.Owner(), seconds, [] { return tween::Motion([](float) {}); }).OnComplete([&panel] {
+        panel.Hide();
+    });
 }
 
 void RaceScreen::PauseRace(bool pause) {

@@ -15,7 +15,8 @@ protected:
 
     static constexpr float kQuickFade = 0.1f;
 
-    /// Both run in real time, because the race is usually paused. A panel that fades out takes no more input.
+    /// Both fade in real time, because the race is usually paused. A panel that fades out takes no more input, and is
+    /// put away after the same time of game time.
     static void EnableGOwithAlphaTransition(ui::Widget& panel, float seconds);
     static void DisableGOwithAlphaTransition(ui::Widget& panel, float seconds);
 

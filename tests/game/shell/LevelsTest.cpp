@@ -1,5 +1,7 @@
 #include <array>
 
+#include "game/menus/race/CheckPointStatistics.h"
+#include "game/menus/race/RaceScreen.h"
 #include "tests/game/shell/GameStateTest.h"
 
 namespace wb::game {
@@ -21,6 +23,21 @@ TEST_F(Levels, ShippedCheckPointsGetHarderAndCanBeWonOnTheFirstJetSki) {
         EXPECT_GE(level["TimeTaken"].ToInt(), level["TimeHigh"].ToInt());
         lastPace = pace;
     }
+}
+
+// Minutes and seconds are plain in the list of levels; the clock of a running level pads both.
+TEST_F(Levels, TheLevelListTellsTheBestRunTheGoalOrThatALevelIsLocked) {
+    StoreEdited("CheckPointSystem2.txt", [](SaveTable& table) {
+        SaveTable& first = TableAt(table.At("CheckPoints").AsList(), 0);
+        first.Set("Stars", 3);
+        first.Set("TimeTaken", 65.7f);
+        table.Set("UnlockedLevel", 3);
+    });
+    EXPECT_EQ(CheckPointStatistics::Describe(0), "Completed in 1:5 min and earned 3 stars");
+    EXPECT_EQ(CheckPointStatistics::Describe(1), "Reach 650m in 0:49 min");
+    EXPECT_EQ(CheckPointStatistics::Describe(3), "Reach 950m in 1:6 min");
+    EXPECT_EQ(CheckPointStatistics::Describe(4), "locked");
+    EXPECT_EQ(FormatMinutes(605), "10:05");
 }
 
 TEST_F(Levels, MultiplierKeyCoversTheLevelsUpToItself) {

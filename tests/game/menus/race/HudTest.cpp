@@ -37,6 +37,22 @@ TEST_F(Hud, AnnouncesFiveHundredMetresAndThenEveryThousand) {
     EXPECT_EQ(Find<ui::Label>("PlayUIHandler/coins").Text(), "00000042");
 }
 
+// A milestone's window is [target, target + 50); the target moves on only past 500 m, and then by 1000.
+TEST_F(Hud, AMilestoneShowsWithinItsWindowAndMovesOnOnlyPastItsMark) {
+    StartOnOpenWater();
+    Race().PauseGame(true);
+    auto& banner = Find<ui::Label>("objectiveText");
+    const std::pair<float, const char*> steps[] = {
+        {499.9f, ""},     {500, "500 M"}, {520, "500 M"},      {560, ""},  {1000, "1000 M"},
+        {1020, "1000 M"}, {1500, ""},     {2049.9f, "2000 M"}, {2060, ""}, {3000, "3000 M"}};
+    for (const auto& [metres, shown] : steps) {
+        banner.SetText("");
+        State().Notify(ControlSystemNotificationType::kCSNScoreUpdate,
+                       {{"SessionDistance", metres}, {"SessionCoins", 0}});
+        EXPECT_EQ(banner.Text(), shown) << metres;
+    }
+}
+
 TEST_F(Hud, SpaceFiresTheNitroWhichThenHasToRefill) {
     StartOnOpenWater();
     const ui::Widget& button = Find("nitro");

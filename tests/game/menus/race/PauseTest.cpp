@@ -101,6 +101,22 @@ TEST_F(Pause, ACheckPointRestartBringsThePedalsAndReadOutsBackWithTheCountdown) 
     EXPECT_TRUE(IsShown("accelerate") && IsShown("CheckPointUIHandler/time"));
 }
 
+// The panel fades in real time but goes only after as long again of race time, so the pedals wait for the race.
+TEST_F(Pause, TheCheckPointPedalsComeBackOnlyOnceTheRaceRunsAgain) {
+    StartOnOpenWater(game::GameMode::kGameModeCheckPoint);
+    Back();
+    Tap("resume");
+    RunFor(1);
+    EXPECT_TRUE(Race().IsGamePaused());
+    EXPECT_FALSE(IsShown("pauseMenu"));
+    EXPECT_FALSE(IsShown("accelerate"));
+    ASSERT_TRUE(RunUntil([] { return !Race().IsGamePaused(); }, 3));
+    RunFor(0.2);
+    EXPECT_FALSE(IsShown("accelerate"));
+    RunFor(0.3);
+    EXPECT_TRUE(IsShown("accelerate"));
+}
+
 TEST_F(Pause, AContestEndsNineSecondsIntoAPauseUnlessItIsResumed) {
     EnterContestMode();
     StartOnOpenWater();
