@@ -178,6 +178,8 @@ Routine UpgradePage::ChangeBoat(int step) {
     GetView().Item("loading").Show();
     co_await WaitSeconds(kChangeSeconds);
     ShowBoat(index);
+    // Browsing tells what the stored status says of the jet ski now shown.
+    ShowEquipped(prefs::GetInt(EquippedKey(index)) == 1);
 }
 
 void UpgradePage::ShowBoat(int index) {

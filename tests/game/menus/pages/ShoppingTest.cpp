@@ -228,6 +228,12 @@ TEST_F(Shopping, TheGaragesCellsTellTheNextLevelButSellNothing) {
     Follow("UpgradePage/right");
     EXPECT_FALSE(IsShown("UpgradePage/buy"));
     EXPECT_TRUE(IsShown("UpgradePage/equip"));
+
+    // A jet ski browsed to shows the mark its stored status gives it.
+    storage::prefs::SetInt("EquippedStatus2", 1);
+    Follow("UpgradePage/right");
+    EXPECT_TRUE(IsShown("UpgradePage/equipped"));
+    EXPECT_FALSE(IsShown("UpgradePage/equip"));
 }
 
 TEST_F(Shopping, EquippingDuringAChangeOfJetSkiKeepsThePlayerInTheGarage) {
