@@ -178,6 +178,12 @@ TEST_F(Shopping, TheStoreStepsItsListBy160AndHidesUpPast310) {
         EXPECT_EQ(IsShown("StorePage/down"), isDownShown) << scrolled;
     }
     EXPECT_EQ(ClippedTexts(), std::vector<std::string>{});
+
+    // Entered with neither list chosen, the store leaves the lists where they stood.
+    Follow("StorePage/up");
+    GoBack();
+    Open(MS_STORE_PAGE);
+    EXPECT_EQ(list.Scrolled().y, 160);
 }
 
 TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
