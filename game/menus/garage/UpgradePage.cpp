@@ -134,7 +134,7 @@ void UpgradePage::OnEnter() {
     m_onclickbackbutton = false;
     tweenPos_Camera.PlayForward();
     DisableUpgradeValue();
-    ShowBoat(ControlSystem::SharedInstance().JetskiIndex());
+    ShowBoat(ControlSystem::SharedInstance().JetskiIndex(), true);
 }
 
 void UpgradePage::OnExit() {
@@ -177,10 +177,10 @@ Routine UpgradePage::ChangeBoat(int step) {
     m_boats->ShowOnly(Showroom::kNone);
     GetView().Item("loading").Show();
     co_await WaitSeconds(kChangeSeconds);
-    ShowBoat(index);
+    ShowBoat(index, prefs::GetInt(EquippedKey(index)) == 1);
 }
 
-void UpgradePage::ShowBoat(int index) {
+void UpgradePage::ShowBoat(int index, bool isEquipped) {
     const ControlSystem& game = ControlSystem::SharedInstance();
     const ui::View view = GetView();
     activeboat = index;
@@ -191,7 +191,7 @@ void UpgradePage::ShowBoat(int index) {
     view.Item("right").SetVisible(index < kJetSkiCount - 1);
     view.Label("name").SetText(game.GetStoreItemProperties(eStoreItemType::JetSkis, index)["name"].ToText());
     view.Label("number").SetText(text::Format("JET SKI {0} OF {1}", index + 1, kJetSkiCount));
-    ShowEquipped(index == game.JetskiIndex());
+    ShowEquipped(isEquipped);
     UpdateUpgradePage();
     DisableUpgradeValueOnFullLength();
 }

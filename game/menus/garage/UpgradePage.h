@@ -64,7 +64,8 @@ private:
     bool IsBusy() const;
     void CheckSwipe();
     Routine ChangeBoat(int step);
-    void ShowBoat(int index);
+    /// The one entered with is the selected jet ski; one browsed to is marked as its stored status says.
+    void ShowBoat(int index, bool isEquipped);
     void ShowEquipped(bool isEquipped);
     void UpdateUpgradePage();
     void DisableUpgradeValue();

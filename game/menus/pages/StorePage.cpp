@@ -89,11 +89,12 @@ void StorePage::OnEnter() {
 }
 
 void StorePage::OnEnterComplete() {
-    m_panelCoin->ScrollToTop();
-    m_panelGems->ScrollToTop();
-    m_buttonDown->Hide();
-    m_panel = m_panelGems->IsVisible() ? m_panelGems : m_panelCoin->IsVisible() ? m_panelCoin : nullptr;
-    if (m_panel) {
+    // With neither panel chosen the lists and their steps are left as they were.
+    if (m_panelGems->IsVisible() || m_panelCoin->IsVisible()) {
+        m_panelCoin->ScrollToTop();
+        m_panelGems->ScrollToTop();
+        m_buttonDown->Hide();
+        m_panel = m_panelGems->IsVisible() ? m_panelGems : m_panelCoin;
         m_totalelement = 1;
         m_initialposY = m_panel->Scrolled().y;
     }

@@ -178,6 +178,12 @@ TEST_F(Shopping, TheStoreStepsItsListBy160AndHidesUpPast310) {
         EXPECT_EQ(IsShown("StorePage/down"), isDownShown) << scrolled;
     }
     EXPECT_EQ(ClippedTexts(), std::vector<std::string>{});
+
+    // Entered with neither list chosen, the store leaves the lists where they stood.
+    Follow("StorePage/up");
+    GoBack();
+    Open(MS_STORE_PAGE);
+    EXPECT_EQ(list.Scrolled().y, 160);
 }
 
 TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
@@ -228,6 +234,12 @@ TEST_F(Shopping, TheGaragesCellsTellTheNextLevelButSellNothing) {
     Follow("UpgradePage/right");
     EXPECT_FALSE(IsShown("UpgradePage/buy"));
     EXPECT_TRUE(IsShown("UpgradePage/equip"));
+
+    // A jet ski browsed to shows the mark its stored status gives it.
+    storage::prefs::SetInt("EquippedStatus2", 1);
+    Follow("UpgradePage/right");
+    EXPECT_TRUE(IsShown("UpgradePage/equipped"));
+    EXPECT_FALSE(IsShown("UpgradePage/equip"));
 }
 
 TEST_F(Shopping, EquippingDuringAChangeOfJetSkiKeepsThePlayerInTheGarage) {
