@@ -64,7 +64,7 @@ void CJS_CollisionHandler::OnContactEnded(const physics::Contact& contact) {
 }
 
 void CJS_CollisionHandler::HitObstacle(Object& colliderObject) {
-    Owner().GetInChildren<CJS_NearMissDetector>()->CancelNearMiss();
+    for (CJS_NearMissDetector* detector : Owner().AllInChildren<CJS_NearMissDetector>()) detector->CancelNearMiss();
     if (TakeDamageOnce(colliderObject)) JetSki::OnCollisionWithObstacle.Raise();
     AlertPolice();
 }

@@ -1,7 +1,9 @@
 #include "engine/audio/Source.h"
 #include "engine/storage/Preferences.h"
 #include "game/race/camera/CBoatFollow.h"
+#include "game/race/jetski/CJS_SideWallSlider.h"
 #include "game/race/jetski/CJS_SteeringHandler.h"
+#include "game/shell/save/SaveValue.h"
 #include "tests/support/race/RaceTest.h"
 
 namespace wb::game {
@@ -239,6 +241,43 @@ TEST_F(Handling, TheEngineRevsThroughItsGearsAndIsSilentInAPause) {
     EXPECT_EQ(Race().GetSessionTime(), time);
     Race().PauseGame(false);
     EXPECT_TRUE(engine.IsPlaying() && !engine.IsMuted());
+}
+
+TEST_F(Handling, NitroLaunchesASlowSkiAlongItsHeadingAtABoostFixedWhenItStarts) {
+    StartOnOpenWater();
+    Ski().SetTopSpeed(150);
+    RunFor(3);
+    EXPECT_NEAR(Speed(), 42, 0.2) << "150 km/h times 0.28";
+
+    const float boosted = 42 * (1 + State().GetNitroBoostFactor());
+    Ski().Rigidbody().SetVelocity(Ski().Trans().Right() * 5.0f);
+    Ski().ApplyNitroBoost();
+    Frame();
+    EXPECT_NEAR(Speed(), boosted, 0.2);
+    EXPECT_GT(glm::dot(Normalized(Ski().Rigidbody().Velocity()), Ski().Trans().Forward()), 0.999);
+
+    Ski().SetTopSpeed(200);
+    Frames(3);
+    EXPECT_NEAR(Speed(), boosted, 0.2);
+}
+
+TEST_F(Handling, AWallIsKeptAMetreAndFiveAwayAndEachChangeOfItsZoneIsToldExceptOnACheckPointRun) {
+    struct : Tracked {
+    } listener;
+    for (const GameMode mode : {GameMode::kGameModeEndless, GameMode::kGameModeCheckPoint}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        StartOnOpenWater(mode);
+        std::vector<bool> told;
+        CJS_SideWallSlider::OnNearSideWallToggle.Add(
+            &listener, [&](const SaveTable& info) { told.push_back(info["IsNearSideWall"].AsBool()); });
+        SendOff(kRightWallX + 0.8f, 0);
+        Frames(2);
+        const bool slides = mode != GameMode::kGameModeCheckPoint;
+        EXPECT_NEAR(Position().x - kRightWallX, slides ? 1.05 : 0.8, 0.01);
+        const std::vector<bool> expected = slides ? std::vector{true, false} : std::vector<bool>{};
+        EXPECT_EQ(told, expected) << "put back beyond the probe's reach, so out of the zone";
+        CJS_SideWallSlider::OnNearSideWallToggle.RemoveAll(&listener);
+    }
 }
 
 }  // namespace
