@@ -87,14 +87,26 @@ ui::Picture ImageDownloader::GetCachedImageDetail(const std::string& inPath, con
 
 int ImageDownloader::GetImageEntryForExistingList(const std::string& inPath, const std::string& inHash) {
     auto& entries = mAvailableImageDetails;
+    const auto satisfies = [&](const ImageDownloadDetail& each) { return Satisfies(each.mImageCache, inPath, inHash); };
+    const auto first = std::ranges::find_if(entries, satisfies);
+    if (first == entries.end()) {
+        entries.push_back({.mImageCache = {inPath, inHash}});
+        return static_cast<int>(entries.size() - 1);
+    }
+
+    // Among every entry of the path: the first whose version is no number, else the largest number (the earlier
+    // on a tie). Versions at or below the floor are never chosen; then the first that satisfies serves.
+    constexpr std::int64_t kLowestVersion = -10000;
     std::optional<std::size_t> best;
+    std::int64_t bestVersion = kLowestVersion;
     for (std::size_t slot = 0; slot < entries.size(); ++slot) {
         const SaveImageDetail& held = entries[slot].mImageCache;
-        if (!Satisfies(held, inPath, inHash)) continue;
-        if (!best || IsNewer(held.mHash, entries[*best].mImageCache.mHash)) best = slot;
+        if (held.mPath != inPath) continue;
+        const auto version = VersionNumber(held.mHash);
+        if (!version) return static_cast<int>(slot);
+        if (*version > bestVersion) best = slot, bestVersion = *version;
     }
-    if (!best) entries.push_back({.mImageCache = {inPath, inHash}});
-    return static_cast<int>(best.value_or(entries.size() - 1));
+    return static_cast<int>(best.value_or(static_cast<std::size_t>(first - entries.begin())));
 }
 
 ImageDownloadHandler& ImageDownloader::GetAvailableDownloadHandler() {

@@ -36,7 +36,7 @@ private:
 
     ui::Picture GetCachedImageDetail(const std::string& inPath, const std::string& inHash);
 
-    /// The slot of the newest version that satisfies the request, made if there is none.
+    /// The slot of the entry that serves the request when some entry satisfies it, else of a new one.
     int GetImageEntryForExistingList(const std::string& inPath, const std::string& inHash);
     ImageDownloadHandler& GetAvailableDownloadHandler();
     ImageDownloadHandler& CreateImageDownloadHandler(std::size_t inId);

@@ -54,6 +54,16 @@ TEST_F(Images, RequestsShareOneTransferUnlessTheyNeedANewerVersion) {
     EXPECT_TRUE(Manager().Images().CachedLocalImages().empty());
 }
 
+TEST_F(Images, AnEntryWhoseVersionIsNoNumberServesEveryRequestForItsAddress) {
+    Ask("/face", "7");
+    Frames(3);
+    Ask("/face", "abc");
+    Ask("/face", "5");  // held as "7", yet served by the transfer of "abc"
+    Frames(3);
+    EXPECT_THAT(answers, ElementsAre("7", "abc", "abc"));
+    EXPECT_EQ(transfers, 2);
+}
+
 TEST_F(Images, ACachedPictureOutlastsTheRunAndADamagedOneIsFetchedAgain) {
     Ask("/face", "7", true);
     Frames(3);

@@ -32,6 +32,10 @@ struct Witness : Tracked, IMirvoSDKEventObserver {
     void OnAPIRequestFailed(const std::string& account, int message, std::int64_t code, const std::string&) override {
         heard.push_back(fmt::format("{} {} {}", account, message, code));
     }
+    void OnFeedBackGiven(const std::string&, bool liked, const std::string&) override {
+        heard.push_back(liked ? "liked" : "not liked");
+    }
+    void OnNotNowClicked(const std::string&) override { heard.push_back("not now"); }
 
     std::vector<std::string> heard;
 };
@@ -382,6 +386,20 @@ TEST_F(Dialogs, FeedbackNeedsARatingAndReachesTheServer) {
     Settle();
     EXPECT_THAT(json::Write(LastBody(ServerMessageType::eReviewGame)),
                 testing::AllOf(HasSubstr("More ramps"), HasSubstr("true")));
+}
+
+TEST_F(Dialogs, FeedbackReportsOneOutcomeAndTheFirstChoiceIsNotLiked) {
+    const auto witness = std::make_shared<Witness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    const std::function<void()> leave[] = {[this] { Back(); }, [this] { Tap("FeedBackUI/notNow"); },
+                                           [this] { Tap("FeedBackUI/bad"), Tap("FeedBackUI/submit"); },
+                                           [this] { Tap("FeedBackUI/good"), Tap("FeedBackUI/submit"); }};
+    for (const auto& how : leave) {
+        Show(eFeedBack, FeedBackGameDetails{"Wake Blitz"});
+        how();
+        EXPECT_TRUE(IsBackAtOpener());
+    }
+    EXPECT_THAT(witness->heard, testing::ElementsAre("not now", "not now", "not liked", "liked"));
 }
 
 TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
