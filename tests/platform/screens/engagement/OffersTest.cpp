@@ -72,6 +72,29 @@ TEST_F(Offers, ThePromotionOpensTheStoreAndStays) {
     EXPECT_EQ(storage::prefs::GetInt("dontpromo", 1), 0);
 }
 
+// The panel comes up from a screen's height below and goes back there, on whole units at every frame.
+TEST_F(Offers, ThePromotionSlidesOnWholeUnits) {
+    SignIn();
+    Host().SetSDKVisibleStatus(true);
+    Host().DisplayUI(UserinterfaceType::ePromoUI, PromoUIData{"Nice race", "More games"});
+    const auto& panel = Find<ui::Widget>("PromoUI/panel");
+    const float below = -Host().MainSDKRect().y;
+    EXPECT_EQ(panel.Offset().y, below);
+    const auto slide = [&](float inTo) {
+        std::vector<float> heights;
+        for (int frame = 0; frame < 40; ++frame) {
+            Frames(1);
+            heights.push_back(panel.Offset().y);
+        }
+        EXPECT_EQ(heights.back(), inTo);
+        EXPECT_TRUE(std::ranges::any_of(heights, [&](float y) { return y != below && y != 0; }));
+        for (const float y : heights) EXPECT_EQ(y, std::round(y));
+    };
+    slide(0);
+    Tap("close");
+    slide(below);
+}
+
 TEST_F(Offers, EveryScreenOpensAndClosesWithoutPayloadWalletOrProfile) {
     using enum UserinterfaceType;
     for (const auto type : {eTasksUI, eRewardUI, eReferAndEarnUI, eYoutuberSpecailCodeUI, ePromoUI, eSpecialOfferUI}) {
