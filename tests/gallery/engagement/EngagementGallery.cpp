@@ -36,8 +36,9 @@ TEST_F(EngagementGallery, Tasks) {
     // The most rewards that the pop-up shows, with the widest amounts that the platform hands out.
     ShootBoth("RewardsEarnedUI-four", [&] {
         Show(eRewardUI, RewardUIData{.mID = 3,
-                                     .mLocalizedHeader = GetLocalizedString("quest_reward_header"),
-                                     .mLocalizedBtnText = GetLocalizedString("claim"),
+                                     .mLocalizedHeader = GetLocalizedString("first_install_header"),
+                                     .mLocalizedDescription = GetLocalizedString("first_install_reward_desc"),
+                                     .mLocalizedBtnText = GetLocalizedString("ok"),
                                      .mRewards = {{VirtualCurrency::eRallToken, 12500, "Tokens"},
                                                   {VirtualCurrency::eCash, 1999.5, "Cash"},
                                                   {VirtualCurrency::eGoldTicket, 10, "Tickets"},
