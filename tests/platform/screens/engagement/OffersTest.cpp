@@ -8,6 +8,62 @@ namespace wb::platform {
 namespace {
 
 using Offers = test::PlatformTest;
+using enum UserinterfaceType;
+
+/// Lies under the rewards pop-up and keeps what it closes with.
+class RewardOpener : public SDKUserInterface {
+public:
+    RewardOpener() : SDKUserInterface(eTokenConversion) {}
+
+    Payload result;
+
+private:
+    std::string ViewName() const override { return "AboutTicketUI"; }
+    void OnInitialize(UserinterfaceType, const Payload&) override {}
+    void OnOverlayUIClosed(UserinterfaceType, const Payload& inData) override { result = inData; }
+};
+
+WB_REGISTER_COMPONENT(RewardOpener);
+
+struct BonusWitness : Tracked, IMirvoSDKEventObserver {
+    void OnClaimInstallBonus() override { ++claims; }
+
+    int claims = 0;
+};
+
+// The opener learns whether the reward was claimed; the bus hears of every claim but one of the occasion that wants
+// no result.
+TEST_F(Offers, TheRewardsPopUpTellsItsOpenerWhetherItWasClaimed) {
+    SignIn();
+    const auto witness = std::make_shared<BonusWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    Stack().Registry().m_PredefinedUIs["eTokenConversion"] = "RewardOpener";
+    const struct {
+        int id;
+        const char* how;
+        std::optional<bool> claimed;
+        int claims;
+    } cases[] = {{1, "claim", true, 1},
+                 {1, "close", false, 0},
+                 {2, "back", false, 0},
+                 {60, "claim", std::nullopt, 0},
+                 {60, "close", std::nullopt, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.id, each.how));
+        Show(eTokenConversion);
+        Show(eRewardUI, RewardUIData{.mID = each.id, .mLocalizedHeader = "Well done"});
+        witness->claims = 0;
+        std::string_view(each.how) == "back" ? Back() : Tap(fmt::format("RewardsEarnedUI/{}", each.how));
+        Rest();
+        ASSERT_EQ(Top(), eTokenConversion);
+        const Payload& result = dynamic_cast<RewardOpener&>(*Stack().Find(eTokenConversion)).result;
+        const auto* feedback = result.As<RewardEarnedFeedback>();
+        EXPECT_EQ(feedback ? std::optional(feedback->IsClaimed()) : std::nullopt, each.claimed);
+        EXPECT_EQ(feedback ? feedback->ID() : each.id, each.id);
+        EXPECT_EQ(witness->claims, each.claims);
+        Stack().LeavePlatform();
+    }
+}
 
 TEST_F(Offers, ASpecialOfferShowsItsRewardsOnlyOnce) {
     SignIn();
