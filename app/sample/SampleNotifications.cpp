@@ -22,7 +22,7 @@ SampleLocalNotificationScheduler::SampleLocalNotificationScheduler() {
 void SampleLocalNotificationScheduler::ScheduleNotification(const platform::LocalNotificationInfo& inNotification) {
     const std::int64_t seconds = inNotification.SecondsAfterToTrigger();
     for (const std::string& detail : {inNotification.mTitle, inNotification.mDescription, std::to_string(seconds)})
-        log::Debug("Setting notification After Seconds {}", detail);
+        log::Info("Setting notification After Seconds {}", detail);
     Plugin().ScheduleNotification({.mSmallIconName = "notify_small",
                                    .mTitle = inNotification.mTitle,
                                    .mContent = inNotification.mDescription,

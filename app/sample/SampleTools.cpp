@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Format.h"
 #include "platform/client/features/social/ChatClient.h"
 #include "platform/client/features/wallet/CouponRecords.h"
 #include "platform/device/CheckoutRecords.h"
@@ -89,7 +90,7 @@ void SampleTools::Bind(ui::View& view) {
 void SampleTools::OnFrame() {
     using input::Key, input::WasPressed;
     if (Host().IsSDKUIVisible()) return;
-    if (WasPressed(Key::I)) log::Info("stat {}", Host().CanShowNewTag("com.Velquin.mirvo_pinvale"));
+    if (WasPressed(Key::I)) log::Info("stat {}", text::ToString(Host().CanShowNewTag("com.Velquin.mirvo_pinvale")));
     if (WasPressed(Key::Left)) TestImageDownload("a", ImageLink);  // the key A
     if (WasPressed(Key::M)) DumpBytes();
     if (WasPressed(Key::S)) OnSelectMyCoupons();
@@ -97,14 +98,14 @@ void SampleTools::OnFrame() {
 
 void SampleTools::OnScrollValChange(float inVertical) {
     const float scrolled = Clamp01(1 - inVertical);
-    log::Debug("{}", scrolled);
+    log::Info("{}", text::ToString(scrolled));
     TestPanel->SetOffset({0, std::min(800 * scrolled, 300.f)});
 }
 
 void SampleTools::TestImageDownload(const std::string& inHash, const std::string& inAddress) {
     const auto show = [this](const platform::ImageDownloadResponse& inResponse) {
-        log::Warning("status {}", inResponse.Status());
-        log::Warning("status {}", static_cast<bool>(inResponse.Texture()));
+        log::Warning("status {}", text::ToString(inResponse.Status()));
+        log::Warning("status {}", text::ToString(static_cast<bool>(inResponse.Texture())));
         if (inResponse.Texture()) mImageSprite->SetPicture(inResponse.Texture());
     };
     Host().StartImageDownload(inAddress, {}, Guard(this, show), true, inHash);

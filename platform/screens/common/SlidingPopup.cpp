@@ -1,5 +1,7 @@
 #include "platform/screens/common/SlidingPopup.h"
 
+#include <cmath>
+
 #include "engine/ui/Tweens.h"
 #include "platform/ui/Screen.h"
 
@@ -8,8 +10,20 @@ namespace {
 
 constexpr float kSlideSeconds = 0.5f;
 
-Vec2 BelowTheScreen() {
-    return {0, -Host().MainSDKRect().y};
+float BelowTheScreen() {
+    return -Host().MainSDKRect().y;
+}
+
+/// Moves the panel up or down only, on whole units all the way, so that its text stays sharp while it slides.
+tween::Tween Slide(ui::Widget& inPanel, float inToY) {
+    Object& panel = inPanel.Owner();
+    const auto get = [&panel] { return panel.LocalPosition().y; };
+    const auto set = [&panel](float y) {
+        Vec3 position = panel.LocalPosition();
+        position.y = std::round(y);
+        panel.SetLocalPosition(position);
+    };
+    return tween::To(panel, get, set, inToY, kSlideSeconds);
 }
 
 }  // namespace
@@ -24,16 +38,14 @@ void SlidingPopup::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
     // A slide-out that is still running would hide it again.
     ui::KillTweens(MainPanel());
     GetCanvas().SetTakesInput(true);
-    MainPanel().SetOffset(BelowTheScreen());
-    ui::Move(MainPanel(), {}, kSlideSeconds)
-        .With(tween::Ease::OutQuint)
-        .OnComplete(std::move(inDisplayCompleteCallback));
+    MainPanel().SetOffset({0, BelowTheScreen()});
+    Slide(MainPanel(), 0).With(tween::Ease::OutQuint).OnComplete(std::move(inDisplayCompleteCallback));
 }
 
 void SlidingPopup::OnHide() {
     ui::KillTweens(MainPanel());
     GetCanvas().SetTakesInput(false);
-    ui::Move(MainPanel(), BelowTheScreen(), kSlideSeconds).With(tween::Ease::InQuint).Unscaled().OnComplete([this] {
+    Slide(MainPanel(), BelowTheScreen()).With(tween::Ease::InQuint).Unscaled().OnComplete([this] {
         SDKUserInterface::OnHide();
     });
 }

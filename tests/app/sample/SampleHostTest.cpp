@@ -116,6 +116,9 @@ TEST_F(SampleHost, EveryToolComesBackToTheMenu) {
     Key(input::Key::I);
     Rest();
     EXPECT_EQ(Find<ui::Image>("tools/picture").GetPicture().Name(), "");
+    // Flags are logged in words, as the platform writes them.
+    for (const char* line : {"status ", "stat "})
+        EXPECT_TRUE(Logged(line + std::string("True")) || Logged(line + std::string("False"))) << line;
     Scroll("scrollTest", 20);
     RunFor(1);
     EXPECT_EQ(Find("testPanel").Offset().y, 300);

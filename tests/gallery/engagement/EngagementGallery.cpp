@@ -3,6 +3,7 @@
 #include "platform/client/features/wallet/ReferralClient.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 #include "platform/ui/payloads/MenuPayloads.h"
+#include "platform/ui/payloads/RewardPayloads.h"
 #include "tests/support/platform/PlatformTest.h"
 
 namespace wb::platform {
@@ -31,6 +32,17 @@ TEST_F(EngagementGallery, Tasks) {
     ShootBoth("RewardsEarnedUI", [&] {
         Show(eTasksUI);
         Tap(IsShown("claimTokens") ? "claimTokens" : "TaskScrollItem[1]/claim");
+    });
+    // The most rewards that the pop-up shows, with the widest amounts that the platform hands out.
+    ShootBoth("RewardsEarnedUI-four", [&] {
+        Show(eRewardUI, RewardUIData{.mID = 3,
+                                     .mLocalizedHeader = GetLocalizedString("first_install_header"),
+                                     .mLocalizedDescription = GetLocalizedString("first_install_reward_desc"),
+                                     .mLocalizedBtnText = GetLocalizedString("ok"),
+                                     .mRewards = {{VirtualCurrency::eRallToken, 12500, "Tokens"},
+                                                  {VirtualCurrency::eCash, 1999.5, "Cash"},
+                                                  {VirtualCurrency::eGoldTicket, 10, "Tickets"},
+                                                  {VirtualCurrency::eCoupons, 2, "Coupons"}}});
     });
     ShootBoth("TasksUI-waiting", [&] {
         Show(eTasksUI);

@@ -8,6 +8,62 @@ namespace wb::platform {
 namespace {
 
 using Offers = test::PlatformTest;
+using enum UserinterfaceType;
+
+/// Lies under the rewards pop-up and keeps what it closes with.
+class RewardOpener : public SDKUserInterface {
+public:
+    RewardOpener() : SDKUserInterface(eTokenConversion) {}
+
+    Payload result;
+
+private:
+    std::string ViewName() const override { return "AboutTicketUI"; }
+    void OnInitialize(UserinterfaceType, const Payload&) override {}
+    void OnOverlayUIClosed(UserinterfaceType, const Payload& inData) override { result = inData; }
+};
+
+WB_REGISTER_COMPONENT(RewardOpener);
+
+struct BonusWitness : Tracked, IMirvoSDKEventObserver {
+    void OnClaimInstallBonus() override { ++claims; }
+
+    int claims = 0;
+};
+
+// The opener learns whether the reward was claimed; the bus hears of every claim but one of the occasion that wants
+// no result.
+TEST_F(Offers, TheRewardsPopUpTellsItsOpenerWhetherItWasClaimed) {
+    SignIn();
+    const auto witness = std::make_shared<BonusWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    Stack().Registry().m_PredefinedUIs["eTokenConversion"] = "RewardOpener";
+    const struct {
+        int id;
+        const char* how;
+        std::optional<bool> claimed;
+        int claims;
+    } cases[] = {{1, "claim", true, 1},
+                 {1, "close", false, 0},
+                 {2, "back", false, 0},
+                 {60, "claim", std::nullopt, 0},
+                 {60, "close", std::nullopt, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.id, each.how));
+        Show(eTokenConversion);
+        Show(eRewardUI, RewardUIData{.mID = each.id, .mLocalizedHeader = "Well done"});
+        witness->claims = 0;
+        std::string_view(each.how) == "back" ? Back() : Tap(fmt::format("RewardsEarnedUI/{}", each.how));
+        Rest();
+        ASSERT_EQ(Top(), eTokenConversion);
+        const Payload& result = dynamic_cast<RewardOpener&>(*Stack().Find(eTokenConversion)).result;
+        const auto* feedback = result.As<RewardEarnedFeedback>();
+        EXPECT_EQ(feedback ? std::optional(feedback->IsClaimed()) : std::nullopt, each.claimed);
+        EXPECT_EQ(feedback ? feedback->ID() : each.id, each.id);
+        EXPECT_EQ(witness->claims, each.claims);
+        Stack().LeavePlatform();
+    }
+}
 
 TEST_F(Offers, ASpecialOfferShowsItsRewardsOnlyOnce) {
     SignIn();
@@ -70,6 +126,29 @@ TEST_F(Offers, ThePromotionOpensTheStoreAndStays) {
     Rest();
     EXPECT_FALSE(IsShown("PromoUI"));
     EXPECT_EQ(storage::prefs::GetInt("dontpromo", 1), 0);
+}
+
+// The panel comes up from a screen's height below and goes back there, on whole units at every frame.
+TEST_F(Offers, ThePromotionSlidesOnWholeUnits) {
+    SignIn();
+    Host().SetSDKVisibleStatus(true);
+    Host().DisplayUI(UserinterfaceType::ePromoUI, PromoUIData{"Nice race", "More games"});
+    const auto& panel = Find<ui::Widget>("PromoUI/panel");
+    const float below = -Host().MainSDKRect().y;
+    EXPECT_EQ(panel.Offset().y, below);
+    const auto slide = [&](float inTo) {
+        std::vector<float> heights;
+        for (int frame = 0; frame < 40; ++frame) {
+            Frames(1);
+            heights.push_back(panel.Offset().y);
+        }
+        EXPECT_EQ(heights.back(), inTo);
+        EXPECT_TRUE(std::ranges::any_of(heights, [&](float y) { return y != below && y != 0; }));
+        for (const float y : heights) EXPECT_EQ(y, std::round(y));
+    };
+    slide(0);
+    Tap("close");
+    slide(below);
 }
 
 TEST_F(Offers, EveryScreenOpensAndClosesWithoutPayloadWalletOrProfile) {
