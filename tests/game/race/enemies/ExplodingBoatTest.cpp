@@ -27,5 +27,30 @@ TEST_F(ExplodingBoat, GoesOffNearTheRiderAndComesBackWholeAtItsNextPlace) {
     EXPECT_TRUE(IsWhole(boat));
 }
 
+TEST_F(ExplodingBoat, GoesOffWithinFourAndAHalfMetresUnlessTheRiderIsOnNitro) {
+    StartOnOpenWater();
+    const auto distance = [](const Object& boat) { return glm::distance(Position(), boat.Position()); };
+    for (const float right : {4.3f, 4.7f}) {
+        SCOPED_TRACE(right);
+        SendOff(kMiddleLaneX, 0);
+        Object& boat = PlaceAhead("ExplosiveBoat", 30, right);
+        ASSERT_TRUE(RunUntil([&] { return Position().z < boat.Position().z - 6; }, 4));
+        EXPECT_EQ(IsWhole(boat), right > 4.5f);
+    }
+
+    SendOff(kMiddleLaneX, 0);
+    Ski().ApplyNitroBoost();
+    Object& passed = PlaceAhead("ExplosiveBoat", 30, 2);
+    ASSERT_TRUE(RunUntil([&] { return Position().z < passed.Position().z - 6; }, 4));
+    EXPECT_TRUE(IsWhole(passed)) << "nitro carries the rider past it";
+
+    Object& boat = PlaceAhead("ExplosiveBoat", 30, 2);
+    ASSERT_TRUE(RunUntil([&] { return distance(boat) < 3.5f; }, 4));
+    EXPECT_TRUE(IsWhole(boat));
+    Ski().CeaseNitroBoost();
+    Frame();
+    EXPECT_FALSE(IsWhole(boat)) << "the boost ended within reach";
+}
+
 }  // namespace
 }  // namespace wb::game
