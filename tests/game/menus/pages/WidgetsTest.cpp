@@ -161,5 +161,29 @@ TEST_F(Widgets, TheSimplerObjectivesPageDrawsItsTextsByItsLevel) {
     EXPECT_EQ(TextOf("objective3"), "Collect X coins in a ride 2");
 }
 
+TEST_F(Widgets, AtLevelThreeTheSimplerObjectivesPageDrawsBothKindsFromOneCounter) {
+    Template::Define("Scenes/Goals", R"({"children": [
+        {"template": "Prefabs/Audio/MenuAudio"},
+        {"name": "MainStrip", "components": [{"type": "MainStrip", "m_scaleSpeed": 1000}]},
+        {"name": "Goals", "components": [{"type": "objectiveTest", "m_level": 3}]},
+        {"name": "MenuController", "components": [{"type": "MenuController"}]}]})");
+    Scenes::Load("Goals");
+    Frames(3);
+    Open(MS_OBJECTIVE_PAGE);
+    EXPECT_EQ(TextOf("objective3"), "Use Nitro X times 7 ");
+    // The counter stands at 2: the first hard draw is the first hard text, already shown.
+    Tap("objective3");
+    EXPECT_EQ(TextOf("objective3"), "Use Nitro X times 7 ");
+    Tap("objective3");
+    EXPECT_EQ(TextOf("objective3"), "Use SaveMe X times 8 ");
+    // From a hard text the easy draw goes round to the first; the first two labels then differ.
+    Tap("objective1");
+    EXPECT_EQ(TextOf("objective1"), "Cover X m distance 0");
+    Tap("objective2");
+    EXPECT_EQ(TextOf("objective2"), "Earn X score 1");
+    Tap("objective3");
+    EXPECT_EQ(TextOf("objective3"), "Use Nitro X times 7 ");
+}
+
 }  // namespace
 }  // namespace wb::game
