@@ -46,12 +46,20 @@ TEST_F(Widgets, ALongPressRepeatsUntilItIsLetGo) {
     std::vector<float> times;
     auto& press = Find("invite").Owner().Add<ButtonLongPress>();
     press.PointerLongPressEvent.Add(&press, [&](float time) { times.push_back(time); });
+    std::vector<std::string> printed;  // what reaches the console at its ordinary level
+    const log::Listener console([&](log::Level level, std::string_view line) {
+        if (level >= log::Level::Info) printed.emplace_back(line);
+    });
     Press("invite");
     RunFor(2.5);
     Release();
     RunFor(1);
     ASSERT_NEAR(times.size(), 16, 1);
     EXPECT_LT(times.front(), 0.05f);
+    ASSERT_EQ(printed.size(), times.size() + 2);
+    EXPECT_EQ(printed.front(), "OnClick");
+    EXPECT_TRUE(printed[1].starts_with("pointer press time : ")) << printed[1];
+    EXPECT_EQ(printed.back(), "pointer up ");
 }
 
 TEST_F(Widgets, TheWinnersBannerTurnsItsPagesAlsoAfterItWasHidden) {
