@@ -18,17 +18,17 @@ void ButtonLongPress::OnFrame() {
 
 void ButtonLongPress::OnPointerDown() {
     constexpr float kRepeatSeconds = 0.1f;
-    log::Debug("OnClick");
+    log::Info("OnClick");
     CallLater("ResetTime", holdTime - 0.01f, [this] { time = 0; });
     CallRepeating("LongPress", holdTime, kRepeatSeconds, [this] {
-        log::Debug("pointer press time : {}", time);
+        log::Info("pointer press time : {}", time);
         PointerLongPressEvent.Raise(time);
     });
 }
 
 void ButtonLongPress::OnPointerUp() {
     Stop();
-    log::Debug("pointer up ");
+    log::Info("pointer up ");
     PointerUpEvent.Raise();
 }
 

@@ -9,7 +9,7 @@ Card {
         VBox {
             spacing: 0
 
-            Heading { objectName: "title"; font.capitalization: Font.AllUppercase }
+            Heading { objectName: "title" }
             Caption { objectName: "remaining" }
         }
         Icon { objectName: "checkmark"; name: "check_circle"; size: 44; color: Theme.success }

@@ -95,10 +95,12 @@ void objectiveTest::OnEnter() {
     ShowText(2, HasHardObjective() ? kFirstHardText : 2);
 }
 
-// The third button draws from the easy texts only up to level 2, and from the hard ones at level 3.
+// The third button draws from the easy texts only up to level 2, and from the hard ones at level 3. One counter
+// serves both, so a hard draw after an easy one starts again at the first hard text.
 void objectiveTest::OnClickObjective(std::size_t slot) {
     if (slot == 2 && HasHardObjective()) {
-        return ShowText(slot, NextText(m_shownTexts[slot], kFirstHardText, std::ssize(kSampleTexts) - 1));
+        m_counteasylevel = NextText(m_counteasylevel, kFirstHardText, std::ssize(kSampleTexts) - 1);
+        return ShowText(slot, m_counteasylevel);
     }
     if (slot == 2 && m_level > 2) return;
     constexpr int kTries = 3;

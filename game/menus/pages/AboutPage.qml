@@ -20,7 +20,6 @@ MenuPage {
                 objectName: "about"
                 size: 22
                 lineHeight: 1.2
-                font.capitalization: Font.AllUppercase
                 text: "One jet ski, one canal town, and no finish line.\n\n"
                     + "Thread between boats and barrels, jump the ramps, and stay ahead of the police and their "
                     + "helicopter. The further you ride, the faster it gets.\n\n"

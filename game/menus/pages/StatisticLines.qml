@@ -18,7 +18,7 @@ GridBox {
         Plate { anchors.fill: parent; color: Theme.faded(Theme.raised, 0.7) }
         Plate { width: 96; height: line.height; color: line.tint }
         Icon { id: icon; x: 22; anchors.verticalCenter: parent.verticalCenter; size: 52; color: Theme.ink }
-        Heading { id: label; size: 28; anchors { fill: parent; leftMargin: 124; rightMargin: Theme.m } font.capitalization: Font.Capitalize }
+        Heading { id: label; size: 28; anchors { fill: parent; leftMargin: 124; rightMargin: Theme.m } }
     }
 
     Line { name: "highScore"; glyph: "emoji_events"; tint: Theme.primary }

@@ -46,12 +46,20 @@ TEST_F(Widgets, ALongPressRepeatsUntilItIsLetGo) {
     std::vector<float> times;
     auto& press = Find("invite").Owner().Add<ButtonLongPress>();
     press.PointerLongPressEvent.Add(&press, [&](float time) { times.push_back(time); });
+    std::vector<std::string> printed;  // what reaches the console at its ordinary level
+    const log::Listener console([&](log::Level level, std::string_view line) {
+        if (level >= log::Level::Info) printed.emplace_back(line);
+    });
     Press("invite");
     RunFor(2.5);
     Release();
     RunFor(1);
     ASSERT_NEAR(times.size(), 16, 1);
     EXPECT_LT(times.front(), 0.05f);
+    ASSERT_EQ(printed.size(), times.size() + 2);
+    EXPECT_EQ(printed.front(), "OnClick");
+    EXPECT_TRUE(printed[1].starts_with("pointer press time : ")) << printed[1];
+    EXPECT_EQ(printed.back(), "pointer up ");
 }
 
 TEST_F(Widgets, TheWinnersBannerTurnsItsPagesAlsoAfterItWasHidden) {
@@ -159,6 +167,30 @@ TEST_F(Widgets, TheSimplerObjectivesPageDrawsItsTextsByItsLevel) {
     EXPECT_EQ(TextOf("objective1"), "Cover X m in single ride 5");
     Tap("objective3");
     EXPECT_EQ(TextOf("objective3"), "Collect X coins in a ride 2");
+}
+
+TEST_F(Widgets, AtLevelThreeTheSimplerObjectivesPageDrawsBothKindsFromOneCounter) {
+    Template::Define("Scenes/Goals", R"({"children": [
+        {"template": "Prefabs/Audio/MenuAudio"},
+        {"name": "MainStrip", "components": [{"type": "MainStrip", "m_scaleSpeed": 1000}]},
+        {"name": "Goals", "components": [{"type": "objectiveTest", "m_level": 3}]},
+        {"name": "MenuController", "components": [{"type": "MenuController"}]}]})");
+    Scenes::Load("Goals");
+    Frames(3);
+    Open(MS_OBJECTIVE_PAGE);
+    EXPECT_EQ(TextOf("objective3"), "Use Nitro X times 7 ");
+    // The counter stands at 2: the first hard draw is the first hard text, already shown.
+    Tap("objective3");
+    EXPECT_EQ(TextOf("objective3"), "Use Nitro X times 7 ");
+    Tap("objective3");
+    EXPECT_EQ(TextOf("objective3"), "Use SaveMe X times 8 ");
+    // From a hard text the easy draw goes round to the first; the first two labels then differ.
+    Tap("objective1");
+    EXPECT_EQ(TextOf("objective1"), "Cover X m distance 0");
+    Tap("objective2");
+    EXPECT_EQ(TextOf("objective2"), "Earn X score 1");
+    Tap("objective3");
+    EXPECT_EQ(TextOf("objective3"), "Use Nitro X times 7 ");
 }
 
 }  // namespace
