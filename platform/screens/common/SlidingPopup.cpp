@@ -1,5 +1,7 @@
 #include "platform/screens/common/SlidingPopup.h"
 
+#include <cmath>
+
 #include "engine/ui/Tweens.h"
 #include "platform/ui/Screen.h"
 
@@ -8,8 +10,20 @@ namespace {
 
 constexpr float kSlideSeconds = 0.5f;
 
-Vec2 BelowTheScreen() {
-    return {0, -Host().MainSDKRect().y};
+float BelowTheScreen() {
+    return -Host().MainSDKRect().y;
+}
+
+/// Its height on the way goes in whole units, so that its edges stay sharp while it moves.
+tween::Tween SlideTo(ui::Widget& inPanel, float inY) {
+    Object& panel = inPanel.Owner();
+    const auto get = [&panel] { return panel.LocalPosition().y; };
+    const auto set = [&panel](float y) {
+        Vec3 position = panel.LocalPosition();
+        position.y = std::nearbyint(y);  // halves to the even neighbour
+        panel.SetLocalPosition(position);
+    };
+    return tween::To(panel, get, set, inY, kSlideSeconds);
 }
 
 }  // namespace
@@ -24,8 +38,8 @@ void SlidingPopup::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
     // A slide-out that is still running would hide it again.
     ui::KillTweens(MainPanel());
     GetCanvas().SetTakesInput(true);
-    MainPanel().SetOffset(BelowTheScreen());
-    ui::Move(MainPanel(), {}, kSlideSeconds)
+    MainPanel().SetOffset({0, BelowTheScreen()});
+    SlideTo(MainPanel(), 0)
         .With(tween::Ease::OutQuint)
         .OnComplete(std::move(inDisplayCompleteCallback));
 }
@@ -33,7 +47,7 @@ void SlidingPopup::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
 void SlidingPopup::OnHide() {
     ui::KillTweens(MainPanel());
     GetCanvas().SetTakesInput(false);
-    ui::Move(MainPanel(), BelowTheScreen(), kSlideSeconds).With(tween::Ease::InQuint).Unscaled().OnComplete([this] {
+    SlideTo(MainPanel(), BelowTheScreen()).With(tween::Ease::InQuint).Unscaled().OnComplete([this] {
         SDKUserInterface::OnHide();
     });
 }

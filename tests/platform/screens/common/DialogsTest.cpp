@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/audio/Source.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/SettingsTables.h"
@@ -410,6 +412,22 @@ TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
     ReturnToForeground();
     Rest();
     EXPECT_TRUE(IsBackAtOpener());
+}
+
+TEST_F(Dialogs, ASlidingPopupRisesFromOneScreenBelowInWholeUnits) {
+    Host().SetSDKVisibleStatus(true);
+    GetWindow().SetScreenOrientation(ui::Orientation::Portrait);
+    Host().DisplayUI(eCashPrompt);
+    const auto height = [&] { return Find("CashPromptUI/panel").Owner().LocalPosition().y; };
+    EXPECT_EQ(height(), -Host().MainSDKRect().y);
+    std::vector<float> way;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+        way.push_back(height());
+    }
+    EXPECT_THAT(way, testing::Each(testing::Truly([](float y) { return y == std::nearbyint(y); })));
+    EXPECT_THAT(way, testing::Contains(testing::Lt(-1.0f)));
+    EXPECT_EQ(way.back(), 0);
 }
 
 TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {
