@@ -39,9 +39,7 @@ void SlidingPopup::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
     ui::KillTweens(MainPanel());
     GetCanvas().SetTakesInput(true);
     MainPanel().SetOffset({0, BelowTheScreen()});
-    SlideTo(MainPanel(), 0)
-        .With(tween::Ease::OutQuint)
-        .OnComplete(std::move(inDisplayCompleteCallback));
+    SlideTo(MainPanel(), 0).With(tween::Ease::OutQuint).OnComplete(std::move(inDisplayCompleteCallback));
 }
 
 void SlidingPopup::OnHide() {
