@@ -14,16 +14,16 @@ float BelowTheScreen() {
     return -Host().MainSDKRect().y;
 }
 
-/// Moves the panel up or down only, on whole units all the way, so that its text stays sharp while it slides.
-tween::Tween Slide(ui::Widget& inPanel, float inToY) {
+/// Its height on the way goes in whole units, so that its edges stay sharp while it moves.
+tween::Tween SlideTo(ui::Widget& inPanel, float inY) {
     Object& panel = inPanel.Owner();
     const auto get = [&panel] { return panel.LocalPosition().y; };
     const auto set = [&panel](float y) {
         Vec3 position = panel.LocalPosition();
-        position.y = std::round(y);
+        position.y = std::nearbyint(y);  // halves to the even neighbour
         panel.SetLocalPosition(position);
     };
-    return tween::To(panel, get, set, inToY, kSlideSeconds);
+    return tween::To(panel, get, set, inY, kSlideSeconds);
 }
 
 }  // namespace
@@ -39,13 +39,13 @@ void SlidingPopup::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
     ui::KillTweens(MainPanel());
     GetCanvas().SetTakesInput(true);
     MainPanel().SetOffset({0, BelowTheScreen()});
-    Slide(MainPanel(), 0).With(tween::Ease::OutQuint).OnComplete(std::move(inDisplayCompleteCallback));
+    SlideTo(MainPanel(), 0).With(tween::Ease::OutQuint).OnComplete(std::move(inDisplayCompleteCallback));
 }
 
 void SlidingPopup::OnHide() {
     ui::KillTweens(MainPanel());
     GetCanvas().SetTakesInput(false);
-    Slide(MainPanel(), BelowTheScreen()).With(tween::Ease::InQuint).Unscaled().OnComplete([this] {
+    SlideTo(MainPanel(), BelowTheScreen()).With(tween::Ease::InQuint).Unscaled().OnComplete([this] {
         SDKUserInterface::OnHide();
     });
 }

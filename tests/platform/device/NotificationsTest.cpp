@@ -1,4 +1,5 @@
 #include "platform/device/notifications/AndroidLocalNotificationPlugin.h"
+#include "platform/device/notifications/KSPushNotificationReceiver.h"
 #include "platform/device/notifications/VQPushNotificationManager.h"
 #include "tests/support/platform/PhoneTest.h"
 
@@ -47,6 +48,23 @@ TEST_F(Notifications, RepeatedAndMalformedMessagesAreDroppedAndNoneIsLogged) {
     Frame();
     EXPECT_THAT(arrivals, ElementsAre("secret-1", "secret-2"));
     EXPECT_FALSE(Logged("secret-"));
+}
+
+TEST_F(Notifications, EachReceiverHearsAPushOnceAndKeepsTheLatestToken) {
+    KSPushNotificationReceiver first, second;
+    EXPECT_EQ(first.PushToken(), "");
+    std::vector<std::string> heard;
+    for (KSPushNotificationReceiver* receiver : {&first, &second}) {
+        receiver->OnPushNotificationMessageReceivedInForeground.Add(
+            this, [&heard](auto& push) { heard.push_back(fmt::format("{} {}", push.ID, push.EXTRA_DATA)); });
+    }
+    native::Send(VQPushNotificationManager::kObjectName, "OnPushNotificationReceivedInForeground", "12>push>hi>u7");
+    native::Send(VQPushNotificationManager::kObjectName, "OnMessagingToken", "device-1");
+    native::Send(VQPushNotificationManager::kObjectName, "OnMessagingToken", "device-2");
+    Frame();
+    EXPECT_THAT(heard, ElementsAre("12 hi", "12 hi"));
+    EXPECT_EQ(first.PushToken(), "device-2");
+    EXPECT_FALSE(Logged("device-"));
 }
 
 TEST_F(Notifications, AnIntentsLinkOpensOnceAndOnlyWhenItIsSafe) {

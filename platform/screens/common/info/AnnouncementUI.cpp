@@ -49,6 +49,7 @@ void AnnouncementUI::Bind(ui::View& view) {
 
 void AnnouncementUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     DisplayAnnouncement(inData.Or<std::vector<AnnouncementInfo>>());
+    mList->ScrollToTop();
 }
 
 void AnnouncementUI::DisplayAnnouncement(const std::vector<AnnouncementInfo>& inAnnouncements) {
@@ -59,15 +60,15 @@ void AnnouncementUI::DisplayAnnouncement(const std::vector<AnnouncementInfo>& in
         const DateTime day = DayOf(announcement);
         if (std::exchange(headedDay, day) != day) mTimeItemList.Next().Initialize(HeadingFor(day));
         mElements.Next().SetTitle(announcement);
+        if (&announcement == &inAnnouncements.front()) SDK().Chat().SetAnnouncementTimeStamp(announcement.TimeStamp());
     }
-    mList->ScrollToTop();
-    if (!inAnnouncements.empty()) SDK().Chat().SetAnnouncementTimeStamp(inAnnouncements.front().TimeStamp());
 }
 
 void AnnouncementUI::OnResume() {
     SDK().Chat().GetAllAnnouncements(WhileShown(&AnnouncementUI::OnRefreshed));
 }
 
+// The rows are filled again where the player has scrolled to.
 void AnnouncementUI::OnRefreshed(RequestStatus inStatus, const AnnouncementServerInfo* inReply) {
     // A reply without a list closes the screen as a failed one does.
     IsOk(inStatus, inReply) && inReply->mAnnouncements ? DisplayAnnouncement(*inReply->mAnnouncements)

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/audio/Source.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/SettingsTables.h"
@@ -428,6 +430,48 @@ TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
     ReturnToForeground();
     Rest();
     EXPECT_TRUE(IsBackAtOpener());
+}
+
+TEST_F(Dialogs, AnnouncementsRefreshedOnReturnStayWhereThePlayerScrolled) {
+    std::vector<AnnouncementInfo> news;
+    json::Array rows;
+    for (int day = 0; day < 15; ++day) {
+        const std::string time = std::to_string(server.Now() - day * 86'400);
+        news.push_back({"Cup " + std::to_string(day), "Race on the long lake this week.", time});
+        rows.push_back(json::Value::Object({{"title", news.back().Title()}, {"msg", "Again"}, {"timestamp", time}}));
+    }
+    Show(eAnnouncementUI, news);
+    auto& list = Find<ui::ScrollView>("AnnouncementUI/list");
+    list.SetVerticalPosition(0);
+    Rest();
+    server.Inject(sandbox::Fault::Reply(json::Value::Object({{"status", 200}, {"announcements", rows}})),
+                  {.message = ServerMessageType::eAnnouncements});
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    ASSERT_EQ(Top(), eAnnouncementUI);
+    EXPECT_THAT(VisibleText("AnnouncementUI/list"), HasSubstr("Again"));
+    EXPECT_LT(list.VerticalPosition(), 0.1f);
+
+    Back();
+    Show(eAnnouncementUI, news);
+    EXPECT_EQ(list.VerticalPosition(), 1);
+}
+
+TEST_F(Dialogs, ASlidingPopupRisesFromOneScreenBelowInWholeUnits) {
+    Host().SetSDKVisibleStatus(true);
+    GetWindow().SetScreenOrientation(ui::Orientation::Portrait);
+    Host().DisplayUI(eCashPrompt);
+    const auto height = [&] { return Find("CashPromptUI/panel").Owner().LocalPosition().y; };
+    EXPECT_EQ(height(), -Host().MainSDKRect().y);
+    std::vector<float> way;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+        way.push_back(height());
+    }
+    EXPECT_THAT(way, testing::Each(testing::Truly([](float y) { return y == std::nearbyint(y); })));
+    EXPECT_THAT(way, testing::Contains(testing::Lt(-1.0f)));
+    EXPECT_EQ(way.back(), 0);
 }
 
 TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {
