@@ -14,7 +14,7 @@ void UINotification::Bind(ui::View& view) {
 }
 
 void UINotification::OnEnabled() {
-    GameController::OnGameReset.Add(this, &UINotification::HideAllUINotifications);
+    GameController::OnGameReset.Add(this, &UINotification::OnGameReset);
     CS_HealthHandler::OnHealthUpdate.Add(this, &UINotification::HealthSystemNotification);
 }
 
@@ -66,6 +66,13 @@ bool UINotification::IsShowingGameEventNotification() const {
 
 void UINotification::HideAllUINotifications() {
     m_objectiveUINotification->CompleteObjectiveUINotification();
+    CompleteGameEventAnimation();
+    GameResetHandler();
+}
+
+// A banner that stays while its add-on runs would outlive the race: a restart stops the add-on without saying so.
+// The objective banner goes out by itself.
+void UINotification::OnGameReset() {
     CompleteGameEventAnimation();
     GameResetHandler();
 }

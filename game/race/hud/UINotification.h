@@ -39,6 +39,7 @@ private:
 
     Routine ShowNextWhenFree();
     void ShowGameEventUINotifcation(GameEventType notificationType, std::string_view text, bool playType);
+    void OnGameReset();
     void GameResetHandler();
     void HealthSystemNotification(const SaveTable& userInfo);
 

@@ -53,14 +53,20 @@ TEST_F(HudWidgets, KeptBannersTakeTurnsAndShortOnesAreDropped) {
 }
 
 TEST_F(HudWidgets, TheLastHealthAndARestartClearTheBanners) {
-    const std::function<void()> endings[] = {[] { ReportHealth(0); }, [] { Race().ResetGame(); }};
-    for (const auto& end : endings) {
+    // Running out of health ends the objective line at once; a restart lets it go out by itself.
+    const std::pair<std::function<void()>, bool> endings[] = {{[] { ReportHealth(0); }, false},
+                                                              {[] { Race().ResetGame(); }, true}};
+    for (const auto& [end, objectiveStays] : endings) {
         banners->DisplayGameEventNotification(Magnet, "shown", false);
         banners->DisplayGameEventNotification(ScoreMultiplier, "queued", false);
+        banners->ShowObjectiveUIPNotifcation("objective");
         ReportHealth(1);
         EXPECT_TRUE(banners->IsShowingGameEventNotification());
         end();
         Frames(3);
+        EXPECT_FALSE(banners->IsShowingGameEventNotification());
+        EXPECT_EQ(IsShown("objectiveBanner"), objectiveStays) << TextOf("objectiveText");
+        RunFor(3);
         EXPECT_FALSE(banners->IsShowingGameEventNotification());
     }
 }
