@@ -103,8 +103,10 @@ BodyPart::Parts SlotDescriptor::PartsOf(const BipedSlots& biped) const {
 BodyPart* MassPercentageAttribute::GetPartToRedistributeTo(const BipedSlots& biped) const {
     const auto* const slot = std::ranges::find(bodyPartAndChainFields(), redistributeTo, &SlotDescriptor::name);
     if (slot == bodyPartAndChainFields().end()) return nullptr;
-    const BodyPart::Parts parts = slot->PartsOf(biped);
-    return parts.empty() ? nullptr : parts.back();
+    if (slot->part) return biped.*slot->part;
+    // A chain's last entry, empty or not; a chain without entries has nobody to take the share.
+    const BodyPartChain& chain = biped.*slot->chain;
+    return chain.parts.empty() ? nullptr : chain.lastPart();
 }
 
 }  // namespace wb::game

@@ -29,7 +29,7 @@ struct MassPercentageAttribute {
     float percentage = 0;             // of the whole body, as a fraction
     std::string_view redistributeTo;  // the slot that takes the share when this one is empty
 
-    /// Of a chain, its last part. Null when there is none.
+    /// Of a chain, its last entry. Null when that is empty, or the chain has none.
     BodyPart* GetPartToRedistributeTo(const BipedSlots& biped) const;
 };
 

@@ -136,6 +136,17 @@ TEST_F(Bipeds, TheSharesOfMissingPartsGoToTheirNeighbours) {
     EXPECT_EQ(plain.spine.terminalJoint, plain.head);
     EXPECT_NEAR(plain.spine.parts[0]->mass + plain.spine.parts[1]->mass, 26 + 1.76, 1e-3);
     EXPECT_NEAR(whole.leftHip->centerOfMass().y, -0.372 * 0.44, 1e-4);
+
+    // A missing collar's share goes to the spine's last entry, even when that entry is empty.
+    const auto& collar = *std::ranges::find(bodyPartAndChainFields(), "leftCollar", &SlotDescriptor::name);
+    BipedSlots slots = whole;
+    EXPECT_EQ(collar.mass.GetPartToRedistributeTo(slots), whole.spine.lastPart());
+    slots.spine.parts.emplace_back();
+    EXPECT_EQ(collar.mass.GetPartToRedistributeTo(slots), nullptr);
+    slots.spine.parts.clear();
+    EXPECT_EQ(collar.mass.GetPartToRedistributeTo(slots), nullptr);
+    const auto& toe = *std::ranges::find(bodyPartAndChainFields(), "leftToe", &SlotDescriptor::name);
+    EXPECT_EQ(toe.mass.GetPartToRedistributeTo(slots), whole.leftFoot.Get());
 }
 
 TEST_F(Bipeds, EveryPartGetsItsShareOfTheBody) {

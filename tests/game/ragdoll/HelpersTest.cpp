@@ -63,6 +63,30 @@ TEST_F(RagdollHelpers, NameSpacesAreIgnoredOnlyWhenAsked) {
     EXPECT_EQ(copies[1]->Parent(), copies[0]);
 }
 
+TEST_F(RagdollHelpers, APoseSnapshotHoldsEveryShownBoneByItsPathBelowThePlayer) {
+    anim::ClipPlayer& player = Spawn<anim::ClipPlayer>("Rider");
+    Object& hips = Object::Create("Hips", &player.Owner());
+    Object& spine = Object::Create("Spine", &hips);
+    Object::Create("Hidden", &hips).SetActive(false);
+    spine.SetLocalPosition({1, 2, 3});
+    spine.SetLocalScale({4, 5, 6});
+
+    const auto clip = AnimationHelpers::CreatePoseSnapshot(player);
+    EXPECT_EQ(clip->wrap, anim::Wrap::Hold);
+    std::vector<std::string> paths;
+    for (const anim::Clip::Track& track : clip->tracks) paths.push_back(track.path);
+    EXPECT_THAT(paths, ElementsAre("", "Hips", "Hips/Spine"));
+    const auto& curves = clip->tracks.back().curves;
+    std::vector<float> values;
+    for (const anim::Curve& curve : curves) {
+        ASSERT_EQ(curve.Keys().size(), 2u);
+        EXPECT_EQ(curve.Keys()[0], (anim::Keyframe{0, curve.Keys()[1].value}));
+        EXPECT_EQ(curve.Keys()[1].time, 1);
+        values.push_back(curve.Keys()[1].value);
+    }
+    EXPECT_THAT(values, ElementsAre(1, 2, 3, 0, 0, 0, 1, 4, 5, 6));
+}
+
 TEST_F(RagdollHelpers, MirrorPartnersAreWarnedOfOnlyWhenTheyTrulyCoincide) {
     BodyPart &left = Spawn<BodyPart>("LeftHand"), &right = Spawn<BodyPart>("RightHand");
     right.bone().SetPosition({5e-6f, 0, 0});
@@ -221,6 +245,17 @@ TEST(RagdollCurves, TrimmedEndsTakeTheirSlopesOverTheSamplingStep) {
     EXPECT_EQ(GetTimeAtParameter(line, 0.25f), 0.5f);
     EXPECT_EQ(GetTimeAtParameter(anim::Curve({{1, 0}, {3, 1}}), 0.75f), 2.5f);
     EXPECT_THROW(GetTimeAtParameter(anim::Curve(), 0.5f), std::out_of_range);
+}
+
+TEST(RagdollCurves, SmoothTangentsTakeTheMeanOfTheSlopesBeside) {
+    using namespace AnimationHelpers;
+    anim::Curve curve({{0, 0, 9, 9}, {1, 2, 9, 9}, {3, 3, 9, 9}});
+    SmoothAnimationCurveTangents(curve);
+    EXPECT_THAT(curve.Keys(), ElementsAre(anim::Keyframe{0, 0, 2, 2}, anim::Keyframe{1, 2, 1.25f, 1.25f},
+                                          anim::Keyframe{3, 3, 0.5f, 0.5f}));
+    anim::Curve lone({{1, 1, 3, 4}});
+    EXPECT_THROW(SmoothAnimationCurveTangents(lone), std::out_of_range);
+    EXPECT_THAT(lone.Keys(), ElementsAre(anim::Keyframe{1, 1, 3, 4}));
 }
 
 TEST(RagdollCurves, TheRangeRunsFromTheFirstKeyToTheLast) {
