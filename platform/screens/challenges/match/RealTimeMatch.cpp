@@ -175,7 +175,7 @@ void ChallengeMatchUI::OnOtherPlayerLeftRoom() {
     WaitForOpponent();
 }
 
-// A search that ran out has cleared the opponent already; an opponent who never got ready stays in view.
+// Whoever was on the card is gone with the room; a search that ran out has cleared the picture already.
 void ChallengeMatchUI::OnLeftRoom(ConnectionStatusEventArg) {
     if (mNotifData) return ExpireReceivedChallenge();
     EndSearch(/*inClearsOpponent*/ false);

@@ -130,6 +130,7 @@ void SynchronousChallengeLobbyCreation::OnDisconnected(rooms::DisconnectCause) {
 
 void SynchronousChallengeLobbyCreation::UpdatePlayerDetails() {
     const PlayerProfileInfo profile = Host().PlayerProfile() ? *Host().PlayerProfile() : PlayerProfileInfo();
+    log::Warning("Publishing this player in room {}: {} {}", RoomID(), SDK().AccountId(), profile.Name());
     mService.SetOwnProperties(Value::Object({{kRoomId, mRoomId.empty() ? Value() : Value(mRoomId)},
                                              {kProfilePicHash, profile.PicHash()},
                                              {kProfilePicURL, profile.PicURL()},

@@ -125,6 +125,29 @@ TEST_F(RoomClients, ARealTimeJoinThatWasGivenUpLeavesNobodyInTheRoom) {
     EXPECT_FALSE(Live().IsConnected());
 }
 
+TEST_F(RoomClients, ARandomJoinNamesNoRoomAndOnlyThisRoomsReadyFlagCounts) {
+    RivalEntersRoom("L1", "duel-5");
+    Live().Connect(Version(), kPlayersPerChallenge, "duel-5");
+    ASSERT_TRUE(RunUntil([] { return Live().RoomID() == "L1"; }));
+    Exchange();
+    const Value mine = roomServer.Room("L1")["players"].At(1)["properties"];
+    EXPECT_EQ(mine["account_id"], me);
+    EXPECT_FALSE(mine.Contains("pz_room"));
+
+    const struct {
+        Value flags;
+        bool isReady;
+    } cases[] = {
+        {Value::Object({{"L2ready", true}}), false},
+        {Value::Object({{"L2ready", Value()}, {"L1ready", false}}), false},
+        {Value::Object({{"L1ready", true}}), true},
+    };
+    for (const auto& [flags, isReady] : cases) {
+        RivalWrites(flags);
+        EXPECT_EQ(Live().IsOpponentReady(), isReady) << flags.ToText();
+    }
+}
+
 TEST_F(RoomClients, TheRealTimeReadersSeeTheOtherSeatEvenWhileItIsAway) {
     Live().Connect(Version(), kPlayersPerChallenge, "zone-5", "Z1", true);
     ASSERT_TRUE(RunUntil([] { return Live().RoomID() == "Z1"; }));
