@@ -29,10 +29,11 @@ void CProp::Configure(Fields& field) {
 }
 
 void CProp::OnFrame() {
-    const CBoatFollow* camera = ChaseCamera();
-    if (!camera) return;
-    m_distance = glm::distance(Owner().Position(), camera->Owner().Position());
-    if (b_effectEnabled || !camera->m_showParticleanimation) return;
+    const render::Camera* main = render::Camera::Main();
+    if (!main) return;
+    m_distance = glm::distance(Owner().Position(), main->Owner().Position());
+    const CBoatFollow* camera = main->Owner().Get<CBoatFollow>();
+    if (b_effectEnabled || !camera || !camera->m_showParticleanimation) return;
     b_effectEnabled = true;
     CallLater("ShowEffect", kEffectDelay, [this] { ShowEffect(); });
     log::Debug("{} starts the celebration", Owner().Name());
