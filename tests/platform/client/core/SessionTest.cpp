@@ -27,6 +27,18 @@ protected:
         Queue().OnSesionStatusUpdate.Add(this, [this](bool isExpired) { expired = isExpired; });
     }
 
+    /// Starts the client again with a device layer that is not ready at first: nothing may go out before it is.
+    void RelaunchOnASlowDevice() {
+        Kill();
+        server.ClearReceived();
+        device.isReadyAtOnce = false;
+        Launch();
+        Frames(5);
+        EXPECT_THAT(SentKinds(), testing::IsEmpty());
+        device.answerReady(true);
+        Settle();
+    }
+
     bool expired = false;
 };
 
@@ -60,15 +72,7 @@ TEST_F(Session, OnlyTheRightCodeSignsIn) {
 
 TEST_F(Session, SurvivesBeingKilledAndRefreshesBeforeAnythingElse) {
     const std::string id = SignIn({.name = "Asha", .wallet = {.winnings = 40}});
-    Kill();
-    server.ClearReceived();
-    device.isReadyAtOnce = false;
-    Launch();
-    Frames(5);
-    EXPECT_THAT(SentKinds(), testing::IsEmpty());
-
-    device.answerReady(true);
-    Settle();
+    RelaunchOnASlowDevice();
     EXPECT_EQ(SentKinds().at(0), 104);
     EXPECT_EQ(LastBody(Kind::eRefreshToken)["otp"], json::Value(0));
     EXPECT_EQ(Manager().AccountId(), id);
@@ -351,14 +355,7 @@ TEST_F(Session, StartAndReturnAskInTheirOrder) {
                      std::vector{104, 181, 113, 138, 115, 102, 128, 204}}}) {
         SCOPED_TRACE(product);
         setup.mProductId = product;
-        Kill();
-        server.ClearReceived();
-        device.isReadyAtOnce = false;
-        Launch();
-        Frames(5);
-        EXPECT_THAT(SentKinds(), testing::IsEmpty());
-        device.answerReady(true);
-        Settle();
+        RelaunchOnASlowDevice();
         EXPECT_EQ(SentKinds(), start);
 
         server.ClearReceived();
