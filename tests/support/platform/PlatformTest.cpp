@@ -6,6 +6,8 @@ namespace wb::test {
 
 using namespace platform;
 
+WB_REGISTER_COMPONENT(Opener);
+
 void PlatformTest::AfterFrame() {
     WithWindow::AfterFrame();
     mServerLag += frameSeconds;

@@ -9,6 +9,20 @@
 
 namespace wb::test {
 
+/// A screen to open others from, as "Opener" in place of the token conversion's (set
+/// `m_PredefinedUIs["eTokenConversion"] = "Opener"`). It keeps what the last screen over it closed with.
+class Opener : public platform::SDKUserInterface {
+public:
+    Opener() : SDKUserInterface(platform::UserinterfaceType::eTokenConversion) {}
+
+    platform::Payload result;
+
+private:
+    std::string ViewName() const override { return "AboutTicketUI"; }
+    void OnInitialize(platform::UserinterfaceType, const platform::Payload&) override {}
+    void OnOverlayUIClosed(platform::UserinterfaceType, const platform::Payload& inData) override { result = inData; }
+};
+
 /// A test of the platform's screens without the game: the host, a window and a sandbox server whose clock runs with
 /// the frames. A text key that the tables lack fails it.
 class PlatformTest : public WithWindow<ClientTest> {

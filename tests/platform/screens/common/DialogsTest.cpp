@@ -14,20 +14,7 @@ namespace {
 using enum UserinterfaceType;
 using testing::HasSubstr;
 
-/// Lies under the dialogs and keeps what they close with.
-class Opener : public SDKUserInterface {
-public:
-    Opener() : SDKUserInterface(eTokenConversion) {}
-
-    Payload result;
-
-private:
-    std::string ViewName() const override { return "AboutTicketUI"; }
-    void OnInitialize(UserinterfaceType, const Payload&) override {}
-    void OnOverlayUIClosed(UserinterfaceType, const Payload& inData) override { result = inData; }
-};
-
-WB_REGISTER_COMPONENT(Opener);
+using test::Opener;
 
 /// Hears what the dialogs report.
 struct Witness : Tracked, IMirvoSDKEventObserver {

@@ -10,21 +10,6 @@ namespace {
 using Offers = test::PlatformTest;
 using enum UserinterfaceType;
 
-/// Lies under the rewards pop-up and keeps what it closes with.
-class RewardOpener : public SDKUserInterface {
-public:
-    RewardOpener() : SDKUserInterface(eTokenConversion) {}
-
-    Payload result;
-
-private:
-    std::string ViewName() const override { return "AboutTicketUI"; }
-    void OnInitialize(UserinterfaceType, const Payload&) override {}
-    void OnOverlayUIClosed(UserinterfaceType, const Payload& inData) override { result = inData; }
-};
-
-WB_REGISTER_COMPONENT(RewardOpener);
-
 struct BonusWitness : Tracked, IMirvoSDKEventObserver {
     void OnClaimInstallBonus() override { ++claims; }
 
@@ -37,7 +22,7 @@ TEST_F(Offers, TheRewardsPopUpTellsItsOpenerWhetherItWasClaimed) {
     SignIn();
     const auto witness = std::make_shared<BonusWitness>();
     Host().RegisterForMirvoSDKEvents(witness);
-    Stack().Registry().m_PredefinedUIs["eTokenConversion"] = "RewardOpener";
+    Stack().Registry().m_PredefinedUIs["eTokenConversion"] = "Opener";
     const struct {
         int id;
         const char* how;
@@ -56,7 +41,7 @@ TEST_F(Offers, TheRewardsPopUpTellsItsOpenerWhetherItWasClaimed) {
         std::string_view(each.how) == "back" ? Back() : Tap(fmt::format("RewardsEarnedUI/{}", each.how));
         Rest();
         ASSERT_EQ(Top(), eTokenConversion);
-        const Payload& result = dynamic_cast<RewardOpener&>(*Stack().Find(eTokenConversion)).result;
+        const Payload& result = dynamic_cast<test::Opener&>(*Stack().Find(eTokenConversion)).result;
         const auto* feedback = result.As<RewardEarnedFeedback>();
         EXPECT_EQ(feedback ? std::optional(feedback->IsClaimed()) : std::nullopt, each.claimed);
         EXPECT_EQ(feedback ? feedback->ID() : each.id, each.id);
