@@ -14,7 +14,21 @@
 namespace wb::game {
 namespace {
 
-using Widgets = test::MenuTest;
+class Widgets : public test::MenuTest {
+protected:
+    /// The simpler objectives page, in a scene of its own, for a player at that level.
+    void OpenTheSimplerObjectivesPageAt(int level) {
+        Template::Define("Scenes/Goals", fmt::format(R"({{"children": [
+            {{"template": "Prefabs/Audio/MenuAudio"}},
+            {{"name": "MainStrip", "components": [{{"type": "MainStrip", "m_scaleSpeed": 1000}}]}},
+            {{"name": "Goals", "components": [{{"type": "objectiveTest", "m_level": {}}}]}},
+            {{"name": "MenuController", "components": [{{"type": "MenuController"}}]}}]}})",
+                                                     level));
+        Scenes::Load("Goals");
+        Frames(3);
+        Open(MS_OBJECTIVE_PAGE);
+    }
+};
 
 TEST(MenuHelpers, NamesAreTrimmedAndTargetsRounded) {
     EXPECT_EQ(Utility::GetTrimmedName("Wilhelmina Jones", 12), "wilhelmina j...");
@@ -154,14 +168,7 @@ TEST_F(Widgets, TheSimplerPagesCanStandInForTheShippedOnes) {
 }
 
 TEST_F(Widgets, TheSimplerObjectivesPageDrawsItsTextsByItsLevel) {
-    Template::Define("Scenes/Goals", R"({"children": [
-        {"template": "Prefabs/Audio/MenuAudio"},
-        {"name": "MainStrip", "components": [{"type": "MainStrip", "m_scaleSpeed": 1000}]},
-        {"name": "Goals", "components": [{"type": "objectiveTest", "m_level": 4}]},
-        {"name": "MenuController", "components": [{"type": "MenuController"}]}]})");
-    Scenes::Load("Goals");
-    Frames(3);
-    Open(MS_OBJECTIVE_PAGE);
+    OpenTheSimplerObjectivesPageAt(4);
     // Above level 3 a change never stops early, and the third button has no texts to draw from.
     Tap("objective1");
     EXPECT_EQ(TextOf("objective1"), "Cover X m in single ride 5");
@@ -170,14 +177,7 @@ TEST_F(Widgets, TheSimplerObjectivesPageDrawsItsTextsByItsLevel) {
 }
 
 TEST_F(Widgets, AtLevelThreeTheSimplerObjectivesPageDrawsBothKindsFromOneCounter) {
-    Template::Define("Scenes/Goals", R"({"children": [
-        {"template": "Prefabs/Audio/MenuAudio"},
-        {"name": "MainStrip", "components": [{"type": "MainStrip", "m_scaleSpeed": 1000}]},
-        {"name": "Goals", "components": [{"type": "objectiveTest", "m_level": 3}]},
-        {"name": "MenuController", "components": [{"type": "MenuController"}]}]})");
-    Scenes::Load("Goals");
-    Frames(3);
-    Open(MS_OBJECTIVE_PAGE);
+    OpenTheSimplerObjectivesPageAt(3);
     EXPECT_EQ(TextOf("objective3"), "Use Nitro X times 7 ");
     // The counter stands at 2: the first hard draw is the first hard text, already shown.
     Tap("objective3");
