@@ -53,6 +53,9 @@ TEST_F(ChunkManager, FollowsTheConfigsAndStartsOverOnReset) {
     EXPECT_TRUE(second.Owner().Find("ObstaclesHard")->IsActive());
     EXPECT_FALSE(second.Owner().Find("ObstaclesEasy")->IsActive());
     EXPECT_FALSE(second.nextChunk()->currentTrackElementSet());
+    for (const ObstacleCategory& category : kObstacleCategories) {
+        EXPECT_FALSE(second.nextChunk()->Owner().Find(category.group)->IsActive()) << "X names no group";
+    }
 
     const ChunkPoint point = track.GetChunkAtIndex(0)->GetChunkPointAtDistance(500, 2);
     EXPECT_EQ(point.noOfChunksMoved, 2);

@@ -87,6 +87,36 @@ TEST_F(Elements, TheTrackGrowsFromTheSecondSpawnTriggerOn) {
     EXPECT_EQ(track->GetChunkAtIndex(0), sensor.currentChunk());
 }
 
+// The finish is the end of the course: on its chunk the spawn trigger lays nothing further.
+TEST_F(Elements, NoChunkIsLaidPastTheFinish) {
+    ControlSystem::SharedInstance().SetMode(GameMode::kGameModeCheckPoint);
+    track->ResetComponent();
+    auto& sensor = *rider->Get<ChunkSensor>();
+    sensor.Reset();
+    const auto placed = [&] {
+        int count = 0;
+        while (track->GetChunkAtIndex(count)) ++count;
+        return count;
+    };
+    const auto ridePast = [&](const char* trigger, const CChunk& chunk) {
+        RideTo(-chunk.Owner().Find("Triggers")->Find(trigger)->Position().z);
+    };
+    int finish = 0;
+    while (!track->GetChunkAtIndex(finish)->hasCheckPointEndMarker()) ASSERT_TRUE(track->GetChunkAtIndex(++finish));
+    ASSERT_GT(finish, 0);
+    CChunk& finishing = *track->GetChunkAtIndex(finish);
+
+    ridePast(Tags::cChunkSpawnTrigger, *track->GetChunkAtIndex(0));
+    ridePast(Tags::cChunkEnterTrigger, finishing);
+    ASSERT_EQ(sensor.currentChunk(), &finishing);
+    const int before = placed();
+    ridePast(Tags::cChunkSpawnTrigger, finishing);
+    RunFor(0.3);
+    EXPECT_EQ(placed(), before);
+    EXPECT_EQ(track->GetChunkAtIndex(finish), &finishing) << "nor is anything behind dropped";
+    ControlSystem::SharedInstance().SetMode(GameMode::kGameModeEndless);
+}
+
 TEST_F(Elements, ACoinShowsAheadAndComesBackToItsPlace) {
     Object& coin =
         DefineSet("Collectibles", R"("template": "Prefabs/Track/Pickups/Coin", "position": [-26, -2, -230])");
