@@ -37,6 +37,15 @@ protected:
         Tap("EntryConfirmationChallengeUI/pay");
     }
 
+    /// A rival's challenge opened, then taken by someone else before this player joins it. Returns its room.
+    std::string OpenARivalsChallengeThatIsTakenMeanwhile(const std::string& challengeId = "duel-5") {
+        const std::string room = RivalSeeksMatch(challengeId);
+        Show(eChallengeMatchUI, FromRival(challengeId, room));
+        server.Ask(server.CreateAccount({.wallet = {.deposit = 5}}), eJoinChallengeRoom,
+                   Value::Object({{"rid", room}}));
+        return room;
+    }
+
     void LoseNetworkAtTheStart() {
         RivalSeeksMatch("duel-5");
         Enter();
@@ -285,9 +294,7 @@ TEST_F(MatchScreen, AReceivedChallengeIsAcceptedFromItsBanner) {
 }
 
 TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
-    const std::string room = RivalSeeksMatch("duel-5");
-    Show(eChallengeMatchUI, FromRival("duel-5", room));
-    server.Ask(server.CreateAccount({.wallet = {.deposit = 5}}), eJoinChallengeRoom, Value::Object({{"rid", room}}));
+    const std::string room = OpenARivalsChallengeThatIsTakenMeanwhile();
     Accept();
     ASSERT_TRUE(Await("Challenge expired"));
     EXPECT_EQ(TextOf("ChallengeMatchUI/expiry"), "This challenge is no longer open. Any entry fee will be refunded.");
@@ -304,9 +311,7 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
 
 // The expired look hides every streak; the next opening slides the top ones in unseen and shows them as they sway.
 TEST_F(MatchScreen, AfterAnExpiredChallengeTheTopStreaksReturnWhenTheySway) {
-    const std::string room = RivalSeeksMatch("duel-5");
-    Show(eChallengeMatchUI, FromRival("duel-5", room));
-    server.Ask(server.CreateAccount({.wallet = {.deposit = 5}}), eJoinChallengeRoom, Value::Object({{"rid", room}}));
+    OpenARivalsChallengeThatIsTakenMeanwhile();
     Accept();
     ASSERT_TRUE(Await("Challenge expired"));
     EXPECT_FALSE(IsShown("ChallengeMatchUI/top0"));
@@ -334,10 +339,7 @@ TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {
         {"duel-5", "Join for <sprite=1> 5", "New match <sprite=1> 5", "Join for       5", "New match       5"},
     };
     for (const auto& each : cases) {
-        const std::string room = RivalSeeksMatch(each.challenge);
-        Show(eChallengeMatchUI, FromRival(each.challenge, room));
-        server.Ask(server.CreateAccount({.wallet = {.deposit = 5}}), eJoinChallengeRoom,
-                   Value::Object({{"rid", room}}));
+        OpenARivalsChallengeThatIsTakenMeanwhile(each.challenge);
         ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/join"); })) << each.challenge;
         EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/join/fee").Text(), each.join);
         EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/join/feeShadow").Text(), each.joinShadow);
