@@ -126,6 +126,9 @@ void UserInterfaceSystem::RemoveAllUI() {
 }
 
 void UserInterfaceSystem::LeavePlatform() {
+    // The game has the window from now on: a screen that played its way out, such as a pop-up left under the
+    // last one, would play it over the race.
+    for (ISDKUserInterface* screen : mCurrentUIs) screen->MainCanvas().SetEnabled(false);
     RemoveAllUI();
     OnClose();
 }

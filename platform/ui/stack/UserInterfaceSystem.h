@@ -32,7 +32,7 @@ public:
     /// Closes every screen without telling anyone; the current type stays until the next opening or `OnClose`.
     void RemoveAllUI();
 
-    /// `RemoveAllUI` and then `OnClose`: back to the game.
+    /// `RemoveAllUI` and then `OnClose`: back to the game, with no screen left drawn on its way out.
     void LeavePlatform();
 
     void UpdateDisplayOfCurrentUI(const Payload& inData);
