@@ -149,7 +149,11 @@ TEST_F(Engagement, NewPacksAreNotUndoneByTheServersOlderCopy) {
         SettleBoth();
     }
     EXPECT_EQ(Save().OrvistanPoweredCashPacks().at(0).Amount(), 780);
+    EXPECT_FALSE(Save().OrvistanPoweredExclusivePacks());
     EXPECT_EQ(LastBody(ServerMessageType::eSetPlayerSavedDetails)["details"]["cash_packs_camp_id"], "78");
+    std::vector<std::int64_t> reached;
+    for (const auto& message : engagement.Received(104)) reached.push_back(message.data["c_id"].AsInt());
+    EXPECT_THAT(reached, ElementsAre(77, 78)) << "each campaign is reported once the server keeps it";
 }
 
 TEST_F(Engagement, PacksWithoutACampaignIdAreKeptButNotReportedAsReceived) {
