@@ -151,7 +151,8 @@ TEST(SDKSettings, LooksUpItsTables) {
 
 // Before the first settings reply the client runs on the record's own defaults.
 TEST_F(Config, SettingsWithoutTheirKeysKeepTheirDefaults) {
-    const auto settings = json::Deserialize<SDKSettings>(R"({"audio_volume": {"eWin": 80}, "enable_frst_cash_trn": true})");
+    const auto settings =
+        json::Deserialize<SDKSettings>(R"({"audio_volume": {"eWin": 80}, "enable_frst_cash_trn": true})");
     EXPECT_EQ(settings.GlobalChatRoomId(), "global");
     EXPECT_EQ(settings.RendOTPWaitTime(), 4);
     EXPECT_EQ(settings.MaximumWithdrawalLimitBeforeKYC(), 10000);
