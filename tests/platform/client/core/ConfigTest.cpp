@@ -149,6 +149,34 @@ TEST(SDKSettings, LooksUpItsTables) {
     EXPECT_EQ(SDKSettings().GetPromoFrequencyForUI(result), 2147483647);
 }
 
+// Before the first settings reply the client runs on the record's own defaults.
+TEST_F(Config, SettingsWithoutTheirKeysKeepTheirDefaults) {
+    const auto settings =
+        json::Deserialize<SDKSettings>(R"({"audio_volume": {"eWin": 80}, "enable_frst_cash_trn": true})");
+    EXPECT_EQ(settings.GlobalChatRoomId(), "global");
+    EXPECT_EQ(settings.RendOTPWaitTime(), 4);
+    EXPECT_EQ(settings.MaximumWithdrawalLimitBeforeKYC(), 10000);
+    EXPECT_EQ(settings.MinimumWithdrawalLimitBeforeKYC(), 50);
+    EXPECT_FLOAT_EQ(settings.RoomLockTime(), 60);
+    EXPECT_EQ(settings.TokenCollectionDuration(), 300);
+    EXPECT_EQ(settings.MaxScoreTimePoints(), 20);
+    EXPECT_EQ(settings.PendingChallengesResumeFrequency(), 5);
+    EXPECT_EQ(settings.ChallengeSyncWaitTimeInSeconds(), 20);
+    EXPECT_EQ(settings.ThreadCountPerPage(), 50);
+    EXPECT_EQ(settings.BattleZoneChallengeExpiryDuration(), 60);
+    EXPECT_TRUE(settings.IsCachingRequiredForChat() && settings.SyncGamePlay() && settings.CashOutEnabled());
+    EXPECT_FALSE(settings.DisableAudio() || settings.IsVideoKYCRequired());
+    EXPECT_FLOAT_EQ(settings.GetVolumeForAudioType("eWin"), 0.8f);
+    EXPECT_FLOAT_EQ(settings.GetVolumeForAudioType("eTimer"), 0.5f);
+    EXPECT_FALSE(settings.IsBotID(""));
+    EXPECT_EQ(settings.CurrentMinimumWithdrawalLimit(500), 0);
+    EXPECT_EQ(settings.GetAllStates("India"), std::vector<std::string>());
+
+    EXPECT_TRUE(settings.EnableFirstCashTournament());
+    storage::prefs::SetInt("frst_trn_done", 1);
+    EXPECT_FALSE(settings.EnableFirstCashTournament());
+}
+
 TEST(SDKSettings, PromotionAndPermissionRulesTakeTheFirstMatchingRow) {
     const auto settings = json::Deserialize<SDKSettings>(R"({
         "promo_freq": [{"ui": 1, "freq": 3}, {"ui": 1, "freq": 9, "thresh": 4}, {"ui": 15, "thresh": 2}],

@@ -70,6 +70,31 @@ TEST_F(Profile, ADocumentIsShrunkAndItsCheckShowsInTheWallet) {
     EXPECT_EQ(status->Detail().value().SubmittedDocumentType(), KYCDocument::ePanCard);
 }
 
+// A refused upload refreshes the wallet too, after the screen has heard of it; the video check recounts the attempts.
+TEST_F(Profile, AnIdentityCheckHandedInRefreshesTheWalletOrProfileAfterItsAnswer) {
+    SignIn();
+    server.ClearReceived();
+    server.Inject(sandbox::Fault::Status(400), {.message = ServerMessageType::eKYCDocSubmission});
+    std::vector<int> sentBeforeAnswer;
+    Manager().KYC().UpdateKYCDoc(nullptr, KYCDocument::eVoterID, "Goa", "Asha", "ABC1234567",
+                                 [&](RequestStatus status, const ServerBasicData* reply) {
+                                     EXPECT_EQ(status, RequestStatus::eSuccess);
+                                     EXPECT_EQ(static_cast<int>(reply->Status()), 400);
+                                     sentBeforeAnswer = SentKinds();
+                                 });
+    Settle();
+    EXPECT_THAT(sentBeforeAnswer, testing::ElementsAre(145));
+    EXPECT_THAT(SentKinds(), testing::ElementsAre(145, 115));
+    EXPECT_FALSE(LastBody(ServerMessageType::eKYCDocSubmission).Contains("photo"));
+
+    server.ClearReceived();
+    Answer<VideoKYCServerResponse> video;
+    Manager().KYC().UpdateVideoKYCDetails("user-7", "hash-7", video);
+    Settle();
+    EXPECT_TRUE(video.IsOk());
+    EXPECT_THAT(SentKinds(), testing::ElementsAre(224, 102));
+}
+
 TEST_F(Profile, TheDeviceIsReportedApartFromTheAnalyticsId) {
     using enum ServerMessageType;
     const json::Value startUp = LastBody(eSetPlayerDetails);  // sent before anybody signed in
