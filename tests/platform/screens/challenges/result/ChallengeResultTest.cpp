@@ -210,6 +210,29 @@ TEST_F(ChallengeResult, ThePrizeLineShowsThePictureOfTheRewardsCurrency) {
     }
 }
 
+TEST_F(ChallengeResult, ThePoolAndTheNewMatchFeeShowTheirCurrencysPicture) {
+    using enum VirtualCurrency;
+    const struct {
+        VirtualCurrency currency;
+        double reward, fee;
+        const char* pool;
+        const char* newMatch;
+    } cases[] = {
+        {eCash, 0.125, 2.5, "<size=50><sprite=1></size> 0.12", "New match <sprite=1> 2.5"},  // a half goes to even
+        {eRallToken, 12, 10, "<size=57><sprite=2></size> 12", "New match <sprite=2> 10"},
+    };
+    for (const auto& challenge : cases) {
+        ChallengeInfo info = match;
+        info.mChallengeDetails.mEntryType = info.mChallengeDetails.mRewardType = challenge.currency;
+        info.mChallengeDetails.mRewardCount = challenge.reward;
+        info.mChallengeDetails.mEntryCount = challenge.fee;
+        ShowResult({.mChallengeInfo = info});
+        EXPECT_EQ(Find<ui::Label>("ChallengeResultUI/pool/amount").Text(), challenge.pool);
+        EXPECT_EQ(Find<ui::Label>("ChallengeResultUI/newMatch/fee").Text(), challenge.newMatch);
+        Back();
+    }
+}
+
 TEST_F(ChallengeResult, ExplainsChallengesWithoutAWinner) {
     const auto notice = [this](std::optional<ChallengeHistory> history = {}) {
         ShowResult({.mChallengeInfo = match, .mHistory = history});
