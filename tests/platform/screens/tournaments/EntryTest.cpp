@@ -590,6 +590,55 @@ TEST_F(EntryTest, AFirstCashRefusalThatComesAfterTheScreenClosedStillEndsTheOffe
 }
 
 // Which shares of the places win what, and the tickets that an entry earns, on the details screen.
+// Bonus cash may pay part of an entry that is still open; the line beneath says how much, and goes once entered.
+TEST_F(EntryTest, TheBonusLineStandsOverAnOpenCashEntryOnly) {
+    struct Case {
+        const char* tournament;
+        bool entered;
+        const char* line;
+    };
+    for (const Case& each : {
+             Case{kCashCup.data(), false, "Pay up to ₹10 with bonus cash"},
+             Case{kCashCup.data(), true, ""},
+             // A running tournament shows it whatever the fee, one yet to start only with a fee.
+             Case{R"({"entry_type": 4, "entry": 0, "bonus_cash": 10})", false, "Pay up to ₹10 with bonus cash"},
+             Case{R"({"entry_type": 4, "entry": 0, "bonus_cash": 10, "starts_in": 60})", false, ""},
+             Case{R"({"entry_type": 4, "entry": 40, "bonus_cash": 10, "starts_in": 60})", false,
+                  "Pay up to ₹10 with bonus cash"},
+             Case{R"({"entry_type": 2, "entry": 40, "bonus_cash": 10})", false, ""},
+         }) {
+        const std::string id = Add(each.tournament);
+        if (each.entered) Enter(id);
+        ShowDetails(id);
+        EXPECT_EQ(IsShown("TournamentDetailsUI/bonus") ? TextOf("TournamentDetailsUI/bonus") : "", each.line)
+            << each.tournament << (each.entered ? " entered" : "");
+        Back();
+    }
+}
+
+// The time left turns orange once it is within the tournament's threshold, as the details are shown.
+TEST_F(EntryTest, TheTimeLeftTurnsOrangeWithinItsThreshold) {
+    struct Case {
+        const char* tournament;
+        bool entered;
+        bool urgent;
+    };
+    for (const Case& each : {
+             Case{R"({"reg_threshold": 3600})", false, true},
+             Case{R"({"reg_threshold": 3000})", false, false},
+             Case{R"({"end_threshold": 3600})", true, true},
+             Case{R"({"end_threshold": 3000, "reg_threshold": 3600})", true, false},
+             Case{R"({"starts_in": 60, "reg_threshold": 3600, "end_threshold": 3600})", false, false},
+         }) {
+        const std::string id = Add(each.tournament);
+        if (each.entered) Enter(id);
+        ShowDetails(id);
+        EXPECT_EQ(PropertyOf("TournamentDetailsUI/status", "color") == "#ff592f", each.urgent)
+            << each.tournament << (each.entered ? " entered" : "");
+        Back();
+    }
+}
+
 TEST_F(EntryTest, TheDetailsShowTheWinnersSharesAndTheTicketsThatAnEntryEarns) {
     struct Shares {
         const char* rewards;
