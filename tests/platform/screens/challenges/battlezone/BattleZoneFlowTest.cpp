@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/screens/challenges/rows/ChallengeTexts.h"
 #include "platform/screens/common/battlezone/BattleZoneFeesSelectionUI.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
 #include "platform/ui/stack/SDKUserInterface.h"
@@ -65,6 +66,18 @@ TEST_F(BattleZone, TheCountdownTicksInTwoDigitsAndTheQuestionRepeatsIt) {
     EXPECT_EQ(Find<ui::Label>("BattleZoneCancelPanel/seconds").Text(),
               "<alpha=#88>" + GetLocalizedString("bz_chlng_begins_in") + " : <alpha=#FF>" + figure);
     EXPECT_EQ(Find<ui::Label>("BattleZoneTimerUI/prize").Text(), GetLocalizedString("prize_pool") + " : <sprite=3> 18");
+}
+
+// Each prize currency has its own picture; an amount is rounded to two decimals, halves to the even one.
+TEST_F(BattleZone, ThePrizeLineShowsTheCurrencysPictureAndTheRoundedAmount) {
+    using enum VirtualCurrency;
+    const std::string pool = GetLocalizedString("prize_pool");
+    for (const auto& [currency, amount, line] : {std::tuple{eCash, 18.0, " : <sprite=0> 18"},
+                                                 {eCoupons, 2.125, " : <sprite=1> 2.12"},
+                                                 {eGoldTicket, 7.5, " : <sprite=2> 7.5"},
+                                                 {eRallToken, 0.375, " : <sprite=3> 0.38"}}) {
+        EXPECT_EQ(PrizePoolLine(ChallengeDetails{.mRewardType = currency, .mRewardCount = amount}), pool + line);
+    }
 }
 
 TEST_F(BattleZone, RacesAloneWhenTheWaitRunsOutAndPaysOnceDespiteARefusal) {
