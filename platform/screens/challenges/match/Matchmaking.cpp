@@ -12,7 +12,6 @@ namespace wb::platform {
 namespace {
 
 constexpr float kFullRoomPauseSeconds = 5;
-constexpr int kNoPattern = -1;  // what a reply without "pattern_id" reads as
 
 /// What is known of a race that the server has no recording of.
 GamePlayInfo PlayOf(const ChallengePlayer& inOpponent) {
@@ -54,10 +53,12 @@ void ChallengeMatchUI::OnMatchMade(bool inIsRepeat, RequestStatus inStatus, cons
 /// Takes whatever reply came, and says whether it was a 200 that can seat the pair.
 bool ChallengeMatchUI::TakePairing(RequestStatus inStatus, const MatchMakingServerResponse* inReply) {
     if (!inReply) return false;
-    // The room and its course were paid for with the first answer: a later one that names none keeps them, so that
-    // a race alone still counts in that room.
-    if (!inReply->RoomID().empty()) mRoomID = inReply->RoomID();
-    if (inReply->PatternId() != kNoPattern) mPatternID = inReply->PatternId();
+    // The room and its course were paid for with the first answer: a later one that names no room keeps both, so
+    // that a race alone still counts in that room. An answer that names a room sets the course as it says.
+    if (!inReply->RoomID().empty() || mRoomID.empty()) {
+        mRoomID = inReply->RoomID();
+        mPatternID = inReply->PatternId();
+    }
     mGamePlayInfo = inReply->PlayInfo();
     mOpponentDetail.reset();
     for (const ChallengerDetailsServerResponse& player : inReply->Players()) {

@@ -179,10 +179,24 @@ TEST_F(MatchScreen, WhenTheRepeatFailsThePlayerRacesAloneInTheRoomThatWasPaidFor
     ASSERT_TRUE(AwaitRace());
     EXPECT_EQ(Host().ActiveChallenge()->RoomID(), LastBody(eMatchmakingforChallenge)["rid"].AsString());
     EXPECT_NE(Host().ActiveChallenge()->RoomID(), "");
+    EXPECT_EQ(Host().CurrentPatternId(), server.Query("SELECT pattern_id FROM matches").At(0)["pattern_id"].AsInt());
     EXPECT_EQ(Paid(), 5);
     FinishRace(300);
     EXPECT_EQ(TextOf("notice/header"), "Score submitted");
     ExpectWayOutOfTheResult();
+}
+
+TEST_F(MatchScreen, ARepeatThatNamesTheRoomSetsTheCourseAsItSays) {
+    Enter();
+    ASSERT_TRUE(RunUntil([this] { return server.Received(eMatchmakingforChallenge).size() == 1; }));
+    Rest();
+    const std::string room = server.Query("SELECT rid FROM matches").At(0)["rid"].AsString();
+    server.Inject(Fault::Reply(Value::Object({{"status", 202}, {"rid", room}})),
+                  {.message = eMatchmakingforChallenge, .times = 1});
+    ASSERT_TRUE(Await("Play your turn"));
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_EQ(Host().ActiveChallenge()->RoomID(), room);
+    EXPECT_EQ(Host().CurrentPatternId(), -1) << "an answer without a course";
 }
 
 TEST_F(MatchScreen, AShortWaitStartsTheRaceOnce) {
