@@ -319,6 +319,9 @@ TEST_F(Profile, ThePhotoViewerZoomsInAtOnceForGoodOnceAnOpeningHadNoPicture) {
 
 TEST_F(Profile, LeadsToTheChatWithThatPlayer) {
     ShowProfile(other);
+    Tap("FriendProfileUI/promo");
+    EXPECT_TRUE(IsTapPlaying()) << "the banner sounds like every other tap";
+    EXPECT_THAT(openedLinks, testing::SizeIs(1));
     Choose("FriendProfileUI/chat");
     EXPECT_EQ(Top(), Screen::ePersonalChatUI);
     EXPECT_THAT(VisibleText("PersonalChatUI"), HasSubstr("Bela Rao"));
