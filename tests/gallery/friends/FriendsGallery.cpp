@@ -70,7 +70,7 @@ TEST_F(FriendsGallery, Profile) {
     ShootProfile("FriendProfileUI.new", other);
     ShootProfile("RemoveFriendUI", Resident(2), {"FriendProfileUI/options", "OptionPopUp/option[2]"});
     ShootProfile("ProfileViewer", Resident(2), {"FriendProfileUI/picture"});
-    ShootProfile("AdminPanel", Resident(1), {"FriendProfileUI/admin", "adminPanel/abuse"});
+    ShootProfile("AdminPanel", Resident(1), {"FriendProfileUI/admin", "adminPanel/crossSelling", "adminPanel/abuse"});
 }
 
 TEST_F(FriendsGallery, HostileName) {

@@ -48,19 +48,26 @@ void AdminPanel::Initialize(const std::string& inAccountId, const FriendProfileI
     view.Label("account").SetText("AccountID : " + inAccountId);
     view.Label("player").SetText("Player : " + ShownName(inProfile.Name()));
     view.Label("ban").SetText("Ban Status : " + BanName(inProfile.PlayerBanType()));
-    ShowReason(BanReason::eNone);
+    RootWidget().Show();
+    ResetPanel();
+}
+
+void AdminPanel::OnClickClose() {
+    RootWidget().Hide();
+    ResetPanel();
+}
+
+void AdminPanel::ResetPanel() {
+    for (const Handle<ui::Toggle>& toggle : mToggles) toggle->SetOn(false);
+    mBanReason = BanReason::eNone;
     mButtonReportChat->SetInteractable(true);
     mButtonReportGame->SetInteractable(true);
-    RootWidget().Show();
 }
 
+// The toggles are independent: the reason is the one last tapped, or none when that tap switched it off.
 void AdminPanel::OnPointerClick(BanReason inBanReason) {
-    ShowReason(inBanReason == mBanReason ? BanReason::eNone : inBanReason);
-}
-
-void AdminPanel::ShowReason(BanReason inBanReason) {
-    mBanReason = inBanReason;
-    for (std::size_t i = 0; i < mToggles.size(); ++i) mToggles[i]->SetOn(ReasonAt(i) == inBanReason);
+    const std::size_t toggle = static_cast<std::size_t>(inBanReason) - 1;
+    mBanReason = mToggles[toggle]->IsOn() ? inBanReason : BanReason::eNone;
 }
 
 void AdminPanel::Propose(BanType inBan, ui::Button& inButton) {

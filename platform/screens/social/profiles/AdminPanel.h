@@ -13,7 +13,7 @@ class AdminPanel : public ui::Controller {
 public:
     /// Shows the panel, with no reason chosen.
     void Initialize(const std::string& inAccountId, const FriendProfileInfo& inProfile);
-    void OnClickClose() { RootWidget().Hide(); }
+    void OnClickClose();
 
 private:
     void Bind(ui::View& view) override;
@@ -21,7 +21,7 @@ private:
     void OnClickReportChat() { Propose(BanType::eChatBanProposed, *mButtonReportChat); }
     void OnClickReportGameBan() { Propose(BanType::eGameBanProposed, *mButtonReportGame); }
     void Propose(BanType inBan, ui::Button& inButton);
-    void ShowReason(BanReason inBanReason);
+    void ResetPanel();
 
     std::string mAccountId;
     BanReason mBanReason = BanReason::eNone;

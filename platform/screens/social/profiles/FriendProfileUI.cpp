@@ -41,6 +41,7 @@ void FriendProfileUI::Bind(ui::View& view) {
     view.Button("seeAll").OnClick(this, &FriendProfileUI::OnClickSeeAll);
     view.Button("gamesPanel").OnClick(this, &FriendProfileUI::OnClcikFavGamesPanel);
     view.Button("admin").OnClick(this, &FriendProfileUI::OnClickAdminPanelButton);
+    view.Button("promo").OnClick(this, [] { PlayTap(); });
 }
 
 void FriendProfileUI::OnInitialize(UserinterfaceType fromUI, const Payload& inData) {

@@ -319,6 +319,9 @@ TEST_F(Profile, ThePhotoViewerZoomsInAtOnceForGoodOnceAnOpeningHadNoPicture) {
 
 TEST_F(Profile, LeadsToTheChatWithThatPlayer) {
     ShowProfile(other);
+    Tap("FriendProfileUI/promo");
+    EXPECT_TRUE(IsTapPlaying()) << "the banner sounds like every other tap";
+    EXPECT_THAT(openedLinks, testing::SizeIs(1));
     Choose("FriendProfileUI/chat");
     EXPECT_EQ(Top(), Screen::ePersonalChatUI);
     EXPECT_THAT(VisibleText("PersonalChatUI"), HasSubstr("Bela Rao"));
@@ -341,6 +344,23 @@ TEST_F(Profile, AModeratorProposesEachBanOnceWithTheReasonThatIsTicked) {
     Choose("adminPanel/reportGame");
     EXPECT_EQ(LastBody(Message::eReportSuspiciousActivity)["reason"].AsInt(), 0);
     EXPECT_EQ(LastBody(Message::eReportSuspiciousActivity)["ban"].AsInt(), 2);
+
+    // The reasons are ticked apart: untick the last one and none is sent, though another stays ticked.
+    Choose("adminPanel/close");
+    Choose("FriendProfileUI/admin");
+    Rest();
+    EXPECT_FALSE(Find<ui::Toggle>("adminPanel/abuse").IsOn());
+    Tap("adminPanel/crossSelling");
+    Tap("adminPanel/score");
+    EXPECT_TRUE(Find<ui::Toggle>("adminPanel/crossSelling").IsOn());
+    Tap("adminPanel/score");
+    Choose("adminPanel/reportChat");
+    EXPECT_EQ(LastBody(Message::eReportSuspiciousActivity)["reason"].AsInt(), 0);
+    Tap("adminPanel/score");
+    Tap("adminPanel/crossSelling");
+    Tap("adminPanel/crossSelling");
+    Choose("adminPanel/reportGame");
+    EXPECT_EQ(LastBody(Message::eReportSuspiciousActivity)["reason"].AsInt(), 1);
 }
 
 }  // namespace
