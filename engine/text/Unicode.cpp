@@ -6,6 +6,8 @@
 #include <cwctype>
 #include <utility>
 
+#include <QChar>
+
 namespace wb::text {
 namespace {
 
@@ -171,6 +173,10 @@ bool IsSpace(char32_t codePoint) {
     constexpr std::u32string_view kOtherSpaces = U" \x85\xA0\x1680\x2028\x2029\x202F\x205F\x3000";
     return (codePoint >= '\t' && codePoint <= '\r') || (codePoint >= 0x2000 && codePoint <= 0x200A) ||
            kOtherSpaces.find(codePoint) != std::u32string_view::npos;
+}
+
+bool IsDecimalDigit(char32_t codePoint) {
+    return QChar::isDigit(codePoint);
 }
 
 namespace {

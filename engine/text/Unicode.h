@@ -34,6 +34,8 @@ std::string ToUtf16Bytes(std::string_view text);
 std::string FromUtf16Bytes(std::string_view bytes);
 
 bool IsSpace(char32_t codePoint);
+/// A digit of any script's decimal system: '7', the Devanagari '७', the full-width '７'.
+bool IsDecimalDigit(char32_t codePoint);
 
 /// Text that someone else wrote, as it may be shown: without control characters, which show as boxes, and without the
 /// marks that turn the direction of what follows, which make it read otherwise than it is written ("\u202Elive" for

@@ -1,5 +1,9 @@
 #include "platform/screens/social/lists/PlayerRows.h"
 
+#include <algorithm>
+
+#include "engine/text/Unicode.h"
+
 #include "platform/client/features/social/FriendsClient.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/ui/Screen.h"
@@ -9,7 +13,7 @@ namespace {
 
 /// A name with a digit in it is one that the server made up, and is not introduced.
 std::string PlayerLine(const std::string& inName) {
-    if (inName.empty() || inName.find_first_of("0123456789") != std::string::npos) return inName;
+    if (inName.empty() || std::ranges::any_of(text::ToCodePoints(inName), text::IsDecimalDigit)) return inName;
     return FormatLocalized("plays_as", inName);
 }
 

@@ -124,6 +124,27 @@ TEST_F(Contacts, AFriendsPictureStaysHiddenBehindItsSpinnerUntilItArrives) {
     EXPECT_NE(Find<ui::Image>("FriendScrollItem[0]/photo").GetPicture().Width(), 16);
 }
 
+// Under the phone book's name a contact row says how the player is known here; a name with a digit of any script
+// in it stands alone.
+TEST_F(Contacts, ARowIntroducesThePlayersNameUnlessItHasADigit) {
+    Show(Screen::eFriendsAndContactsUI);
+    Choose("contactsTab");
+    ChooseText("Allow");
+    ASSERT_TRUE(Shows("Diya Nair"));
+    auto& row = Find<platform::ContactScrollItem>("ContactScrollItem[0]");
+    for (const auto& [name, line] :
+         {std::pair{"Asha", "Plays as Asha"}, {"asha_07", "asha_07"}, {"आशा१", "आशा१"}, {"", ""}}) {
+        SCOPED_TRACE(name);
+        const platform::ContactDetails contact{.mContact = "919000000001", .mAccountId = "a1", .mName = name};
+        row.Initialize(&contact, "");
+        EXPECT_EQ(TextOf("ContactScrollItem[0]/name"), "919000000001");
+        EXPECT_EQ(IsShown("ContactScrollItem[0]/detail"), *line != '\0');
+        if (*line) {
+            EXPECT_EQ(TextOf("ContactScrollItem[0]/detail"), line);
+        }
+    }
+}
+
 TEST_F(Contacts, WithoutThePermissionThereIsNobodyToInvite) {
     Show(Screen::eInviteContactUI);
     EXPECT_TRUE(IsShown("InviteContactUI/noContacts"));
