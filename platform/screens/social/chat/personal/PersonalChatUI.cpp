@@ -47,6 +47,9 @@ private:
 
     PersonalChatRoomMessageHandler* Messages() const { return static_cast<PersonalChatRoomMessageHandler*>(Handler()); }
     void Load(bool inChecksBlock, bool inTakesHint = false);
+    void Prepare(bool inTakesHint);
+    void OpenThread(bool inChecksBlock);
+    Routine FirstLoad();
     void Reload();
     void ShowBlock(Block inBlock);
     void OnClickUnblock();
@@ -65,7 +68,7 @@ private:
     void ShowBattleZone(bool inShow);
     void ShowOnlyBattleZonePanel();
     void StartCountdown(const ChallengeDetails& inDetails);
-    Routine OpenAllGames();
+    void OpenAllGames();
 
     Handle<PersonalChatBattleZoneUI> mBattleZoneUI;
     Handle<Object> mTimerObject;
@@ -102,13 +105,23 @@ void PersonalChatUI::OnInitialize(UserinterfaceType, const Payload& inData) {
         mTimerUI->ShowCancelPanel(false);
     }
     InitializeBattleZone();
-    Load(true);
-    if (Handler()) Events().OnOpenChatUI(mChatThreadData.RoomId(), ChatRoomType::ePersonalChatRoom);
+    Prepare(false);
+    CloseRoom();
 }
 
 void PersonalChatUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
     ChatScreen::OnDisplay(std::move(inDisplayCompleteCallback));
-    if (mChatThreadData.ShouldOpenMoreGamesUI()) StartRoutine(OpenAllGames());
+    StartRoutine(FirstLoad());
+}
+
+// The games open first, and the conversation loads under them, at the end of the display's frame.
+Routine PersonalChatUI::FirstLoad() {
+    co_await EndOfFrame();
+    if (!IsInUse()) co_return;
+    if (mChatThreadData.ShouldOpenMoreGamesUI()) OpenAllGames();
+    if (mChatThreadData.RoomId().empty()) co_return;
+    OpenThread(true);
+    Events().OnOpenChatUI(mChatThreadData.RoomId(), ChatRoomType::ePersonalChatRoom);
 }
 
 void PersonalChatUI::ReInitialize(const ChatThreadInfo& inThread) {
@@ -130,12 +143,18 @@ void PersonalChatUI::Reload() {
 
 // A first opening trusts no hint of a block: only the profile tells.
 void PersonalChatUI::Load(bool inChecksBlock, bool inTakesHint) {
-    const ChatThreadInfo& thread = mChatThreadData;
-    mDontUpdate = false;
-    ShowBlock(inTakesHint && thread.BlockerAccountID() == SDK().AccountId() ? Block::eByPlayer : Block::eNone);
-    Host().GetBalanceInfo();
-    if (thread.RoomId().empty()) return CloseRoom();
+    Prepare(inTakesHint);
+    mChatThreadData.RoomId().empty() ? CloseRoom() : OpenThread(inChecksBlock);
+}
 
+void PersonalChatUI::Prepare(bool inTakesHint) {
+    mDontUpdate = false;
+    ShowBlock(inTakesHint && mChatThreadData.BlockerAccountID() == SDK().AccountId() ? Block::eByPlayer : Block::eNone);
+    Host().GetBalanceInfo();
+}
+
+void PersonalChatUI::OpenThread(bool inChecksBlock) {
+    const ChatThreadInfo& thread = mChatThreadData;
     auto handler = std::make_unique<PersonalChatRoomMessageHandler>(
         ChatRoom{thread.RoomId(), ChatRoomType::ePersonalChatRoom, thread.SenderName()});
     // The partner's profile is asked for before the messages, and only while this conversation is shown.
@@ -332,9 +351,7 @@ void PersonalChatUI::StartCountdown(const ChallengeDetails& inDetails) {
                          Guard(this, &PersonalChatUI::ShowOnlyBattleZonePanel));
 }
 
-// Not from within this screen's own opening.
-Routine PersonalChatUI::OpenAllGames() {
-    co_await EndOfFrame();
+void PersonalChatUI::OpenAllGames() {
     const ChatThreadInfo& thread = mChatThreadData;
     const ProfileDetails partner{thread.ProfilePicHash(), thread.SenderProfilePicURL(), 0, thread.SenderName(),
                                  thread.SenderAccountId()};

@@ -178,6 +178,22 @@ TEST_F(BattleZone, OpenedForItsGamesTheScreenAsksForEachSidesWins) {
     EXPECT_EQ(TextOf("opponentWins"), "2");
 }
 
+// Opened for its games, the conversation shows them first and loads its partner and messages under them: both the
+// strip and the games screen have asked for the record before the partner's profile is asked for.
+TEST_F(BattleZone, OpenedForItsGamesTheConversationLoadsUnderTheGames) {
+    server.ClearReceived();
+    OpenChat(/*forBattle*/ true);
+    ASSERT_EQ(Top(), eBattleZoneAllGamesUI);
+    std::vector<Kind> asked;
+    for (const auto& request : server.Received()) {
+        for (const Kind kind : {Kind::eMutualChallengePlayedDetails, Kind::eFriendProfileDetails}) {
+            if (request.messageType == static_cast<int>(kind)) asked.push_back(kind);
+        }
+    }
+    EXPECT_THAT(asked, testing::ElementsAre(Kind::eMutualChallengePlayedDetails, Kind::eMutualChallengePlayedDetails,
+                                            Kind::eFriendProfileDetails));
+}
+
 // Tiles that nobody sees fill the last row of games, so that one game stands in the first column, not in the middle.
 TEST_F(BattleZone, TheLastRowOfGamesIsFilledWithInvisibleTiles) {
     OpenChat(/*forBattle*/ true);
