@@ -1,6 +1,5 @@
 // Giving every part of a biped its shape, joint and mass, from the slots' descriptors and the rest pose.
 
-#include "engine/log/Log.h"
 #include "game/ragdoll/biped/ColliderSizes.h"
 #include "game/ragdoll/biped/Limbs.h"
 #include "game/ragdoll/biped/MimicBiped.h"
@@ -139,13 +138,8 @@ void AssignMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
 }
 
 void AssignCenterOfMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
-    if (!slot.centerOfMass) return;
-    // A chain slot takes no centre of mass of its own by design: a table that asks for one gets this error and its
-    // parts keep the centres they have.
-    if (slot.chain) {
-        log::Error("Center of mass distribution not implemented for chains.");
-        return;
-    }
+    // The slot table gives a centre of mass to single parts only: the spine and the neck keep the centres they have.
+    if (!slot.centerOfMass || !slot.part) return;
     BodyPart* part = biped.*slot.part;
     const BodyPart* child = slot.centerOfMass->GetChildPart(biped);
     if (!part || !child) return;

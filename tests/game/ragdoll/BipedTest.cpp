@@ -136,6 +136,11 @@ TEST_F(Bipeds, TheSharesOfMissingPartsGoToTheirNeighbours) {
     EXPECT_EQ(plain.spine.terminalJoint, plain.head);
     EXPECT_NEAR(plain.spine.parts[0]->mass + plain.spine.parts[1]->mass, 26 + 1.76, 1e-3);
     EXPECT_NEAR(whole.leftHip->centerOfMass().y, -0.372 * 0.44, 1e-4);
+    // Only single parts take a centre of mass from the table; a chain's entries keep theirs.
+    for (const SlotDescriptor& slot : bodyPartAndChainFields()) {
+        EXPECT_TRUE(slot.part || !slot.centerOfMass) << slot.name;
+    }
+    EXPECT_FALSE(whole.spine.parts[0]->isCenterOfMassManual);
 
     // A missing collar's share goes to the spine's last entry, even when that entry is empty.
     const auto& collar = *std::ranges::find(bodyPartAndChainFields(), "leftCollar", &SlotDescriptor::name);
