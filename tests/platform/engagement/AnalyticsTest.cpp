@@ -84,6 +84,41 @@ TEST_F(Analytics, AttributesAreWorkedOutAndNeverEmpty) {
                     R"(New Registration {"step":"sms_permission_deny"})"));
 }
 
+TEST_F(Analytics, APromotionIsPlacedByItsScreenTabAndPopUp) {
+    using enum UserinterfaceType;
+    using Tab = MainMenuPanel;
+    const struct {
+        bool isPromoUI;
+        UserinterfaceType screen;
+        MainMenuPanel tab;
+        const char* placement;
+    } cases[] = {
+        {true, eMainMenu, Tab::eWallet, "CrossPromo_ZVQP_GPlay_pl03_outoftoken"},
+        {true, eTournamentResultUI, Tab::eNone, "CrossPromo_ZVQP_GPlay_pl04_tournresultscreen"},
+        {true, eTournamentResultUIFromHistory, Tab::eHome, "CrossPromo_ZVQP_GPlay_pl04_tournresultscreen"},
+        {true, eTasksUI, Tab::eNone, "NA"},
+        {false, eMainMenu, Tab::eProfile, "CrossPromo_ZVQP_GPlay_pl06_playerprofilescreen"},
+        {false, eMainMenu, Tab::eHome, "CrossPromo_ZVQP_GPlay_pl02_tournlistscreen"},
+        {false, eTasksUI, Tab::eHome, "CrossPromo_ZVQP_GPlay_pl05_earntoken"},
+        {false, eFriendsProfile, Tab::eNone, "CrossPromo_ZVQP_GPlay_pl05_friendsprofilescreen"},
+        {false, eTournamentResultUI, Tab::eNone, "NA"},
+    };
+    for (const auto& each : cases) {
+        Events().OnPromoLinkClicked(each.screen, each.tab, each.isPromoUI);
+        EXPECT_EQ(recorder.Tags().back(), std::string(R"(New Button Taps {"buttons":")") + each.placement + R"("})")
+            << static_cast<int>(each.screen) << " " << each.isPromoUI;
+    }
+}
+
+TEST_F(Analytics, TheRegistrationSourceIsTheLastEnteredAndARankEndsTheTournamentDimension) {
+    Events().OnEnteredMobileNumber("9876543210");
+    Events().OnEnterEmailId("asha@example.com");
+    EXPECT_EQ(storage::prefs::GetString(AnalyticPrefKey::kPrefAnalyticCustDimRegistrationSource), "email");
+    Events().OnTournamentPlay("t1", false, 0);
+    SecureRank("t1", 1, 10);
+    EXPECT_FALSE(storage::prefs::Has(AnalyticPrefKey::kPrefAnalyticCustDimTournamnetId));
+}
+
 TEST_F(Analytics, TheTournamentDimensionReadsNAOnlyWhenNoTournamentIsKept) {
     AnalyticsManager::SharedInstance().TriggerButtonTapEvent("x");
     const auto dimension3 = [&] { return recorder.Dimensions().at(3); };

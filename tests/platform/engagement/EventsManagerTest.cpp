@@ -176,6 +176,71 @@ TEST_F(EngagementClient, ARefusedBatchOrEventIsNotSentAgain) {
     EXPECT_THAT(Batches(102), ElementsAre("T"));
 }
 
+TEST_F(EngagementClient, BatchedEventsAndPurchasesReachTheBatchSizeTogether) {
+    Register();
+    phone.isOffline = true;
+    for (const char* pack : {"x", "y", "z"}) Client().SendInAppEvent({.productID = pack});
+    phone.isOffline = false;
+    Send({"a"});
+    EXPECT_THAT(Batches(110), ElementsAre("a"));
+    EXPECT_THAT(Purchases(113), ElementsAre("xyz"));
+    EXPECT_THAT(engagement.Received(101), IsEmpty());
+}
+
+TEST_F(EngagementClient, UserDetailsCarryOnlyTheIdsThatChanged) {
+    EXPECT_EQ(Client().SendUserEvent({.gcID = "g"}), OVResult::SDKNotInitialized);
+    Register();
+    EXPECT_EQ(Client().SendUserEvent({.gcID = "g", .idfa = "x"}), OVResult::Success);
+    EXPECT_EQ(Client().SendUserEvent({.gcID = "g", .idfa = "x"}), OVResult::Success);
+    Client().SendUserIncrementalEvent({.gcID = "g", .idfa = "y"});
+    phone.isOffline = true;
+    EXPECT_EQ(Client().SendUserEvent({.fbID = "f"}), OVResult::NoNetwork);
+    Settle();
+    const auto ids = [](const Value& data) {
+        std::string present;
+        for (const char* key : {"gcid", "fbid", "idfa", "idfv", "mid"}) {
+            if (data.Contains(key)) present += std::string(key) + "=" + data[key].AsString() + " ";
+        }
+        return present;
+    };
+    ASSERT_THAT(engagement.Received(107), SizeIs(1)) << "a message with nothing new is not sent";
+    EXPECT_EQ(ids(engagement.Received(107)[0].data), "gcid=g idfa=x ");
+    ASSERT_THAT(engagement.Received(147), SizeIs(1));
+    EXPECT_EQ(ids(engagement.Received(147)[0].data), "idfa=y ");
+}
+
+TEST_F(EngagementClient, UnacknowledgedFeedbackGoesFourTimesAndThenStartsOver) {
+    EXPECT_EQ(Client().OVReached(9), OVResult::SDKNotInitialized);
+    Register();
+    EXPECT_EQ(Client().OVReached(-1), OVResult::InvalidParameters);
+    engagement.Script(104, EngagementServer::Refusal(104), 100);
+    std::vector<OVResult> results;
+    for (int call = 0; call < 6; ++call) {
+        results.push_back(Client().OVReached(9));
+        Settle();
+    }
+    using enum OVResult;
+    EXPECT_THAT(results, ElementsAre(Success, Success, Success, Success, Failure, Success));
+    EXPECT_THAT(engagement.Received(104), SizeIs(5)) << "a refused reach is not resent";
+}
+
+TEST_F(EngagementClient, AnAnswerWithoutATokenLeavesTheDeviceUnregistered) {
+    const struct : Tracked {
+    } listener;
+    std::vector<bool> outcomes;
+    OVEventsManager::OnSDKInitalizationComplete.Add(&listener, [&](bool success) { outcomes.push_back(success); });
+    engagement.Script(100, {.body = R"({"message_type": 200, "message_data": {"status": 301}})"});
+    EXPECT_EQ(Client().Init("com.Velquin.ralloons", storage::settings::Text("engagement.apiSecret")),
+              OVResult::Success);
+    Settle();
+    EXPECT_FALSE(Client().IsInitialized());
+    EXPECT_EQ(Client().GetDeviceToken(), -1);
+    EXPECT_THAT(outcomes, IsEmpty());
+    Register();
+    EXPECT_EQ(Client().Init("com.Velquin.ralloons", "again"), OVResult::InvalidParameters);
+    EXPECT_THAT(outcomes, ElementsAre(true));
+}
+
 TEST_F(EngagementClient, ALongOutageLosesNoEvent) {
     constexpr int kEvents = 600;
     phone.isOffline = true;
