@@ -1,10 +1,15 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Picture.h"
 #include "platform/client/core/account/BalanceClient.h"
+#include "platform/client/core/account/DeviceIdentity.h"
+#include "platform/client/core/account/LoginRecords.h"
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/config/UserPreference.h"
 #include "platform/client/core/request/ServerMessageType.h"
 #include "platform/client/core/request/Transport.h"
 #include "platform/client/features/games/GamesClient.h"
+#include "platform/device/IPlatformUtilities.h"
+#include "platform/ui/events/SDKEvents.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
 #include "tests/support/platform/PlatformTest.h"
 
@@ -98,6 +103,47 @@ TEST_F(Services, AChatIsUnreadWhileTheWalletsTimeDiffersFromTheOneLastRead) {
         EXPECT_EQ(Host().isUnreadStrangerMessageExist(), unread);
         EXPECT_TRUE(Host().isUnreadChallengeExist());
     }
+}
+
+/// Hears the device report that follows a first registration.
+struct DeviceWitness : IMirvoSDKEventObserver {
+    void PlayerAdIDandSecureId(const std::string& inAccountId, const std::string& inAdId,
+                               const std::string& inSecureId) override {
+        heard.push_back(inAccountId + " " + inAdId + " " + inSecureId);
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(Services, TheHostsOwnWrappersAskWhatTheyShouldAndPassAnswersOn) {
+    const auto photo = ui::Picture::Filled(32, 32, {});
+    Host().UpdateProfilePhoto(photo, {});
+    Host().RemoveProfilePhoto({});
+    Settle();
+    const auto photos = server.Received(ServerMessageType::eUpdateProfilePhoto);
+    ASSERT_EQ(photos.size(), 2u);
+    EXPECT_TRUE(photos[0].body.Contains("photo"));
+    EXPECT_FALSE(photos[0].body.Contains("delete")) << "a new picture never deletes";
+    EXPECT_FALSE(photos[1].body.Contains("photo"));
+    EXPECT_EQ(photos[1].body["delete"], json::Value(true));
+
+    // An empty answer to a verification reaches the caller with its status, and no reply is made up for it.
+    std::vector<std::pair<RequestStatus, bool>> verified;
+    server.Inject(Fault::Text(""), {.message = ServerMessageType::eVerifyOTP});
+    Host().VerifyOTP(1234, "919876543210", "India", {}, {}, [&](RequestStatus status, const VerifyOTPResponse* reply) {
+        verified.emplace_back(status, reply != nullptr);
+    });
+    Settle();
+    EXPECT_THAT(verified, testing::ElementsAre(std::pair(RequestStatus::eSuccess, false)));
+
+    // Only a new player's device is reported, once, under the account that is signed in then.
+    const auto witness = std::make_shared<DeviceWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    Host().PlayerRegistrationSucessful(false);
+    Host().PlayerRegistrationSucessful(true);
+    Settle();
+    EXPECT_THAT(witness->heard, testing::ElementsAre(SDK().AccountId() + " " + DeviceUID() + " " +
+                                                     SDK().PlatformUtilities().GetAndroidSecureUniqueId()));
+    Host().UnRegisterFromMirvoSDKEvents(*witness);
 }
 
 TEST_F(Services, AVideoReferralClaimTakesTheCategoryBeforeTheTournament) {
