@@ -548,6 +548,50 @@ TEST_F(Tabs, ContactsLookedAtAgainKeepTheTextTheyShowed) {
     EXPECT_FALSE(IsShown("denied"));
 }
 
+// The invite button leads to the invite list, to the phone's question, or to the explainer, which lists the steps in
+// the phone's settings only when the phone will not ask again.
+TEST_F(Tabs, SocialInviteFollowsThePermission) {
+    using enum PermissionStatus;
+    Open("social");
+    for (const auto& [status, screen, hasSteps] : {std::tuple{ePermissionGranted, eInviteContactUI, false},
+                                                   {ePermissionDenied, ePermissionUI, false},
+                                                   {ePermissionBlocked, ePermissionUI, true}}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        phone.permission = status;
+        Tap("contactsPage/invite");
+        ASSERT_EQ(Top(), screen);
+        if (screen == ePermissionUI) {
+            EXPECT_EQ(Find<ui::Label>("PermissionUI/steps").Text().empty(), !hasSteps);
+        }
+        CloseTop();
+    }
+
+    phone.permission = ePermissionNotYetAsked;
+    phone.answer = ePermissionDenied;
+    Tap("contactsPage/invite");
+    EXPECT_EQ(Top(), eMainMenu);
+    EXPECT_EQ(phone.permission, ePermissionDenied) << "the phone asked";
+    EXPECT_TRUE(IsShown("denied"));
+    EXPECT_FALSE(IsShown("blocked")) << "the contacts are looked at anew";
+}
+
+// A player banned from chat is not even asked about the global room's unread messages.
+TEST_F(Tabs, AChatBanHidesTheGlobalRoomsUnreadCount) {
+    Open("social");
+    ASSERT_EQ(Sent(Message::eGetNewMessagesCount), 1);
+    for (const BanType ban : {BanType::eTemporaryChatBan, BanType::ePermanentChatBan}) {
+        SCOPED_TRACE(static_cast<int>(ban));
+        Stack().LeavePlatform();
+        server.Ban(account, static_cast<int>(ban));
+        Host().GetBalanceInfo();
+        Rest();
+        ASSERT_EQ(Host().UserWalletInfo().BanType(), ban);
+        Open("social");
+        EXPECT_EQ(Sent(Message::eGetNewMessagesCount), 1);
+        EXPECT_FALSE(IsShown("chatRoom/unread"));
+    }
+}
+
 TEST_F(Tabs, SocialFadesTheCaptionsOfTheSubTabsNotChosen) {
     Open("social", "friendsTab");
     const auto alphas = [this] {
