@@ -401,6 +401,24 @@ TEST_F(MatchScreen, AReceivedChallengeWithoutAResultOffersNothing) {
     ExpectWayOut();
 }
 
+// The one entry of the result names the challenger, even with no name at all.
+TEST_F(MatchScreen, AReceivedChallengeNamesItsChallengerAsTheResultDoes) {
+    for (const std::string name : {"Kiran", ""}) {
+        const std::string room = RivalSeeksMatch("duel-5");
+        server.Inject(Fault::Reply(json::Parse(fmt::format(
+                          R"({{"status": 200, "leaderboard": {{"{0}": {{"account_id": "{0}", "name": "{1}"}}}}}})",
+                          rival, name))),
+                      {.message = eGetChallengeResult});
+        Show(eChallengeMatchUI, FromRival("duel-5", room));
+        ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/join"); })) << name;
+        Rest();
+        EXPECT_TRUE(IsShown("ChallengeMatchUI/challenger")) << name;
+        EXPECT_EQ(TextOf("ChallengeMatchUI/challengerName"), name);
+        Back();
+        server.ClearFaults();
+    }
+}
+
 TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
     const auto kind = UserinterfaceNotifierType::eChallengeNotifierUI;
     const ChallengeNotificationDetails challenge = FromRival("duel-5", RivalSeeksMatch("duel-5"));
