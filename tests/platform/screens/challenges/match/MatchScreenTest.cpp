@@ -10,7 +10,23 @@ using namespace platform;
 using enum ServerMessageType;
 using json::Value;
 using sandbox::Fault;
+using testing::ElementsAre;
 using UserinterfaceType::eChallengeMatchUI, UserinterfaceType::eNoNetworkDialog;
+
+/// What the start of a race tells the event bus, in order.
+struct StartWitness : Tracked, IMirvoSDKEventObserver {
+    void OnChallengeJoin(const std::string& inRoomID, const ChallengeDetails&) override {
+        heard.push_back("join " + inRoomID);
+    }
+    void OnChallengePairNotificationStatus(bool isPairSuccess, bool isFromNotification, const std::string&,
+                                           const std::string& inRoomID, const std::string&, bool isFromInGameNotif,
+                                           bool, ChallengeType) override {
+        heard.push_back(
+            fmt::format("pair {:d}{:d}{:d} {}", isPairSuccess, isFromNotification, isFromInGameNotif, inRoomID));
+    }
+
+    std::vector<std::string> heard;
+};
 
 class MatchScreen : public ChallengeTest {
 protected:
@@ -305,6 +321,26 @@ TEST_F(MatchScreen, AReceivedChallengeIsAcceptedFromItsBanner) {
     ASSERT_TRUE(AwaitRace());
     EXPECT_EQ(Host().ActiveChallenge()->RoomID(), room);
     EXPECT_EQ(Paid(), 5);
+}
+
+// A new challenge tells of the join before the pairing; a received one tells of the pairing first.
+TEST_F(MatchScreen, ANewChallengeTellsOfTheJoinAndThenOfThePairing) {
+    const auto witness = std::make_shared<StartWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    const std::string room = RivalSeeksMatch("duel-5");
+    Enter();
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_THAT(witness->heard, ElementsAre("join " + room, "pair 100 " + room));
+}
+
+TEST_F(MatchScreen, AReceivedChallengeTellsOfThePairingAndThenOfTheJoin) {
+    const auto witness = std::make_shared<StartWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    const std::string room = RivalSeeksMatch("duel-5");
+    Show(eChallengeMatchUI, FromRival("duel-5", room));
+    Accept();
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_THAT(witness->heard, ElementsAre("pair 101 " + room, "join " + room));
 }
 
 TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
