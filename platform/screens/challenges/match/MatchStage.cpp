@@ -153,7 +153,7 @@ void MatchStage::ShowStatus(std::string_view inKey) {
 }
 
 void MatchStage::ShowChallenger(std::string_view inName) {
-    if (!inName.empty()) mNotifOpponentName->SetText(ShownName(inName));
+    mNotifOpponentName->SetText(ShownName(inName));
     mFindingOpponentText->Hide();
     mNotifOpponentPanel->Show();
 }

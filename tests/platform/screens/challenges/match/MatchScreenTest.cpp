@@ -10,7 +10,23 @@ using namespace platform;
 using enum ServerMessageType;
 using json::Value;
 using sandbox::Fault;
+using testing::ElementsAre;
 using UserinterfaceType::eChallengeMatchUI, UserinterfaceType::eNoNetworkDialog;
+
+/// What the start of a race tells the event bus, in order.
+struct StartWitness : Tracked, IMirvoSDKEventObserver {
+    void OnChallengeJoin(const std::string& inRoomID, const ChallengeDetails&) override {
+        heard.push_back("join " + inRoomID);
+    }
+    void OnChallengePairNotificationStatus(bool isPairSuccess, bool isFromNotification, const std::string&,
+                                           const std::string& inRoomID, const std::string&, bool isFromInGameNotif,
+                                           bool, ChallengeType) override {
+        heard.push_back(
+            fmt::format("pair {:d}{:d}{:d} {}", isPairSuccess, isFromNotification, isFromInGameNotif, inRoomID));
+    }
+
+    std::vector<std::string> heard;
+};
 
 class MatchScreen : public ChallengeTest {
 protected:
@@ -307,6 +323,26 @@ TEST_F(MatchScreen, AReceivedChallengeIsAcceptedFromItsBanner) {
     EXPECT_EQ(Paid(), 5);
 }
 
+// A new challenge tells of the join before the pairing; a received one tells of the pairing first.
+TEST_F(MatchScreen, ANewChallengeTellsOfTheJoinAndThenOfThePairing) {
+    const auto witness = std::make_shared<StartWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    const std::string room = RivalSeeksMatch("duel-5");
+    Enter();
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_THAT(witness->heard, ElementsAre("join " + room, "pair 100 " + room));
+}
+
+TEST_F(MatchScreen, AReceivedChallengeTellsOfThePairingAndThenOfTheJoin) {
+    const auto witness = std::make_shared<StartWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    const std::string room = RivalSeeksMatch("duel-5");
+    Show(eChallengeMatchUI, FromRival("duel-5", room));
+    Accept();
+    ASSERT_TRUE(AwaitRace());
+    EXPECT_THAT(witness->heard, ElementsAre("pair 101 " + room, "join " + room));
+}
+
 TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     const std::string room = OpenARivalsChallengeThatIsTakenMeanwhile();
     Accept();
@@ -399,6 +435,24 @@ TEST_F(MatchScreen, AReceivedChallengeWithoutAResultOffersNothing) {
     EXPECT_FALSE(Shows("Could not enter the match"));
     EXPECT_FALSE(Shows("Challenge expired"));
     ExpectWayOut();
+}
+
+// The one entry of the result names the challenger, even with no name at all.
+TEST_F(MatchScreen, AReceivedChallengeNamesItsChallengerAsTheResultDoes) {
+    for (const std::string name : {"Kiran", ""}) {
+        const std::string room = RivalSeeksMatch("duel-5");
+        server.Inject(Fault::Reply(json::Parse(fmt::format(
+                          R"({{"status": 200, "leaderboard": {{"{0}": {{"account_id": "{0}", "name": "{1}"}}}}}})",
+                          rival, name))),
+                      {.message = eGetChallengeResult});
+        Show(eChallengeMatchUI, FromRival("duel-5", room));
+        ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/join"); })) << name;
+        Rest();
+        EXPECT_TRUE(IsShown("ChallengeMatchUI/challenger")) << name;
+        EXPECT_EQ(TextOf("ChallengeMatchUI/challengerName"), name);
+        Back();
+        server.ClearFaults();
+    }
 }
 
 TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
