@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "game/legacy/ChallengeFriendManager.h"
 #include "game/legacy/challenges/ChallengeAlerts.h"
@@ -277,6 +278,8 @@ void FacebookFriendChallenge::OnFrame() {
         Manager().GetSendChallanges();
         UpdateAcceptingListView();
     }
+    // After the rebuilds, so that leaving in the same frame clears what an answer has just built.
+    if (input::WasPressed(input::Key::Back)) CloseHistoryOrLeave();
     for (List* list : {&m_sendingList, &m_acceptingList}) {
         if (list->MoveOn()) EnableClickButton();
     }
@@ -347,7 +350,7 @@ void FacebookFriendChallenge::StepPanel(List& list, float rows) {
     if (!flag && list.Step(rows)) flag = true;
 }
 
-void FacebookFriendChallenge::OnBackKey() {
+void FacebookFriendChallenge::CloseHistoryOrLeave() {
     m_historyPageRef->IsOpen() ? m_historyPageRef->BackToChallangePage() : RequestPageOnBackButton();
 }
 

@@ -75,7 +75,9 @@ private:
     void OnStart() override;
     void RegisterButtons(ui::View& view) override;
     void OnFrame() override;
-    void OnBackKey() override;
+    /// Answered in the page's own frame, after its lists.
+    void OnBackKey() override {}
+    void CloseHistoryOrLeave();
     void OnBackButtonClick() override { RequestPageOnBackButton(); }
     void RequestPageOnBackButton();
     bool IsCurrent() const;

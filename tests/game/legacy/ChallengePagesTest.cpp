@@ -230,6 +230,18 @@ TEST_F(ChallengePages, TheWaitingMarkBlinksASecondOnAndHalfASecondOff) {
     for (std::size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_NEAR(runs[i].second, runs[i].first ? 1.0 : 0.5, 0.05) << i;
 }
 
+// The lists are rebuilt before the back key is answered, so a page left in that frame leaves nothing built behind.
+TEST_F(ChallengePages, LeavingAsAnAnswerArrivesLeavesTheListsEmpty) {
+    ConnectFacebook();
+    OpenChallenges();
+    const auto& cell = Find<ui::Widget>("send/ChallengeFriendGridCell[1]");
+    ASSERT_TRUE(cell.IsVisible());
+    ChallengeFriendManager::OnChallengeFriendDataFetchComplete.Raise();
+    GoBack();
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
+    EXPECT_FALSE(cell.IsVisible());
+}
+
 TEST_F(ChallengePages, APlayerWithoutFriendsIsAskedToInviteSome) {
     ConnectFacebook().friends.clear();
     OpenChallenges();
