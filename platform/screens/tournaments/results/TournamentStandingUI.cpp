@@ -48,7 +48,7 @@ void TournamentStandingUI::Bind(ui::View& view) {
     mRows = ui::Rows<MiniatureLeaderboardEntry>(view.Item("rows"));
     mLoadingPanel = view.Item("loading");
     mNewChatBadge = view.Attach<NewChatBadge>("newMessages");
-    view.Item("wallet").Add<WalletStrip>();
+    mWallet = view.Item("wallet").Add<WalletStrip>();
     view.Button("close").OnClick(this, &TournamentStandingUI::OnClickClose);
     view.Button("playAgain").OnClick(this, &TournamentStandingUI::OnClickPlayAgain);
     view.Button("chat").OnClick(this, &TournamentStandingUI::OnClickChat);
@@ -74,6 +74,7 @@ void TournamentStandingUI::OnInitialize(UserinterfaceType, const Payload& inData
     GetView().Label("latestScore").SetText("-");
     GetView().Label("playAgain").SetText(GetLocalizedString("play_again"));
     EnableLoading(false);
+    mWallet->SetEnabled(true);
     if (Host().GameDetail()) GameDetailUpdate(*Host().GameDetail());
     Follow(Host().OnGameBasicDetailUpdate, &TournamentStandingUI::GameDetailUpdate);
 
@@ -197,8 +198,11 @@ void TournamentStandingUI::ShowRemainingTime() {
 }
 
 void TournamentStandingUI::OnClickPlayAgain() {
-    if (mPlayAgainClicked) return;
     PlayTap();
+    mPlayAgainClicked = true;
+    // From the press on, the game's name and the wallet stand as they are.
+    Host().OnGameBasicDetailUpdate.Remove(this, &TournamentStandingUI::GameDetailUpdate);
+    mWallet->SetEnabled(false);
     if (RemainingTime().TotalSeconds() <= 1) {
         Host().SetActiveTournament(nullptr);
         return Stack().LeavePlatform();
@@ -209,10 +213,11 @@ void TournamentStandingUI::OnClickPlayAgain() {
     if (!active || active->Id() != mTournamentResultData->TournamentID()) {
         Host().SetActiveTournament(&mTournamentResultData->TournamentDetails());
     }
-    mPlayAgainClicked = true;
     Host().StartGameEvent(Guard(this, [this](RequestStatus status) {
+        // A second press while the first start is under way is answered at once; the first start still decides.
+        if (status == RequestStatus::eSuspended) return;
+        if (status == RequestStatus::eSuccess) return Stack().LeavePlatform();
         mPlayAgainClicked = false;
-        if (status == RequestStatus::eSuccess) Stack().LeavePlatform();
     }));
 }
 

@@ -13,6 +13,7 @@ namespace wb::platform {
 
 class MiniatureLeaderboardEntry;
 class NewChatBadge;
+class WalletStrip;
 
 /// The player's rank among their neighbours in a running tournament, with the ways on from there.
 /// The result after a race and the result from the history are both this.
@@ -60,6 +61,7 @@ private:
     // One beat a frame at most, and the fraction of a second kept from one display to the next.
     Countdown mCountdown{Countdown::Carried{.mOneSecondAFrame = true}};
     Handle<ui::Widget> mLoadingPanel;
+    Handle<WalletStrip> mWallet;
     bool mPlayAgainClicked = false;
 };
 

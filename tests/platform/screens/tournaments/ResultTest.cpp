@@ -171,6 +171,31 @@ TEST_F(ResultTest, ThePlayerCanLeaveAfterAFailedStartOrAnUnknownTournament) {
     EXPECT_TRUE(Top() == eMainMenu && races.empty());
 }
 
+// The press stops the game's name and the wallet where they stand, and a second press while the first start is under
+// way leaves close locked until that start has answered.
+TEST_F(ResultTest, PlayAgainFreezesTheWalletAndASecondPressWaitsForTheFirstStart) {
+    FinishRace(cup, 1234);
+    Rest();
+    const std::string cash = TextOf("TournamentResultUI/wallet/cash");
+    patience = std::chrono::milliseconds(50);
+    server.Inject(Fault::Hold(), {.message = Message::eSessionValidityCheck});
+    Tap("playAgain");
+    Host().OnBalanceUpdate.Raise(WalletBalanceInfo{.mCashDeposit = 777});
+    EXPECT_EQ(TextOf("TournamentResultUI/wallet/cash"), cash);
+    Tap("playAgain");
+    Tap("TournamentResultUI/close");
+    EXPECT_EQ(Top(), eTournamentResultUI);
+    server.ClearFaults();
+    patience = std::chrono::seconds(20);
+    Rest();
+    EXPECT_THAT(races, ElementsAre(cup));
+
+    FinishRace(cup, 5);
+    Rest();
+    Host().OnBalanceUpdate.Raise(WalletBalanceInfo{.mCashDeposit = 777});
+    EXPECT_EQ(TextOf("TournamentResultUI/wallet/cash"), "777") << "the next opening follows the wallet again";
+}
+
 TEST_F(ResultTest, TheRatingPromptComesEverySoManyRacesAndOnlySoOften) {
     ChangeSettings(R"({"max_rating_count": 1, "trnt_rating_count": 2})");
     for (const UserinterfaceType top : {eTournamentResultUI, eFeedBack, eTournamentResultUI, eTournamentResultUI}) {
