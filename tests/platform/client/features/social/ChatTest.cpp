@@ -95,6 +95,7 @@ TEST_F(Chat, TheGlobalRoomIsReadWrittenAndTidied) {
     Group().GetMessagesForTournament(global, kGlobal, 10, 1, newest, page);
     Settle();
     EXPECT_EQ(LastBody(eSetMessagesForTournament)["name"].AsString(), "Wake Blitz team");
+    EXPECT_TRUE(LastBody(eSetMessagesForTournament)["admin"].AsBool());
     EXPECT_EQ(unread->Count(), 2);
     EXPECT_EQ(page->Chats().at(1).Message(), text);
     EXPECT_EQ(page->Chats().at(1).SenderAccountId(), me);

@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/social/ContactsClient.h"
@@ -68,6 +72,26 @@ TEST_F(Friends, RequestsAreSentAcceptedAndRejectedAndTheListsFollow) {
     Settle();
     EXPECT_THAT(sentAndReceived, ElementsAre("Meera", ""));
     EXPECT_THAT(friends.Friends(), IsEmpty());
+}
+
+TEST_F(Friends, ARefusedAnswerOrRemovalAsksForNoLists) {
+    FriendsClient& friends = Manager().Friends();
+    server.Ask(ravi, eAddFriend, Value::Object({{"id_to", me}}));
+    using Call = std::function<void(Reply<ServerBasicData>)>;
+    const std::vector<std::pair<ServerMessageType, Call>> cases = {
+        {eUpdateRequest, [&](auto answer) { friends.AcceptFriendRequest(ravi, answer); }},
+        {eUpdateRequest, [&](auto answer) { friends.RejectFriendRequest(ravi, answer); }},
+        {eRemoveFriend, [&](auto answer) { friends.RemoveFriend(ravi, answer); }},
+    };
+    for (const auto& [kind, call] : cases) {
+        server.Inject(Fault::Status(500), {.message = kind});
+        server.ClearReceived();
+        Answer<ServerBasicData> answer;
+        call(answer);
+        Settle();
+        EXPECT_EQ(static_cast<int>(answer->Status()), 500);
+        EXPECT_THAT(SentKinds(), ElementsAre(static_cast<int>(kind)));
+    }
 }
 
 TEST_F(Friends, AnUnchangedListIsKeptAndStillAnnounced) {
