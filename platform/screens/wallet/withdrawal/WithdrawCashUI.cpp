@@ -186,7 +186,8 @@ void WithdrawCashUI::OnPayout(int inAmount, RequestStatus inStatus, const PaytmC
         case ServerStatusCode::eInsufficientAmount:
             return ShowWithdrawalDialog(WithdrawalDialog::eInsufficientWinnings);
         case ServerStatusCode::ePending: return ShowCashoutDisabledUI();
-        default: return SettleEarlierPayout([] { ShowWithdrawalDialog(WithdrawalDialog::eNotMade); });
+        // Any other answer is passed over, once the order it may have booked is known.
+        default: return SettleEarlierPayout([] {});
     }
 }
 

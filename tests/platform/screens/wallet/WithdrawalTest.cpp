@@ -224,8 +224,14 @@ TEST_F(Withdrawal, APayoutThatNeverArrivedCanBeMadeAgain) {
     Withdraw(100);
     Tap("NoNetworkSDKUI/cancel");
     Open();
+    // An answer outside the payout's table is passed over once the server says that it booked nothing.
     server.Inject(Fault::Status(500), {.message = kPayout});
-    EXPECT_EQ(Refusal(100), "Withdrawal failed");
+    const std::size_t checks = server.Received(kCheck).size();
+    Withdraw(100);
+    Rest();
+    EXPECT_EQ(server.Received(kCheck).size(), checks + 1);
+    EXPECT_EQ(Top(), eWithdrawCashUI);
+    EXPECT_FALSE(IsShown("WithdrawCashUI/loading"));
     server.ExpireTokens();
     Withdraw(100);
     TapAndRest("SessionExpiredSDKUI/refresh");
