@@ -75,8 +75,8 @@ void WithdrawCashUI::RequestDetails() {
 }
 
 void WithdrawCashUI::OnDetails(RequestStatus inStatus, const PlayerWithdrawDetailServerResponse* inReply) {
-    if (inStatus == RequestStatus::eExpired) return;  // answered again after the refresh
     mLoadingPanel->Hide();
+    if (inStatus == RequestStatus::eExpired) return;  // answered again after the refresh
     if (!IsOk(inStatus, inReply)) return mUnavailable->Show();
     mServerData = *inReply;
     UpdateDetails();

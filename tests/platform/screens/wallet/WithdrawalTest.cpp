@@ -129,6 +129,22 @@ TEST_F(Withdrawal, AnEmptyListOfRulesStillHasItsHeadingButNoListHasNone) {
     EXPECT_EQ(rules(R"({"txn_mode_det": [{"ttype": 1}]})"), "");
 }
 
+TEST_F(Withdrawal, AnExpiredSessionHidesTheLoadingAndTheDetailsComeAfterTheRefresh) {
+    Back();
+    Rest();
+    server.ExpireTokens();
+    Open();
+    Rest();
+    EXPECT_EQ(Top(), eSessionExpiredDialog);
+    EXPECT_FALSE(IsShown("WithdrawCashUI/loading"));
+    EXPECT_FALSE(IsShown("WithdrawCashUI/unavailable"));
+    TapAndRest("SessionExpiredSDKUI/refresh");
+    EXPECT_EQ(Top(), eWithdrawCashUI);
+    EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "900");
+    EXPECT_FALSE(IsShown("WithdrawCashUI/unavailable"));
+    EXPECT_TRUE(CanTap("WithdrawCashUI/withdraw"));
+}
+
 TEST_F(Withdrawal, AnApprovalThatTheWalletHasNotHeardOfPaysOnceAndSaysSo) {
     ChangeAccount("kyc_status = 1");
     Withdraw(10);
