@@ -117,6 +117,21 @@ TEST_F(Withdrawal, ADueVideoCheckComesFirstAndThenLetsItThrough) {
     EXPECT_EQ(Paid(), 100);
 }
 
+TEST_F(Withdrawal, PastTheAttemptLimitOnlyAForcedVideoCheckIsStartedAndTheOtherGoesToTheChoice) {
+    ChangeSettings(R"({"vd_kyc_attempt": 0})");
+    for (const auto& [state, isChoice] : {std::pair{10, true}, {13, false}}) {
+        ChangeAccount(fmt::format("kyc_status = {}", state));
+        Withdraw(100);
+        TapAndRest("alert/proceed");
+        EXPECT_EQ(Top() == eKYCSelectionUI, isChoice) << state;
+        EXPECT_EQ(Shows("Pass the check"), !isChoice) << state;
+        if (!isChoice) continue;
+        Back();
+        EXPECT_TRUE(IsShown("WithdrawCashUI/alert")) << "the question stays";
+        TapAndRest("alert/notNow");
+    }
+}
+
 TEST_F(Withdrawal, AnEmptyListOfRulesStillHasItsHeadingButNoListHasNone) {
     const auto rules = [&](std::string_view table) {
         ChangeSettings(table);
