@@ -269,8 +269,8 @@ void WithdrawCashUI::OnClickProceedInAlertPanel() {
     PlayTap();
     const bool isForced = Host().UserWalletInfo().KYCStatus() == KYCStatus::eVideoKYCForcedRejected;
     if (!isForced && !HasVideoAttemptsLeft()) return Host().DisplayUI(UserinterfaceType::eKYCSelectionUI);
-    mAwaited = ServerMessageType::eUpdateSelftKYCDetails;
-    StartVideoCheck(*this, *mLoadingPanel, /*inNeedsUserId*/ true);
+    // The panel stays, and the check's answer is handed to the server without a loading panel.
+    StartVideoCheck(*this, nullptr, /*inNeedsUserId*/ true);
 }
 
 void WithdrawCashUI::OnClickNotNowInAlertPanel() {

@@ -107,7 +107,12 @@ TEST_F(Withdrawal, ADueVideoCheckComesFirstAndThenLetsItThrough) {
     ChangeAccount("kyc_status = 13");
     Withdraw(100);
     TapAndRest("alert/proceed");
+    server.Inject(Fault::Hold(), {.message = ServerMessageType::eUpdateSelftKYCDetails});
     TapText("Pass the check");
+    ASSERT_TRUE(RunUntil([this] { return !server.Received(ServerMessageType::eUpdateSelftKYCDetails).empty(); }));
+    EXPECT_FALSE(IsShown("WithdrawCashUI/loading")) << "the answer is handed over under the question";
+    EXPECT_TRUE(IsShown("WithdrawCashUI/alert"));
+    server.ClearFaults();
     Rest();
     Rest();
     TapAndRest("KYCStatusUI/ok");
