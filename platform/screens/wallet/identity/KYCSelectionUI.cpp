@@ -38,7 +38,7 @@ void KYCSelectionUI::OnClickProceed() {
     if (!IsOnTop()) return;  // a second tap of the same touch would open the form twice
     PlayTap();
     if (mKYCSubmissionTypeSelected == eManualKYC) Host().DisplayUI(UserinterfaceType::eKYCSubmission);
-    if (mKYCSubmissionTypeSelected == eVideoKYC) StartVideoCheck(*this, *mLoadingPanel, /*inNeedsUserId*/ false);
+    if (mKYCSubmissionTypeSelected == eVideoKYC) StartVideoCheck(*this, mLoadingPanel, /*inNeedsUserId*/ false);
 }
 
 void KYCSelectionUI::OnOverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {

@@ -75,8 +75,8 @@ void WithdrawCashUI::RequestDetails() {
 }
 
 void WithdrawCashUI::OnDetails(RequestStatus inStatus, const PlayerWithdrawDetailServerResponse* inReply) {
-    if (inStatus == RequestStatus::eExpired) return;  // answered again after the refresh
     mLoadingPanel->Hide();
+    if (inStatus == RequestStatus::eExpired) return;  // answered again after the refresh
     if (!IsOk(inStatus, inReply)) return mUnavailable->Show();
     mServerData = *inReply;
     UpdateDetails();
@@ -186,7 +186,8 @@ void WithdrawCashUI::OnPayout(int inAmount, RequestStatus inStatus, const PaytmC
         case ServerStatusCode::eInsufficientAmount:
             return ShowWithdrawalDialog(WithdrawalDialog::eInsufficientWinnings);
         case ServerStatusCode::ePending: return ShowCashoutDisabledUI();
-        default: return SettleEarlierPayout([] { ShowWithdrawalDialog(WithdrawalDialog::eNotMade); });
+        // Any other answer is passed over, once the order it may have booked is known.
+        default: return SettleEarlierPayout([] {});
     }
 }
 
@@ -268,8 +269,8 @@ void WithdrawCashUI::OnClickProceedInAlertPanel() {
     PlayTap();
     const bool isForced = Host().UserWalletInfo().KYCStatus() == KYCStatus::eVideoKYCForcedRejected;
     if (!isForced && !HasVideoAttemptsLeft()) return Host().DisplayUI(UserinterfaceType::eKYCSelectionUI);
-    mAwaited = ServerMessageType::eUpdateSelftKYCDetails;
-    StartVideoCheck(*this, *mLoadingPanel, /*inNeedsUserId*/ true);
+    // The panel stays, and the check's answer is handed to the server without a loading panel.
+    StartVideoCheck(*this, nullptr, /*inNeedsUserId*/ true);
 }
 
 void WithdrawCashUI::OnClickNotNowInAlertPanel() {

@@ -29,7 +29,6 @@ constexpr DialogKeys kDialogs[] = {
     {eFullKYCNeeded, "full_kyc_header", "full_kyc_desc", "full_kyc_know_more", "close"},
     {eBanned, "withdraw_ban_header", "withdraw_ban_desc", "withdraw_ban_ok", "withdraw_ban_contact"},
     {eMinimum, "min_withdraw_header", "min_withdraw_desc", "min_withdraw_ok", "cancel", false},
-    {eNotMade, "withdraw_failed_header", "withdraw_not_made_desc", "ok"},
 };
 
 }  // namespace

@@ -14,7 +14,6 @@ enum class WithdrawalDialog {
     eFullKYCNeeded = 6,
     eBanned = 7,
     eMinimum = 8,
-    eNotMade = 9,
 };
 
 /// `inLimit` is for the descriptions that name one.

@@ -285,6 +285,18 @@ TEST_F(AddCash, OnlyAnAmountWithinTheLimitsIsSent) {
     EXPECT_TRUE(server.Received(ServerMessageType::eCashInPreOrder).empty());
 }
 
+TEST_F(AddCash, TheSecondGatewayAndTheOffersShowOnlyWhenThereAreAny) {
+    for (const auto& [razorpay, offers] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+        ChangeSettings(razorpay ? R"({"razorpay_enable": true})" : R"({"razorpay_enable": false})");
+        OfferPacks(offers ? std::vector{1} : std::vector<int>{});
+        ShowAddCash();
+        EXPECT_TRUE(IsShown("AddCashUI/paytm"));
+        EXPECT_EQ(IsShown("AddCashUI/razorpay"), razorpay) << offers;
+        EXPECT_EQ(IsShown("AddCashUI/exclusive"), offers) << razorpay;
+        Back();
+    }
+}
+
 TEST_F(AddCash, HomeLeadsToWhereThePlayerCameFrom) {
     Show(eTransactionUI, 1);
     ShowAddCash();

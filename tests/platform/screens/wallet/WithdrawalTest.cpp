@@ -107,7 +107,12 @@ TEST_F(Withdrawal, ADueVideoCheckComesFirstAndThenLetsItThrough) {
     ChangeAccount("kyc_status = 13");
     Withdraw(100);
     TapAndRest("alert/proceed");
+    server.Inject(Fault::Hold(), {.message = ServerMessageType::eUpdateSelftKYCDetails});
     TapText("Pass the check");
+    ASSERT_TRUE(RunUntil([this] { return !server.Received(ServerMessageType::eUpdateSelftKYCDetails).empty(); }));
+    EXPECT_FALSE(IsShown("WithdrawCashUI/loading")) << "the answer is handed over under the question";
+    EXPECT_TRUE(IsShown("WithdrawCashUI/alert"));
+    server.ClearFaults();
     Rest();
     Rest();
     TapAndRest("KYCStatusUI/ok");
@@ -115,6 +120,21 @@ TEST_F(Withdrawal, ADueVideoCheckComesFirstAndThenLetsItThrough) {
     TapAndRest("alert/notNow");
     Withdraw(100);
     EXPECT_EQ(Paid(), 100);
+}
+
+TEST_F(Withdrawal, PastTheAttemptLimitOnlyAForcedVideoCheckIsStartedAndTheOtherGoesToTheChoice) {
+    ChangeSettings(R"({"vd_kyc_attempt": 0})");
+    for (const auto& [state, isChoice] : {std::pair{10, true}, {13, false}}) {
+        ChangeAccount(fmt::format("kyc_status = {}", state));
+        Withdraw(100);
+        TapAndRest("alert/proceed");
+        EXPECT_EQ(Top() == eKYCSelectionUI, isChoice) << state;
+        EXPECT_EQ(Shows("Pass the check"), !isChoice) << state;
+        if (!isChoice) continue;
+        Back();
+        EXPECT_TRUE(IsShown("WithdrawCashUI/alert")) << "the question stays";
+        TapAndRest("alert/notNow");
+    }
 }
 
 TEST_F(Withdrawal, AnEmptyListOfRulesStillHasItsHeadingButNoListHasNone) {
@@ -127,6 +147,22 @@ TEST_F(Withdrawal, AnEmptyListOfRulesStillHasItsHeadingButNoListHasNone) {
     };
     EXPECT_EQ(rules(R"({"txn_mode_det": [{"ttype": 0, "rules": []}, {"ttype": 1, "rules": []}]})"), "  Note\n \n");
     EXPECT_EQ(rules(R"({"txn_mode_det": [{"ttype": 1}]})"), "");
+}
+
+TEST_F(Withdrawal, AnExpiredSessionHidesTheLoadingAndTheDetailsComeAfterTheRefresh) {
+    Back();
+    Rest();
+    server.ExpireTokens();
+    Open();
+    Rest();
+    EXPECT_EQ(Top(), eSessionExpiredDialog);
+    EXPECT_FALSE(IsShown("WithdrawCashUI/loading"));
+    EXPECT_FALSE(IsShown("WithdrawCashUI/unavailable"));
+    TapAndRest("SessionExpiredSDKUI/refresh");
+    EXPECT_EQ(Top(), eWithdrawCashUI);
+    EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "900");
+    EXPECT_FALSE(IsShown("WithdrawCashUI/unavailable"));
+    EXPECT_TRUE(CanTap("WithdrawCashUI/withdraw"));
 }
 
 TEST_F(Withdrawal, AnApprovalThatTheWalletHasNotHeardOfPaysOnceAndSaysSo) {
@@ -224,8 +260,14 @@ TEST_F(Withdrawal, APayoutThatNeverArrivedCanBeMadeAgain) {
     Withdraw(100);
     Tap("NoNetworkSDKUI/cancel");
     Open();
+    // An answer outside the payout's table is passed over once the server says that it booked nothing.
     server.Inject(Fault::Status(500), {.message = kPayout});
-    EXPECT_EQ(Refusal(100), "Withdrawal failed");
+    const std::size_t checks = server.Received(kCheck).size();
+    Withdraw(100);
+    Rest();
+    EXPECT_EQ(server.Received(kCheck).size(), checks + 1);
+    EXPECT_EQ(Top(), eWithdrawCashUI);
+    EXPECT_FALSE(IsShown("WithdrawCashUI/loading"));
     server.ExpireTokens();
     Withdraw(100);
     TapAndRest("SessionExpiredSDKUI/refresh");
