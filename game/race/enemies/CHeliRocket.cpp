@@ -16,9 +16,10 @@ constexpr float kTargetHeight = -2.6f;
 constexpr float kTargetFollowRate = 5;
 constexpr float kImpactDistance = 1;
 
-/// Hides its object when something hits it.
+/// Hides its object when something hits it: a solid collider that touches it, or one that enters its trigger.
 class RocketTriggerCatcher : public Component, public physics::ContactListener {
     void OnContactBegan(const physics::Contact&) override { Owner().SetActive(false); }
+    void OnTriggerEntered(physics::Collider&) override { Owner().SetActive(false); }
 };
 
 WB_REGISTER_COMPONENT(RocketTriggerCatcher);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/support/race/EnemiesTest.h"
 
 namespace wb::game {
@@ -96,6 +98,26 @@ TEST_F(Helicopter, ComesASecondAfterAChunkUnlessSomethingForbidsIt) {
     State().SetMode(GameMode::kGameModeCheckPoint);
     EXPECT_FALSE(comes([] { State().SetMode(GameMode::kGameModeEndless); }));
     EXPECT_TRUE(comes([] {}));
+}
+
+// Whatever reaches the catcher, through its trigger or against its solid side, takes it out of the world.
+TEST_F(Helicopter, ACatcherIsHiddenByWhateverReachesIt) {
+    for (const bool isTrigger : {true, false}) {
+        constexpr std::string_view kCatcher = R"({{
+            "components": [{{"type": "BoxCollider", "size": [2, 2, 2], "trigger": {}}}, {{"type": "RocketTriggerCatcher"}}]
+        }})";
+        const Template catcher =
+            Template::Define(fmt::format("Tests/Catcher{}", isTrigger), fmt::format(kCatcher, isTrigger));
+        const Template ball = Template::Define("Tests/Ball", R"({
+            "components": [{"type": "Body", "mass": 1}, {"type": "SphereCollider", "radius": 0.5}]
+        })");
+        const Vec3 where(500 + (isTrigger ? 0 : 20), 20, 0);
+        const Handle<Object> caught = catcher.Instantiate(where, Quat());
+        RunFor(0.5);
+        ASSERT_TRUE(caught->IsActiveSelf()) << "nothing has come near it yet";
+        ball.Instantiate(where + Vec3(0, 2, 0), Quat());
+        EXPECT_TRUE(RunUntil([&] { return !caught->IsActiveSelf(); }, 2)) << (isTrigger ? "trigger" : "solid");
+    }
 }
 
 }  // namespace
