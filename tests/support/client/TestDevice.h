@@ -48,7 +48,12 @@ public:
     void LaunchProfileImagePicker(ImagePicked) override {}
     void LaunchKycImagePicker(ImagePicked) override {}
     void InitiateSelfKyc(std::function<void(const platform::SelfKycInitResponse&)>) override {}
-    void AddSMSListener(std::function<void(const std::string&, bool)>) override {}
+    /// The last handler given for the SMS with the code; a test calls it as the phone would.
+    std::function<void(const std::string&, bool)> smsListener;
+
+    void AddSMSListener(std::function<void(const std::string&, bool)> listener) override {
+        smsListener = std::move(listener);
+    }
     void RequestPermission(const std::vector<std::string>&, PermissionAnswered) override {}
     platform::PermissionStatus GetPermissionStatus(const std::vector<std::string>&) override {
         return platform::PermissionStatus::ePermissionNotYetAsked;

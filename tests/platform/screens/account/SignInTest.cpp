@@ -6,6 +6,8 @@ namespace wb::platform {
 namespace {
 
 using sandbox::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* kPhone = "919876543210";
 
@@ -200,6 +202,80 @@ TEST_F(SigningIn, WelcomeFitsTheAccount) {
         EXPECT_EQ(Count("rewardPanel/reward"), c.rewards);
         EXPECT_TRUE(IsShown(std::string(c.anchor) + "/proceed"));
         Restart();
+        OpenPlatform();
+    }
+}
+
+// The code is four digits, not led by 0, standing alone in the text, and counts only while it is asked for.
+TEST_F(SigningIn, TakesTheCodeFromAnSmsOnlyWhileAskingForIt) {
+    const auto verified = [this] {
+        std::vector<int> codes;
+        for (const auto& request : server.Received(ServerMessageType::eVerifyOTP))
+            codes.push_back(request.body["otp"].AsInt());
+        return codes;
+    };
+    AskForCodeByTaps();
+    ASSERT_TRUE(device.smsListener);
+    const int code = server.LastCode(kPhone);
+    for (const char* text : {"Your code is 04821", "Your code is 12345", "Code 0482", "48210 is it", "is it 482"}) {
+        device.smsListener(text, true);
+        Rest();
+    }
+    device.smsListener(fmt::format("Your code is {}", code), false);
+    Rest();
+    EXPECT_THAT(verified(), IsEmpty());
+    EXPECT_EQ(TextOf("code"), "");
+
+    Back();
+    Rest();
+    device.smsListener(fmt::format("Your code is {}", code), true);
+    Rest();
+    EXPECT_THAT(verified(), IsEmpty());
+
+    AskForCodeByTaps();
+    const int fresh = server.LastCode(kPhone);
+    const int wrong = fresh == 4821 ? 5821 : 4821;
+    device.smsListener(fmt::format("Use {} to sign in, not 0{}", wrong, fresh), true);
+    Rest();
+    EXPECT_THAT(verified(), ElementsAre(wrong));
+    EXPECT_EQ(TextOf("code"), std::to_string(wrong));
+    EXPECT_EQ(TextOf("flyer"), GetLocalizedString("invalid_otp"));
+
+    device.smsListener(fmt::format("{} is your code", fresh), true);
+    Rest();
+    EXPECT_TRUE(Host().IsLoggedIn());
+    device.smsListener(fmt::format("{} is your code", fresh), true);
+    Rest();
+    EXPECT_THAT(verified(), ElementsAre(wrong, fresh));
+}
+
+// What the new player's install rewards add up to decides whether the main menu shows them.
+TEST_F(SigningIn, InstallRewardsThatComeToNothingReachTheMainMenuAsNone) {
+    const std::string account = server.CreateAccount({.phone = kPhone});
+    const struct {
+        const char* rewards;
+        bool shown;
+    } cases[] = {
+        {R"([{"type": 2, "count": 50}])", true},
+        {R"([{"type": 2, "count": 0}])", false},
+        {R"([{"type": 2, "count": -5}, {"type": 4, "count": 5}])", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rewards);
+        AskForCodeByTaps();
+        const std::string reply = fmt::format(
+            R"({{"status": 200, "account_id": "{}", "new_user": true, "first_play": true, "install_bonus": {}}})",
+            account, c.rewards);
+        server.Inject(Fault{.takesEffect = true, .replyData = json::Parse(reply)},
+                      {.message = ServerMessageType::eVerifyOTP});
+        EnterCode(server.LastCode(kPhone));
+        Tap("proceed");
+        Rest();
+        EXPECT_NE(Stack().Find(UserinterfaceType::eMainMenu), nullptr);
+        EXPECT_EQ(Top() == UserinterfaceType::eRewardUI, c.shown);
+        Stack().LeavePlatform();
+        SDK().Session().Logout();
+        Rest();
         OpenPlatform();
     }
 }

@@ -1,3 +1,4 @@
+#include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/engagement/OrvistanEvents.h"
 #include "sandbox/engagement/EngagementServer.h"
 #include "tests/support/menu/MainMenuTest.h"
@@ -44,6 +45,35 @@ TEST_F(HomeCampaigns, ACampaignBringsItsTournamentAndChallengeToTheOpenHomeTab) 
     Tap("MainMenuTournaments/challengesTab");
     Rest();
     EXPECT_THAT(Names("ChallengesScrollItem"), Contains("Insiders' Duel"));
+}
+
+// The home tab asks again only for a campaign of categories, and only once there are categories on either side.
+TEST_F(HomeCampaigns, OnlyACategoryCampaignWithCategoriesAsksForTheListsAgain) {
+    using enum OrvistanTragettingCampaign;
+    SignInRegular();
+    OpenPlatform();
+    Rest();
+    const auto asked = [&] { return server.Received(ServerMessageType::eGetAvailableChallengesForCategories).size(); };
+    const auto arrive = [&](OrvistanTragettingCampaign kind) {
+        const std::size_t before = asked();
+        Stack().UpdateDisplayOfCurrentUI(CampaignReceivedInfo{kind});
+        Rest();
+        return asked() > before;
+    };
+    for (const auto kind : {eQuickSelectionPackCampaign, eExclusiveOfferPackCampaign, eAppendTournamentCampaign,
+                            eReplaceTournamentCampaign, eFirstCashTournamentCampaign, eReplaceChallengeCampaign})
+        EXPECT_FALSE(arrive(kind)) << static_cast<int>(kind);
+
+    Target(601, 5, "trns");
+    for (int launch = 0; launch < 2; ++launch) {
+        Manager().OrvistanEvents().OnGameLaunched();
+        Rest();
+    }
+    ASSERT_EQ(Top(), UserinterfaceType::eMainMenu);
+    EXPECT_FALSE(arrive(eQuickSelectionPackCampaign));
+    EXPECT_FALSE(arrive(eExclusiveOfferPackCampaign));
+    EXPECT_TRUE(arrive(eReplaceChallengeCampaign));
+    EXPECT_TRUE(arrive(eAppendTournamentCampaign));
 }
 
 }  // namespace

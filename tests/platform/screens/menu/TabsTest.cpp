@@ -249,6 +249,53 @@ TEST_F(Tabs, HomeIsLockedForABeginnerAndOffersThePromotion) {
     EXPECT_THAT(TextOf("noTournaments"), HasSubstr("Play 2 challenges"));
 }
 
+// Coming back to the home tab, the promotion is offered when the arrivals before this one are a multiple of its
+// frequency; with no frequency given for the main menu, never again.
+TEST_F(Tabs, HomeOffersThePromotionAtItsFrequency) {
+    storage::prefs::Remove("dontpromo");
+    for (const std::optional<int> frequency : {std::optional(3), std::optional<int>()}) {
+        SCOPED_TRACE(frequency.value_or(0));
+        Settings().mPromoFrequencies.clear();
+        if (frequency)
+            Settings().mPromoFrequencies = {{.mUI = eMainMenu, .mFrequency = *frequency, .mThreshold = 1000}};
+        OpenPlatform();
+        Rest();
+        if (Top() == ePromoUI) CloseTop();
+        std::string seen, due;
+        for (int arrival = 0; arrival < 6; ++arrival) {
+            GoTo("myGames");
+            const int before = Host().GetNumberOfTimesUIDisplayed(eMainMenu);
+            due += frequency && before % *frequency == 0 ? "+" : "-";
+            Tap("MainMenu/nav/home");
+            Rest();
+            seen += Top() == ePromoUI ? "+" : "-";
+            if (Top() == ePromoUI) CloseTop();
+        }
+        EXPECT_EQ(seen, due);
+        EXPECT_EQ(std::ranges::count(seen, '+'), frequency ? 2 : 0);
+        Stack().LeavePlatform();
+        Rest();
+    }
+}
+
+// A real-time game has no tournaments: none are asked for, and its challenges are listed as ever.
+TEST_F(Tabs, HomeOfARealTimeGameListsOnlyItsChallenges) {
+    server.SetLiveChallenges(true);
+    Restart();
+    Settle();
+    const int before = Sent(Message::eGetTournamentsIDsForCategories);
+    OpenPlatform();
+    Rest();
+    EXPECT_EQ(Sent(Message::eGetTournamentsIDsForCategories), before);
+    EXPECT_FALSE(IsShown("MainMenuTournaments/tournamentsTab"));
+    EXPECT_TRUE(IsShown("noTournaments"));
+    EXPECT_EQ(Find<ui::Label>("noTournaments").Text(), GetLocalizedString("no_trns_yet"));
+    EXPECT_EQ(Count("TournamentScrollItem"), 0);
+    Tap("MainMenuTournaments/challengesTab");
+    Rest();
+    EXPECT_GT(Count("ChallengesScrollItem"), 0);
+}
+
 TEST_F(Tabs, MyGamesFoldsItsSectionsAndForgetsALongerList) {
     const json::Value played = server.Ask(account, Message::eGetTournamentHistoryDetail)["history"].At(0);
     ServeTournaments({played, played, played});
