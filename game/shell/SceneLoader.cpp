@@ -57,6 +57,10 @@ const std::string& SceneLoader::LoadSceneName() {
     return *m_LoadSceneName;
 }
 
+float SceneLoader::BarFill(float progress) {
+    return static_cast<float>(text::Round(progress * 10.0f) / 10);
+}
+
 void SceneLoader::Bind(ui::View& view) {
     m_LoadingText = view.Label("tip");
     m_LoadingBar = view.Bar("progress");
@@ -78,7 +82,7 @@ void SceneLoader::OnStart() {
 }
 
 void SceneLoader::OnFrame() {
-    m_LoadingBar->SetFill(static_cast<float>(text::Round(m_loadsceneAsync->progress * 10.0f) / 10));
+    m_LoadingBar->SetFill(BarFill(m_loadsceneAsync->progress));
     KSMainGameController* game = KSMainGameController::Existing();
     if (game && *m_LoadSceneName == kRaceScene && Scenes::Current() == kLoadingScene) game->ShowBlackBackground(false);
 }

@@ -21,6 +21,9 @@ public:
     /// The last scene asked for; empty until the first loading screen has started.
     static const std::string& LoadSceneName();
 
+    /// The bar moves in tenths of the load's progress, a half going to the even tenth.
+    static float BarFill(float progress);
+
 private:
     void Bind(ui::View& view) override;
     void OnCreated() override;

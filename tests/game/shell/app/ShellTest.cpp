@@ -5,6 +5,7 @@
 #include "engine/storage/Settings.h"
 #include "game/shell/ApplicationManager.h"
 #include "game/shell/KSMainGameController.h"
+#include "game/shell/SceneLoader.h"
 #include "game/shell/UserInterfaces/KSHomeDialog.h"
 #include "game/shell/state/ControlSystem.h"
 #include "tests/support/app/AppTest.h"
@@ -82,6 +83,13 @@ TEST_F(Shell, TheInstalledDateKeepsTheClocksTenthsOfAMicrosecond) {
     const std::string installed = storage::prefs::GetString("InstalledDate");
     ASSERT_THAT(installed, testing::MatchesRegex(R"(2026-03-14T14:30:..\.[0-9]{7}\+05:30)"));
     EXPECT_NE(installed.substr(23, 4), "0000") << installed;
+}
+
+TEST(LoadingBar, MovesInTenthsAndAHalfGoesToTheEvenTenth) {
+    const struct {
+        float progress, fill;
+    } cases[] = {{0, 0}, {0.25f, 0.2f}, {0.35f, 0.4f}, {0.44f, 0.4f}, {0.46f, 0.5f}, {0.95f, 1}, {1, 1}};
+    for (const auto& each : cases) EXPECT_FLOAT_EQ(SceneLoader::BarFill(each.progress), each.fill) << each.progress;
 }
 
 TEST_F(Shell, ASignedInPlayerIsOfferedPracticeOnlyOffline) {
