@@ -35,6 +35,8 @@ public:
     int TimeOut() const { return 60; }
     /// The side of the square to which profile pictures are scaled, in pixels.
     int ProfilePicSize() const { return 256; }
+    /// Replies always come compressed; the client asks for "gz" with every request.
+    bool IsServerResponseCompressed() const { return true; }
 
     bool DebugEnabled() const { return mDebugEnabled; }
     void SetDebugEnable(bool inEnabled) { mDebugEnabled = inEnabled; }

@@ -236,7 +236,8 @@ void EditProfileUI::OnClickState() {
     EndEditing();
     Host().DisplayUI(UserinterfaceType::eDropDownUI,
                      DropDownDataStrings{.mCategory = GetLocalizedString("select_state"),
-                                         .mOptions = SDK().MirvoSDKSettings().GetAllStates("india"),
+                                         .mOptions = SDK().MirvoSDKSettings().GetAllStates("india").value_or(
+                                             std::vector<std::string>()),
                                          .mDropDownType = DropDownType::eStates,
                                          .mNameHolder = mState->Text()});
 }

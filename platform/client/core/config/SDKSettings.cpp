@@ -47,11 +47,10 @@ float SDKSettings::GetVolumeForAudioType(const std::string& inClipName) const {
 }
 
 float SDKSettings::GetTicketCount(double inAmount, VirtualCurrency inTicketType) const {
-    const TicketDistrubutionDetials* best = nullptr;
-    for (const TicketDistrubutionDetials& row : mTicketsDetails) {
-        if (row.mAmount <= inAmount && (!best || row.mAmount > best->mAmount)) best = &row;
-    }
-    const TicketDetails* tickets = best ? FindRow(best->mTickets, &TicketDetails::mTicketType, inTicketType) : nullptr;
+    std::ranges::sort(mTicketsDetails, std::ranges::greater(), &TicketDistrubutionDetials::mAmount);
+    const auto row = std::ranges::find_if(mTicketsDetails, [&](const auto& each) { return each.mAmount <= inAmount; });
+    if (row == mTicketsDetails.end()) return 0;
+    const TicketDetails* tickets = FindRow(row->mTickets, &TicketDetails::mTicketType, inTicketType);
     return tickets ? tickets->mTicketCount : 0;
 }
 
@@ -101,16 +100,17 @@ std::vector<std::string> SDKSettings::GetAllCountries() const {
     return names;
 }
 
-std::vector<std::string> SDKSettings::GetAllStates(std::string_view inCountry) const {
+std::optional<std::vector<std::string>> SDKSettings::GetAllStates(std::string_view inCountry) const {
     for (const CountryInfo& country : mLocations | std::views::reverse) {
         if (text::EqualsIgnoreCase(country.mCountry, inCountry)) return country.GetAllStates();
     }
-    return {};
+    return std::nullopt;
 }
 
-std::vector<std::string> SDKSettings::GetPermissionSteps(PermissionType inPermission) const {
+std::optional<std::vector<std::string>> SDKSettings::GetPermissionSteps(PermissionType inPermission) const {
     const auto* row = FindRow(mPermissions, &PermissionInfo::mPermissionType, inPermission);
-    return row ? row->mSteps : std::vector<std::string>();
+    if (!row) return std::nullopt;
+    return row->mSteps;
 }
 
 std::optional<std::vector<std::string>> SDKSettings::GetTransactionRules(TransactionMode inMode) const {

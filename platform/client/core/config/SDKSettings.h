@@ -100,7 +100,7 @@ struct SDKSettings {
     int mReviewCountAfterUIDisplayForChlgs = 0;
     int mReviewCountAfterUIDisplayForTrnt = 0;
     int mMaxCharLimitForFeedBack = 20;
-    std::vector<TicketDistrubutionDetials> mTicketsDetails;
+    mutable std::vector<TicketDistrubutionDetials> mTicketsDetails;  // GetTicketCount keeps it largest amount first
     std::vector<MegaTournamentLocalisationDetails> mMegaTrntInfoKeys;
     bool mVideoKYCRequired = false;
     int mMaxVideoKYCSubmitLimit = 0;
@@ -197,7 +197,7 @@ struct SDKSettings {
     bool IsBotID(std::string_view inId) const;
     /// 0 to 1; a half for a clip that is not listed.
     float GetVolumeForAudioType(const std::string& inClipName) const;
-    /// The tickets of the largest row that `inAmount` reaches.
+    /// The tickets of the largest row that `inAmount` reaches. Sorts the rows, largest amount first.
     float GetTicketCount(double inAmount, VirtualCurrency inTicketType) const;
     std::string GetLocalizationForStatusCodeKey(std::string_view inStatusCode) const;
     int GetPromoFrequencyForUI(UserinterfaceType inScreen) const;
@@ -208,9 +208,10 @@ struct SDKSettings {
     LocalNotificationCateogry GetLocalNotificationCateogry(int inId) const;
     const QuestsLocalizationInfo* GetQuestsLocalization(QuestsType inQuest) const;
     std::vector<std::string> GetAllCountries() const;
-    /// The country's name is matched without regard to case.
-    std::vector<std::string> GetAllStates(std::string_view inCountry) const;
-    std::vector<std::string> GetPermissionSteps(PermissionType inPermission) const;
+    /// The country's name is matched without regard to case; none for a country that is not listed.
+    std::optional<std::vector<std::string>> GetAllStates(std::string_view inCountry) const;
+    /// None for a permission that has no row.
+    std::optional<std::vector<std::string>> GetPermissionSteps(PermissionType inPermission) const;
     /// The general rules, then those of the mode or kind.
     std::optional<std::vector<std::string>> GetTransactionRules(TransactionMode inMode) const;
     std::optional<std::vector<std::string>> GetTournamentRules(TournamentType inType) const;

@@ -26,10 +26,9 @@ void PermissionUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     std::string steps;
     int number = 0;
     // Only a player who said not to be asked again has to go through the phone's settings.
-    const std::vector<std::string> keys =
-        mPermissionData.NeverAskSelected()
-            ? SDK().MirvoSDKSettings().GetPermissionSteps(mPermissionData.PermissionType())
-            : std::vector<std::string>();
+    std::vector<std::string> keys;
+    if (mPermissionData.NeverAskSelected())
+        keys = SDK().MirvoSDKSettings().GetPermissionSteps(mPermissionData.PermissionType()).value_or(keys);
     for (const std::string& key : keys) {
         steps += text::Format("\n<align=left>{0}. <indent=3.57%> {1} </indent></align>\n", ++number,
                               ui::EscapeRichText(GetLocalizedString(key)));

@@ -13,7 +13,8 @@ namespace {
 std::string PermissionSteps() {
     std::string steps;
     int number = 0;
-    for (const std::string& key : SDK().MirvoSDKSettings().GetPermissionSteps(PermissionType::ePhoneContacts))
+    const auto keys = SDK().MirvoSDKSettings().GetPermissionSteps(PermissionType::ePhoneContacts);
+    for (const std::string& key : keys.value_or(std::vector<std::string>()))
         steps += text::Format("\n<align=left>{0}. <indent=3.57%> {1} </indent></align>\n", ++number,
                               GetLocalizedString(key));
     return steps;

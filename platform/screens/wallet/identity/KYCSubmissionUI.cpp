@@ -65,7 +65,8 @@ void KYCSubmissionUI::ShowFreshForm() {
     mDocTypeDropDown->SetIndex(-1);
     OnClickDropdownOptionDocType(-1);
 
-    const std::vector<std::string> states = SDK().MirvoSDKSettings().GetAllStates("india");
+    const std::vector<std::string> states =
+        SDK().MirvoSDKSettings().GetAllStates("india").value_or(std::vector<std::string>());
     const auto home = std::ranges::find(states, ProfileOrEmpty().State());
     mStateDropDown->SetOptions(states);
     mStateDropDown->SetIndex(home == states.end() ? -1 : static_cast<int>(home - states.begin()));

@@ -7,7 +7,9 @@ namespace wb::platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Optional;
+using testing::Property;
 
 class Config : public test::ClientTest {
 protected:
@@ -91,7 +93,7 @@ TEST_F(Config, PendingPaymentsReachTheDiskAtOnce) {
     Manager().CurrentUserPreference().RemoveFromPendingPaytmRequest(payment);
     Kill();
     Launch();
-    EXPECT_THAT(Manager().CurrentUserPreference().PendingPayTMRequests(), testing::IsEmpty());
+    EXPECT_THAT(Manager().CurrentUserPreference().PendingPayTMRequests(), IsEmpty());
 }
 
 TEST_F(Config, APendingPaymentAddedTwiceIsKeptTwiceAndRemovedOneAtATime) {
@@ -101,7 +103,7 @@ TEST_F(Config, APendingPaymentAddedTwiceIsKeptTwiceAndRemovedOneAtATime) {
     preference.AddToPendingRazorPayRequest(payment);
     preference.AddToPendingRazorPayRequest(payment);
     EXPECT_EQ(preference.PendingRazorPayRequests().size(), 2u);
-    EXPECT_THAT(preference.PendingPayTMRequests(), testing::IsEmpty());
+    EXPECT_THAT(preference.PendingPayTMRequests(), IsEmpty());
 
     preference.RemoveFromPendingRazorPayRequest(payment);
     EXPECT_EQ(preference.PendingRazorPayRequests().size(), 1u);
@@ -126,7 +128,7 @@ TEST(SDKSettings, LooksUpItsTables) {
                         {"amt": 200, "tick": [{"type": 1, "cnt": 2}]}],
         "trules": [{"ttype": 2, "rules": ["pooled"]}, {"rules": ["general"]}],
         "promo_freq": [{"ui": 5, "freq": 3, "thresh": 40}, {"ui": 5, "freq": 9, "thresh": 90}],
-        "locations": [{"country_name": "India", "states": [{"state_name": "Goa"}]}]})");
+        "locations": [{"country_name": "India", "states": [{"state_name": "Goa"}]}, {"country_name": "Nepal"}]})");
 
     for (const auto& [withdrawn, least] : {std::pair{40, 10}, {120, 50}, {260, 200}, {400, 200}}) {
         EXPECT_EQ(settings.CurrentMinimumWithdrawalLimit(withdrawn), least);
@@ -134,10 +136,16 @@ TEST(SDKSettings, LooksUpItsTables) {
     for (const auto& [amount, tickets] : {std::pair{99, 0}, {100, 1}, {250, 2}, {500, 0}}) {
         EXPECT_EQ(settings.GetTicketCount(amount, VirtualCurrency::eGoldTicket), tickets);
     }
+    // Looking tickets up leaves the table largest amount first.
+    EXPECT_THAT(settings.TicketsDetails(), ElementsAre(Property(&TicketDistrubutionDetials::Amount, 500),
+                                                       Property(&TicketDistrubutionDetials::Amount, 200),
+                                                       Property(&TicketDistrubutionDetials::Amount, 100)));
     EXPECT_THAT(settings.GetTournamentRules(TournamentType::ePooledTournament),
                 Optional(ElementsAre("general", "pooled")));
     EXPECT_THAT(settings.GetTournamentRules(TournamentType::eLeagues), Optional(ElementsAre("general")));
-    EXPECT_THAT(settings.GetAllStates("INDIA"), ElementsAre("Goa"));
+    EXPECT_THAT(settings.GetAllStates("INDIA"), Optional(ElementsAre("Goa")));
+    EXPECT_THAT(settings.GetAllStates("nepal"), Optional(IsEmpty()));  // listed, without states
+    EXPECT_EQ(settings.GetAllStates("Bhutan"), std::nullopt);
     EXPECT_TRUE(settings.IsBotID("a_bot_7"));
     EXPECT_FALSE(settings.IsBotID("7"));
 
@@ -170,7 +178,7 @@ TEST_F(Config, SettingsWithoutTheirKeysKeepTheirDefaults) {
     EXPECT_FLOAT_EQ(settings.GetVolumeForAudioType("eTimer"), 0.5f);
     EXPECT_FALSE(settings.IsBotID(""));
     EXPECT_EQ(settings.CurrentMinimumWithdrawalLimit(500), 0);
-    EXPECT_EQ(settings.GetAllStates("India"), std::vector<std::string>());
+    EXPECT_EQ(settings.GetAllStates("India"), std::nullopt);
 
     EXPECT_TRUE(settings.EnableFirstCashTournament());
     storage::prefs::SetInt("frst_trn_done", 1);
@@ -188,13 +196,13 @@ TEST(SDKSettings, PromotionAndPermissionRulesTakeTheFirstMatchingRow) {
     EXPECT_EQ(settings.GetPromoThresholdForUI(kMainMenu), kNoLimit);
     EXPECT_EQ(settings.GetPromoFrequencyForUI(kTasks), kNoLimit);
     EXPECT_EQ(settings.GetPromoThresholdForUI(kTasks), 2);
-    EXPECT_THAT(settings.GetPermissionSteps(PermissionType::ePhoneContacts), ElementsAre("open", "allow"));
-    EXPECT_THAT(settings.GetPermissionSteps(PermissionType::eNone), testing::IsEmpty());
+    EXPECT_THAT(settings.GetPermissionSteps(PermissionType::ePhoneContacts), Optional(ElementsAre("open", "allow")));
+    EXPECT_EQ(settings.GetPermissionSteps(PermissionType::eNone), std::nullopt);
 
     const SDKSettings none;
     EXPECT_EQ(none.GetPromoFrequencyForUI(kMainMenu), kNoLimit);
     EXPECT_EQ(none.GetPromoThresholdForUI(kMainMenu), kNoLimit);
-    EXPECT_THAT(none.GetPermissionSteps(PermissionType::ePhoneContacts), testing::IsEmpty());
+    EXPECT_EQ(none.GetPermissionSteps(PermissionType::ePhoneContacts), std::nullopt);
 }
 
 TEST(UserPreference, RemembersWhatThePlayerDid) {
