@@ -260,7 +260,8 @@ TEST_F(GroupChat, ARefusedFirstPageGivesItsCountAndIsAskedForAgain) {
 // same id and a newcomer alike.
 TEST_F(GroupChat, AMessageThatAPageRepeatsCountsAsItFirstStands) {
     const auto message = [this](const char* id, const char* text, int date) {
-        return Value::Object({{"id", id}, {"text", text}, {"date", date}, {"user", ravi}, {"name", "Ravi"}, {"type", 1}});
+        return Value::Object(
+            {{"id", id}, {"text", text}, {"date", date}, {"user", ravi}, {"name", "Ravi"}, {"type", 1}});
     };
     const auto page = [](json::Array chats) {
         const auto count = std::ssize(chats);

@@ -645,8 +645,12 @@ TEST_F(Inbox, WhatHasBeenReadKeepsTheWalletsChatTimes) {
     const auto page = [](int unread, bool hasThread) {
         json::Array chats;
         if (hasThread) {
-            chats.push_back(Value::Object(
-                {{"account_id", "77"}, {"name", "Meera"}, {"text", "Hi"}, {"type", 1}, {"date", 1000}, {"unread", unread}}));
+            chats.push_back(Value::Object({{"account_id", "77"},
+                                           {"name", "Meera"},
+                                           {"text", "Hi"},
+                                           {"type", 1},
+                                           {"date", 1000},
+                                           {"unread", unread}}));
         }
         return Value::Object({{"status", 200}, {"count", std::ssize(chats)}, {"chats", chats}});
     };
