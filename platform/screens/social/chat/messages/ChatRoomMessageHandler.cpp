@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/client/core/ServerClock.h"
 #include "platform/client/core/config/SDKSettings.h"
@@ -164,18 +165,17 @@ void ChatRoomMessageHandler::UpdateCacheMessageCollection(const std::vector<Chat
     std::unordered_map<const ChatEntry*, std::vector<SharedChatEntry>> before, after;
     std::vector<SharedChatEntry> unplaced;  // before the reply's first loaded message
     const ChatEntry* previous = nullptr;    // the reply's last loaded message so far
+    std::unordered_set<std::string> taken;  // a message that a reply repeats counts as it first stands there
     for (const ChatMessage& message : inMessages) {
         if (const auto known = loaded.find(message.Id()); known != loaded.end()) {
+            if (!taken.insert(message.Id()).second) continue;
             known->second->mMessage = message;
             OnEntryUpdated(*known->second);
             previous = known->second.get();
             if (!unplaced.empty()) before[previous] = std::exchange(unplaced, {});
             continue;
         }
-        if (const auto repeated = added.find(message.Id()); repeated != added.end()) {
-            repeated->second->mMessage = message;
-            continue;
-        }
+        if (added.contains(message.Id())) continue;
         const auto entry = std::make_shared<ChatEntry>();
         entry->mMessage = message;
         if (entry->IsStored()) added.emplace(message.Id(), entry);

@@ -256,6 +256,32 @@ TEST_F(GroupChat, ARefusedFirstPageGivesItsCountAndIsAskedForAgain) {
     EXPECT_EQ(Bubbles(), (Texts{"m0", "m1", "m2"}));
 }
 
+// A page that repeats a message adds it once, with what it says where it first stands: the loaded message of the
+// same id and a newcomer alike.
+TEST_F(GroupChat, AMessageThatAPageRepeatsCountsAsItFirstStands) {
+    const auto message = [this](const char* id, const char* text, int date) {
+        return Value::Object(
+            {{"id", id}, {"text", text}, {"date", date}, {"user", ravi}, {"name", "Ravi"}, {"type", 1}});
+    };
+    const auto page = [](json::Array chats) {
+        const auto count = std::ssize(chats);
+        return Value::Object({{"status", 200}, {"count", count}, {"chats", std::move(chats)}});
+    };
+    server.Inject(Fault::Reply(page({message("2", "two", 2000), message("1", "one", 1000)})),
+                  {.message = ServerMessageType::eGetMessagesForTournament});
+    Show(eGlobalChatUI);
+    ASSERT_EQ(Bubbles(), (Texts{"one", "two"}));
+    Back();
+    // The stored copy shows first, and the server's page is merged into it.
+    server.Inject(Fault::Reply(page({message("3", "three", 3000), message("3", "three again", 3000),
+                                     message("2", "two edited", 2000), message("2", "two again", 2000),
+                                     message("1", "one", 1000)})),
+                  {.message = ServerMessageType::eGetMessagesForTournament});
+    Show(eGlobalChatUI);
+    Settle();
+    EXPECT_EQ(Bubbles(), (Texts{"one", "two edited", "three"}));
+}
+
 TEST_F(GroupChat, ACountThatIsTooHighDoesNotPageForEver) {
     server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 500}})),
                   {.message = ServerMessageType::eGetMessagesForTournament, .times = 50});

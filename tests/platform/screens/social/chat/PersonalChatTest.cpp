@@ -1,7 +1,9 @@
 #include "engine/ui/RichText.h"
 #include "platform/client/core/ServerClock.h"
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/core/config/UserPreference.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/common/battlezone/BattleZoneContentelement.h"
 #include "platform/screens/social/chat/inbox/ChatThreadScrollItem.h"
@@ -635,6 +637,49 @@ TEST_F(Inbox, APreviewSaysWhatCameLast) {
     Tell(ravi, "<sprite=1> line\nbreak");
     Show(eChatThreadUI);
     EXPECT_EQ(ui::StripRichText(preview()), "<sprite=1> line\nbreak");
+}
+
+// Opening the inbox marks as seen, with the wallet's times, the conversations in which nothing is left unread: those
+// with friends and known players, and those with strangers, each kind apart.
+TEST_F(Inbox, WhatHasBeenReadKeepsTheWalletsChatTimes) {
+    const auto page = [](int unread, bool hasThread) {
+        json::Array chats;
+        if (hasThread) {
+            chats.push_back(Value::Object({{"account_id", "77"},
+                                           {"name", "Meera"},
+                                           {"text", "Hi"},
+                                           {"type", 1},
+                                           {"date", 1000},
+                                           {"unread", unread}}));
+        }
+        return Value::Object({{"status", 200}, {"count", std::ssize(chats)}, {"chats", chats}});
+    };
+    using Time = std::optional<std::string>;
+    struct Case {
+        int friendsUnread, strangersUnread;
+        bool hasStrangers;
+        Time chatTime, strangerChatTime;
+    };
+    for (const auto& [friendsUnread, strangersUnread, hasStrangers, chatTime, strangerChatTime] : {
+             Case{0, 2, true, "1700000100", std::nullopt},
+             {1, 0, true, std::nullopt, "1700000200"},
+             {0, 0, false, "1700000100", "1700000200"},
+             {3, 1, true, std::nullopt, std::nullopt},
+         }) {
+        SCOPED_TRACE(fmt::format("unread {} {}, strangers {}", friendsUnread, strangersUnread, hasStrangers));
+        SDK().CurrentUserPreference().SetChatTime(std::nullopt);
+        SDK().CurrentUserPreference().SetStrangerChatTime(std::nullopt);
+        server.Inject(Fault::Reply(page(friendsUnread, true)), {.message = ServerMessageType::eGetAllChatThreads});
+        server.Inject(Fault::Reply(page(strangersUnread, hasStrangers)),
+                      {.message = ServerMessageType::eGetAllChatThreads, .skip = 1});
+        SDK().Balance().ReplaceWallet({.mChatTime = "1700000100", .mStrangerChatTime = "1700000200"});
+        Show(eChatThreadUI);
+        Rest();
+        EXPECT_EQ(SDK().CurrentUserPreference().ChatTime(), chatTime);
+        EXPECT_EQ(SDK().CurrentUserPreference().StrangerChatTime(), strangerChatTime);
+        Back();
+        Rest();
+    }
 }
 
 }  // namespace
