@@ -114,6 +114,19 @@ TEST_F(Dialogs, APooledDialogIsReusedAndNeverStackedTwice) {
     EXPECT_EQ(dialogs->CurrentDialog(), first);
     dialogs->CloseDialog(eCloseCurrentDialog);
     EXPECT_FALSE(dialogs->DialogDisplayInExecution());
+
+    // One that is destroyed on close comes back as a fresh copy, even within the frame it closed in.
+    dialogs->ShowDialog<Plain>(4);
+    const Handle<Dialog> plain = dialogs->CurrentDialog();
+    dialogs->CloseDialog(eCloseCurrentDialog);
+    dialogs->ShowDialog<Plain>(5);
+    Dialog* again = dialogs->CurrentDialog();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, plain.Get());
+    EXPECT_THAT(static_cast<Plain*>(again)->given, testing::ElementsAre(5));
+    Frames(1);
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(CanTap("Plain/yes"));
 }
 
 // The covered dialog loses input before it is closed; the one that the close uncovers is told and gets input back.
