@@ -193,6 +193,17 @@ TEST_F(Dialogs, TheNextScenesCanvasesTakeOver) {
     EXPECT_TRUE(CanTap("Kept/yes"));
 }
 
+// A scene that brings its own manager and camera while one already runs loses both; the running one stays in charge.
+TEST_F(Dialogs, ASecondManagerGoesWithItsCamera) {
+    const Handle<Object> scene = Template::Define("SceneWithDialogs", R"({"children": [
+        {"name": "UICamera"},
+        {"name": "Dialogs", "components": [{"type": "KSDialogManager", "mUICamera": "/UICamera"}]}]})")
+                                     .Instantiate();
+    Frames(1);
+    EXPECT_EQ(scene->ChildCount(), 0);
+    EXPECT_EQ(&KSDialogManager::SharedInstance(), dialogs.Get());
+}
+
 TEST_F(Dialogs, TheExitDialogTakesTheBackKeyForNo) {
     std::vector<bool> answers;
     auto& dialog = Spawn<ExitDialog>();
