@@ -1,5 +1,6 @@
 #include "game/shell/UserInterfaces/KSDialogManager.h"
 
+#include "engine/core/Fields.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/shell/UserInterfaces/CanvasReferenceHolder.h"
@@ -34,8 +35,15 @@ KSDialogManager& KSDialogManager::SharedInstance() {
     return FindOrCreate(sGlobalRef, "KSDialogManager");
 }
 
+void KSDialogManager::Configure(Fields& field) {
+    field("mUICamera", mUICamera);
+}
+
 void KSDialogManager::OnCreated() {
-    if (sGlobalRef && sGlobalRef != this) return Owner().Destroy();
+    if (sGlobalRef && sGlobalRef != this) {
+        if (mUICamera) mUICamera->Destroy();
+        return Owner().Destroy();
+    }
     sGlobalRef = this;
     SetUpDialogManager(this, FindCanvasHolder());
     Owner().KeepAcrossScenes();

@@ -18,9 +18,14 @@ public:
     Template LoadDialogFromPath(const std::string& inClassName) override;
     std::optional<DialogDataHolder> LoadDialogDataFromPath() override;
 
+    void Configure(Fields& field) override;
+
 private:
     void OnCreated() override;
     CanvasReferenceHolder* FindCanvasHolder() const override;
+
+    // The camera that a scene places beside its own manager; it goes with that manager when one already runs.
+    Handle<Object> mUICamera;
 };
 
 }  // namespace wb::game

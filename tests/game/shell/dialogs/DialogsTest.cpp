@@ -114,6 +114,19 @@ TEST_F(Dialogs, APooledDialogIsReusedAndNeverStackedTwice) {
     EXPECT_EQ(dialogs->CurrentDialog(), first);
     dialogs->CloseDialog(eCloseCurrentDialog);
     EXPECT_FALSE(dialogs->DialogDisplayInExecution());
+
+    // One that is destroyed on close comes back as a fresh copy, even within the frame it closed in.
+    dialogs->ShowDialog<Plain>(4);
+    const Handle<Dialog> plain = dialogs->CurrentDialog();
+    dialogs->CloseDialog(eCloseCurrentDialog);
+    dialogs->ShowDialog<Plain>(5);
+    Dialog* again = dialogs->CurrentDialog();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, plain.Get());
+    EXPECT_THAT(static_cast<Plain*>(again)->given, testing::ElementsAre(5));
+    Frames(1);
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(CanTap("Plain/yes"));
 }
 
 // The covered dialog loses input before it is closed; the one that the close uncovers is told and gets input back.
@@ -178,6 +191,17 @@ TEST_F(Dialogs, TheNextScenesCanvasesTakeOver) {
     Template("Prefabs/Shell/CanvasHolder").Instantiate();
     dialogs->ShowDialog<Kept>();
     EXPECT_TRUE(CanTap("Kept/yes"));
+}
+
+// A scene that brings its own manager and camera while one already runs loses both; the running one stays in charge.
+TEST_F(Dialogs, ASecondManagerGoesWithItsCamera) {
+    const Handle<Object> scene = Template::Define("SceneWithDialogs", R"({"children": [
+        {"name": "UICamera"},
+        {"name": "Dialogs", "components": [{"type": "KSDialogManager", "mUICamera": "/UICamera"}]}]})")
+                                     .Instantiate();
+    Frames(1);
+    EXPECT_EQ(scene->ChildCount(), 0);
+    EXPECT_EQ(&KSDialogManager::SharedInstance(), dialogs.Get());
 }
 
 TEST_F(Dialogs, TheExitDialogTakesTheBackKeyForNo) {
