@@ -21,8 +21,12 @@ WB_REGISTER_COMPONENT(CJS_LifeSaver);
 
 void CJS_LifeSaver::OnStart() {
     m_jetski = Owner().Get<JetSki>();
-    m_crashHandler = Object::FindComponent<CrashSceneController>();
-    m_helicopterAttack = Object::FindComponent<HelicopterAttack>();
+    if (const Object* crashHandler = Object::FindByName("JetSkiCrashHandler")) {
+        m_crashHandler = crashHandler->Get<CrashSceneController>();
+    }
+    if (const Object* spawner = Object::FindByName("HelicopterAttack")) {
+        m_helicopterAttack = spawner->Get<HelicopterAttack>();
+    }
 }
 
 void CJS_LifeSaver::OnDead() {

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Window.h"
 #include "game/legacy/ShareGameStates.h"
 #include "game/menus/race/CommonScreenHandler.h"
 #include "game/menus/race/InGameUIController.h"
@@ -92,6 +93,7 @@ void GameController::OnDisabled() {
 }
 
 void GameController::OnStart() {
+    ui::Window::Current().KeepScreenOn();
     m_sessionTime = 0;
 }
 
