@@ -107,6 +107,24 @@ TEST_F(Result, WithNothingToPayThePlayerIsAskedToBuyGems) {
     EXPECT_TRUE(Await("result"));
 }
 
+// Going to the store from the offer banks what the run earned, as the end of a run would.
+TEST_F(Result, GoingToBuyGemsKeepsTheRunsCoinsAndOpensTheStore) {
+    StartOnOpenWater();
+    State().SetTotalGems(0);
+    State().UseAddon(kSaveMe);
+    const int coins = State().GetTotalCoinsInLifetime();
+    State().UpdateSessionCoins(300);
+    Results().SetEnableSaveMeScreen(true);
+    Frame();
+    Tap("save");
+    Tap("buyGems/yes");
+    ASSERT_TRUE(AwaitScene("UI"));
+    EXPECT_EQ(State().GetTotalCoinsInLifetime(), coins + 300);
+    RunFor(2);
+    EXPECT_TRUE(IsShown("StorePage"));
+    EXPECT_EQ(storage::prefs::GetInt("StartWithPage"), 0);
+}
+
 TEST_F(Result, TheSensitivityPromptComesOnceAfterTheThirdRun) {
     StartOnOpenWater();
     for (int run = 1; run <= 5; ++run) {
