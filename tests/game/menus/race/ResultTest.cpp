@@ -147,6 +147,31 @@ TEST_F(Result, TheLevelUpPanelLeadsOnToTheResult) {
     EXPECT_TRUE(Await("result", 1));
 }
 
+// The keyboard's save and hurt keys act only on a running race: a hit under the pause menu or a revival during the
+// crash would run the race on behind a panel.
+TEST_F(Result, TheSaveAndHurtKeysActOnlyWhileTheRaceRuns) {
+    StartOnOpenWater();
+    const int health = State().GetCurrentHealth();
+    Key(input::Key::X);
+    EXPECT_LT(State().GetCurrentHealth(), health);
+
+    Back();
+    ASSERT_TRUE(Race().IsGamePaused());
+    const int paused = State().GetCurrentHealth();
+    Key(input::Key::X);
+    EXPECT_EQ(State().GetCurrentHealth(), paused);
+    Key(input::Key::R);
+    EXPECT_EQ(State().GetCurrentHealth(), paused);
+    Tap("resume");
+    ASSERT_TRUE(RunUntil([] { return !Race().IsGamePaused(); }, 5));
+
+    Ski().Kill();
+    Frame();
+    Key(input::Key::R);
+    EXPECT_TRUE(Ski().IsPlayerDead());
+    EXPECT_TRUE(Await("result"));
+}
+
 TEST_F(Result, AContestAllowsNoRevivalAndNoWayAroundItsResult) {
     EnterContestMode();
     StartOnOpenWater();
