@@ -139,6 +139,21 @@ TEST_F(Result, TheSensitivityPromptComesOnceAfterTheThirdRun) {
     }
 }
 
+TEST_F(Result, SwitchingTheScreensOffAndOnDropsAResultAskedForByThePrompt) {
+    StartOnOpenWater();
+    Results().OnSensitivityControlCancel();
+    Object& screens = Results().Owner();
+    screens.SetActive(false);
+    screens.SetActive(true);
+    RunFor(1);
+    EXPECT_FALSE(IsShown("result"));
+    EXPECT_FALSE(Race().IsGamePaused());
+
+    Results().OnSensitivityControlCancel();
+    RunFor(1);
+    EXPECT_TRUE(IsShown("result"));
+}
+
 TEST_F(Result, TheLevelUpPanelLeadsOnToTheResult) {
     StartOnOpenWater();
     Object::FindComponent<ObjectiveCompleteSuccessPanel>(Search::All)->Owner().SetActive(true);
