@@ -65,7 +65,7 @@ void GameResultMenuHandler::Bind(ui::View& view) {
     view.Button("result/restart").OnClick(this, &GameResultMenuHandler::OnRestart);
     view.Button("result/home").OnClick(this, &GameResultMenuHandler::OnHome);
     view.Button("result/upgrade").OnClick(this, &GameResultMenuHandler::OnUpgrade);
-    view.Attach<GameResultGetStats>("result");
+    gameResultGetStats = view.Attach<GameResultGetStats>("result");
 
     saveMeMenuGO = view.Item("saveMe");
     saveMeTimerBar = view.Bar("saveMe/timer");
@@ -83,7 +83,17 @@ void GameResultMenuHandler::Bind(ui::View& view) {
 
 void GameResultMenuHandler::OnCreated() {
     instance = this;
-    GameController::OnGameReset.Add(this, [this] { isRestartBtnPressed = false; });
+}
+
+void GameResultMenuHandler::OnEnabled() {
+    GameController::OnGameReset.Add(this, &GameResultMenuHandler::OnGameReset);
+    m_showResultScreen = false;
+    gameResultGetStats->UpdateTimeoutFiller(0);
+}
+
+void GameResultMenuHandler::OnDisabled() {
+    m_showResultScreen = false;
+    GameController::OnGameReset.Remove(this, &GameResultMenuHandler::OnGameReset);
 }
 
 void GameResultMenuHandler::OnStart() {

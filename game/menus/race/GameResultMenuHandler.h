@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/race/GameResultGetStats.h"
 #include "game/menus/race/RaceScreen.h"
 
 namespace wb::game {
@@ -37,8 +38,11 @@ public:
 private:
     void Bind(ui::View& view) override;
     void OnCreated() override;
+    void OnEnabled() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDisabled() override;
+    void OnGameReset() { isRestartBtnPressed = false; }
 
     void HandleDeveloperKeys();
     void UpdateSaveMeTimer();
@@ -53,6 +57,7 @@ private:
     }
 
     Handle<ui::Widget> gameResultMenuGO;
+    Handle<GameResultGetStats> gameResultGetStats;
     Handle<ui::Widget> saveMeMenuGO;
     Handle<ui::Widget> buyGemsMenuGO;
     Handle<ui::Widget> sensivityControlScreenGO;

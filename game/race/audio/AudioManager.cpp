@@ -204,10 +204,13 @@ void AudioManager::StartRaceMusic() {
 
 void AudioManager::ChangeMusicOnce(Handle<AudioSourceComponent>& remembered, std::string_view name) {
     if (remembered) return;
-    StopAndForget(m_CurrentPlayingBGSource);
+    if (m_CurrentPlayingBGSource) m_CurrentPlayingBGSource->StopAudio();
     MuteAllMusicSources(false);
-    m_CurrentPlayingBGSource = remembered = Find(m_MusicSources, name);
-    if (remembered) remembered->PlayAudio(std::nullopt);
+    // Without that music the stopped one stays the background, and the next frame tries again.
+    remembered = Find(m_MusicSources, name);
+    if (!remembered) return;
+    m_CurrentPlayingBGSource = remembered;
+    remembered->PlayAudio(std::nullopt);
 }
 
 void AudioManager::FadeOut(AudioSourceComponent& source) {

@@ -107,6 +107,24 @@ TEST_F(Result, WithNothingToPayThePlayerIsAskedToBuyGems) {
     EXPECT_TRUE(Await("result"));
 }
 
+// Going to the store from the offer banks what the run earned, as the end of a run would.
+TEST_F(Result, GoingToBuyGemsKeepsTheRunsCoinsAndOpensTheStore) {
+    StartOnOpenWater();
+    State().SetTotalGems(0);
+    State().UseAddon(kSaveMe);
+    const int coins = State().GetTotalCoinsInLifetime();
+    State().UpdateSessionCoins(300);
+    Results().SetEnableSaveMeScreen(true);
+    Frame();
+    Tap("save");
+    Tap("buyGems/yes");
+    ASSERT_TRUE(AwaitScene("UI"));
+    EXPECT_EQ(State().GetTotalCoinsInLifetime(), coins + 300);
+    RunFor(2);
+    EXPECT_TRUE(IsShown("StorePage"));
+    EXPECT_EQ(storage::prefs::GetInt("StartWithPage"), 0);
+}
+
 TEST_F(Result, TheSensitivityPromptComesOnceAfterTheThirdRun) {
     StartOnOpenWater();
     for (int run = 1; run <= 5; ++run) {
@@ -121,12 +139,52 @@ TEST_F(Result, TheSensitivityPromptComesOnceAfterTheThirdRun) {
     }
 }
 
+TEST_F(Result, SwitchingTheScreensOffAndOnDropsAResultAskedForByThePrompt) {
+    StartOnOpenWater();
+    Results().OnSensitivityControlCancel();
+    Object& screens = Results().Owner();
+    screens.SetActive(false);
+    screens.SetActive(true);
+    RunFor(1);
+    EXPECT_FALSE(IsShown("result"));
+    EXPECT_FALSE(Race().IsGamePaused());
+
+    Results().OnSensitivityControlCancel();
+    RunFor(1);
+    EXPECT_TRUE(IsShown("result"));
+}
+
 TEST_F(Result, TheLevelUpPanelLeadsOnToTheResult) {
     StartOnOpenWater();
     Object::FindComponent<ObjectiveCompleteSuccessPanel>(Search::All)->Owner().SetActive(true);
     EXPECT_EQ(TextOf("ObjectiveCompleteSuccessPanel/level"), std::to_string(State().CurrentLevelNumber() + 1));
     Back();
     EXPECT_TRUE(Await("result", 1));
+}
+
+// The keyboard's save and hurt keys act only on a running race: a hit under the pause menu or a revival during the
+// crash would run the race on behind a panel.
+TEST_F(Result, TheSaveAndHurtKeysActOnlyWhileTheRaceRuns) {
+    StartOnOpenWater();
+    const int health = State().GetCurrentHealth();
+    Key(input::Key::X);
+    EXPECT_LT(State().GetCurrentHealth(), health);
+
+    Back();
+    ASSERT_TRUE(Race().IsGamePaused());
+    const int paused = State().GetCurrentHealth();
+    Key(input::Key::X);
+    EXPECT_EQ(State().GetCurrentHealth(), paused);
+    Key(input::Key::R);
+    EXPECT_EQ(State().GetCurrentHealth(), paused);
+    Tap("resume");
+    ASSERT_TRUE(RunUntil([] { return !Race().IsGamePaused(); }, 5));
+
+    Ski().Kill();
+    Frame();
+    Key(input::Key::R);
+    EXPECT_TRUE(Ski().IsPlayerDead());
+    EXPECT_TRUE(Await("result"));
 }
 
 TEST_F(Result, AContestAllowsNoRevivalAndNoWayAroundItsResult) {

@@ -138,6 +138,20 @@ TEST_F(GameAudio, FadeCurvesAreShapedToTheMusicVolumeWithTheirSlopesScaledUnclam
     EXPECT_EQ(fadeOut.Keys()[1].inTangent, 0);
 }
 
+TEST_F(GameAudio, AStateWithoutItsMusicKeepsTheStoppedRaceMusicAsTheBackground) {
+    Enter("RaceAudio");
+    Frame();
+    manager->UnRegisterAudioSource(Sound("PlayerLoose"));
+    GameController::OnPlayerDead.Raise();
+    RunFor(0.5);
+    EXPECT_THAT(Audible(), IsEmpty());
+    // So a crossfade still swells the race music from the start of its curve.
+    manager->FadeInFadeOutAudio(Sound("MainMenuBG"));
+    RunFor(0.3);
+    EXPECT_GT(Sound("BgScore_High").GetCurrentVolume(), 0);
+    EXPECT_LT(Sound("BgScore_High").GetCurrentVolume(), 0.4f);
+}
+
 TEST_F(GameAudio, ARestartBeforeTheResultStartsThePlayerLostMusicAgain) {
     Enter("RaceAudio");
     Frame();
