@@ -311,6 +311,33 @@ TEST_F(Tournaments, TheChecksumFollowsRepliesAndCampaigns) {
     EXPECT_EQ(heldAfter("c7"), "c7");
 }
 
+TEST_F(Tournaments, AnUnchangedChecksumKeepsTheHeldIdsAndEachGameKeepsItsOwnPart) {
+    std::vector<std::vector<std::string>> announced;
+    Store().OnTournamentIdsForGameUpdate.Add(
+        &Manager(), [&](const std::string&, const TournamentStore::Ids& ids) { announced.push_back(ids); });
+    for (const char* listed : {"a", "z"}) {
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200},
+                                                        {"game_id", "other"},
+                                                        {"checksum", "c5"},
+                                                        {"tournaments", json::Value::List({listed})}})));
+        Store().GetTournamentsIDsForCategories();
+        Settle();
+    }
+    EXPECT_THAT(announced, ElementsAre(ElementsAre("a"), ElementsAre("a")));
+    EXPECT_EQ(Store().GetChecksumForTournamentIds("other"), "c5");
+
+    // A part is replaced only by one of the same game, and the replacement goes to the end.
+    const auto part = [](const char* game, const char* description) {
+        return json::Deserialize<TournamentStaticDetails>(
+            fmt::format(R"({{"id": "t1", "game": "{}", "desc": "{}"}})", game, description));
+    };
+    Store().StoreTournamentStaticDetails(part("g1", "first"), false);
+    Store().StoreTournamentStaticDetails(part("g2", "second"), false);
+    EXPECT_EQ(Store().GetTournamentStaticDetail("t1")->Description(), "first");
+    Store().StoreTournamentStaticDetails(part("g1", "third"), false);
+    EXPECT_EQ(Store().GetTournamentStaticDetail("t1")->Description(), "second");
+}
+
 TEST_F(Tournaments, AnExpiredSessionForgetsTheListedIds) {
     server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"game_id", "other"}, {"checksum", "c5"}})));
     Store().GetTournamentsIDsForCategories();
