@@ -32,13 +32,14 @@ void ItemAnimator::MoveComponent(Vec3 startPos, Vec3 endPos, float inDelay, std:
 
     Owner().SetLocalScale(Vec3(0));
     Owner().SetActive(true);
-    StartRoutine([=, this]() -> Routine {
+    StartRoutine([this, inDelay]() -> Routine {
         co_await WaitSeconds(inDelay);
         Owner().SetLocalScale(Vec3(1));
-        Fly(Owner(), startPos, middle, endPos, inPathType, inTime).With(ease).OnComplete([this, inCallback] {
-            Owner().SetActive(false);
-            if (inCallback) inCallback();
-        });
+    });
+    // The flight starts at once: a delayed item flies unseen and appears on its way.
+    Fly(Owner(), startPos, middle, endPos, inPathType, inTime).With(ease).OnComplete([this, inCallback] {
+        Owner().SetActive(false);
+        if (inCallback) inCallback();
     });
 }
 

@@ -103,10 +103,12 @@ void CheckPointResultMenuHandler::Bind(ui::View& view) {
 
 void CheckPointResultMenuHandler::ShowResultScreen(CheckPointState sessionStatus) {
     PauseRace(true);
-    if (sessionStatus != CheckPointState::kCheckPointInProgress) {
-        m_isShowingSuccessPage = sessionStatus == CheckPointState::kCheckPointSuccess;
-        EnableGOwithAlphaTransition(m_isShowingSuccessPage ? *checkPointResultMenuGO : *checkPointResultFailedGO,
-                                    kQuickFade);
+    if (sessionStatus == CheckPointState::kCheckPointFail) {
+        EnableGOwithAlphaTransition(*checkPointResultFailedGO, kQuickFade);
+        m_isShowingSuccessPage = false;
+    } else if (sessionStatus == CheckPointState::kCheckPointSuccess) {
+        EnableGOwithAlphaTransition(*checkPointResultMenuGO, kQuickFade);
+        m_isShowingSuccessPage = true;
     }
     PlayResultMusic();
 }

@@ -1,3 +1,4 @@
+#include "game/menus/race/CheckPointResultMenuHandler.h"
 #include "game/menus/race/CheckPointStatistics.h"
 #include "game/menus/race/UIInputsHandlerCheckpoint.h"
 #include "tests/game/menus/race/RaceScreensTest.h"
@@ -170,6 +171,17 @@ TEST_F(Hud, ALevelIsDrivenWithThePedalsAndUnlocksTheNext) {
     ASSERT_TRUE(Await("accelerate"));
     EXPECT_TRUE(IsShown("CheckPointUIHandler/time"));
     EXPECT_EQ(TextOf("CheckPointUIHandler/level"), "2");
+}
+
+TEST_F(Hud, OnlyASuccessOrAFailureOpensAResultPage) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    for (const auto state : {CheckPointState::kCheckPointInProgress, static_cast<CheckPointState>(0)}) {
+        CheckPointResultMenuHandler::Instance()->ShowResultScreen(state);
+        RunFor(0.3);
+        EXPECT_TRUE(Race().IsGamePaused());
+        EXPECT_FALSE(IsShown("success"));
+        EXPECT_FALSE(IsShown("failure")) << static_cast<int>(state);
+    }
 }
 
 TEST_F(Hud, ALevelPausesInTheBackgroundAndFailsWhenItsTimeIsUp) {
