@@ -5,6 +5,7 @@
 #include "engine/native/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Tween.h"
 #include "game/legacy/FacebookInterface.h"
 #include "game/legacy/Purchases.h"
@@ -27,6 +28,15 @@ namespace {
 bool IsCovered() {
     return platform::VelquinMirvoSDK::Instance().IsSDKUIVisible() ||
            KSMainGameController::SharedInstance().IsVersionUpgradeInView();
+}
+
+/// How the more-games page knows the store of the device; a device of another kind has no such page.
+std::optional<std::string_view> MoreGamesAppType(const native::DeviceInfo& device) {
+    if (device.platform == "Android") return "Tessalygoogleplay";
+    if (device.platform == "iOS")
+        return text::ContainsIgnoreCase(device.model, "ipad") ? "Tessalyipad" : "Tessalyiphone";
+    if (device.platform == "Windows Phone") return "TessalyWp8";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -134,7 +144,8 @@ void UIMainMenu::OnClickMoreGames() {
     PlayClick();
     FlurryInterface::SharedInstance().LogEvent(eFlurryEvents::HomeTapMoreGames,
                                                FlurryKeys::cEventName_HomeTapMoreGames);
-    native::OpenUrl(storage::settings::WebPage("links.moreGames") + "?apptype=Tessalygoogleplay");
+    if (const auto appType = MoreGamesAppType(native::Device()))
+        native::OpenUrl(storage::settings::WebPage("links.moreGames") + "?apptype=" + std::string(*appType));
 }
 
 void UIMainMenu::OnClickProfile() {

@@ -1,5 +1,10 @@
+#include "engine/codec/Codec.h"
+#include "engine/core/Loop.h"
+#include "engine/native/Device.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
+#include "engine/text/Format.h"
 #include "game/menus/framework/TopBar.h"
 #include "game/menus/pages/CheckPointPage.h"
 #include "game/menus/pages/Options.h"
@@ -216,6 +221,28 @@ TEST_F(Navigation, QualityIsTakenInTenthsRoundedToEvenAndStoredPerLevel) {
         EXPECT_EQ(render::QualityLevel(), level) << slider;
         EXPECT_EQ(FlurryInterface::FlurryDict().at("Quality"), logged) << slider;
     }
+}
+
+TEST_F(Navigation, SupportWritesAMailWithTheDeviceAndMoreGamesNamesTheStore) {
+    Tap("UIMainMenu/moreGames");
+    ASSERT_EQ(openedLinks.size(), 1u);
+    EXPECT_EQ(openedLinks[0], storage::settings::WebPage("links.moreGames") + "?apptype=Tessalygoogleplay");
+
+    Follow("UIMainMenu/options");
+    Tap("Options/support");
+    ASSERT_EQ(openedLinks.size(), 2u);
+    const std::string start = "mailto:" + storage::settings::Text("links.supportMail") +
+                              "?subject=Android%3A%20Talk%20To%20Us%20Zorvane%3A3%20Wake%20Blitz&body=";
+    ASSERT_TRUE(openedLinks[1].starts_with(start)) << openedLinks[1];
+    const native::DeviceInfo device = native::Device();
+    EXPECT_EQ(
+        codec::UrlDecode(openedLinks[1].substr(start.size())),
+        text::Format("-------------------------- \nMessage: \n-------------------------- \n\n***to be typed here** \n\n"
+                     "-------------------------- \n--We need the following details to assist you further -- \n"
+                     "-------------------------------------------------------- \nGame Name   : Zorvane:3 Wake Blitz\n"
+                     "Game Version  :    {0}\nOS Version  :     {1}\nDevice Name  :    {2}\n"
+                     "Device Model   :   {3}\n--------------------------------------------------------\n",
+                     Loop::AppVersion(), device.operatingSystem, device.name, device.model));
 }
 
 }  // namespace
