@@ -283,10 +283,11 @@ void EditProfileUI::OnPicturePicked(bool inSuccess, const std::string&, const st
 
 // Saving and leaving.
 
+// The edit that the press ends may lock the save, and then the press is no tap.
 void EditProfileUI::OnClickSaveChange() {
-    PlayTap();
     EndEditing();
     if (!mSave->IsInteractable()) return;
+    PlayTap();
 
     if (mEdited.mProfilePicTexture) {
         Host().UpdateProfilePhoto(mEdited.mProfilePicTexture, WhileShown(&EditProfileUI::OnPictureReply));

@@ -1,5 +1,7 @@
+#include "engine/audio/Source.h"
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/features/engagement/CampaignsClient.h"
+#include "platform/ui/host/Sounds.h"
 #include "tests/support/platform/PhoneTest.h"
 
 namespace wb::platform {
@@ -32,6 +34,16 @@ protected:
         TapAndRest("birthDate");
         Find<ui::DropDown>("DatePicker/year").SetIndex(yearsAgo);
         TapAndRest("DatePicker/ok");
+    }
+
+    /// Whether a tap sound is playing.
+    static bool IsTapPlaying() {
+        const Object& player = Sounds().Owner();
+        for (int i = 0; i < player.ChildCount(); ++i) {
+            const auto* source = player.Child(i).Get<audio::Source>();
+            if (source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap") return true;
+        }
+        return false;
     }
 
     void PickPicture() {
@@ -88,7 +100,9 @@ TEST_F(EditingTheProfile, OnlyARealNameChangeIsCounted) {
 // Whichever was checked last decides, so a good date frees the save while the postal code shows its message.
 TEST_F(EditingTheProfile, TheLastCheckedDateOrPostalCodeDecidesTheSave) {
     Type("zipCode", "12345");
-    TapAndRest("save");
+    Tap("save");
+    EXPECT_FALSE(IsTapPlaying());  // the press that finds the code wrong saves nothing
+    Rest();
     EXPECT_EQ(TextOf("zipCode"), GetLocalizedString("invalid_zip"));
     EXPECT_FALSE(CanTap("save"));
     PickBirthDate(30);
