@@ -50,6 +50,27 @@ TEST_F(Notifications, RepeatedAndMalformedMessagesAreDroppedAndNoneIsLogged) {
     EXPECT_FALSE(Logged("secret-"));
 }
 
+// An empty unique id is an id of its own; only a launch whose id is absent matches the start.
+TEST_F(Notifications, AnEmptyUniqueIdIsReportedOnceAndAnAbsentOneNotAtFirst) {
+    for (const char* text : {"12>push>blank-1>", "12>push>blank-2>", "12>push>named>u1", "12>push>blank-3>"}) {
+        native::Send(VQPushNotificationManager::kObjectName, "OnPushNotificationReceivedInForeground", text);
+    }
+    Frame();
+    const auto launch = [this](Value inExtras) {
+        phone->OpenApp(std::move(inExtras));
+        GoToBackground();
+        ReturnToForeground();
+    };
+    launch(Value::Object({{"push_notification_ID", "5"}, {"notify_type", "push"}, {"extra_data", "absent"}}));
+    for (const char* extra : {"empty-1", "empty-2"}) {
+        launch(Value::Object(
+            {{"push_notification_ID", "5"}, {"notify_type", "push"}, {"extra_data", extra}, {"unique_id", ""}}));
+    }
+    launch(Value::Object({{"push_notification_ID", "5"}, {"notify_type", "push"}, {"extra_data", "absent-later"}}));
+    EXPECT_THAT(arrivals, ElementsAre("blank-1", "named", "blank-3"));
+    EXPECT_THAT(launches, ElementsAre("empty-1", "absent-later"));
+}
+
 TEST_F(Notifications, EachReceiverHearsAPushOnceAndKeepsTheLatestToken) {
     KSPushNotificationReceiver first, second;
     EXPECT_EQ(first.PushToken(), "");
