@@ -1,3 +1,4 @@
+#include "platform/device/bridges/Intent.h"
 #include "platform/device/notifications/AndroidLocalNotificationPlugin.h"
 #include "platform/device/notifications/KSPushNotificationReceiver.h"
 #include "platform/device/notifications/VQPushNotificationManager.h"
@@ -108,6 +109,15 @@ TEST_F(Notifications, AnIntentsLinkOpensOnceAndOnlyWhenItIsSafe) {
     }
     EXPECT_THAT(openedLinks,
                 ElementsAre("https://example.com/news", "https://example.com/app", "https://example.com/web"));
+
+    // Only the extra that held the link is emptied; an intent without one is left as it came.
+    for (const Value& extras : {Value::Object({{"redirect_link", "https://example.com/more"}}), Value::Object({})}) {
+        phone->OpenApp(extras);
+        GoToBackground();
+        ReturnToForeground();
+        EXPECT_EQ(intent::FindExtra("deep_link"), std::nullopt);
+    }
+    EXPECT_EQ(intent::FindExtra("redirect_link"), std::nullopt);
 }
 
 TEST_F(Notifications, ALocalLaunchWaitsForAListenerAndIsReportedOnce) {
