@@ -56,7 +56,8 @@ void AndroidPermissions::OnForeground() {
 // Until the app has asked, the phone's answer does not count.
 void AndroidPermissions::Answer(PermissionStatus inStatus) {
     const Names asked = std::exchange(mPermissionRequests, {});
-    if (!asked.empty() && storage::prefs::GetInt(asked.front()) != 1) inStatus = PermissionStatus::ePermissionNotYetAsked;
+    if (!asked.empty() && storage::prefs::GetInt(asked.front()) != 1)
+        inStatus = PermissionStatus::ePermissionNotYetAsked;
     Complete(mPermissionsCallback, inStatus);
 }
 
