@@ -53,8 +53,11 @@ void AndroidPermissions::OnForeground() {
     Answer(GetPermissionStatus(mPermissionRequests));
 }
 
+// Until the app has asked, the phone's answer does not count.
 void AndroidPermissions::Answer(PermissionStatus inStatus) {
-    mPermissionRequests.clear();
+    const Names asked = std::exchange(mPermissionRequests, {});
+    if (!asked.empty() && storage::prefs::GetInt(asked.front()) != 1)
+        inStatus = PermissionStatus::ePermissionNotYetAsked;
     Complete(mPermissionsCallback, inStatus);
 }
 

@@ -17,6 +17,12 @@ std::string Extra(std::string_view inKey) {
     return kIntent.Call("getStringExtra", inKey).value_or("").AsString();
 }
 
+std::optional<std::string> FindExtra(std::string_view inKey) {
+    const auto extra = kIntent.Call("getStringExtra", inKey);
+    if (!extra || !extra->IsString()) return std::nullopt;
+    return extra->AsString();
+}
+
 void ClearExtra(std::string_view inKey) {
     kIntent.Call("putExtra", inKey, "");
 }

@@ -10,7 +10,7 @@ namespace wb::platform {
 
 PushInfo PushInfo::FromIntent(std::string_view inIdKey) {
     return {intent::Extra(inIdKey), intent::Extra("notify_type"), intent::Extra("extra_data"),
-            intent::Extra("unique_id")};
+            intent::FindExtra("unique_id")};
 }
 
 void NotificationRelay::Report(const PushInfo& inInfo, const NotificationEvent& inEvent) {

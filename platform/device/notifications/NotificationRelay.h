@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ struct PushInfo {
     std::string push_notification_ID;
     std::string notify_type;
     std::string extra_data;
-    std::string unique_id;
+    std::optional<std::string> unique_id;  // an absent one is not the empty text
 };
 
 /// Reports the notifications of one type, each once although the phone repeats them.
@@ -31,7 +32,7 @@ public:
 
 private:
     std::string mType;
-    std::string mLastUniqueId;
+    std::optional<std::string> mLastUniqueId;  // two absent ids are alike
 };
 
 }  // namespace wb::platform

@@ -28,12 +28,21 @@ struct DeepLinkData {
     }
 };
 
-std::string LinkOfIntent() {
+/// Opens the link that the intent carries, once: the extras that held it are emptied.
+void OpenLinkOfIntent() {
     const std::string deepLink = intent::Extra(kDeepLinkData);
-    if (deepLink.empty()) return intent::Extra(kURLKey);
+    if (deepLink.empty()) {
+        const std::string redirect = intent::Extra(kURLKey);
+        if (redirect.empty()) return log::Debug("The intent carries no link");
+        intent::ClearExtra(kURLKey);
+        return native::OpenUrl(redirect);
+    }
     const DeepLinkData data = json::TryDeserialize<DeepLinkData>(deepLink).value_or(DeepLinkData());
     const bool hasApp = !data.package_id.empty() && AndroidUtility::IsAppInstalled(data.package_id);
-    return hasApp ? data.app_link : data.default_link;
+    const std::string link = hasApp ? data.app_link : data.default_link;
+    intent::ClearExtra(kDeepLinkData);
+    intent::ClearExtra(kURLKey);
+    if (!link.empty()) native::OpenUrl(link);
 }
 
 }  // namespace
@@ -84,11 +93,7 @@ void VQPushNotificationManager::CheckIntentThatLauchedTheApp() {
     if (!kPushService.Exists()) return log::Debug("NULL context");
     if (!intent::Exists()) return log::Debug("NULL intent");
     mLaunches.Report(PushInfo::FromIntent(kPushNotificationIDKey), OnLaunchedByPushNotification);
-
-    const std::string link = LinkOfIntent();
-    intent::ClearExtra(kDeepLinkData);
-    intent::ClearExtra(kURLKey);
-    if (!link.empty()) native::OpenUrl(link);
+    OpenLinkOfIntent();
 }
 
 }  // namespace wb::platform

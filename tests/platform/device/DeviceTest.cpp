@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Loop.h"
+#include "engine/storage/Preferences.h"
 #include "platform/client/core/account/LoginClient.h"
 #include "platform/client/features/wallet/CashInHandlers.h"
 #include "platform/device/AndroidPlatformUtilities.h"
@@ -89,6 +90,13 @@ TEST_F(Device, TheForegroundAnswersAPermissionThatThePhoneHasNot) {
     ReturnToForeground();
     Choose("Allow");
     EXPECT_THAT(answers, ElementsAre(ePermissionDenied));
+}
+
+TEST_F(Device, AnAnswerCountsAsNotYetAskedWhenTheAppHasForgottenAsking) {
+    Ask(kContacts);
+    storage::prefs::Remove(kContacts.front());
+    Choose("Allow");
+    EXPECT_THAT(answers, ElementsAre(ePermissionNotYetAsked));
 }
 
 TEST_F(Device, ContactsNeedThePermissionAndAReadableList) {

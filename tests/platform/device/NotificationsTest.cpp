@@ -1,3 +1,4 @@
+#include "platform/device/bridges/Intent.h"
 #include "platform/device/notifications/AndroidLocalNotificationPlugin.h"
 #include "platform/device/notifications/KSPushNotificationReceiver.h"
 #include "platform/device/notifications/VQPushNotificationManager.h"
@@ -50,6 +51,27 @@ TEST_F(Notifications, RepeatedAndMalformedMessagesAreDroppedAndNoneIsLogged) {
     EXPECT_FALSE(Logged("secret-"));
 }
 
+// An empty unique id is an id of its own; only a launch whose id is absent matches the start.
+TEST_F(Notifications, AnEmptyUniqueIdIsReportedOnceAndAnAbsentOneNotAtFirst) {
+    for (const char* text : {"12>push>blank-1>", "12>push>blank-2>", "12>push>named>u1", "12>push>blank-3>"}) {
+        native::Send(VQPushNotificationManager::kObjectName, "OnPushNotificationReceivedInForeground", text);
+    }
+    Frame();
+    const auto launch = [this](Value inExtras) {
+        phone->OpenApp(std::move(inExtras));
+        GoToBackground();
+        ReturnToForeground();
+    };
+    launch(Value::Object({{"push_notification_ID", "5"}, {"notify_type", "push"}, {"extra_data", "absent"}}));
+    for (const char* extra : {"empty-1", "empty-2"}) {
+        launch(Value::Object(
+            {{"push_notification_ID", "5"}, {"notify_type", "push"}, {"extra_data", extra}, {"unique_id", ""}}));
+    }
+    launch(Value::Object({{"push_notification_ID", "5"}, {"notify_type", "push"}, {"extra_data", "absent-later"}}));
+    EXPECT_THAT(arrivals, ElementsAre("blank-1", "named", "blank-3"));
+    EXPECT_THAT(launches, ElementsAre("empty-1", "absent-later"));
+}
+
 TEST_F(Notifications, EachReceiverHearsAPushOnceAndKeepsTheLatestToken) {
     KSPushNotificationReceiver first, second;
     EXPECT_EQ(first.PushToken(), "");
@@ -87,6 +109,15 @@ TEST_F(Notifications, AnIntentsLinkOpensOnceAndOnlyWhenItIsSafe) {
     }
     EXPECT_THAT(openedLinks,
                 ElementsAre("https://example.com/news", "https://example.com/app", "https://example.com/web"));
+
+    // Only the extra that held the link is emptied; an intent without one is left as it came.
+    for (const Value& extras : {Value::Object({{"redirect_link", "https://example.com/more"}}), Value::Object({})}) {
+        phone->OpenApp(extras);
+        GoToBackground();
+        ReturnToForeground();
+        EXPECT_EQ(intent::FindExtra("deep_link"), std::nullopt);
+    }
+    EXPECT_EQ(intent::FindExtra("redirect_link"), std::nullopt);
 }
 
 TEST_F(Notifications, ALocalLaunchWaitsForAListenerAndIsReportedOnce) {

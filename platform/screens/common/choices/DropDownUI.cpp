@@ -2,8 +2,15 @@
 
 #include "engine/text/Text.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/host/Sounds.h"
 
 namespace wb::platform {
+
+namespace {
+
+constexpr float kTapVolume = 0.5f;
+
+}  // namespace
 
 WB_REGISTER_COMPONENT(DropDownUI);
 
@@ -24,6 +31,7 @@ void DropDownUI::Bind(ui::View& view) {
 }
 
 void DropDownUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    mVolumeSFX = kTapVolume;
     mItems.HideAll();
     mCurrentItem = nullptr;
     mSearch->SetText("");
@@ -39,10 +47,19 @@ void DropDownUI::OnInitialize(UserinterfaceType, const Payload& inData) {
         DropDownScrollItem& item = mItems.Next();
         item.Initialize(option);
         item.Button().OnClick(this, [this, &item] {
-            PlayTap();
+            item.OnClickItem();
             SetCurrentItem(&item);
         });
-        if (!mCurrentItem && !data.DefaultItemName().empty() && option == data.DefaultItemName()) SetCurrentItem(&item);
+    }
+
+    // The row given to begin with is chosen without a sound.
+    for (DropDownScrollItem* item : mItems) {
+        if (data.DefaultItemName().empty() || item->Name() != data.DefaultItemName()) continue;
+        item->OnClickItem();
+        mVolumeSFX = 0;
+        SetCurrentItem(item);
+        mVolumeSFX = kTapVolume;
+        break;
     }
 }
 
@@ -52,9 +69,10 @@ void DropDownUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
 }
 
 void DropDownUI::SetCurrentItem(DropDownScrollItem* inItem) {
+    Sounds().PlaySFX(SDKAudioClipType::eButtonTap, 0, false, mVolumeSFX);
+    if (mCurrentItem.Get() == inItem) return;
     if (mCurrentItem) mCurrentItem->UnSelectItem();
     mCurrentItem = inItem;
-    inItem->OnClickItem();
 }
 
 void DropDownUI::OnSearchValueChanged(const std::string& inText) {

@@ -36,6 +36,7 @@ private:
     Handle<ui::Widget> mNoMatch;
     ui::Rows<DropDownScrollItem> mItems;
     Handle<DropDownScrollItem> mCurrentItem;
+    float mVolumeSFX = 0.5f;  // of the tap on a row; 0 while the first choice is made
 };
 
 }  // namespace wb::platform

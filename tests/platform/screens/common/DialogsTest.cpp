@@ -350,8 +350,12 @@ TEST_F(Dialogs, ABlockedOptionCannotBeChosenAndAReopenedMenuHasOnlyItsOwnOptions
 }
 
 TEST_F(Dialogs, TheDropDownSearchesOnlyItsOwnRowsAndReturnsTheMarkedOne) {
+    const int taps = Taps();
     Show(eDropDownUI,
          DropDownDataStrings{.mOptions = {"Angola", "Bhutan", "India", "Portugal"}, .mNameHolder = "India"});
+    EXPECT_EQ(Taps(), taps);  // the row given to begin with is chosen in silence
+    TapText("India");
+    EXPECT_EQ(Taps(), taps + 1);
     Tap("DropDownUI/done");
     EXPECT_EQ(Result().As<DropDownDataStrings>()->ScrollItem(), "India");
 
