@@ -62,6 +62,25 @@ TEST_F(Texts, StatusesAndEventsWithoutANameOfTheirOwn) {
               GetLocalizedString("tnxn_dest_cash_deposite"));
 }
 
+TEST_F(Texts, ACurrencyOrALanguageTakesTheFirstRowOfExactlyItsValue) {
+    constexpr std::string_view kTables = R"({
+        "fonts": [{"language": "hi", "black": "Hind A"}, {"language": "hi", "black": "Hind B"},
+                  {"language": "en", "medium": "Latin"}],
+        "icons": [{"currency": 4, "sprite": "cash"}, {"currency": 4, "sprite": "coupon"},
+                  {"currency": 5, "sprite": "ticket"}],
+        "rewards": [{"currency": 1, "sprite": "ticket"}, {"currency": 4, "sprite": "cash"}]
+    })";
+    const auto settings = json::FromValue<VelquinMirvoUISettings>(json::TryParse(kTables).value());
+    EXPECT_EQ(settings.GetSprite(VirtualCurrency::eCash).Name(), "cash");
+    EXPECT_EQ(settings.GetSprite(static_cast<VirtualCurrency>(5)).Name(), "ticket");
+    EXPECT_FALSE(settings.GetRewardSprite(static_cast<VirtualCurrency>(5)));  // no bit of it is enough
+    EXPECT_FALSE(settings.GetEntryVariantSprite(VirtualCurrency::eCash));
+    EXPECT_EQ(settings.GetBlackFontLocaionForLanguage("hi"), "Hind A");
+    EXPECT_EQ(settings.GetMediumFontLocaionForLanguage("en"), "Latin");
+    EXPECT_EQ(settings.GetThinFontLocaionForLanguage("en"), "");
+    EXPECT_EQ(settings.GetBlackFontLocaionForLanguage("fr"), "");
+}
+
 TEST_F(Texts, TheShownLanguageChangesAtOnceAndIsKept) {
     Host().ChangeCurrentLanguage("hi");
     Restart();
