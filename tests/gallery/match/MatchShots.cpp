@@ -26,7 +26,7 @@ TEST_F(MatchShots, NewChallenge) {
     ShootAfter("", Challenge("duel-25"), 5);
     RivalSeeksMatch("duel-25");
     ShootAfter("-found", Challenge("duel-25"), 7.2);
-    ShootAfter("-starting", Challenge("duel-25"), 10.05);
+    ShootAfter("-starting", Challenge("duel-25"), 10.4);
 }
 
 TEST_F(MatchShots, ReceivedChallenge) {
