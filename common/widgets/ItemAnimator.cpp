@@ -32,14 +32,13 @@ void ItemAnimator::MoveComponent(Vec3 startPos, Vec3 endPos, float inDelay, std:
 
     Owner().SetLocalScale(Vec3(0));
     Owner().SetActive(true);
-    StartRoutine([this, inDelay]() -> Routine {
+    StartRoutine([=, this]() -> Routine {
         co_await WaitSeconds(inDelay);
         Owner().SetLocalScale(Vec3(1));
-    });
-    // The flight starts at once: a delayed item flies unseen and appears on its way.
-    Fly(Owner(), startPos, middle, endPos, inPathType, inTime).With(ease).OnComplete([this, inCallback] {
-        Owner().SetActive(false);
-        if (inCallback) inCallback();
+        Fly(Owner(), startPos, middle, endPos, inPathType, inTime).With(ease).OnComplete([this, inCallback] {
+            Owner().SetActive(false);
+            if (inCallback) inCallback();
+        });
     });
 }
 

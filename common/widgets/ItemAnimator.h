@@ -21,9 +21,8 @@ public:
     /// The position at which this item is centred on `anchor`, which must be laid out: hide it by its alpha.
     Vec3 PositionOver(const ui::Widget& anchor) const;
 
-    /// Flies for `inTime`, unseen for its first `inDelay` seconds, then hides and calls back. With `shouldCurve` the
-    /// middle of its path is pushed sideways by `inCurveOffset`. It flies from where it stands: place it at `startPos`
-    /// first.
+    /// Waits unseen for `inDelay` seconds, flies for `inTime`, hides and then calls back. With `shouldCurve` the middle
+    /// of its path is pushed sideways by `inCurveOffset`. It flies from where it stands: place it at `startPos` first.
     void MoveComponent(Vec3 startPos, Vec3 endPos, float inDelay, std::function<void()> inCallback, float inTime,
                        bool inverseCurve, bool shouldCurve, PathType inPathType, int inCurveOffset, tween::Ease ease);
 

@@ -21,13 +21,10 @@ TEST_F(Motion, AnItemFliesFromOneWidgetToAnotherAndHidesBeforeItReports) {
             tween::Ease::Linear);
         RunFor(0.1);
         EXPECT_EQ(coin.Owner().LocalScale(), Vec3(0));
-        EXPECT_GT(glm::distance(coin.Owner().Position(), from), 1) << "it is on its way while unseen";
         RunFor(0.12);
-        EXPECT_EQ(coin.Owner().LocalScale(), Vec3(1));
-        RunFor(0.7);
-        EXPECT_FALSE(wasVisibleOnArrival.has_value());
-        RunFor(0.15);
-        EXPECT_EQ(wasVisibleOnArrival, false) << "the delay is part of the flight's time";
+        EXPECT_LT(glm::distance(coin.ScreenRect().Center(), view.Item("from").ScreenRect().Center()), 20);
+        RunFor(1.1);
+        EXPECT_EQ(wasVisibleOnArrival, false);
         coin.Show();
         EXPECT_LT(glm::distance(coin.ScreenRect().Center(), view.Item("to").ScreenRect().Center()), 1);
         coin.Hide();

@@ -22,7 +22,7 @@ constexpr float kRouletteStepSeconds = 0.05f;
 constexpr int kPatternsPerSide = 3;
 constexpr int kCoinsPerSide = 8;
 constexpr int kRouletteFaces = 6;
-constexpr float kAllCoinsSeconds = kCoinFlightSeconds;  // a later coin starts unseen, not later
+constexpr float kAllCoinsSeconds = kCoinStagger * (kCoinsPerSide - 1) + kCoinFlightSeconds;
 
 // How far the decorations stand from the screen's centre. They come in from, and sway by, multiples of it.
 constexpr Vec2 kTopPatternPlace{0, 900};
