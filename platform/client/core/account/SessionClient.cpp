@@ -109,6 +109,7 @@ void SessionClient::AnnounceToken(const ClientRequest& inRequest) {
 }
 
 void SessionClient::TakeAccountId(const IAccountId& inReply) {
+    if (inReply.AccountId().empty()) return;  // a reply that names no account signs nobody out
     mAccountId = inReply.AccountId();
     mManager.Run({ClientStep::eSendPushToken, ClientStep::eStartEngagement});
 }

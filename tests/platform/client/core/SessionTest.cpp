@@ -203,6 +203,14 @@ TEST_F(Session, LogoutCancelsWhatIsQueuedEvenARefresh) {
     EXPECT_FALSE(Manager().IsLoggedIn());
 }
 
+TEST_F(Session, AReplyThatNamesNoAccountKeepsThePlayerSignedIn) {
+    const std::string id = SignIn();
+    server.Inject(Fault::Reply(json::Value::Object({{"status", 200}})), {.message = Kind::eVerifyOTP});
+    Manager().Login().VerifyOTP(1234, "919876543210", "India", {}, {}, {});
+    Settle();
+    EXPECT_EQ(Manager().AccountId(), id);
+}
+
 TEST_F(Session, LogoutOfAnExpiredSessionDoesNotEndTheNextOne) {
     SignIn();
     server.Inject(Fault::Status(401), {.message = Kind::eLogout});
