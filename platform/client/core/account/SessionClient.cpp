@@ -85,24 +85,31 @@ void SessionClient::TakeToken(const ClientRequest& inRequest) {
     const auto* reply = inRequest.ReplyAs<ISessionToken>();
     if (!reply) return;
     if (inRequest.StatusCode() == ServerStatusCode::eInvalidAccountId) return Logout();
-    // An empty one is a refusal; "Bearer " with nothing behind it would spoil every later request.
-    if (!reply->Token().empty()) {
-        const bool isNew = mSessionToken != reply->Token();
-        mSessionToken = reply->Token();
-        mCashInEnabled = reply->CashInEnabled();
-        // The next start renews the session with it.
-        if (isNew && IsLoggedIn()) SaveAccountData();
-    }
+    // A reply without one is a refusal that renews nothing; "Bearer " with nothing behind it would spoil every later
+    // request.
+    if (!CarriesToken(inRequest)) return;
+    const bool isNew = mSessionToken != reply->Token();
+    mSessionToken = reply->Token();
+    mCashInEnabled = reply->CashInEnabled();
+    // The next start renews the session with it.
+    if (isNew && IsLoggedIn()) SaveAccountData();
     mQueue.ReleasePaused();
 }
 
+bool SessionClient::CarriesToken(const ClientRequest& inRequest) {
+    const auto* reply = inRequest.ReplyAs<ISessionToken>();
+    return reply && !reply->Token().empty();
+}
+
+// Only a new token makes the session valid again: a refused refresh must not close the expired-session dialog.
 void SessionClient::AnnounceToken(const ClientRequest& inRequest) {
-    if (!inRequest.ReplyAs<ISessionToken>()) return;
+    if (!CarriesToken(inRequest)) return;
     mQueue.SessionStatusChanged(/*expired*/ false);
     mManager.Run({ClientStep::eSendPushToken});
 }
 
 void SessionClient::TakeAccountId(const IAccountId& inReply) {
+    if (inReply.AccountId().empty()) return;  // a reply that names no account signs nobody out
     mAccountId = inReply.AccountId();
     mManager.Run({ClientStep::eSendPushToken, ClientStep::eStartEngagement});
 }

@@ -42,6 +42,7 @@ private:
     std::string ServerId() const;
     void TakeToken(const ClientRequest& inRequest);
     void AnnounceToken(const ClientRequest& inRequest);
+    static bool CarriesToken(const ClientRequest& inRequest);
     void TakeAccountId(const IAccountId& inReply);
 
     std::string mAccountId;

@@ -24,7 +24,10 @@ class Session : public test::ClientTest, public Tracked {
 protected:
     void OnLaunched() override {
         ClientTest::OnLaunched();
-        Queue().OnSesionStatusUpdate.Add(this, [this](bool isExpired) { expired = isExpired; });
+        Queue().OnSesionStatusUpdate.Add(this, [this](bool isExpired) {
+            expired = isExpired;
+            announced.push_back(isExpired);
+        });
     }
 
     /// Starts the client again with a device layer that is not ready at first: nothing may go out before it is.
@@ -40,6 +43,7 @@ protected:
     }
 
     bool expired = false;
+    std::vector<bool> announced;  // every session state told, in order
 };
 
 TEST_F(Session, OnlyTheRightCodeSignsIn) {
@@ -125,16 +129,35 @@ TEST_F(Session, ARefreshLetsTheHeldRequestsGoBeforeItsCallbackCountsThem) {
     EXPECT_THAT(balance.statuses, ElementsAre(eExpired, eSuccess));
 }
 
-// A reply without a token leaves the session as it was, cash-in included: the flag comes with a token.
-TEST_F(Session, ARefusedRefreshWithoutATokenKeepsTheTokenAndCashIn) {
+// A reply without a token leaves the session as it was, cash-in included: the flag comes with a token. Nor does it
+// say that an expired session is valid again, which would close the expired-session dialog as if it had been renewed.
+TEST_F(Session, ARefusedRefreshWithoutATokenKeepsTheSessionAsItWas) {
     SignIn();
     ASSERT_TRUE(Manager().Session().CashInEnabled());
     const std::string token = Manager().Session().GetToken();
+    announced.clear();
     server.Inject(Fault::Reply(json::Value::Object({{"status", 500}})), {.message = Kind::eRefreshToken});
     Manager().Session().RefreshTokenAndTime();
     Settle();
     EXPECT_EQ(Manager().Session().GetToken(), token);
     EXPECT_TRUE(Manager().Session().CashInEnabled());
+    EXPECT_THAT(announced, testing::Not(testing::Contains(false)));
+
+    server.ExpireTokens();
+    Manager().Balance().GetBalanceInfo({});
+    Settle();
+    ASSERT_TRUE(expired);
+    announced.clear();
+    server.Inject(Fault::Reply(json::Value::Object({{"status", 500}})), {.message = Kind::eRefreshToken});
+    Manager().Session().RefreshSession();
+    Settle();
+    EXPECT_THAT(announced, testing::Not(testing::Contains(false)));
+    EXPECT_TRUE(expired);
+
+    Manager().Session().RefreshSession();
+    Settle();
+    EXPECT_THAT(announced, testing::Contains(false));
+    EXPECT_FALSE(expired);
 }
 
 TEST_F(Session, ARefreshThatExpiredCanBeTriedAgain) {
@@ -178,6 +201,14 @@ TEST_F(Session, LogoutCancelsWhatIsQueuedEvenARefresh) {
     Kill();
     Launch();
     EXPECT_FALSE(Manager().IsLoggedIn());
+}
+
+TEST_F(Session, AReplyThatNamesNoAccountKeepsThePlayerSignedIn) {
+    const std::string id = SignIn();
+    server.Inject(Fault::Reply(json::Value::Object({{"status", 200}})), {.message = Kind::eVerifyOTP});
+    Manager().Login().VerifyOTP(1234, "919876543210", "India", {}, {}, {});
+    Settle();
+    EXPECT_EQ(Manager().AccountId(), id);
 }
 
 TEST_F(Session, LogoutOfAnExpiredSessionDoesNotEndTheNextOne) {
