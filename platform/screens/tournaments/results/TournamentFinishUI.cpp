@@ -70,6 +70,7 @@ void TournamentFinishUI::Bind(ui::View& view) {
     view.Button("collect").OnClick(this, &TournamentFinishUI::OnClickCollectCoupons);
     view.Button("prizeBreakup").OnClick(this, &TournamentFinishUI::OnClickPrizeBreakup);
     view.Button("leaderboard").OnClick(this, &TournamentFinishUI::OnClickLeaderboard);
+    view.Button("share").OnClick(this, &TournamentFinishUI::OnClickShare);
 }
 
 void TournamentFinishUI::OnInitialize(UserinterfaceType, const Payload& inData) {

@@ -36,6 +36,8 @@ private:
     void OnClickCollectCoupons();
     void OnClickPrizeBreakup();
     void OnClickLeaderboard();
+    /// A result has nowhere to be shared to, so the button does nothing.
+    void OnClickShare() {}
 
     TournamentHistoryDetail mTournamentHistoryDetail;
     CouponRewardDetails mCouponDetails;

@@ -15,6 +15,7 @@ Page {
 
             ToolButton { objectName: "prizeBreakup"; key: "btn_prize_breakup"; glyph: "emoji_events" }
             ToolButton { objectName: "leaderboard"; key: "btn_leaderboard"; glyph: "leaderboard" }
+            ToolButton { objectName: "share"; key: "btn_share"; glyph: "share" }
         },
         PrimaryButton { objectName: "home"; key: "home" }
     ]

@@ -570,6 +570,14 @@ TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTicketsAndTheEmptyL
     EXPECT_FLOAT_EQ(scale, 1.15f);
 }
 
+TEST_F(ResultTest, TheFinishedScreenHasAShareButtonThatLeavesItOpen) {
+    Show(eTournamentEndUI, History(cup));
+    EXPECT_EQ(TextOf("TournamentFinishUI/share"), "Share");
+    Tap("TournamentFinishUI/share");
+    Rest();
+    EXPECT_EQ(Stack().CurrentUserInterfaceType(), eTournamentEndUI);
+}
+
 class LeaderboardTest : public ResultTest {
 protected:
     /// Players who score 10 000, 9 999 and so on down, and the signed-in one behind them all.
