@@ -171,6 +171,7 @@ void ChallengeLobbyCreation::SetPlayerScore(double inScore, bool inGameOver) {
 }
 
 void ChallengeLobbyCreation::SetPlayerGameOver(bool inGameOver) {
+    if (!mService.IsConnected()) return;
     mService.SetOwnProperties(json::Value::Object({{kPlayerGameOver, inGameOver}, {kRoomId, mRoomId}}));
 }
 

@@ -92,6 +92,30 @@ TEST_F(RoomClients, ADroppedPlayerRejoinsWithinTheWindowAndStaysFinished) {
     EXPECT_EQ(rivalRoom.CurrentRoom()->PlayerCount(), 2);
 }
 
+TEST_F(RoomClients, OnlyTheScoreLatchesTheFinishedFlagAndNothingIsWrittenOffline) {
+    MeetAsynchronously();
+    const auto written = [this] {
+        Exchange();
+        return std::pair(MyProperties()["pz_score"].AsDouble(), MyProperties()["pz_gameover"].AsBool());
+    };
+    Async().SetPlayerGameOver(true);
+    EXPECT_EQ(written(), std::pair(0.0, true));
+    Async().SetPlayerScore(10, false);
+    EXPECT_EQ(written(), std::pair(10.0, false));
+    Async().SetPlayerScore(20, true);
+    EXPECT_EQ(written(), std::pair(20.0, true));
+    Async().SetPlayerGameOver(false);
+    EXPECT_EQ(written(), std::pair(20.0, false));
+    Async().SetPlayerScore(30, false);
+    EXPECT_EQ(written(), std::pair(30.0, true));
+
+    Async().Disconnect();
+    Exchange();
+    Async().SetPlayerScore(40, false);
+    Async().SetPlayerGameOver(false);
+    EXPECT_EQ(written(), std::pair(30.0, true));
+}
+
 TEST_F(RoomClients, NeitherClientDisturbsTheOther) {
     MeetAsynchronously();
     std::vector<int> failures;
