@@ -41,9 +41,7 @@ void ImageDownloader::LoadCache() {
 }
 
 void ImageDownloader::SaveCache() {
-    if (!mCacheHasChanged) return;
-    mCacheHasChanged =
-        !mManager.Files().SaveFileVersionSpecific(kCacheFile, CachedImagesCollection{mCachedLocalImages});
+    mManager.Files().SaveFileVersionSpecific(kCacheFile, CachedImagesCollection{mCachedLocalImages});
 }
 
 void ImageDownloader::StartImageDownload(const std::string& inPath, ImageProgress inDownloadProgressCallback,
@@ -80,7 +78,6 @@ ui::Picture ImageDownloader::GetCachedImageDetail(const std::string& inPath, con
     if (!picture) {
         // Damaged: fetch it again.
         mCachedLocalImages.erase(record);
-        mCacheHasChanged = true;
     }
     return picture;
 }
@@ -157,7 +154,6 @@ void ImageDownloader::ImageDownloadCompleteResponse(const SaveImageDetail& inRec
         mCachedLocalImages.erase(held);
     }
     mCachedLocalImages.push_back(inRecord);
-    mCacheHasChanged = true;
 }
 
 }  // namespace wb::platform

@@ -49,7 +49,6 @@ private:
 
     std::vector<SaveImageDetail> mCachedLocalImages;
     std::map<std::pair<std::string, std::string>, ui::Picture> mDecodedCache;  // by path and stored version
-    bool mCacheHasChanged = false;
     std::deque<ImageDownloadDetail> mAvailableImageDetails;  // only ever appended to: an index is a slot
     std::vector<Handle<ImageDownloadHandler>> mImageDownloadHandlers;
 };

@@ -72,12 +72,23 @@ TEST_F(Images, ACachedPictureOutlastsTheRunAndADamagedOneIsFetchedAgain) {
     EXPECT_THAT(answers, ElementsAre("7", "7"));
     EXPECT_EQ(transfers, 1);
 
-    Manager().Files().SaveFileVersionSpecific("cache_imgs",
-                                              CachedImagesCollection{{{server.PlainUrl() + "/face", "7", "AAAA"}}});
-    Restart();
+    // What the loader holds is written at every trip to the background, over whatever lies in the file.
+    const CachedImagesCollection damaged{{{server.PlainUrl() + "/face", "7", "AAAA"}}};
+    Manager().Files().SaveFileVersionSpecific("cache_imgs", damaged);
+    GoToBackground();
+    Frames(1);
+    Kill();
+    Launch();
+    Ask("/face", "7", true);
+    EXPECT_THAT(answers, ElementsAre("7", "7", "7"));
+    EXPECT_EQ(transfers, 1);
+
+    Manager().Files().SaveFileVersionSpecific("cache_imgs", damaged);
+    Kill();
+    Launch();
     Ask("/face", "7", true);
     Frames(3);
-    EXPECT_THAT(answers, ElementsAre("7", "7", "7"));
+    EXPECT_THAT(answers, ElementsAre("7", "7", "7", "7"));
     EXPECT_EQ(transfers, 2);
 }
 
