@@ -36,7 +36,7 @@ private:
     std::vector<ChallengeHistoryCustomDetails> mChallengeEntries;
     std::map<int, Handle<ChallengeHistoryScrollItem>> mRegisteredEvents;  // the row shown at each index
     int mCurrentPageIndex = 0;                                            // the last page that has come
-    int mTotalChallengeCount = 0;  // as the last good reply says
+    int mTotalChallengeCount = 0;                                         // as the last good reply says
     bool mIsProcessing = false;
 };
 

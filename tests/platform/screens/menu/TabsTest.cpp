@@ -521,9 +521,8 @@ TEST_F(Tabs, AHistoryRowShowsTheEntryOfItsLastIndexAndAnEmptyPageCountsNone) {
     } caller;
     ChallengesHistoryHandler handler;
     page(0, 2, 4);
-    handler.Initialize({&caller, [&caller](RequestStatus inStatus, const ServerBasicData*) {
-                            caller.heard.push_back(inStatus);
-                        }});
+    handler.Initialize(
+        {&caller, [&caller](RequestStatus inStatus, const ServerBasicData*) { caller.heard.push_back(inStatus); }});
     Rest();
     ASSERT_THAT(caller.heard, ElementsAre(RequestStatus::eSuccess));
     EXPECT_EQ(handler.TotalChallengeCount(), 4);
