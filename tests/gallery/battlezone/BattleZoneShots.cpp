@@ -10,7 +10,8 @@ using BattleZoneShots = test::BattleZoneTest;
 
 TEST_F(BattleZoneShots, GamesAndFees) {
     const BattleZoneAllGamesUIData players{
-        .mProfileDetails = {ProfileDetails{.mChallengeWonCount = 12}, ProfileDetails{.mChallengeWonCount = 9}},
+        .mProfileDetails = {ProfileDetails{.mChallengeWonCount = 12},
+                            ProfileDetails{.mChallengeWonCount = 9, .mName = kRivalName}},
         .mChatThreadInfo = {.mSenderName = kRivalName, .mIsOnline = true}};
     ShootInBothLanguages("BattleZoneAllGamesUI", [&] { Show(eBattleZoneAllGamesUI, players); });
     ShootInBothLanguages("BattleZoneNewFeesUI",

@@ -38,9 +38,8 @@ void BattleZoneAllGamesUI::ShowPlayers() {
     const ChatThreadInfo& thread = mData.ChatThreadData();
     const ProfileDetails opponent = mData.ProfileDetails()[1].value_or(ProfileDetails{
         thread.ProfilePicHash(), thread.SenderProfilePicURL(), 0, thread.SenderName(), thread.SenderAccountId()});
-    GetView()
-        .Label("opponent/name")
-        .SetText(ShownName(opponent.Name().empty() ? thread.SenderName() : opponent.Name()));
+    // An opponent's entry without a name leaves the label as it was.
+    if (!opponent.Name().empty()) GetView().Label("opponent/name").SetText(ShownName(opponent.Name()));
     GetView().Item("opponent/online").SetVisible(thread.IsOnline());
     mOpponentImage.Load(opponent.PicURL(), opponent.PicHash(), RemotePicture::Cache::eKept);
 

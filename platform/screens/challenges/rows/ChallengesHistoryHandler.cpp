@@ -22,8 +22,8 @@ void ChallengesHistoryHandler::Initialize(Reply<ServerBasicData> inCallback) {
 void ChallengesHistoryHandler::ProvideData(Object& cell, int index) {
     auto& row = *cell.Get<ChallengeHistoryScrollItem>();
     UnRegister(row);
-    if (index < HeldCount()) return row.Initialize(&mChallengeEntries[index]);
     Register(index, row);
+    if (index < HeldCount()) return row.Initialize(&mChallengeEntries[index]);
     row.Initialize(nullptr);
     APICall();
 }
@@ -44,24 +44,32 @@ void ChallengesHistoryHandler::RequestPage(Reply<ServerBasicData> inCallback) {
         {this, [this, page, inCallback](RequestStatus status, const ChallengeHistoryCompleteDetails* reply) {
              mIsProcessing = false;
              // After an expired session a page can be answered twice.
-             if (IsOk(status, reply) && page == mCurrentPageIndex + 1) TakePage(*reply);
+             const bool isTaken = IsOk(status, reply) && page == mCurrentPageIndex + 1;
+             if (isTaken) TakePage(*reply);
              inCallback(status, reply);
+             if (isTaken) FollowPage(reply->Count());
          }});
 }
 
 void ChallengesHistoryHandler::TakePage(const ChallengeHistoryCompleteDetails& inPage) {
     ++mCurrentPageIndex;
+    mTotalChallengeCount = inPage.Count();
     mChallengeEntries.insert(mChallengeEntries.end(), inPage.History().begin(), inPage.History().end());
-    while (!mRegisteredEvents.empty() && mRegisteredEvents.begin()->first < HeldCount()) {
-        const auto binding = mRegisteredEvents.extract(mRegisteredEvents.begin());
-        binding.mapped()->Initialize(&mChallengeEntries[binding.key()]);
+    // Copied first: a row's fill may bind or unbind rows.
+    const auto bindings = mRegisteredEvents;
+    for (const auto& [index, row] : bindings) {
+        if (index < HeldCount() && row) row->Initialize(&mChallengeEntries[index]);
     }
+}
 
-    const bool isLastPage = mCurrentPageIndex * PageSize() >= inPage.Count();
-    mTotalChallengeCount = isLastPage ? HeldCount() : inPage.Count();
+// A history shorter than its count would leave its last rows loading for good, and rows that came in sight while a
+// page was on the way would wait for another scroll.
+void ChallengesHistoryHandler::FollowPage(int inCount) {
+    const bool isLastPage = mCurrentPageIndex * PageSize() >= inCount;
+    const bool rowsWait = !mRegisteredEvents.empty() && mRegisteredEvents.rbegin()->first >= HeldCount();
     if (isLastPage)
-        OnCountCorrected.Raise(mTotalChallengeCount);
-    else if (!mRegisteredEvents.empty())
+        OnCountCorrected.Raise(HeldCount());
+    else if (rowsWait)
         APICall();
 }
 

@@ -15,7 +15,12 @@ public:
     /// Asks for the first page.
     void Initialize(Reply<ServerBasicData> inCallback);
     int TotalChallengeCount() const { return mTotalChallengeCount; }
+    /// Asks for the next page unless one is on the way.
+    void APICall();
     void Retry() { APICall(); }
+    /// The row fills with the entry at that index whenever a page arrives that holds it.
+    void Register(int index, ChallengeHistoryScrollItem& inRow) { mRegisteredEvents[index] = inRow; }
+    void UnRegister(const ChallengeHistoryScrollItem& inRow);
 
     void ProvideData(Object& cell, int index) override;
 
@@ -23,17 +28,15 @@ public:
     Event<int> OnCountCorrected;
 
 private:
-    void Register(int index, ChallengeHistoryScrollItem& inRow) { mRegisteredEvents[index] = inRow; }
-    void UnRegister(const ChallengeHistoryScrollItem& inRow);
-    void APICall();
     void RequestPage(Reply<ServerBasicData> inCallback);
     void TakePage(const ChallengeHistoryCompleteDetails& inPage);
+    void FollowPage(int inCount);
     int HeldCount() const { return static_cast<int>(mChallengeEntries.size()); }
 
     std::vector<ChallengeHistoryCustomDetails> mChallengeEntries;
-    std::map<int, Handle<ChallengeHistoryScrollItem>> mRegisteredEvents;  // the rows that wait, by index
+    std::map<int, Handle<ChallengeHistoryScrollItem>> mRegisteredEvents;  // the row shown at each index
     int mCurrentPageIndex = 0;                                            // the last page that has come
-    int mTotalChallengeCount = 0;
+    int mTotalChallengeCount = 0;                                         // as the last good reply says
     bool mIsProcessing = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/social/PersonalChatRecords.h"
 #include "platform/screens/challenges/rows/ChallengeHistoryScrollItem.h"
+#include "platform/screens/challenges/rows/ChallengesHistoryHandler.h"
 #include "platform/screens/challenges/rows/QuickChallengePanel.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/menu/MainMenu.h"
@@ -496,6 +497,52 @@ TEST_F(Tabs, TheChallengeHistoryFetchesEachPageOnceAndEndsWithItsRows) {
     EXPECT_EQ(Sent(Message::eChallengesHistory) - before, 2);
     EXPECT_EQ(Count("ChallengeHistoryScrollItem"), 3);
     EXPECT_EQ(Count("ChallengeHistoryScrollItem/loading"), 0);
+}
+
+// A row that moves on while its page is on the way shows only its new entry; a later empty page counts nothing.
+TEST_F(Tabs, AHistoryRowShowsTheEntryOfItsLastIndexAndAnEmptyPageCountsNone) {
+    Settings().mGlobalLeaderboardEntriesPerPage = 2;
+    const auto page = [&](int inFirstScore, int inRows, int inCount) {
+        json::Array rows;
+        for (int i = 0; i < inRows; ++i)
+            rows.push_back(HistoryRow(ChallengeState::eStarted, Seat{.score = inFirstScore + i}, Seat{.score = 1}));
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", rows}, {"count", inCount}})),
+                      {.message = Message::eChallengesHistory});
+    };
+    page(100, 1, 1);
+    Open("myGames");
+    Tap("MainMenuMyGames/challengesTab");
+    Rest();
+    Object& cell = Find<ChallengeHistoryScrollItem>("ChallengeHistoryScrollItem").Owner();
+    const std::string score = "ChallengeHistoryScrollItem/me/score";
+
+    struct Caller : Tracked {
+        std::vector<RequestStatus> heard;
+    } caller;
+    ChallengesHistoryHandler handler;
+    page(0, 2, 4);
+    handler.Initialize(
+        {&caller, [&caller](RequestStatus inStatus, const ServerBasicData*) { caller.heard.push_back(inStatus); }});
+    Rest();
+    ASSERT_THAT(caller.heard, ElementsAre(RequestStatus::eSuccess));
+    EXPECT_EQ(handler.TotalChallengeCount(), 4);
+
+    page(2, 2, 4);
+    const int before = Sent(Message::eChallengesHistory);
+    handler.ProvideData(cell, 2);
+    EXPECT_TRUE(IsShown("ChallengeHistoryScrollItem/loading"));
+    handler.ProvideData(cell, 3);
+    handler.ProvideData(cell, 1);
+    EXPECT_EQ(TextOf(score), "1");
+    Rest();
+    EXPECT_EQ(Sent(Message::eChallengesHistory) - before, 1) << "one page out at a time";
+    EXPECT_EQ(TextOf(score), "1") << "the row left index 2 before its page came";
+
+    page(0, 0, 0);
+    handler.APICall();
+    Rest();
+    EXPECT_EQ(handler.TotalChallengeCount(), 0);
+    EXPECT_EQ(caller.heard.size(), 1u);
 }
 
 TEST_F(Tabs, AHistoryRowHidesItsGameIconWhileItComesAndKeepsItWhenTheNextCannotBeHad) {

@@ -194,6 +194,21 @@ TEST_F(BattleZone, OpenedForItsGamesTheConversationLoadsUnderTheGames) {
                                             Kind::eFriendProfileDetails));
 }
 
+// The opponent's name comes from the opponent's entry; an entry without one leaves the name that the screen showed.
+TEST_F(BattleZone, AnOpponentEntryWithoutANameKeepsTheShownName) {
+    OpenChat(/*forBattle*/ true);
+    ASSERT_EQ(Top(), eBattleZoneAllGamesUI);
+    EXPECT_EQ(TextOf("BattleZoneAllGamesUI/opponent/name"), kRivalName);
+    Back();
+    ASSERT_EQ(Top(), eNone);
+
+    const ChatThreadInfo thread{.mSenderId = rival, .mSenderName = "Someone else"};
+    Show(eBattleZoneAllGamesUI,
+         BattleZoneAllGamesUIData{{std::nullopt, ProfileDetails{.mSenderAccountId = rival}}, nullptr, thread});
+    ASSERT_EQ(Top(), eBattleZoneAllGamesUI);
+    EXPECT_EQ(TextOf("BattleZoneAllGamesUI/opponent/name"), kRivalName);
+}
+
 // Tiles that nobody sees fill the last row of games, so that one game stands in the first column, not in the middle.
 TEST_F(BattleZone, TheLastRowOfGamesIsFilledWithInvisibleTiles) {
     OpenChat(/*forBattle*/ true);
