@@ -79,6 +79,8 @@ TEST_F(Identity, AnIncompleteFormIsNotSentAndACompleteOneOnce) {
     PickPhoto();
     server.ExpireTokens();
     DoubleClick("submit");
+    Rest();
+    EXPECT_FALSE(IsShown("KYCSubmissionUI/loading")) << "an expired login ends the wait at once";
     server.ClearReceived();
     TapAndRest("SessionExpiredSDKUI/refresh");
     EXPECT_EQ(Submissions(), 1u);
