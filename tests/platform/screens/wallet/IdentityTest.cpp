@@ -110,6 +110,16 @@ TEST_F(Identity, AFreshFormSoundsAsItsPhotoIsRemoved) {
     EXPECT_EQ(taps(), 1);
 }
 
+// Opening the list of kinds takes its hint away and with it chooses the first kind, which opens the fields.
+TEST_F(Identity, OpeningTheKindsChoosesTheFirstAndOpensTheFields) {
+    OpenForm();
+    EXPECT_FALSE(Find<ui::Field>("KYCSubmissionUI/number").IsInteractable());
+    Tap("kind");
+    EXPECT_EQ(Find<ui::DropDown>("KYCSubmissionUI/kind").Index(), 0);
+    EXPECT_TRUE(Find<ui::Field>("KYCSubmissionUI/number").IsInteractable());
+    EXPECT_EQ(TextOf("KYCSubmissionUI/photoHint"), GetLocalizedString("kyc_photo_hint_aadhar"));
+}
+
 TEST_F(Identity, AFreshFormKeepsTheAgeConfirmationAndEmptiesTheNumber) {
     OpenForm();
     Tap("age");
