@@ -19,7 +19,8 @@ void TransactionInfoHandler::APICall() {
 }
 
 void TransactionInfoHandler::OnPage(RequestStatus inStatus, const TransactionHistroyServerInfo* inReply) {
-    if (inStatus == RequestStatus::eExpired) return;  // answered again after the refresh
+    // An expired login is answered again after the refresh, so no other request for the page goes meanwhile.
+    if (inStatus == RequestStatus::eExpired) return OnPageFailed.Raise();
     mIsProcessing = false;
     if (!IsOk(inStatus, inReply)) return OnPageFailed.Raise();
 

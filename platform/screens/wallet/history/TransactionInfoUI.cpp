@@ -30,8 +30,8 @@ void TransactionInfoUI::OnInitialize(UserinterfaceType, const Payload& inData) {
 }
 
 void TransactionInfoUI::OnDetails(RequestStatus inStatus, const TransactionDetailsServerInfo* inReply) {
-    if (inStatus == RequestStatus::eExpired) return;  // answered again after the refresh
     mLoadingPanel->Hide();
+    if (inStatus == RequestStatus::eExpired) return;  // answered again after the refresh
     if (!IsOk(inStatus, inReply) || !inReply->Details()) return mUnavailable->Show();
 
     const TransactionAdvanceInfo& details = *inReply->Details();

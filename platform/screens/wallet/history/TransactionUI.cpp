@@ -104,7 +104,7 @@ void TransactionUI::ShowTab(int inTab) {
 
 void TransactionUI::OnPageArrived(int inTab) {
     if (inTab != mTab) return;
-    if (mLoadingPanel->IsVisible()) return ShowTab(inTab);
+    if (mLoadingPanel->IsVisible() || mFailedPanel->IsVisible()) return ShowTab(inTab);
     mList->SetTotalCount(mHandlers[inTab]->TotalLeaderboardCount());
     mList->RefreshCells();
 }

@@ -59,6 +59,7 @@ void KYCSubmissionUI::OnHide() {
 
 void KYCSubmissionUI::ShowFreshForm() {
     PlayTap();  // the form's photo is removed, as by its button
+    mIsSubmitting = false;
     mLoadingPanel->Hide();
     mScrollView->ScrollToTop();
     mDocTypeDropDown->SetOptions({GetLocalizedString("kyc_adhaar"), GetLocalizedString("kyc_voter")});
@@ -165,7 +166,7 @@ ui::Widget* KYCSubmissionUI::FirstFaultyControl() const {
 }
 
 void KYCSubmissionUI::OnClickSubmit() {
-    if (mLoadingPanel->IsVisible()) return;
+    if (mIsSubmitting) return;
     PlayTap();
     mNumberInput->SetFocus(false);
     mNameInput->SetFocus(false);
@@ -181,6 +182,7 @@ void KYCSubmissionUI::OnClickSubmit() {
         return;
     }
     Events().OnTapKycSubmit();
+    mIsSubmitting = true;
     mLoadingPanel->Show();
     const std::string state = mStateDropDown->Options().at(mStateDropDown->Index());
     SDK().KYC().UpdateKYCDoc(&mPhotoTexture, mCurrentDocType, text::ToLower(state), mNameInput->Text(),
@@ -188,8 +190,10 @@ void KYCSubmissionUI::OnClickSubmit() {
 }
 
 void KYCSubmissionUI::OnSubmitted(RequestStatus inStatus, const ServerBasicData* inReply) {
-    if (inStatus == RequestStatus::eExpired) return;  // answered again after the refresh
     mLoadingPanel->Hide();
+    // An expired login is answered again after the refresh; until then the same document is not sent twice.
+    if (inStatus == RequestStatus::eExpired) return;
+    mIsSubmitting = false;
     if (IsOk(inStatus, inReply)) return Host().DisplayUI(UserinterfaceType::eKYCStatusUI);
     if (!inReply || inReply->Status() != ServerStatusCode::eAlreadyRegistered) return;
 

@@ -42,6 +42,7 @@ private:
     KYCDocument mCurrentDocType{};
     ui::Picture mPhotoTexture;
     bool mShowsNumberError = false;  // in the number field, in place of the number
+    bool mIsSubmitting = false;      // from the tap that sent the form until the server's last word on it
 
     Handle<ui::ScrollView> mScrollView;
     Handle<ui::DropDown> mDocTypeDropDown, mStateDropDown;

@@ -59,6 +59,24 @@ TEST_F(History, AFailureShowsNeitherNoTransactionsNorThePreviousOne) {
     EXPECT_FALSE(IsShown("TransactionInfoUI/amount"));
 }
 
+// An expired login ends the wait at once; the page and the details it was waiting for come after the refresh.
+TEST_F(History, AnExpiredLoginEndsTheWaitAndTheAnswerComesAfterTheRefresh) {
+    server.ExpireTokens();
+    Show(eTransactionUI, 2);
+    Rest();
+    EXPECT_FALSE(IsShown("TransactionUI/loading"));
+    server.ClearReceived();
+    TapAndRest("SessionExpiredSDKUI/refresh");
+    EXPECT_EQ(server.Received(131).size(), 1u) << "the page is asked for once more";
+    EXPECT_EQ(TextOf("TransactionScrollItem/sign"), "-");
+
+    server.ExpireTokens();
+    TapAndRest("TransactionScrollItem[0]");
+    EXPECT_FALSE(IsShown("TransactionInfoUI/loading"));
+    TapAndRest("SessionExpiredSDKUI/refresh");
+    EXPECT_EQ(TextOf("TransactionInfoUI/amount"), "₹ 2");
+}
+
 // Every caller names a tab; one that names none gets no list and no request until a tab is chosen.
 TEST_F(History, AnUnknownTabShowsNoListUntilOneIsChosen) {
     for (const int tab : {-1, 4}) {

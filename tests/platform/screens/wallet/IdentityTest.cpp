@@ -79,6 +79,8 @@ TEST_F(Identity, AnIncompleteFormIsNotSentAndACompleteOneOnce) {
     PickPhoto();
     server.ExpireTokens();
     DoubleClick("submit");
+    Rest();
+    EXPECT_FALSE(IsShown("KYCSubmissionUI/loading")) << "an expired login ends the wait at once";
     server.ClearReceived();
     TapAndRest("SessionExpiredSDKUI/refresh");
     EXPECT_EQ(Submissions(), 1u);
@@ -106,6 +108,16 @@ TEST_F(Identity, AFreshFormSoundsAsItsPhotoIsRemoved) {
     ASSERT_EQ(taps(), 0);
     Host().DisplayUI(eKYCSubmission);
     EXPECT_EQ(taps(), 1);
+}
+
+// Opening the list of kinds takes its hint away and with it chooses the first kind, which opens the fields.
+TEST_F(Identity, OpeningTheKindsChoosesTheFirstAndOpensTheFields) {
+    OpenForm();
+    EXPECT_FALSE(Find<ui::Field>("KYCSubmissionUI/number").IsInteractable());
+    Tap("kind");
+    EXPECT_EQ(Find<ui::DropDown>("KYCSubmissionUI/kind").Index(), 0);
+    EXPECT_TRUE(Find<ui::Field>("KYCSubmissionUI/number").IsInteractable());
+    EXPECT_EQ(TextOf("KYCSubmissionUI/photoHint"), GetLocalizedString("kyc_photo_hint_aadhar"));
 }
 
 TEST_F(Identity, AFreshFormKeepsTheAgeConfirmationAndEmptiesTheNumber) {
