@@ -128,6 +128,10 @@ private:
     void EnableRagdoll(float resistance, float maxForce, bool overridePhysicalProperties);
     void DisableSeparateRagdoll(RemoveRagdollMode removeMode);
 
+    /// Takes the joints off a ragdoll in place, which the short switch-off cannot do, and leaves the previous ragdoll
+    /// as it was, as that switch-off does.
+    void StopSimulatingInPlace();
+
     Routine GetUpWithAnimation(float crossFadeTime, float energyLevel, std::string nextAnimation);
     const GetUpAnimation* SelectBestGetUpAnimation(float energyLevel);
     void PlaceRootUnderBody(GetUpAnimation::RootLocation location);

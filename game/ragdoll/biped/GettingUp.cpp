@@ -27,9 +27,7 @@ Routine Biped::GetUpWithAnimation(float crossFadeTime, float energyLevel, std::s
     };
     if (isRagdoll()) {
         // The short switch-off only puts away a simulated copy; a ragdoll in place must also lose its joints to rise.
-        if (m_ragdoll == this) {
-            DisableRagdoll(RemoveRagdollMode::RetainCollidersAndRigidbodies, DisableRagdollMode::Normal);
-        }
+        if (m_ragdoll == this) StopSimulatingInPlace();
         DisableRagdoll(DisableRagdollMode::Normal);
     }
     anim->SetEnabled(false);

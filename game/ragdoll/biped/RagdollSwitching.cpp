@@ -88,12 +88,18 @@ void Biped::DisableRagdoll(DisableRagdollMode) {
         m_ragdollHierarchy.front()->SetActive(false);
     } else if (m_ragdoll == this) {
         // With no simulated copy to put away, a ragdoll in place is switched off in place, so that it stops falling.
-        DisableRagdoll(RemoveRagdollMode::RetainCollidersAndRigidbodies, DisableRagdollMode::Normal);
+        StopSimulatingInPlace();
     }
     mimic().setTarget(nullptr);
     m_ragdoll = nullptr;
     SetEnabled(false);
     mimic().SetEnabled(false);
+}
+
+void Biped::StopSimulatingInPlace() {
+    const Handle<Biped> previous = previousRagdoll;
+    DisableRagdoll(RemoveRagdollMode::RetainCollidersAndRigidbodies, DisableRagdollMode::Normal);
+    previousRagdoll = previous;
 }
 
 void Biped::SetRagdollPhysicalProperties(float resistance, float maxForce) {

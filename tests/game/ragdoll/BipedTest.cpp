@@ -272,6 +272,12 @@ TEST_F(Bipeds, FallsRestsWithinItsLimitsAndGetsUpFromEitherSide) {
         RunFor(4);
         EXPECT_NEAR(biped.head->bone().Position().y, 1.56, 0.01);
         EXPECT_GT(biped.Owner().Forward().z, 0.8f);
+
+        // It rose through the short switch-off, which keeps no previous ragdoll for a kill to take.
+        const Handle<Biped> standing = &biped;
+        biped.DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
+        Frame();
+        EXPECT_TRUE(standing);
     }
 }
 
