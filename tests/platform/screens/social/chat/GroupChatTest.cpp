@@ -421,6 +421,12 @@ TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     Tap("delete");
     Rest();
     EXPECT_EQ(Bubbles(), Texts{GetLocalizedString("msg_deleted")});
+    EXPECT_FALSE(IsShown("viewProfile"));
+    // A deleted message that nobody reported still opens its menu.
+    TapText(GetLocalizedString("msg_deleted"));
+    EXPECT_TRUE(IsShown("viewProfile"));
+    EXPECT_TRUE(IsShown("delete"));
+    TapText(GetLocalizedString("msg_deleted"));
     Type("adminComposer/input", "Behave");
     Tap("adminComposer/send");
     Rest();
