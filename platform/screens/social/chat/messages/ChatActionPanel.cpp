@@ -37,10 +37,10 @@ void ChatActionPanel::Toggle(const ChatRoom& inRoom, const SharedChatEntry& inEn
     const ChatMessage& message = inEntry->mMessage;
     const bool isOwn = IsOwn(message);
     const bool canDelete = Host().PlayerProfile() && Host().PlayerProfile()->Admin() && inEntry->IsStored();
-    const bool isSettled = inEntry->mDeleted || IsReported(message, inRoom);
+    const bool isReported = IsReported(message, inRoom);
     // One's own message offers something only to an admin; tapping it otherwise leaves the menu as it is.
     if (isOwn && !canDelete) return;
-    if (RootWidget().IsVisible() || isSettled) return Hide();
+    if (RootWidget().IsVisible() || isReported) return Hide();
 
     mRoom = inRoom;
     mEntry = inEntry;

@@ -69,13 +69,19 @@ void ChatScreen::OnBackground() {
     mComposer->DropFocus();
 }
 
-void ChatScreen::OpenRoom(std::unique_ptr<ChatRoomMessageHandler> inHandler) {
+void ChatScreen::OpenRoom(std::unique_ptr<ChatRoomMessageHandler> inHandler, bool inAsksNow) {
     CloseRoom();
     mChatRoomMessageHandler = std::move(inHandler);
+    mIsFirstPageAsked = false;
     if (KeepsDrafts()) mComposer->SetText(mCacheTypedText[Handler()->Room().mRoomId]);
     SDK().PlatformUtilities().OnNativeShowKeyboard.Add(this, &ChatScreen::OnShowKeyboard);
     EnableLoading(true);
     Handler()->OnTotalMessageCountChange.Add(this, &ChatScreen::OnTotalMessageCountChange);
+    if (inAsksNow) AskFirstPage();
+}
+
+void ChatScreen::AskFirstPage() {
+    if (!Handler() || std::exchange(mIsFirstPageAsked, true)) return;
     Handler()->Initialize({this, &ChatScreen::OnPageAnswer}, *mScrollRect);
 }
 

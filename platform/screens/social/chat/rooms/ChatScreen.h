@@ -43,8 +43,10 @@ protected:
     virtual void Poll() { mChatRoomMessageHandler->GetMessagesAfterLastSavedMessage(); }
     virtual void OnShowKeyboard(bool isShow, int inHeight);
 
-    /// Shows that room in place of any other.
-    void OpenRoom(std::unique_ptr<ChatRoomMessageHandler> inHandler);
+    /// Shows that room in place of any other; without `inAsksNow` its first page waits for `AskFirstPage`.
+    void OpenRoom(std::unique_ptr<ChatRoomMessageHandler> inHandler, bool inAsksNow = true);
+    /// Once for each room opened.
+    void AskFirstPage();
     /// What is still on its way for the room is dropped.
     void CloseRoom();
     /// Null while no room is open.
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<ChatRoomMessageHandler> mChatRoomMessageHandler;
     BadWordFilter mBadWordFilter;
     bool mIsInitialize = false;  // the first page has been answered
+    bool mIsFirstPageAsked = false;
     float mTimeRefreshChat = 0;  // seconds since the last poll
     float mPrevPos = -1;         // the list's position when the way back to the newest message was last judged
 

@@ -16,6 +16,8 @@ public:
 
 private:
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
+    void OnDisplay(DisplayComplete inDisplayCompleteCallback) override;
+    Routine InitializeScroll();
     void OnClickInfo() override;
     bool CarriesPollSurplus() const override { return true; }
     bool AdminSendsByField() const override { return true; }
@@ -56,13 +58,29 @@ void TournamentChatUI::ShowRoomState() {
     if (isLocked || hasEnded) {
         CloseRoom();
     } else if (!Handler()) {
-        OpenRoom(std::make_unique<ChatRoomMessageHandler>(ChatRoom{mUIData.RoomId(), mUIData.RoomType()}));
+        // The first page is asked for at the end of the display's frame, or at once when the room opens while shown.
+        OpenRoom(std::make_unique<ChatRoomMessageHandler>(ChatRoom{mUIData.RoomId(), mUIData.RoomType()}),
+                 /*inAsksNow*/ false);
     }
     UpdateInput();
     if (!hasEnded)
         mNextState.Start(
             *this, std::max((isLocked ? start : end) - now, TimeSpan::FromSeconds(1)), [](TimeSpan) {},
-            [this] { OnInitialize(UserinterfaceType::eTournamentDetailsUI, TournamentChatRoomData{mUIData}); });
+            [this] {
+                OnInitialize(UserinterfaceType::eTournamentDetailsUI, TournamentChatRoomData{mUIData});
+                AskFirstPage();
+            });
+}
+
+void TournamentChatUI::OnDisplay(DisplayComplete inDisplayCompleteCallback) {
+    GroupChatScreen::OnDisplay(std::move(inDisplayCompleteCallback));
+    StartRoutine(InitializeScroll());
+}
+
+// Only an open room has a first page to ask for.
+Routine TournamentChatUI::InitializeScroll() {
+    co_await EndOfFrame();
+    AskFirstPage();
 }
 
 void TournamentChatUI::OnClickInfo() {

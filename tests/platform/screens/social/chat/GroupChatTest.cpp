@@ -421,6 +421,12 @@ TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     Tap("delete");
     Rest();
     EXPECT_EQ(Bubbles(), Texts{GetLocalizedString("msg_deleted")});
+    EXPECT_FALSE(IsShown("viewProfile"));
+    // A deleted message that nobody reported still opens its menu.
+    TapText(GetLocalizedString("msg_deleted"));
+    EXPECT_TRUE(IsShown("viewProfile"));
+    EXPECT_TRUE(IsShown("delete"));
+    TapText(GetLocalizedString("msg_deleted"));
     Type("adminComposer/input", "Behave");
     Tap("adminComposer/send");
     Rest();
@@ -618,6 +624,23 @@ TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
     server.ClearReceived();
     AwaitPoll();
     EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForTournament).empty());
+}
+
+// A tournament's room is told open at its initialisation; its first page is asked for at the end of the frame.
+TEST_F(GroupChat, ATournamentRoomIsToldOpenBeforeItsFirstPageIsAsked) {
+    struct Witness : Tracked, IMirvoSDKEventObserver {
+        void OnOpenChatUI(const std::string&, ChatRoomType) override {
+            wasPageAsked.push_back(SDK().Queue().IsUnderWay(ServerMessageType::eGetMessagesForTournament));
+        }
+        std::vector<bool> wasPageAsked;
+    };
+    const auto witness = std::make_shared<Witness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    const TournamentChatRoomData room = TournamentRoom(-1, 3600);
+    Post(ravi, "Good luck", room.RoomId());
+    Show(eTournamentChatUI, room);
+    EXPECT_THAT(witness->wasPageAsked, testing::ElementsAre(false));
+    EXPECT_EQ(Bubbles(), Texts{"Good luck"});
 }
 
 // A room is open from its start to its end; from its end on it is over, even when its start is still to come.
