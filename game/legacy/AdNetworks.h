@@ -18,11 +18,11 @@ public:
     void ShowInterstitial() {}
     void ClearCoroutine() {}
 
-    void receivedAdEvent() { log::Debug("receivedAdEvent"); }
-    void failedToReceiveAdEvent(std::string_view error) { log::Debug("failedToReceiveAdEvent: {}", error); }
-    void interstitialReceivedAdEvent() { log::Debug("interstitialReceivedAdEvent"); }
+    void receivedAdEvent() { log::Info("receivedAdEvent"); }
+    void failedToReceiveAdEvent(std::string_view error) { log::Info("failedToReceiveAdEvent: {}", error); }
+    void interstitialReceivedAdEvent() { log::Info("interstitialReceivedAdEvent"); }
     void interstitialFailedToReceiveAdEvent(std::string_view error) {
-        log::Debug("interstitialFailedToReceiveAdEvent: {}", error);
+        log::Info("interstitialFailedToReceiveAdEvent: {}", error);
     }
 
 private:
@@ -45,14 +45,14 @@ public:
     void interstitialLeavingApplicationEvent() { Note("interstitialLeavingApplicationEvent"); }
 
 private:
-    static void Note(std::string_view event) { log::Debug("AdOnLaunch : {}", event); }
+    static void Note(std::string_view event) { log::Info("AdOnLaunch : {}", event); }
 };
 
 class InMobManager final : public Component {
 public:
     static void LoadInterstitial() {}
     static void ShowInterstitial() {}
-    void PresentInMobIIOS() { log::Debug("***************************"); }
+    void PresentInMobIIOS() { log::Info("***************************"); }
 };
 
 class VservManager final : public Component {

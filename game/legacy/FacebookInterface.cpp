@@ -46,8 +46,8 @@ std::string FacebookInterface::FormattedStringOfGameMode(int gameMode) {
 
 void FacebookInterface::completionHandler(const std::string& error, const json::Value& result) {
     if (!error.empty()) return log::Error("{}", error);
-    log::Debug("session s from server");
-    log::Debug("{}", json::Write(result));
+    log::Info("session s from server");
+    log::Info("{}", json::Write(result));
 }
 
 void FacebookInterface::ReportShare(bool isPosted) const {

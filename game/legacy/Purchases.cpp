@@ -34,11 +34,11 @@ std::vector<std::string> NetworkCodesOf(const XmlElement& country) {
 }
 
 bool ListsOperator(const XmlElement& country, std::string_view simOperator) {
-    log::Debug("FortumoInAppInterface -  found myCountryNode");
+    log::Info("FortumoInAppInterface -  found myCountryNode");
     std::vector<std::string> countryCodes;
     for (const XmlElement& entry : ChildrenAt(country, "mcc_codes")) {
         countryCodes.push_back(entry.Attribute("code"));
-        log::Debug("FortumoInAppInterface - mcccode {}", countryCodes.back());
+        log::Info("FortumoInAppInterface - mcccode {}", countryCodes.back());
     }
     for (const std::string& networkCode : NetworkCodesOf(country)) {
         for (const std::string& countryCode : countryCodes) {
@@ -51,7 +51,7 @@ bool ListsOperator(const XmlElement& country, std::string_view simOperator) {
 std::string AskTelephony(std::string_view method, std::string_view logAs) {
     const std::string answer =
         native::Plugin("android.telephony.TelephonyManager").Call(method).value_or("").AsString();
-    log::Debug("FortumoInAppInterface - {} {}", logAs, answer);
+    log::Info("FortumoInAppInterface - {} {}", logAs, answer);
     return answer;
 }
 
@@ -85,19 +85,19 @@ void FortumoInAppInterface::PurchaseGems() {
 }
 
 void FortumoInAppInterface::CheckForOperatorServices() {
-    log::Debug("FortumoInAppInterface -  CheckForOperator *******************");
+    log::Info("FortumoInAppInterface -  CheckForOperator *******************");
     AskTelephony("getNetworkOperatorName", "operator");
     const std::string country = AskTelephony("getNetworkCountryIso", "countryname");
     const std::string simOperator = AskTelephony("getSimOperator", "simOperator");
     m_isOperatorSupportCoins = IsMyOperatorSupportService("FortumoCoinService.xml", country, simOperator);
     m_isOperatorSupportGems = IsMyOperatorSupportService("FortumoGemService.xml", country, simOperator);
-    log::Debug("FortumoInAppInterface -  Found my operator *******************");
+    log::Info("FortumoInAppInterface -  Found my operator *******************");
 }
 
 bool FortumoInAppInterface::IsMyOperatorSupportService(std::string_view servicexmlfile, std::string_view myCountrycode,
                                                        std::string_view mymccmnc) {
-    log::Debug("FortumoInAppInterface -  IsMyOperatorSupported *******************");
-    log::Debug("FortumoInAppInterface -  path {}", storage::ResourcePath(servicexmlfile).string());
+    log::Info("FortumoInAppInterface -  IsMyOperatorSupported *******************");
+    log::Info("FortumoInAppInterface -  path {}", storage::ResourcePath(servicexmlfile).string());
     const auto description = codec::ParseXml(storage::ReadResource(servicexmlfile).value_or(""));
     if (!description) return false;
     for (const XmlElement& country : ChildrenAt(*description, "services_api_response/service/countries")) {

@@ -106,19 +106,19 @@ void ServerInterface::getSponsorConfiguration(Callback callback) {
 }
 
 void ServerInterface::FCCreateRecord(json::Value recordData, Callback callback) {
-    log::Debug("ServerInterface: Request : Create Record");
+    log::Info("ServerInterface: Request : Create Record");
     Send(eRequestMessageType::CreateRecord, std::move(recordData), std::move(callback));
 }
 
 void ServerInterface::FCQueryRecord(const std::string& fbid, std::string_view queryType, Callback callback) {
-    log::Debug("ServerInterface: Request : Query Record Type: {}", queryType);
+    log::Info("ServerInterface: Request : Query Record Type: {}", queryType);
     json::Value query = json::Value::Object();
     if (queryType == kByChallenger || queryType == kByOpponent) query.Set(queryType, fbid);
     Send(eRequestMessageType::QuaryRecord, std::move(query), std::move(callback));
 }
 
 void ServerInterface::FCUpdateRecord(json::Value recordData, Callback callback) {
-    log::Debug("ServerInterface: Request : Update Record");
+    log::Info("ServerInterface: Request : Update Record");
     Send(eRequestMessageType::UpdateRecord, std::move(recordData), std::move(callback));
 }
 

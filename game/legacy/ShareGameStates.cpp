@@ -73,7 +73,7 @@ void ShareGameStates::Reset() {
 }
 
 void ShareGameStates::OnTwitterBtnPress() {
-    log::Debug("twiiter loginnnnnnnn");
+    log::Info("twiiter loginnnnnnnn");
     StartRoutine([this]() -> Routine {
         co_await WaitSeconds(1);
         OnTwitterBtnClick();
@@ -83,14 +83,14 @@ void ShareGameStates::OnTwitterBtnPress() {
 
 void ShareGameStates::OnTwitterBtnClick() {
     CheckNetworkReachability();
-    log::Debug("twiiter loginnnnnnnn");
+    log::Info("twiiter loginnnnnnnn");
     TwitterInterface& twitter = TwitterInterface::SharedInstance();
     if (twitter.isSessionValid()) {
-        log::Debug("twiiter Posting");
+        log::Info("twiiter Posting");
         return PostMessageOnTwiitterWall();
     }
     twitter.login(Guard(this, [this](const std::any& answer) {
-        log::Debug("twiiter Logging Again");
+        log::Info("twiiter Logging Again");
         if (IsYes(answer)) PostMessageOnTwiitterWall();
     }));
 }

@@ -63,7 +63,7 @@ void FacebookSendChallenge::OnEnter() {
         m_requestSenderCell->SetPlayLabel("played");
         m_requestAcceptorCell->ShowLoggedInPlayer(" ");
         m_requestAcceptorCell->SetPlayLabel("yet to play");
-        log::Debug("currentChallangeMode text {}", "yet to play");
+        log::Info("currentChallangeMode text {}", "yet to play");
     }
 }
 

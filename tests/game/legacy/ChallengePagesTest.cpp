@@ -122,8 +122,13 @@ TEST_F(ChallengePages, AReceivedChallengeIsWonSharedAndRemembered) {
 
     OpenChallenges();
     EXPECT_EQ(Count("accept/ChallengeFriendGridCell"), 1);
+    bool isToldOnTheConsole = false;
+    const log::Listener console([&](log::Level level, std::string_view message) {
+        if (level >= log::Level::Info && message == "currentChallangeMode text yet to play") isToldOnTheConsole = true;
+    });
     Follow("accept/play");
     EXPECT_EQ(TextOf("sender/score"), "  score 650");
+    EXPECT_TRUE(isToldOnTheConsole);
     ShowResult(700);
     EXPECT_EQ(TextOf("status"), "YOU WON");
     Tap("brag/fb");

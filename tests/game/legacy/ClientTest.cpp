@@ -17,6 +17,14 @@ namespace {
 using GameServer = test::ScriptedServerTest;
 using Facades = test::ScriptedServerTest;
 
+/// The lines that reach the console at the ordinary level or above.
+struct Console {
+    std::vector<std::string> printed;
+    log::Listener listener{[this](log::Level level, std::string_view message) {
+        if (level >= log::Level::Info) printed.emplace_back(message);
+    }};
+};
+
 /// A game server, and a public page, that keep every request waiting until the test ends.
 class SilentServer : public test::ScriptedServerTest {
 protected:
@@ -60,9 +68,15 @@ TEST_F(GameServer, ARequestIsANumberAndAnEnvelope) {
     EXPECT_TRUE(json::Parse(Sent("data")).Contains("common"));
     EXPECT_FALSE(json::Parse(Sent("data")).Contains("message_data"));
 
+    const Console console;
     client.FCQueryRecord("7", "other", {});
     Frames(3);
     EXPECT_EQ(json::Write(SentPayload()), "{}");
+    client.FCCreateRecord(json::Value::Object(), {});
+    client.FCUpdateRecord(json::Value::Object(), {});
+    EXPECT_THAT(console.printed, testing::IsSupersetOf({"ServerInterface: Request : Query Record Type: other",
+                                                        "ServerInterface: Request : Create Record",
+                                                        "ServerInterface: Request : Update Record"}));
 }
 
 TEST_F(GameServer, EveryKindOfReplyReachesTheCallerOnce) {
@@ -216,6 +230,28 @@ TEST_F(Facades, AdsKeepTheirDefaultsAndWaitInGameTime) {
     EXPECT_TRUE(reward.Owner().IsActive());
     Frame();
     EXPECT_FALSE(reward.Owner().IsActive());
+}
+
+// Nothing raises these events here, but a network's plug-in that did would see them on the console.
+TEST_F(Facades, ThePlugInsEventsAreWrittenToTheConsole) {
+    const Console console;
+    Spawn<AdMobiManager>().failedToReceiveAdEvent("no fill");
+    Spawn<AdOnLaunch>().interstitialFailedToReceiveAdEvent("timeout");
+    Spawn<InMobManager>().PresentInMobIIOS();
+    FacebookInterface::SharedInstance().completionHandler("", json::Value::Object({{"id", "7"}}));
+    FortumoInAppInterface::IsMyOperatorSupportService("FortumoCoinService.xml", "zz", "00101");
+    EXPECT_THAT(console.printed,
+                testing::IsSupersetOf({"failedToReceiveAdEvent: no fill",
+                                       "AdOnLaunch : interstitialFailedToReceiveAdEvent: timeout",
+                                       "***************************", "session s from server", R"({"id":"7"})",
+                                       "FortumoInAppInterface -  IsMyOperatorSupported *******************"}));
+
+    const std::pair<int, const char*> modes[] = {{0, "(ENDLESS MODE)"},
+                                                 {1, "(CHECKPOINT MODE)"},
+                                                 {2, "(CHALLENGE MODE)"},
+                                                 {3, "(UNDEFINED MODE)"},
+                                                 {-1, "(UNDEFINED MODE)"}};
+    for (const auto& [mode, name] : modes) EXPECT_EQ(FacebookInterface::FormattedStringOfGameMode(mode), name);
 }
 
 TEST_F(Facades, TheFriendGridFillsItself) {
