@@ -170,6 +170,44 @@ TEST_F(RagdollHelpers, AFollowerWithoutATargetCollidesItself) {
     EXPECT_EQ(stored.Child(0).Get<CollisionBroadcaster>()->target, &stored);
 }
 
+TEST_F(RagdollHelpers, AFollowerBlendsHalfwayAndHandsItsContactsToOneForwarderOnTheTarget) {
+    BodyPart& hand = Spawn<BodyPart>("Hand");
+    BodyPart& other = Spawn<BodyPart>("OtherHand");
+    BodyPart& twin = Spawn<BodyPart>("Twin");
+    for (BodyPart* part : {&hand, &other, &twin}) {
+        part->shapeType = ShapeType::Box;
+        part->AddCollider();
+    }
+    const auto forwarders = [&] { return twin.Owner().All<CollisionBroadcaster>(); };
+
+    hand.mimic().setTarget(&twin);
+    EXPECT_FALSE(hand.generatedCollider()->IsEnabled()) << "the target collides in its place";
+    ASSERT_EQ(forwarders().size(), 1u);
+    EXPECT_EQ(forwarders()[0]->target, &hand.Owner());
+    other.mimic().setTarget(&twin);
+    ASSERT_EQ(forwarders().size(), 1u);
+    EXPECT_EQ(forwarders()[0]->target, &other.Owner());
+    other.mimic().setTarget(nullptr);
+    EXPECT_TRUE(forwarders().empty());
+    EXPECT_TRUE(other.generatedCollider()->IsEnabled());
+
+    // Each application goes half of the way that is left, and only turns the bone.
+    hand.bone().SetLocalPosition({1, 2, 3});
+    twin.bone().SetLocalPosition({7, 7, 7});
+    twin.bone().SetLocalRotation(AngleAxis(90, kUp));
+    hand.mimic().setBlendWeight(0.5f);
+    hand.mimic().ApplyMimicTransformationsNow();
+    EXPECT_LT(Angle(hand.bone().LocalRotation(), AngleAxis(45, kUp)), 0.01f);
+    hand.mimic().ApplyMimicTransformationsNow();
+    EXPECT_LT(Angle(hand.bone().LocalRotation(), AngleAxis(67.5f, kUp)), 0.01f);
+    EXPECT_EQ(hand.bone().LocalPosition(), Vec3(1, 2, 3));
+
+    hand.mimic().setBlendWeight(-0.2f);
+    EXPECT_EQ(hand.mimic().blendWeight(), 0);
+    hand.mimic().ApplyMimicTransformationsNow();
+    EXPECT_LT(Angle(hand.bone().LocalRotation(), AngleAxis(67.5f, kUp)), 0.01f) << "a weight of 0 ignores the target";
+}
+
 TEST(RagdollVectors, ProjectionsMoveByTheDistanceAndTiesGoForward) {
     using namespace VectorHelpers;
     const Plane table{kUp, -2};
