@@ -319,9 +319,14 @@ TEST(RagdollCurves, FlatOrRemoteCurvesGiveNumbersAndEnd) {
 TEST(RagdollTexts, UnitsCarryOverAndLinesWrap) {
     using namespace StringHelpers;
     EXPECT_EQ(FloatToTimeString(3725.5f), "2:05.50");
+    EXPECT_EQ(FloatToTimeString(3725), "2:05.00");
     EXPECT_EQ(FloatToTimeString(59.999f), "1:00.00");
+    EXPECT_EQ(FloatToTimeString(3599.999f), "0:00.00");
     EXPECT_EQ(MetersToFeetInches(1.8f), "5' 11\"");
     EXPECT_EQ(MetersToFeetInches(1.82f), "6' 0\"");
+    // The smaller unit rounds as the float is written, to seven digits: 1.005 seconds, 5.5 inches.
+    EXPECT_EQ(FloatToTimeString(1.005f), "0:01.01");
+    EXPECT_EQ(MetersToFeetInches(0.1397f), "0' 6\"");
     EXPECT_EQ(CamelCaseToWords("leftUpperArm"), "Left Upper Arm");
     EXPECT_EQ(Wrap("ok\nunbreakable a b", 5), "ok\n\nunbreakable \na b \n");
     EXPECT_EQ(GUIHelpers::GetFontSizeFromFontNameSuffix("Body12"), 12);
