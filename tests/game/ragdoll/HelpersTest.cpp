@@ -170,6 +170,44 @@ TEST_F(RagdollHelpers, AFollowerWithoutATargetCollidesItself) {
     EXPECT_EQ(stored.Child(0).Get<CollisionBroadcaster>()->target, &stored);
 }
 
+TEST_F(RagdollHelpers, AFollowerBlendsHalfwayAndHandsItsContactsToOneForwarderOnTheTarget) {
+    BodyPart& hand = Spawn<BodyPart>("Hand");
+    BodyPart& other = Spawn<BodyPart>("OtherHand");
+    BodyPart& twin = Spawn<BodyPart>("Twin");
+    for (BodyPart* part : {&hand, &other, &twin}) {
+        part->shapeType = ShapeType::Box;
+        part->AddCollider();
+    }
+    const auto forwarders = [&] { return twin.Owner().All<CollisionBroadcaster>(); };
+
+    hand.mimic().setTarget(&twin);
+    EXPECT_FALSE(hand.generatedCollider()->IsEnabled()) << "the target collides in its place";
+    ASSERT_EQ(forwarders().size(), 1u);
+    EXPECT_EQ(forwarders()[0]->target, &hand.Owner());
+    other.mimic().setTarget(&twin);
+    ASSERT_EQ(forwarders().size(), 1u);
+    EXPECT_EQ(forwarders()[0]->target, &other.Owner());
+    other.mimic().setTarget(nullptr);
+    EXPECT_TRUE(forwarders().empty());
+    EXPECT_TRUE(other.generatedCollider()->IsEnabled());
+
+    // Each application goes half of the way that is left, and only turns the bone.
+    hand.bone().SetLocalPosition({1, 2, 3});
+    twin.bone().SetLocalPosition({7, 7, 7});
+    twin.bone().SetLocalRotation(AngleAxis(90, kUp));
+    hand.mimic().setBlendWeight(0.5f);
+    hand.mimic().ApplyMimicTransformationsNow();
+    EXPECT_LT(Angle(hand.bone().LocalRotation(), AngleAxis(45, kUp)), 0.01f);
+    hand.mimic().ApplyMimicTransformationsNow();
+    EXPECT_LT(Angle(hand.bone().LocalRotation(), AngleAxis(67.5f, kUp)), 0.01f);
+    EXPECT_EQ(hand.bone().LocalPosition(), Vec3(1, 2, 3));
+
+    hand.mimic().setBlendWeight(-0.2f);
+    EXPECT_EQ(hand.mimic().blendWeight(), 0);
+    hand.mimic().ApplyMimicTransformationsNow();
+    EXPECT_LT(Angle(hand.bone().LocalRotation(), AngleAxis(67.5f, kUp)), 0.01f) << "a weight of 0 ignores the target";
+}
+
 TEST(RagdollVectors, ProjectionsMoveByTheDistanceAndTiesGoForward) {
     using namespace VectorHelpers;
     const Plane table{kUp, -2};
@@ -281,9 +319,14 @@ TEST(RagdollCurves, FlatOrRemoteCurvesGiveNumbersAndEnd) {
 TEST(RagdollTexts, UnitsCarryOverAndLinesWrap) {
     using namespace StringHelpers;
     EXPECT_EQ(FloatToTimeString(3725.5f), "2:05.50");
+    EXPECT_EQ(FloatToTimeString(3725), "2:05.00");
     EXPECT_EQ(FloatToTimeString(59.999f), "1:00.00");
+    EXPECT_EQ(FloatToTimeString(3599.999f), "0:00.00");
     EXPECT_EQ(MetersToFeetInches(1.8f), "5' 11\"");
     EXPECT_EQ(MetersToFeetInches(1.82f), "6' 0\"");
+    // The smaller unit rounds as the float is written, to seven digits: 1.005 seconds, 5.5 inches.
+    EXPECT_EQ(FloatToTimeString(1.005f), "0:01.01");
+    EXPECT_EQ(MetersToFeetInches(0.1397f), "0' 6\"");
     EXPECT_EQ(CamelCaseToWords("leftUpperArm"), "Left Upper Arm");
     EXPECT_EQ(Wrap("ok\nunbreakable a b", 5), "ok\n\nunbreakable \na b \n");
     EXPECT_EQ(GUIHelpers::GetFontSizeFromFontNameSuffix("Body12"), 12);
