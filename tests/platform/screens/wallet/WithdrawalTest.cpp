@@ -103,6 +103,23 @@ TEST_F(Withdrawal, EachRuleRefusesInItsOwnWords) {
     EXPECT_EQ(Paid(), 120);
 }
 
+TEST_F(Withdrawal, TheFiguresAreLabelledAndTheAmountLosesItsLeadingZeros) {
+    ChangeSettings(R"({"wdr_min_limts": [50], "daily_wdr_limit": 2500})");
+    Back();
+    Rest();
+    Open();
+    EXPECT_EQ(TextOf("WithdrawCashUI/winnings"), "Winnings: ₹900.7");
+    EXPECT_EQ(TextOf("WithdrawCashUI/min"), "Min: ₹50");
+    EXPECT_EQ(TextOf("WithdrawCashUI/dailyLimit"), "Daily limit: ₹2500");
+    EXPECT_EQ(TextOf("WithdrawCashUI/phone").substr(0, 4), "+91 ");
+    Type("WithdrawCashUI/amount", "0045");
+    EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "45");
+    EXPECT_TRUE(CanTap("WithdrawCashUI/withdraw"));
+    Type("WithdrawCashUI/amount", "0");
+    EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "");
+    EXPECT_FALSE(CanTap("WithdrawCashUI/withdraw"));
+}
+
 TEST_F(Withdrawal, ADueVideoCheckComesFirstAndThenLetsItThrough) {
     ChangeAccount("kyc_status = 13");
     Withdraw(100);
