@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/Text.h"
 #include "engine/ui/Tweens.h"
 #include "platform/client/core/config/UserPreference.h"
 #include "platform/client/core/request/RequestQueue.h"
@@ -130,6 +131,9 @@ void TournamentDetailsUI::UpdateDetails() {
     view.Label("name").SetText(tournament.Name());
     view.Label("players").SetText(PlayersText(tournament, "/"));
     ShowPrizePool(view.Part("pool"), tournament);
+    // A goodie's name may come with blanks after it, which would push the amount off its place.
+    ui::Label& amount = view.Part("pool").Label("amount");
+    amount.SetText(text::TrimEnd(amount.Text()));
     ShowTimeline(view.Part("timeline"), tournament);
     ShowWinnersShares(view.Part("shares"), tournament);
     ShowOrHide(view.Label("tickets"), TicketRewardText(tournament, "join_and_get"));
@@ -141,7 +145,7 @@ void TournamentDetailsUI::UpdateDetails() {
     const bool isBonusUsable = tournament.EntryType() == VirtualCurrency::eCash && tournament.BonusCashLimit() > 0;
     SetUpTabsAndContents(!(isOpen && isBonusUsable));
     ShowAction(view.Part("actions"), tournament, state.mAction, FeeIcon::eIcon);
-    view.Button("play").SetInteractable(state.mAction == TournamentAction::ePlay);
+    view.Button("play").SetInteractable(state.mAction != TournamentAction::eJoined);
     mChatButton->SetInteractable(state.IsEntered());
 }
 

@@ -261,12 +261,17 @@ TEST_F(EntryTest, TheDetailsPrizePoolIsWrittenAt49_OrAt35ForASpecialPrizeAlone) 
     struct Case {
         const char* tournament;
         const char* size;
+        const char* amount;
     };
     for (const Case& each :
-         {Case{R"({"reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}]})", "49"},
-          Case{R"({"reward": [], "s_reward": [{"min": 1, "max": 1, "type": 64, "count": 1, "tier": 1}]})", "35"}}) {
+         {Case{R"({"reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet  "}]})", "49", "Helmet"},
+          Case{R"({"reward": [], "s_reward": [{"min": 1, "max": 1, "type": 64, "count": 1, "tier": 1}]})", "35",
+               nullptr}}) {
         ShowDetails(Add(each.tournament));
         EXPECT_EQ(PropertyOf("TournamentDetailsUI/pool/amount", "size"), each.size) << each.tournament;
+        if (each.amount) {
+            EXPECT_EQ(TextOf("TournamentDetailsUI/pool/amount"), each.amount) << each.tournament;
+        }
     }
 }
 
