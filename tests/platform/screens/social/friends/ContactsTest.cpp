@@ -83,7 +83,8 @@ TEST_F(Contacts, ThePermissionsAnswerIsReportedAndLeadsToTheContacts) {
     Choose("contactsPage/allow");
     ChooseText("Allow");
     EXPECT_TRUE(Shows("Diya Nair"));
-    EXPECT_THAT(witness->heard, testing::ElementsAre("friends_contacts_screen reject", "friends_contacts_screen accept"));
+    EXPECT_THAT(witness->heard,
+                testing::ElementsAre("friends_contacts_screen reject", "friends_contacts_screen accept"));
 }
 
 // A word never to be asked again is not reported, and neither is what the player then allows in the settings.
