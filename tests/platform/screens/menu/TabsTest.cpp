@@ -761,6 +761,22 @@ TEST_F(Tabs, AFailedRejectKeepsItsRowHidden) {
     EXPECT_EQ(Count("FriendScrollItem"), 4);
 }
 
+// The row tells of the new friend at once, and asks again when the server refuses.
+TEST_F(Tabs, AFailedAcceptAsksAgain) {
+    Open("social", "requestsTab");
+    const int rows = Count("FriendRequestScrollItem/accept");
+    ASSERT_GT(rows, 0);
+    server.Inject(Fault::Status(500), {.message = Message::eUpdateRequest});
+    Tap("FriendRequestScrollItem/accept");
+    EXPECT_EQ(Count("FriendRequestScrollItem/accept"), rows - 1);
+    EXPECT_EQ(TextOf("FriendRequestScrollItem/result"), "You are now friends");
+
+    Rest();
+    EXPECT_EQ(Count("FriendRequestScrollItem/accept"), rows);
+    EXPECT_EQ(Count("FriendRequestScrollItem/reject"), rows);
+    EXPECT_EQ(Count("FriendRequestScrollItem/result"), 0);
+}
+
 // Answering the last request leaves the badge hidden at "0"; a list that comes back empty hides it and keeps its text.
 TEST_F(Tabs, TheRequestBadgeCountsWhatIsLeftToAnswer) {
     Open("social", "requestsTab");

@@ -5,12 +5,22 @@
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/social/lists/PhoneBook.h"
 #include "platform/screens/social/lists/PlayerRows.h"
+#include "platform/ui/events/SDKEvents.h"
 #include "tests/support/friends/FriendsTest.h"
 
 namespace wb::test {
 namespace {
 
 using Contacts = FriendsTest;
+
+/// Hears what the player answered the phone's question, and where.
+struct PermissionWitness : Tracked, platform::IMirvoSDKEventObserver {
+    void OnGivePermissionSocial(const std::string& inFromUI, const std::string& inPermissionStatus) override {
+        heard.push_back(inFromUI + " " + inPermissionStatus);
+    }
+
+    std::vector<std::string> heard;
+};
 
 TEST_F(Contacts, AreMatchedAndInvitedOnceThePhoneAllowsIt) {
     Show(Screen::eFriendsAndContactsUI);
@@ -60,7 +70,27 @@ TEST_F(Contacts, ALaterListClearsTheNoticeThatNoneOfThemPlay) {
     EXPECT_FALSE(IsShown("contactsPage/empty"));
 }
 
+// Asked from the friends tab, the phone's answer brings the contacts up all the same; a yes or a no is reported.
+TEST_F(Contacts, ThePermissionsAnswerIsReportedAndLeadsToTheContacts) {
+    const auto witness = std::make_shared<PermissionWitness>();
+    platform::Host().RegisterForMirvoSDKEvents(witness);
+    Show(Screen::eFriendsAndContactsUI);
+    Choose("inviteContacts");
+    ChooseText("Deny");
+    EXPECT_TRUE(IsShown("contactsPage/denied"));
+    EXPECT_FALSE(IsShown("friendsPage"));
+
+    Choose("contactsPage/allow");
+    ChooseText("Allow");
+    EXPECT_TRUE(Shows("Diya Nair"));
+    EXPECT_THAT(witness->heard,
+                testing::ElementsAre("friends_contacts_screen reject", "friends_contacts_screen accept"));
+}
+
+// A word never to be asked again is not reported, and neither is what the player then allows in the settings.
 TEST_F(Contacts, ABlockedPermissionIsGivenInThePhonesSettings) {
+    const auto witness = std::make_shared<PermissionWitness>();
+    platform::Host().RegisterForMirvoSDKEvents(witness);
     Show(Screen::eFriendsAndContactsUI);
     Choose("inviteContacts");
     ChooseText("Deny and don't ask again");
@@ -74,6 +104,7 @@ TEST_F(Contacts, ABlockedPermissionIsGivenInThePhonesSettings) {
     Choose("contactsPage/allow");
     ChooseText("Allow all");
     EXPECT_TRUE(Shows("Diya Nair"));
+    EXPECT_THAT(witness->heard, testing::IsEmpty());
 }
 
 TEST_F(Contacts, AFriendsUpdateRecountsTheListWithoutFillingItAgain) {
