@@ -243,7 +243,7 @@ void ChallengeMatchUI::ShowFailure(std::string_view inStatusKey) {
 void ChallengeMatchUI::StopSearch() {
     mAwaited.reset();
     mTimer->Stop();
-    mStage->StopRandomizePicAnimation();
+    mStage->ClearRoulette();
     mStage->ShowCentre(MatchStage::Centre::eNothing);
     mLoadingPanelFull->Hide();
     EnableClose(true);

@@ -161,7 +161,7 @@ void ChallengeMatchUI::OnOtherPlayerEnteredRoom() {
     EnableClose(false);
     ShowOffer(Offer::eNone);
     mTimer->Stop();
-    mStage->StopRandomizePicAnimation();
+    mStage->ClearRoulette();  // the card shows the newcomer once the room publishes them
     mStage->ShowCentre(MatchStage::Centre::eNothing);  // a stopped countdown leaves with the spinner
     FollowOpponentsCard();
     StartRoutine(WaitAndStartSynchronousGame());
