@@ -86,6 +86,7 @@ void ChallengeMatchUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     Follow(Host().OnBalanceUpdate, &ChallengeMatchUI::UpdateBalance);
     UpdateBalance(Host().UserWalletInfo());
     mHintText->SetText(GetLocalizedString("chlng_match_tip1"));
+    mExpiredDesc->SetText({});
     mExpiredDesc->Hide();
     mBattleZoneOpponentText->Hide();
     mLoadingPanelFull->Hide();

@@ -366,6 +366,7 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     EXPECT_EQ(Paid(), 0);
 
     Accept("newMatch");
+    EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/expiry").Text(), "") << "the new search starts without the notice";
     ASSERT_TRUE(AwaitRace());
     EXPECT_NE(Host().ActiveChallenge()->RoomID(), room);
     EXPECT_EQ(Paid(), 5);
