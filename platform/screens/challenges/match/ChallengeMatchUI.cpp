@@ -86,6 +86,7 @@ void ChallengeMatchUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     Follow(Host().OnBalanceUpdate, &ChallengeMatchUI::UpdateBalance);
     UpdateBalance(Host().UserWalletInfo());
     mHintText->SetText(GetLocalizedString("chlng_match_tip1"));
+    mExpiredDesc->SetText({});
     mExpiredDesc->Hide();
     mBattleZoneOpponentText->Hide();
     mLoadingPanelFull->Hide();
@@ -243,7 +244,7 @@ void ChallengeMatchUI::ShowFailure(std::string_view inStatusKey) {
 void ChallengeMatchUI::StopSearch() {
     mAwaited.reset();
     mTimer->Stop();
-    mStage->StopRandomizePicAnimation();
+    mStage->ClearRoulette();
     mStage->ShowCentre(MatchStage::Centre::eNothing);
     mLoadingPanelFull->Hide();
     EnableClose(true);

@@ -192,6 +192,11 @@ void MatchStage::StopRandomizePicAnimation() {
     if (!mRoulette) return;
     StopRoutine(*std::exchange(mRoulette, std::nullopt));
     Sounds().StopSFX(SDKAudioClipType::eRoulette);
+}
+
+void MatchStage::ClearRoulette() {
+    if (!mRoulette) return;
+    StopRandomizePicAnimation();
     mOpponent->SetPicture({});
 }
 

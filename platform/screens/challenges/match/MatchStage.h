@@ -39,9 +39,11 @@ public:
     void ShowExpired();
     void SetPrize(const ChallengeDetails& inChallenge, VirtualCurrency inCoinCurrency);
 
-    /// The roulette of faces on the opponent's card.
+    /// The roulette of faces on the opponent's card. Stopping it leaves its last face there.
     void StartRandomizePicAnimation();
     void StopRandomizePicAnimation();
+    /// A search that ends with nobody found: a running roulette stops, and its face goes.
+    void ClearRoulette();
 
     /// The entry animations of a new, a received and a battle-zone challenge.
     Routine AnimateInfoPanel();

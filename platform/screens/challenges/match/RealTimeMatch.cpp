@@ -161,7 +161,8 @@ void ChallengeMatchUI::OnOtherPlayerEnteredRoom() {
     EnableClose(false);
     ShowOffer(Offer::eNone);
     mTimer->Stop();
-    mStage->StopRandomizePicAnimation();
+    // The card shows the newcomer once the room publishes them.
+    mStage->ClearRoulette();
     mStage->ShowCentre(MatchStage::Centre::eNothing);  // a stopped countdown leaves with the spinner
     FollowOpponentsCard();
     StartRoutine(WaitAndStartSynchronousGame());

@@ -242,6 +242,18 @@ TEST_F(MatchScreen, TheCountdownShowsItsLengthPlainlyAndTakesItsFirstSecondAtOnc
     EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), 2) << "a repeat when the time is up";
 }
 
+TEST_F(MatchScreen, WhileTheRepeatIsAskedTheCardKeepsTheRoulettesLastFace) {
+    server.Inject(Fault::Hold(), {.message = eMatchmakingforChallenge, .skip = 1});
+    Enter();
+    ASSERT_TRUE(RunUntil([this] { return IsShown("ChallengeMatchUI/timer"); }));
+    patience = std::chrono::milliseconds(200);  // for the answer that is held back
+    ASSERT_TRUE(RunUntil([this] { return server.Received(eMatchmakingforChallenge).size() == 2; }));
+    Frames(2);
+    ASSERT_TRUE(IsShown("ChallengeMatchUI/searching"));
+    EXPECT_THAT(Find<ui::Image>("ChallengeMatchUI/opponent/photo").GetPicture().Name(),
+                testing::StartsWith("match/face"));
+}
+
 TEST_F(MatchScreen, TheRepeatAsksForTheRoomThatAnUnfinishedAnswerNamed) {
     server.Inject(Fault::Reply(Value::Object({{"status", 202}, {"rid", "room-named"}})),
                   {.message = eMatchmakingforChallenge, .times = 1});
@@ -354,6 +366,7 @@ TEST_F(MatchScreen, AChallengeTakenMeanwhileHasExpiredAndOffersANewMatch) {
     EXPECT_EQ(Paid(), 0);
 
     Accept("newMatch");
+    EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/expiry").Text(), "") << "the new search starts without the notice";
     ASSERT_TRUE(AwaitRace());
     EXPECT_NE(Host().ActiveChallenge()->RoomID(), room);
     EXPECT_EQ(Paid(), 5);
