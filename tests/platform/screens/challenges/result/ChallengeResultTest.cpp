@@ -28,6 +28,7 @@ TEST_F(ChallengeResult, WaitsForTheOpponentAndThenPaysTheWinner) {
     Pair();
     FinishRace(900);
     EXPECT_EQ(LastBody(ServerMessageType::eSetChallengeScoreNew)["dur"].AsInt(), 61);
+    EXPECT_FALSE(LastBody(ServerMessageType::eSetChallengeScoreNew).Contains("opp_score"));
     EXPECT_EQ(TextOf("notice/header"), "Score submitted");
     EXPECT_EQ(storage::prefs::GetInt("chlng_played"), 1);
     EXPECT_FALSE(IsShown("newMatch"));
@@ -161,6 +162,30 @@ TEST_F(ChallengeResult, ABotsScoreGoesWithThePlayers) {
     ShowResult({.mChallengeInfo = match, .mScore = 100, .mShoulSubmitScore = true, .mOpponentBotScore = 50});
     EXPECT_EQ(LastBody(ServerMessageType::eSetChallengeScoreOpponentAbort)["opp_score"].AsInt(), 50);
     EXPECT_EQ(TextOf("verdict"), "You won!");
+}
+
+// A player who left the race submits what the room knows of the opponent: -1 when the opponent shared no score.
+TEST_F(ChallengeResult, APlayerWhoLeftTheRaceSubmitsTheOpponentsRoomScore) {
+    Pair();
+    ShowResult({.mChallengeInfo = match, .mScore = 300, .mShoulSubmitScore = true, .mTimeTakenInSecs = 12.5,
+                .mPlayerAborted = true});
+    const Value body = LastBody(ServerMessageType::eSetChallengeScoreOpponentAbort);
+    EXPECT_EQ(body["score"].AsInt(), 300);
+    EXPECT_EQ(body["dur"].AsInt(), 12);
+    EXPECT_EQ(body["opp_score"].AsInt(), -1);
+    EXPECT_TRUE(server.Received(ServerMessageType::eSetChallengeScoreNew).empty());
+}
+
+// While the opponent of an asynchronous challenge races, the result is asked for every 5 s.
+TEST_F(ChallengeResult, AsksForTheResultEveryFiveSecondsWhileTheOpponentRaces) {
+    Pair();
+    FinishRace(900);
+    ASSERT_TRUE(RunUntil([this] { return !server.Received(ServerMessageType::eGetChallengeResult).empty(); }, 6));
+    server.ClearReceived();
+    RunFor(4.8f);
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetChallengeResult).empty());
+    RunFor(0.4f);
+    EXPECT_EQ(server.Received(ServerMessageType::eGetChallengeResult).size(), 1u);
 }
 
 TEST_F(ChallengeResult, BotScores) {
