@@ -19,6 +19,19 @@ protected:
         PairedChallengeTest::SetUp();
     }
 
+    void ExpectPollsEvery(float seconds) {
+        const auto polls = [this] { return server.Received(ServerMessageType::eGetChallengeResult).size(); };
+        Pair();
+        FinishRace(900);
+        server.ClearReceived();
+        ASSERT_TRUE(RunUntil([&polls] { return polls() > 0; }, seconds + 1));
+        server.ClearReceived();
+        RunFor(seconds - 0.2f);
+        EXPECT_EQ(polls(), 0u);
+        RunFor(0.4f);
+        EXPECT_EQ(polls(), 1u);
+    }
+
     bool RewardIs(const std::string& side, const std::string& amount) {
         return TextOf(side + "/reward").ends_with(" " + amount);
     }
@@ -176,16 +189,14 @@ TEST_F(ChallengeResult, APlayerWhoLeftTheRaceSubmitsTheOpponentsRoomScore) {
     EXPECT_TRUE(server.Received(ServerMessageType::eSetChallengeScoreNew).empty());
 }
 
-// While the opponent of an asynchronous challenge races, the result is asked for every 5 s.
+// While the opponent races, the result is asked for every 5 s, or every 2.5 s in a real-time game.
 TEST_F(ChallengeResult, AsksForTheResultEveryFiveSecondsWhileTheOpponentRaces) {
-    Pair();
-    FinishRace(900);
-    ASSERT_TRUE(RunUntil([this] { return !server.Received(ServerMessageType::eGetChallengeResult).empty(); }, 6));
-    server.ClearReceived();
-    RunFor(4.8f);
-    EXPECT_TRUE(server.Received(ServerMessageType::eGetChallengeResult).empty());
-    RunFor(0.4f);
-    EXPECT_EQ(server.Received(ServerMessageType::eGetChallengeResult).size(), 1u);
+    ExpectPollsEvery(5);
+}
+
+TEST_F(ChallengeResult, AsksForTheResultEveryTwoAndAHalfSecondsInARealTimeGame) {
+    MakeGameLive();
+    ExpectPollsEvery(2.5f);
 }
 
 TEST_F(ChallengeResult, BotScores) {
