@@ -180,7 +180,10 @@ TEST_F(ChallengeResult, ABotsScoreGoesWithThePlayers) {
 // A player who left the race submits what the room knows of the opponent: -1 when the opponent shared no score.
 TEST_F(ChallengeResult, APlayerWhoLeftTheRaceSubmitsTheOpponentsRoomScore) {
     Pair();
-    ShowResult({.mChallengeInfo = match, .mScore = 300, .mShoulSubmitScore = true, .mTimeTakenInSecs = 12.5,
+    ShowResult({.mChallengeInfo = match,
+                .mScore = 300,
+                .mShoulSubmitScore = true,
+                .mTimeTakenInSecs = 12.5,
                 .mPlayerAborted = true});
     const Value body = LastBody(ServerMessageType::eSetChallengeScoreOpponentAbort);
     EXPECT_EQ(body["score"].AsInt(), 300);
