@@ -19,6 +19,19 @@ protected:
         PairedChallengeTest::SetUp();
     }
 
+    void ExpectPollsEvery(float seconds) {
+        const auto polls = [this] { return server.Received(ServerMessageType::eGetChallengeResult).size(); };
+        Pair();
+        FinishRace(900);
+        server.ClearReceived();
+        ASSERT_TRUE(RunUntil([&polls] { return polls() > 0; }, seconds + 1));
+        server.ClearReceived();
+        RunFor(seconds - 0.2f);
+        EXPECT_EQ(polls(), 0u);
+        RunFor(0.4f);
+        EXPECT_EQ(polls(), 1u);
+    }
+
     bool RewardIs(const std::string& side, const std::string& amount) {
         return TextOf(side + "/reward").ends_with(" " + amount);
     }
@@ -28,6 +41,7 @@ TEST_F(ChallengeResult, WaitsForTheOpponentAndThenPaysTheWinner) {
     Pair();
     FinishRace(900);
     EXPECT_EQ(LastBody(ServerMessageType::eSetChallengeScoreNew)["dur"].AsInt(), 61);
+    EXPECT_FALSE(LastBody(ServerMessageType::eSetChallengeScoreNew).Contains("opp_score"));
     EXPECT_EQ(TextOf("notice/header"), "Score submitted");
     EXPECT_EQ(storage::prefs::GetInt("chlng_played"), 1);
     EXPECT_FALSE(IsShown("newMatch"));
@@ -161,6 +175,31 @@ TEST_F(ChallengeResult, ABotsScoreGoesWithThePlayers) {
     ShowResult({.mChallengeInfo = match, .mScore = 100, .mShoulSubmitScore = true, .mOpponentBotScore = 50});
     EXPECT_EQ(LastBody(ServerMessageType::eSetChallengeScoreOpponentAbort)["opp_score"].AsInt(), 50);
     EXPECT_EQ(TextOf("verdict"), "You won!");
+}
+
+// A player who left the race submits what the room knows of the opponent: -1 when the opponent shared no score.
+TEST_F(ChallengeResult, APlayerWhoLeftTheRaceSubmitsTheOpponentsRoomScore) {
+    Pair();
+    ShowResult({.mChallengeInfo = match,
+                .mScore = 300,
+                .mShoulSubmitScore = true,
+                .mTimeTakenInSecs = 12.5,
+                .mPlayerAborted = true});
+    const Value body = LastBody(ServerMessageType::eSetChallengeScoreOpponentAbort);
+    EXPECT_EQ(body["score"].AsInt(), 300);
+    EXPECT_EQ(body["dur"].AsInt(), 12);
+    EXPECT_EQ(body["opp_score"].AsInt(), -1);
+    EXPECT_TRUE(server.Received(ServerMessageType::eSetChallengeScoreNew).empty());
+}
+
+// While the opponent races, the result is asked for every 5 s, or every 2.5 s in a real-time game.
+TEST_F(ChallengeResult, AsksForTheResultEveryFiveSecondsWhileTheOpponentRaces) {
+    ExpectPollsEvery(5);
+}
+
+TEST_F(ChallengeResult, AsksForTheResultEveryTwoAndAHalfSecondsInARealTimeGame) {
+    MakeGameLive();
+    ExpectPollsEvery(2.5f);
 }
 
 TEST_F(ChallengeResult, BotScores) {
