@@ -48,6 +48,7 @@ void KYCSubmissionUI::Bind(ui::View& view) {
 }
 
 void KYCSubmissionUI::OnInitialize(UserinterfaceType, const Payload&) {
+    mScrollView->ScrollToTop();  // a form shown afresh over a refused check stays where the player left it
     ShowFreshForm();
 }
 
@@ -61,7 +62,6 @@ void KYCSubmissionUI::ShowFreshForm() {
     PlayTap();  // the form's photo is removed, as by its button
     mIsSubmitting = false;
     mLoadingPanel->Hide();
-    mScrollView->ScrollToTop();
     mDocTypeDropDown->SetOptions({GetLocalizedString("kyc_adhaar"), GetLocalizedString("kyc_voter")});
     mDocTypeDropDown->SetIndex(-1);
     OnClickDropdownOptionDocType(-1);
