@@ -1,5 +1,6 @@
 #include "platform/screens/wallet/history/TransactionUI.h"
 
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/screens/wallet/history/TransactionScrollItem.h"
 #include "platform/ui/Screen.h"
 
@@ -40,7 +41,8 @@ void TransactionUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     view.Label("tokens/caption").SetText(GetLocalizedString("token_balance") + " :");
     view.Label("tickets/caption").SetText(GetLocalizedString("ticket_balance") + " :");
     Follow(Host().OnBalanceUpdate, &TransactionUI::UpdateBalance);
-    UpdateBalance(Host().UserWalletInfo());
+    // Until the wallet is known the counts show nothing, rather than a balance of nought.
+    if (const WalletBalanceInfo* wallet = SDK().Balance().HeldWallet()) UpdateBalance(*wallet);
 
     mHandlers.clear();
     mTab = kNothingShown;

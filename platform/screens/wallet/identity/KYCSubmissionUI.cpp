@@ -48,6 +48,7 @@ void KYCSubmissionUI::Bind(ui::View& view) {
 }
 
 void KYCSubmissionUI::OnInitialize(UserinterfaceType, const Payload&) {
+    mScrollView->ScrollToTop();  // a form shown afresh over a refused check stays where the player left it
     ShowFreshForm();
 }
 
@@ -61,7 +62,6 @@ void KYCSubmissionUI::ShowFreshForm() {
     PlayTap();  // the form's photo is removed, as by its button
     mIsSubmitting = false;
     mLoadingPanel->Hide();
-    mScrollView->ScrollToTop();
     mDocTypeDropDown->SetOptions({GetLocalizedString("kyc_adhaar"), GetLocalizedString("kyc_voter")});
     mDocTypeDropDown->SetIndex(-1);
     OnClickDropdownOptionDocType(-1);
@@ -70,6 +70,7 @@ void KYCSubmissionUI::ShowFreshForm() {
         SDK().MirvoSDKSettings().GetAllStates("india").value_or(std::vector<std::string>());
     const auto home = std::ranges::find(states, ProfileOrEmpty().State());
     mStateDropDown->SetOptions(states);
+    mStateDropDown->Set("key", states.empty() ? "" : "enter_state_hint");  // no states: the list stays blank
     mStateDropDown->SetIndex(home == states.end() ? -1 : static_cast<int>(home - states.begin()));
 }
 
@@ -194,6 +195,7 @@ void KYCSubmissionUI::OnSubmitted(RequestStatus inStatus, const ServerBasicData*
     // An expired login is answered again after the refresh; until then the same document is not sent twice.
     if (inStatus == RequestStatus::eExpired) return;
     mIsSubmitting = false;
+    if (inStatus != RequestStatus::eSuccess) return;
     if (IsOk(inStatus, inReply)) return Host().DisplayUI(UserinterfaceType::eKYCStatusUI);
     if (!inReply || inReply->Status() != ServerStatusCode::eAlreadyRegistered) return;
 

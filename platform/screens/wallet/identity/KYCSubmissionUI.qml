@@ -3,7 +3,7 @@ import Kit
 Page {
     key: "verification"
     footer: PrimaryButton { objectName: "submit"; key: "submit" }
-    overlays: LoadingPanel { objectName: "loading" }
+    overlays: LoadingPanel { objectName: "loading"; degreesPerSecond: 360 }
 
     ScrollView {
         objectName: "form"

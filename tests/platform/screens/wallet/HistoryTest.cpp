@@ -19,6 +19,16 @@ protected:
     }
 };
 
+using HistoryBeforeTheWallet = test::WalletTest;
+
+TEST_F(HistoryBeforeTheWallet, ShowsNoBalanceUntilTheWalletIsKnown) {
+    server.Inject(Fault::Status(500),
+                  {.message = ServerMessageType::eGetPlayerBalanceData, .times = sandbox::FaultTarget::kAlways});
+    SignIn();
+    Show(eTransactionUI, 1);
+    EXPECT_EQ(TextOf("TransactionUI/cash/count"), "");
+}
+
 TEST_F(History, PagesArriveOnceEachAsTheListScrolls) {
     Show(eTransactionUI, 2);
     EXPECT_EQ(TextOf("TransactionUI/cash/caption"), "Cash balance :");

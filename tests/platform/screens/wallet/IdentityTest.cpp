@@ -94,6 +94,20 @@ TEST_F(Identity, AnIncompleteFormIsNotSentAndACompleteOneOnce) {
     EXPECT_EQ(Outcome(), "You are verified");
 }
 
+TEST_F(Identity, ADocumentAlreadyHandedInIsToldInADialogAndItsNumberMarked) {
+    OpenForm();
+    FillIn("ABC1234567");
+    PickPhoto();
+    server.Inject(Fault::Status(201), {.message = ServerMessageType::eKYCDocSubmission});
+    Tap("submit");
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/loading", "degreesPerSecond"), "360");
+    Rest();
+    EXPECT_EQ(Top(), eSimpleDialogUI);
+    EXPECT_TRUE(Shows(GetLocalizedString("kyc_error_desc")));
+    EXPECT_EQ(Find<ui::Field>("KYCSubmissionUI/number").Text(), "ABC1234567");
+    EXPECT_EQ(PropertyOf("KYCSubmissionUI/number", "color"), "#ff3200");
+}
+
 TEST_F(Identity, AFreshFormSoundsAsItsPhotoIsRemoved) {
     const auto taps = [] {
         const Object& player = Sounds().Owner();
