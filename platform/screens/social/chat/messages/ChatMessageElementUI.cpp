@@ -133,6 +133,7 @@ void ChatMessageElementUI::ShowLine(const ChatMessage& inMessage) {
     const std::string& partner = mContent.mRoom.mPartnerName;
     const bool isLike = inMessage.MessageType() == ChatMessageType::eLikeProfile;
     mLine->Set("like", isLike);
+    mLine->Set("centred", mContent.mRoom.IsPersonal());
     mLine->SetText(isLike ? FormatLocalized(IsOwn(inMessage) ? "c_you_liked" : "c_liked_you", partner)
                           : FormatLocalized("chlng_just_played", partner, GameNameOf(inMessage.GameID())));
 }

@@ -28,16 +28,20 @@ Item {
 
             property alias text: event.text
             property bool like: false
+            // In a conversation the line stands in the middle, clear of the next message; in a room it keeps to the
+            // right, as one's own messages do.
+            property bool centred: true
             readonly property string widgetKind: "label"
 
             objectName: "line"
             visible: false
-            implicitHeight: pill.height + 53
+            implicitHeight: pill.height + (centred ? 53 : 0)
             Layout.fillWidth: true
 
             Rectangle {
                 id: pill
-                anchors.horizontalCenter: parent.horizontalCenter
+                objectName: "pill"
+                x: line.centred ? (line.width - width) / 2 : line.width - width - 30
                 width: event.x + event.width + Theme.m
                 height: event.height + 2 * Theme.s
                 radius: Theme.controlRadius

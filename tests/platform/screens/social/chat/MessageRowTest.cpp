@@ -9,6 +9,7 @@ using enum UserinterfaceType;
 
 using MessageMenu = test::ChatTest;
 using ChallengeCardCountdown = test::ChatTest;
+using MessageLine = test::ChatTest;
 
 // Tapping one's own message offers nothing to a player who is no admin, so the menu of another message stays open.
 TEST_F(MessageMenu, StaysOpenWhenOnesOwnMessageIsTapped) {
@@ -40,6 +41,30 @@ TEST_F(ChallengeCardCountdown, KeepsItsPartOfASecondWhenItsRowIsFilledAgain) {
     const std::string refilled = expiry();
     RunFor(0.5);
     EXPECT_NE(expiry(), refilled);
+}
+
+// A like or a played challenge stands in the middle of a conversation with 53 units below it; in a room it keeps 30
+// units off the right edge, as one's own messages do.
+TEST_F(MessageLine, StandsInTheMiddleOfAConversationAndToTheRightInARoom) {
+    for (const bool isPersonal : {false, true}) {
+        SCOPED_TRACE(isPersonal);
+        const json::Value line =
+            json::Value::Object({{"id", "7"}, {"user", ravi}, {"type", 3}, {"date", server.Now()}});
+        server.Inject(
+            sandbox::Fault::Reply(json::Value::Object({{"status", 200}, {"count", 1}, {"chats", json::Array{line}}})),
+            {.message = isPersonal ? ServerMessageType::eGetMessagesForThreads
+                                   : ServerMessageType::eGetMessagesForTournament});
+        isPersonal ? Show(ePersonalChatUI, ThreadWith(ravi)) : Show(eGlobalChatUI);
+        Settle();
+        const ui::Widget& row = Find("ChatMessageElementUI/line");
+        const ui::Widget& pill = Find("ChatMessageElementUI/line/pill");
+        const float unitsPerPixel = row.Size().x / row.ScreenRect().Size().x;
+        const float left = (pill.ScreenRect().min.x - row.ScreenRect().min.x) * unitsPerPixel;
+        const float right = (row.ScreenRect().max.x - pill.ScreenRect().max.x) * unitsPerPixel;
+        EXPECT_NEAR(row.Size().y - pill.Size().y, isPersonal ? 53 : 0, 0.5);
+        EXPECT_NEAR(right, isPersonal ? left : 30, 0.5);
+        Back();
+    }
 }
 
 }  // namespace
