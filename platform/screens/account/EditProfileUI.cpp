@@ -104,7 +104,8 @@ void EditProfileUI::OnInitialize(UserinterfaceType, const Payload&) {
     StopLoading();
     mEdited = {};
     GetView().ScrollView("form").SetScrolled({});
-    Fill(HeldProfile());
+    // Until the player's profile has arrived the controls keep what they show.
+    if (const PlayerProfileInfo* profile = Host().PlayerProfile()) Fill(*profile);
 }
 
 void EditProfileUI::Fill(const PlayerProfileInfo& inProfile) {

@@ -170,5 +170,15 @@ TEST_F(EditingTheProfile, LeavingWithEditsAsksFirst) {
     EXPECT_FALSE(IsOpen());
 }
 
+using EditingWithoutAProfile = test::PhoneTest;
+
+// Nothing is filled in before the player's profile has arrived, not even the country that stands in for none.
+TEST_F(EditingWithoutAProfile, LeavesTheFormAsItIs) {
+    ASSERT_EQ(Host().PlayerProfile(), nullptr);
+    Show(UserinterfaceType::eEditProfile);
+    EXPECT_EQ(Top(), UserinterfaceType::eEditProfile);
+    EXPECT_EQ(TextOf("EditProfileUI/country"), "");
+}
+
 }  // namespace
 }  // namespace wb::platform
