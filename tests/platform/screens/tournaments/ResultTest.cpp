@@ -573,8 +573,8 @@ TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTicketsAndTheEmptyL
 
 TEST_F(ResultTest, TheFinishedScreenKeepsThePlayersFaceWhenTheNextOneCannotBeHad) {
     const auto setPicture = [&](std::string_view picture) {
-        server.Query(fmt::format("UPDATE accounts SET picture = '{0}', pic_hash = '{0}' WHERE id = '{1}'", picture,
-                                 player));
+        server.Query(
+            fmt::format("UPDATE accounts SET picture = '{0}', pic_hash = '{0}' WHERE id = '{1}'", picture, player));
         SDK().Profile().UpdatePlayerProfileInfo();
         Rest();
     };
