@@ -63,7 +63,8 @@ void ShowRewardPanel(ui::View& inPanel, const WonReward& inReward) {
 WB_REGISTER_COMPONENT(TournamentFinishUI);
 
 void TournamentFinishUI::Bind(ui::View& view) {
-    mProfilePic.Bind(view.Image("picture"), &view.Item("pictureLoading"));
+    // A picture that cannot be had leaves the one shown before.
+    mProfilePic.Bind(view.Image("picture"), &view.Item("pictureLoading"), RemotePicture::Waiting::eKeepsLast);
     view.Item("wallet").Add<WalletStrip>([](double balance) { return text::ToString(balance, "n0"); });
     view.Button("back").OnClick(this, &TournamentFinishUI::OnClickClose);
     view.Button("home").OnClick(this, &TournamentFinishUI::OnClickHome);

@@ -1,4 +1,5 @@
 #include "engine/text/Text.h"
+#include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/tournaments/TournamentTest.h"
@@ -568,6 +569,27 @@ TEST_F(ResultTest, TheFinishedCardGrowsLessWhenTheEntryEarnedTicketsAndTheEmptyL
     const float scale = cardScale();
     ASSERT_TRUE(IsShown("TournamentFinishUI/tickets"));
     EXPECT_FLOAT_EQ(scale, 1.15f);
+}
+
+TEST_F(ResultTest, TheFinishedScreenKeepsThePlayersFaceWhenTheNextOneCannotBeHad) {
+    const auto setPicture = [&](std::string_view picture) {
+        server.Query(
+            fmt::format("UPDATE accounts SET picture = '{0}', pic_hash = '{0}' WHERE id = '{1}'", picture, player));
+        SDK().Profile().UpdatePlayerProfileInfo();
+        Rest();
+    };
+    const auto openAndLoad = [&] {
+        Show(eTournamentEndUI, History(cup));
+        EXPECT_TRUE(RunUntil([&] { return !Find("TournamentFinishUI/pictureLoading").IsVisible(); }));
+        return Find<ui::Image>("TournamentFinishUI/picture").GetPicture();
+    };
+    setPicture("avatar-3.png");
+    const ui::Picture face = openAndLoad();
+    ASSERT_GT(face.Width(), 0);
+    Back();
+    Rest();
+    setPicture("no-such-face.png");
+    EXPECT_EQ(openAndLoad(), face);
 }
 
 TEST_F(ResultTest, TheFinishedScreenHasAShareButtonThatLeavesItOpen) {
