@@ -1,6 +1,7 @@
 #include "platform/screens/social/chat/inbox/ChatThreadHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "platform/client/core/config/SDKSettings.h"
@@ -159,13 +160,15 @@ void ChatThreadHandler::Club(const ChatThreadsServerInfo& inStrangers, int inSer
     const ChatThreadInfo& newest = inStrangers.Chats().front();
     ClubbedChatThreadInfo& club = mClubbed.emplace(
         ClubbedChatThreadInfo({}, {}, newest.Message(), newest.CreatedOnTimeStamp(), newest.MessageType(), 0));
+    std::int64_t unread = 0;  // wide, so that no sum of a page's counts overflows
     for (const ChatThreadInfo& thread : inStrangers.Chats()) {
-        club.mUnreadCount =
-            std::min(club.mUnreadCount + std::clamp(thread.UnreadCount(), 0, kMostCounted), kMostCounted);
+        unread += thread.UnreadCount();
         if (club.mPicUrls.size() == kClubbedPictures) continue;
         club.mPicUrls.push_back(thread.SenderProfilePicURL());
         club.mPicHashes.push_back(thread.ProfilePicHash());
     }
+    club.mUnreadCount = static_cast<int>(
+        std::clamp<std::int64_t>(unread, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     mIsStrangerMessageExist = true;
     mTotalThreadCount = std::min(inServerCount, kMostCounted) + 1;
     PlaceClubbedRow();

@@ -502,6 +502,23 @@ TEST_F(Inbox, TheStrangersRowCountsAllTheirUnreadMessages) {
     EXPECT_EQ(TextOf("ChatThreadScrollItem/unread"), "6");
 }
 
+// The row adds up the counts as the server gives them, even one below zero.
+TEST_F(Inbox, TheStrangersRowAddsUpTheCountsAsTheyCome) {
+    const auto stranger = [](const char* id, int unread) {
+        return Value::Object(
+            {{"account_id", id}, {"name", id}, {"text", "Hi"}, {"type", 1}, {"date", 1000}, {"unread", unread}});
+    };
+    server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 0}, {"chats", json::Array()}})),
+                  {.message = ServerMessageType::eGetAllChatThreads});
+    server.Inject(
+        Fault::Reply(Value::Object(
+            {{"status", 200}, {"count", 2}, {"chats", Value::List({stranger("S1", 4), stranger("S2", -1)})}})),
+        {.message = ServerMessageType::eGetAllChatThreads, .skip = 1});
+    Show(eChatThreadUI);
+    ASSERT_EQ(Count("ChatThreadScrollItem"), 1);
+    EXPECT_EQ(TextOf("ChatThreadScrollItem/unread"), "3");
+}
+
 // The list is as long as the server counts, whatever its page holds: a page of three with a count of one shows one.
 TEST_F(Inbox, TheListIsAsLongAsTheServerCounts) {
     const auto thread = [](const char* name, int date) {
