@@ -1,4 +1,5 @@
 #include "engine/text/Text.h"
+#include "platform/client/core/config/UserPreference.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/tournaments/TournamentTest.h"
@@ -203,6 +204,45 @@ TEST_F(ResultTest, TheRatingPromptComesEverySoManyRacesAndOnlySoOften) {
         Rest();
         EXPECT_EQ(Top(), top);
     }
+}
+
+// The history's result offers the promotion by its own settings row and display count, and never the rating prompt,
+// which a race's result offers at every race here.
+TEST_F(ResultTest, TheHistorysResultCountsItsOwnPromotionsAndNeverAsksForARating) {
+    ChangeSettings(R"({"max_rating_count": 9, "trnt_rating_count": 1,
+                       "promo_freq": [{"ui": 27, "freq": 2}, {"ui": 5, "freq": 1}]})");
+    UserPreference& preference = SDK().CurrentUserPreference();
+    std::string seen;
+    for (int display = 1; display <= 4; ++display) {
+        ShowList();
+        Show(eTournamentResultUIFromHistory,
+             TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup), .mLatestScore = -1});
+        Rest();
+        seen += Top() == ePromoUI ? "+" : "-";
+        if (Top() == ePromoUI) {
+            EXPECT_EQ(TextOf("PromoUI/header"), GetLocalizedString("promo_header_history"));
+            Stack().OnClose({});
+            Rest();
+        }
+        EXPECT_EQ(Top(), eTournamentResultUIFromHistory);
+        EXPECT_EQ(preference.GetTournamentPlayedCountForGame(SDK().GameID()), (display - 1) / 2);
+
+        if (display % 2 != 0) continue;
+        // A race's result between them takes its own count, its own promotion and a rating prompt.
+        FinishRace(cup, 100);
+        Rest();
+        std::vector<UserinterfaceType> above;
+        EXPECT_EQ(TextOf("PromoUI/header"), GetLocalizedString("promo_header_game"));
+        while (Top() != eTournamentResultUI && above.size() < 3) {
+            above.push_back(Top());
+            Stack().OnClose({});
+            Rest();
+        }
+        EXPECT_THAT(above, testing::UnorderedElementsAre(ePromoUI, eFeedBack));
+    }
+    EXPECT_EQ(seen, "-+-+");
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eTournamentResultUIFromHistory), 4);
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eTournamentResultUI), 2);
 }
 
 TEST_F(ResultTest, PlayAgainStartsTheTournamentThatIsShown) {
