@@ -292,6 +292,8 @@ TEST_F(ResultTest, TheRowsWearThePlayersLookByTheirIdOrInTheMiddle) {
         for (int index = 0; index < std::ssize(each.rows); ++index) {
             const std::string text = VisibleText(fmt::format("MiniatureLeaderboardEntry[{}]", index));
             EXPECT_EQ(text.find("You\n") != std::string::npos, index == each.mine) << text;
+            // Every rank here wins something, but only the player's row says so.
+            EXPECT_EQ(IsShown(fmt::format("MiniatureLeaderboardEntry[{}]/youCanWin", index)), index == each.mine);
         }
         EXPECT_EQ(TextOf("bestScore"), each.best);
     }
@@ -360,6 +362,23 @@ TEST_F(ResultTest, ARowShowsWhatItsRankCanWin) {
         EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/second/note"));
         EXPECT_TRUE(IsShown("youCanWin"));
     }
+}
+
+// A pooled tournament's row shows the rank's share of the pool for the players in, whatever its reward rows say.
+TEST_F(ResultTest, APooledRowShowsTheRanksShareOfThePoolAlone) {
+    const std::string id = Add(R"({"type": 2, "entry_type": 4, "entry": 10, "w_per": 50, "m_cnt": 20, "l_cnt": 1,
+        "residents": 0, "dur": 600, "p_reward": [{"min": 1, "max": 20, "count": 1}],
+        "reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}],
+        "s_reward": [{"min": 1, "max": 1, "type": 64, "count": 1, "tier": 1}]})");
+    Enter(id, 10);
+    ShowList();
+    Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = id, .mTournamentDetails = Details(id)});
+    const int share = SDK().Tournaments().GetPooledTournamentPrizePoolForIndivisual(Details(id), 1);
+    ASSERT_GT(share, 0);
+    EXPECT_EQ(TextOf("MiniatureLeaderboardEntry/first/amount"), std::to_string(share));
+    EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/first/note"));
+    EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/second"));
+    EXPECT_TRUE(IsShown("youCanWin"));
 }
 
 TEST_F(ResultTest, AHistoryRowMovesThroughItsSectionsEvenWhileHidden) {
