@@ -1,5 +1,6 @@
 #include "engine/text/Text.h"
 #include "platform/client/core/account/ProfileClient.h"
+#include "platform/client/core/config/UserPreference.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/tournaments/TournamentTest.h"
@@ -206,6 +207,45 @@ TEST_F(ResultTest, TheRatingPromptComesEverySoManyRacesAndOnlySoOften) {
     }
 }
 
+// The history's result offers the promotion by its own settings row and display count, and never the rating prompt,
+// which a race's result offers at every race here.
+TEST_F(ResultTest, TheHistorysResultCountsItsOwnPromotionsAndNeverAsksForARating) {
+    ChangeSettings(R"({"max_rating_count": 9, "trnt_rating_count": 1,
+                       "promo_freq": [{"ui": 27, "freq": 2}, {"ui": 5, "freq": 1}]})");
+    UserPreference& preference = SDK().CurrentUserPreference();
+    std::string seen;
+    for (int display = 1; display <= 4; ++display) {
+        ShowList();
+        Show(eTournamentResultUIFromHistory,
+             TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup), .mLatestScore = -1});
+        Rest();
+        seen += Top() == ePromoUI ? "+" : "-";
+        if (Top() == ePromoUI) {
+            EXPECT_EQ(TextOf("PromoUI/header"), GetLocalizedString("promo_header_history"));
+            Stack().OnClose({});
+            Rest();
+        }
+        EXPECT_EQ(Top(), eTournamentResultUIFromHistory);
+        EXPECT_EQ(preference.GetTournamentPlayedCountForGame(SDK().GameID()), (display - 1) / 2);
+
+        if (display % 2 != 0) continue;
+        // A race's result between them takes its own count, its own promotion and a rating prompt.
+        FinishRace(cup, 100);
+        Rest();
+        std::vector<UserinterfaceType> above;
+        EXPECT_EQ(TextOf("PromoUI/header"), GetLocalizedString("promo_header_game"));
+        while (Top() != eTournamentResultUI && above.size() < 3) {
+            above.push_back(Top());
+            Stack().OnClose({});
+            Rest();
+        }
+        EXPECT_THAT(above, testing::UnorderedElementsAre(ePromoUI, eFeedBack));
+    }
+    EXPECT_EQ(seen, "-+-+");
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eTournamentResultUIFromHistory), 4);
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eTournamentResultUI), 2);
+}
+
 TEST_F(ResultTest, PlayAgainStartsTheTournamentThatIsShown) {
     const TournamentBasicDetails other = Details(Seeded("free"));
     Host().SetActiveTournament(&other);
@@ -253,6 +293,8 @@ TEST_F(ResultTest, TheRowsWearThePlayersLookByTheirIdOrInTheMiddle) {
         for (int index = 0; index < std::ssize(each.rows); ++index) {
             const std::string text = VisibleText(fmt::format("MiniatureLeaderboardEntry[{}]", index));
             EXPECT_EQ(text.find("You\n") != std::string::npos, index == each.mine) << text;
+            // Every rank here wins something, but only the player's row says so.
+            EXPECT_EQ(IsShown(fmt::format("MiniatureLeaderboardEntry[{}]/youCanWin", index)), index == each.mine);
         }
         EXPECT_EQ(TextOf("bestScore"), each.best);
     }
@@ -321,6 +363,23 @@ TEST_F(ResultTest, ARowShowsWhatItsRankCanWin) {
         EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/second/note"));
         EXPECT_TRUE(IsShown("youCanWin"));
     }
+}
+
+// A pooled tournament's row shows the rank's share of the pool for the players in, whatever its reward rows say.
+TEST_F(ResultTest, APooledRowShowsTheRanksShareOfThePoolAlone) {
+    const std::string id = Add(R"({"type": 2, "entry_type": 4, "entry": 10, "w_per": 50, "m_cnt": 20, "l_cnt": 1,
+        "residents": 0, "dur": 600, "p_reward": [{"min": 1, "max": 20, "count": 1}],
+        "reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}],
+        "s_reward": [{"min": 1, "max": 1, "type": 64, "count": 1, "tier": 1}]})");
+    Enter(id, 10);
+    ShowList();
+    Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = id, .mTournamentDetails = Details(id)});
+    const int share = SDK().Tournaments().GetPooledTournamentPrizePoolForIndivisual(Details(id), 1);
+    ASSERT_GT(share, 0);
+    EXPECT_EQ(TextOf("MiniatureLeaderboardEntry/first/amount"), std::to_string(share));
+    EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/first/note"));
+    EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/second"));
+    EXPECT_TRUE(IsShown("youCanWin"));
 }
 
 TEST_F(ResultTest, AHistoryRowMovesThroughItsSectionsEvenWhileHidden) {
