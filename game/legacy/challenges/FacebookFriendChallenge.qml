@@ -43,7 +43,7 @@ MenuPage {
             Heading { objectName: "won"; centered: true; color: Theme.success }
             Heading { objectName: "lost"; centered: true; color: Theme.muted }
             ShareButtons { objectName: "brag" }
-            PrimaryButton { objectName: "ok"; text: "OK" }
+            PrimaryButton { objectName: "ok"; text: "OK"; hotkey: Qt.Key_Return }
         },
         Popup {
             objectName: "unreachable"
@@ -52,7 +52,7 @@ MenuPage {
             Icon { name: "cloud_off"; size: 72; color: Theme.muted; Layout.alignment: Qt.AlignHCenter }
             Title { text: "No friends to show"; centered: true }
             Body { objectName: "text"; centered: true; color: Theme.muted }
-            PrimaryButton { objectName: "ok"; text: "OK" }
+            PrimaryButton { objectName: "ok"; text: "OK"; hotkey: Qt.Key_Return }
         },
         Popup {
             objectName: "loginNotice"
@@ -61,7 +61,7 @@ MenuPage {
             Icon { name: "people"; size: 72; color: Theme.primary; Layout.alignment: Qt.AlignHCenter }
             Title { text: "Challenge your friends"; centered: true }
             Body { text: "Log in with Facebook to set a score for them to beat."; centered: true; color: Theme.muted }
-            PrimaryButton { objectName: "login"; text: "Log in" }
+            PrimaryButton { objectName: "login"; text: "Log in"; hotkey: Qt.Key_Return }
         }
     ]
 }

@@ -1,7 +1,8 @@
 import Kit
 import "../framework"
 
-// What both garages show: an arrow on each side of the jet ski, and their children on the strip MST_SML_BOTTOM.
+// What both garages show: an arrow on each side of the jet ski, which the arrow keys press too, and their children on
+// the strip MST_SML_BOTTOM.
 MenuPage {
     id: page
 
@@ -14,8 +15,8 @@ MenuPage {
         width: 1120
         height: 720
 
-        IconButton { objectName: "left"; y: 270; size: 80; name: "chevron_left"; text: "Previous"; color: Theme.primary; textColor: Theme.ink }
-        IconButton { objectName: "right"; x: 660; y: 270; size: 80; name: "chevron_right"; text: "Next"; color: Theme.primary; textColor: Theme.ink }
+        IconButton { objectName: "left"; y: 270; size: 80; name: "chevron_left"; text: "Previous"; hotkey: Qt.Key_Left; color: Theme.primary; textColor: Theme.ink }
+        IconButton { objectName: "right"; x: 660; y: 270; size: 80; name: "chevron_right"; text: "Next"; hotkey: Qt.Key_Right; color: Theme.primary; textColor: Theme.ink }
         HBox { id: cells; y: 520; width: parent.width; height: 120; spacing: Theme.xl }
     }
 }

@@ -5,5 +5,5 @@ Popup {
 
     Title { text: "Objectives"; centered: true }
     VBox { objectName: "cells" }
-    PrimaryButton { objectName: "ok"; text: "OK" }
+    PrimaryButton { objectName: "ok"; text: "OK"; hotkey: Qt.Key_Return }
 }

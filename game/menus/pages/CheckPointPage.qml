@@ -12,6 +12,6 @@ MenuPage {
 
             GridBox { objectName: "grid"; columns: 3; spacing: 12 }
         }
-        ScrollSteps {}
+        ScrollSteps { earlierKey: Qt.Key_Up; laterKey: Qt.Key_Down }
     }
 }

@@ -108,7 +108,7 @@ MenuPage {
 
             Title { objectName: "title"; centered: true }
             Body { objectName: "text"; centered: true }
-            PrimaryButton { objectName: "ok"; text: "OK" }
+            PrimaryButton { objectName: "ok"; text: "OK"; hotkey: Qt.Key_Return }
         },
         Popup {
             objectName: "unsupported"
@@ -116,7 +116,7 @@ MenuPage {
 
             Title { text: "Not available"; centered: true }
             Body { text: "Your mobile operator does not support paying by phone bill."; centered: true }
-            PrimaryButton { objectName: "ok"; text: "OK" }
+            PrimaryButton { objectName: "ok"; text: "OK"; hotkey: Qt.Key_Return }
         }
     ]
 }

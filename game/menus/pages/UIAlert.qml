@@ -5,5 +5,5 @@ QuestionPage {
     glyph: "error_outline"
 
     Button { objectName: "cancel"; text: "Cancel" }
-    PrimaryButton { objectName: "ok"; text: "OK" }
+    PrimaryButton { objectName: "ok"; text: "OK"; hotkey: Qt.Key_Return }
 }

@@ -33,6 +33,13 @@ TEST_F(ChallengePages, EveryPageCanBeLeftWithoutASocialNetwork) {
     Follow("loginNotice/login");
     GoBack();
     EXPECT_EQ(Page(), MS_MAIN_MENU);
+    // Return answers each notice as its button does.
+    OpenChallenges();
+    Key(input::Key::Enter);
+    EXPECT_TRUE(IsShown("unreachable"));
+    Key(input::Key::Enter);
+    AwaitSwitch();
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
 
     for (const eMenuStates page :
          {MS_LEADERBOARDFRIEND, MS_LEADERBOARDDAILY, MS_LEADERBOARDGLOBAL, MS_FACEBOOKCHALLENGE_PAGE,

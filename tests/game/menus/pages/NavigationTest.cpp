@@ -182,6 +182,16 @@ TEST_F(Navigation, OnlyAnUnlockedEscapeTrackStarts) {
     Follow("CheckPointPage/down");
     EXPECT_EQ(list.Scrolled().y, 0);
     EXPECT_FALSE(IsShown("CheckPointPage/down"));
+    // The arrow keys press the buttons; up does nothing while its button is hidden.
+    Key(input::Key::Up);
+    RunFor(1);
+    EXPECT_EQ(list.Scrolled().y, 0);
+    Key(input::Key::Down);
+    RunFor(1);
+    EXPECT_EQ(list.Scrolled().y, 160);
+    Key(input::Key::Up);
+    RunFor(1);
+    EXPECT_EQ(list.Scrolled().y, 0);
 
     Tap("CheckPointCell[0]");
     EXPECT_TRUE(AwaitScene("ChunkTestBed"));

@@ -209,6 +209,13 @@ TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
     Drag("UpgradePage/left", {200, 0});
     AwaitSwitch();
     EXPECT_TRUE(Object::FindByName("Boat2"));
+    // The arrow keys press the arrows.
+    Key(input::Key::Right);
+    AwaitSwitch();
+    EXPECT_TRUE(Object::FindByName("Boat3"));
+    Key(input::Key::Left);
+    AwaitSwitch();
+    EXPECT_TRUE(Object::FindByName("Boat2"));
     Follow("equip");
     EXPECT_EQ(Page(), MS_MAIN_MENU);
     EXPECT_EQ(storage::prefs::GetInt("EquippedStatus2"), 1);
