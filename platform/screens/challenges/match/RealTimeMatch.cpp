@@ -177,9 +177,12 @@ void ChallengeMatchUI::OnOtherPlayerLeftRoom() {
 }
 
 // Whoever was on the card is gone with the room; a search that ran out has cleared the picture already.
+// A received challenge left this way is not given up: it is only left, and can be closed.
 void ChallengeMatchUI::OnLeftRoom(ConnectionStatusEventArg) {
-    if (mNotifData) return ExpireReceivedChallenge();
-    EndSearch(/*inClearsOpponent*/ false);
+    if (!mNotifData) return EndSearch(/*inClearsOpponent*/ false);
+    mAmIReady = false;
+    mStage->HideLoading();
+    EnableClose(true);
 }
 
 void ChallengeMatchUI::OnDisconnectedFromPhotonNetwork() {

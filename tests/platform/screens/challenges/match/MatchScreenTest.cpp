@@ -649,6 +649,23 @@ TEST_F(LiveMatch, AReceivedChallengeExpiresWhenItsSenderHasGone) {
     EXPECT_EQ(Paid(), 0);
 }
 
+// Leaving the room only opens the way out; the end of the connection that follows expires the challenge, once.
+TEST_F(LiveMatch, AReceivedChallengeWhoseSenderNeverGetsReadyExpiresWhenTheConnectionEnds) {
+    RivalEntersRoom("Z1");
+    Show(eChallengeMatchUI, FromRival("zone-5", "Z1"));
+    Accept();
+    ASSERT_TRUE(RunUntil([this] { return AmIReady(); }));
+    RunFor(29);
+    EXPECT_FALSE(CanTap("ChallengeMatchUI/close"));
+    EXPECT_FALSE(Shows("Challenge expired"));
+    ASSERT_TRUE(Await("Challenge expired", 2));
+    Rest();
+    EXPECT_EQ(rivalRoom.CurrentRoom()->PlayerCount(), 1);
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/retry"));
+    EXPECT_EQ(server.Received(eCancelChallenge).size(), 1);
+    ExpectWayOut();
+}
+
 TEST_F(LiveMatch, AReceivedChallengeIsOfferedAgainWhenTheNetworkDialogCloses) {
     // Its sender has gone, so the join ends in an expired challenge with no button.
     Show(eChallengeMatchUI, FromRival("zone-5", "Z1"));
