@@ -227,7 +227,8 @@ void ChallengeMatchUI::OnPairRegistered(RequestStatus inStatus, const Synchronou
     mAwaited.reset();
     if (!mOtherPlayer || mStart) return;
     const bool isRepeat = IsAnswer(inStatus, inReply, ServerStatusCode::eAlreadyRegistered);
-    if (!IsOk(inStatus, inReply) && !isRepeat) return ShowFailure("chlng_entry_failed");
+    // Any other answer leaves the screen as it stands, but with its way out: nobody is ready, so nothing would end it.
+    if (!IsOk(inStatus, inReply) && !isRepeat) return EnableClose(true);
     mPatternID = inReply->PatternId();
     Room().ChangePlayerStatusToReady(true);
     Room().SetRoomVisibility(false);

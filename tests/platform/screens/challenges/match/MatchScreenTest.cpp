@@ -626,9 +626,14 @@ TEST_F(LiveMatch, EveryFailureOfTheServicesCanBeLeft) {
     ASSERT_TRUE(AwaitRetry(1));
     ExpectWayOut();
 
+    // A refused pairing leaves the pair as it stands, only with the way out open.
     server.Inject(Fault::Status(202), {.message = eSynchronousMatch});
     RivalEntersRoom(WaitInOwnRoom());
-    ASSERT_TRUE(Await("Could not enter"));
+    ASSERT_TRUE(RunUntil([this] { return CanTap("ChallengeMatchUI/close"); }));
+    RunFor(31);
+    EXPECT_FALSE(AmIReady());
+    EXPECT_FALSE(Shows("Could not enter"));
+    EXPECT_EQ(TextOf("opponent/name"), kRivalName);
     ExpectWayOut();
     Frames(5);
     EXPECT_EQ(rivalRoom.CurrentRoom()->PlayerCount(), 1);
