@@ -70,8 +70,7 @@ void BattleZoneNewFeesUI::OnChallenges(RequestStatus inStatus, const ChallengeDe
 
 void BattleZoneNewFeesUI::OnClickFeeType(int inFeeType) {
     if (mVolumeSFX > 0) Sounds().PlaySFX(SDKAudioClipType::eButtonTap, 0, false, mVolumeSFX);
-    const int shown = inFeeType == kCashFees || inFeeType == kTokenFees ? inFeeType : kFreeFees;
-    for (int list = kCashFees; list <= kFreeFees; ++list) mLists[list - 1]->SetVisible(list == shown);
+    for (int list = kCashFees; list <= kFreeFees; ++list) mLists[list - 1]->SetVisible(list == inFeeType);
 
     const auto fits = [inFeeType](const ChallengeDetails& fee) {
         if (inFeeType == kCashFees) return fee.EntryType() == VirtualCurrency::eCash;

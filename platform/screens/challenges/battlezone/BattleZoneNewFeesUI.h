@@ -25,8 +25,8 @@ private:
     void OnDisplay(DisplayComplete) override {}
 
     void OnChallenges(RequestStatus inStatus, const ChallengeDetailsServerResponse* inReply);
-    /// 1 shows the cash fees, 2 the token fees, any other value the free ones; the first fee of that kind on show is
-    /// chosen.
+    /// 1 shows the cash fees, 2 the token fees, 3 the free ones; the first fee on show that fits is chosen, and any
+    /// other value than 1 or 2 looks for a free one.
     void OnClickFeeType(int inFeeType);
     void SetChallengeSelectedValue(int index, const ChallengeDetails& inDetails);
     void OnClickStart();

@@ -177,9 +177,12 @@ void ChallengeMatchUI::OnOtherPlayerLeftRoom() {
 }
 
 // Whoever was on the card is gone with the room; a search that ran out has cleared the picture already.
+// A received challenge left this way is not given up: it is only left, and can be closed.
 void ChallengeMatchUI::OnLeftRoom(ConnectionStatusEventArg) {
-    if (mNotifData) return ExpireReceivedChallenge();
-    EndSearch(/*inClearsOpponent*/ false);
+    if (!mNotifData) return EndSearch(/*inClearsOpponent*/ false);
+    mAmIReady = false;
+    mStage->HideLoading();
+    EnableClose(true);
 }
 
 void ChallengeMatchUI::OnDisconnectedFromPhotonNetwork() {
@@ -224,7 +227,8 @@ void ChallengeMatchUI::OnPairRegistered(RequestStatus inStatus, const Synchronou
     mAwaited.reset();
     if (!mOtherPlayer || mStart) return;
     const bool isRepeat = IsAnswer(inStatus, inReply, ServerStatusCode::eAlreadyRegistered);
-    if (!IsOk(inStatus, inReply) && !isRepeat) return ShowFailure("chlng_entry_failed");
+    // Any other answer leaves the screen as it stands, but with its way out: nobody is ready, so nothing would end it.
+    if (!IsOk(inStatus, inReply) && !isRepeat) return EnableClose(true);
     mPatternID = inReply->PatternId();
     Room().ChangePlayerStatusToReady(true);
     Room().SetRoomVisibility(false);

@@ -626,9 +626,14 @@ TEST_F(LiveMatch, EveryFailureOfTheServicesCanBeLeft) {
     ASSERT_TRUE(AwaitRetry(1));
     ExpectWayOut();
 
+    // A refused pairing leaves the pair as it stands, only with the way out open.
     server.Inject(Fault::Status(202), {.message = eSynchronousMatch});
     RivalEntersRoom(WaitInOwnRoom());
-    ASSERT_TRUE(Await("Could not enter"));
+    ASSERT_TRUE(RunUntil([this] { return CanTap("ChallengeMatchUI/close"); }));
+    RunFor(31);
+    EXPECT_FALSE(AmIReady());
+    EXPECT_FALSE(Shows("Could not enter"));
+    EXPECT_EQ(TextOf("opponent/name"), kRivalName);
     ExpectWayOut();
     Frames(5);
     EXPECT_EQ(rivalRoom.CurrentRoom()->PlayerCount(), 1);
@@ -647,6 +652,23 @@ TEST_F(LiveMatch, AReceivedChallengeExpiresWhenItsSenderHasGone) {
         ExpectWayOut();
     }
     EXPECT_EQ(Paid(), 0);
+}
+
+// Leaving the room only opens the way out; the end of the connection that follows expires the challenge, once.
+TEST_F(LiveMatch, AReceivedChallengeWhoseSenderNeverGetsReadyExpiresWhenTheConnectionEnds) {
+    RivalEntersRoom("Z1");
+    Show(eChallengeMatchUI, FromRival("zone-5", "Z1"));
+    Accept();
+    ASSERT_TRUE(RunUntil([this] { return AmIReady(); }));
+    RunFor(29);
+    EXPECT_FALSE(CanTap("ChallengeMatchUI/close"));
+    EXPECT_FALSE(Shows("Challenge expired"));
+    ASSERT_TRUE(Await("Challenge expired", 2));
+    Rest();
+    EXPECT_EQ(rivalRoom.CurrentRoom()->PlayerCount(), 1);
+    EXPECT_FALSE(IsShown("ChallengeMatchUI/retry"));
+    EXPECT_EQ(server.Received(eCancelChallenge).size(), 1);
+    ExpectWayOut();
 }
 
 TEST_F(LiveMatch, AReceivedChallengeIsOfferedAgainWhenTheNetworkDialogCloses) {
