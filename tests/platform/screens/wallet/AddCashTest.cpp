@@ -264,14 +264,19 @@ TEST_F(AddCash, TheBalanceIsRoundedToThePaisaBelowAThousand) {
 
 using AddCashBeforeTheWallet = test::WalletTest;
 
-TEST_F(AddCashBeforeTheWallet, ShowsNoBalanceUntilTheWalletIsKnownAndThenTheWallet) {
+TEST_F(AddCashBeforeTheWallet, TheCashScreensShowNoBalanceUntilTheWalletIsKnown) {
     server.Inject(Fault::Status(500),
                   {.message = ServerMessageType::eGetPlayerBalanceData, .times = sandbox::FaultTarget::kAlways});
     SignIn();
     ShowAddCash();
     EXPECT_EQ(TextOf("AddCashUI/balance"), "");
+    Host().DisplayUI(ePaymentStatusUI);
+    Rest();
+    EXPECT_EQ(TextOf("PaymentStatusUI/balance"), "");
     SDK().Balance().ReplaceWallet({.mCashDeposit = 12.5, .mToken = 3});
     Rest();
+    EXPECT_EQ(TextOf("PaymentStatusUI/balance"), "Balance:        3       12.5");
+    Back();
     EXPECT_EQ(TextOf("AddCashUI/balance"), "Balance:        3       12.5");
 }
 
