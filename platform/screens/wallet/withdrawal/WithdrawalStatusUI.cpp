@@ -28,13 +28,20 @@ void WithdrawalStatusUI::Bind(ui::View& view) {
     view.Button("contact").OnClick(this, &WithdrawalStatusUI::OnClickContactUs);
 }
 
-void WithdrawalStatusUI::OnInitialize(UserinterfaceType, const Payload& inData) {
-    if (inData.IsEmpty()) return;
-    mData = inData.Or<WithdrawalUIData>();
-    mWithdrawalSatus = WithdrawStatusPanelType::eUnknown;
+void WithdrawalStatusUI::Reset() {
     const ui::View view = GetView();
     view.Label("queries").SetText(GetLocalizedString("for_any_queries") + ": ");
     view.Label("order/caption").SetText(GetLocalizedString("tnxn_id") + ":");
+    view.Label("outcome/description").SetText("");
+}
+
+void WithdrawalStatusUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    if (inData.IsEmpty()) return;
+    mData = inData.Or<WithdrawalUIData>();
+    // Any other payload leaves whatever the last payout showed.
+    if (!inData.As<WithdrawalUIData>()) return;
+    mWithdrawalSatus = WithdrawStatusPanelType::eUnknown;
+    const ui::View view = GetView();
     view.Label("order").SetText(mData.OrderId());
     view.Label("amount").SetText(text::Format("{0}: ₹ {1}", GetLocalizedString("amount"), mData.Amount()));
     mResult->Hide();
