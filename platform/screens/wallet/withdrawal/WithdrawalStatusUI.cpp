@@ -1,6 +1,7 @@
 #include "platform/screens/wallet/withdrawal/WithdrawalStatusUI.h"
 
 #include "engine/log/Log.h"
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/wallet/WalletClient.h"
@@ -82,7 +83,8 @@ void WithdrawalStatusUI::OnOrderStatus(RequestStatus inStatus, const CheckOrderS
 }
 
 void WithdrawalStatusUI::ReportCashOut(const std::string& inGatewayStatus) const {
-    const KYCStatus identity = Host().UserWalletInfo().KYCStatus();
+    const WalletBalanceInfo* wallet = SDK().Balance().HeldWallet();
+    const KYCStatus identity = wallet ? wallet->KYCStatus() : KYCStatus::eNotSubmitted;
     const PlayerProfileInfo profile = ProfileOrEmpty();
     Events().OnCashOut(mData.CashOutFromUI(), static_cast<int>(mData.Amount()), inGatewayStatus, identity,
                        IsVideoKYC(identity) ? KYCSubmissionTypes::eVideoKYC : KYCSubmissionTypes::eManualKYC,

@@ -268,6 +268,9 @@ TEST_F(AddCashBeforeTheWallet, TheCashScreensShowNoBalanceUntilTheWalletIsKnown)
     server.Inject(Fault::Status(500),
                   {.message = ServerMessageType::eGetPlayerBalanceData, .times = sandbox::FaultTarget::kAlways});
     SignIn();
+    // A screen that reads the identity state makes up no empty wallet either.
+    Show(eKYCSelectionUI);
+    Back();
     ShowAddCash();
     EXPECT_EQ(TextOf("AddCashUI/balance"), "");
     Host().DisplayUI(ePaymentStatusUI);
