@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/engagement/CampaignsClient.h"
@@ -115,7 +116,8 @@ void AddCashUI::OnInitialize(UserinterfaceType fromUI, const Payload& inData) {
     mCashInput->SetText("");
     SelectCashPack(nullptr);
     Follow(Host().OnBalanceUpdate, &AddCashUI::UpdateBalance);
-    UpdateBalance(Host().UserWalletInfo());
+    // Until the wallet is known the line keeps what it showed, rather than a balance of nought.
+    if (const WalletBalanceInfo* wallet = SDK().Balance().HeldWallet()) UpdateBalance(*wallet);
     SetPayButtonInteractability(false);
     for (ui::Rows<CashPackItem>* row : {&mCashPackItems, &mBoosterPackItems}) {
         Deselect(*row);

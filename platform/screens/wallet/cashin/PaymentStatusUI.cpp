@@ -1,5 +1,6 @@
 #include "platform/screens/wallet/cashin/PaymentStatusUI.h"
 
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/screens/wallet/parts/WalletHelpers.h"
 #include "platform/ui/Screen.h"
 
@@ -18,7 +19,7 @@ void PaymentStatusUI::Bind(ui::View& view) {
 
 void PaymentStatusUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     Follow(Host().OnBalanceUpdate, &PaymentStatusUI::UpdateBalance);
-    UpdateBalance(Host().UserWalletInfo());
+    if (const WalletBalanceInfo* wallet = SDK().Balance().HeldWallet()) UpdateBalance(*wallet);
     // Without a payment to tell of, whatever the last display showed stays.
     const PaymentStatusData* data = inData.As<PaymentStatusData>();
     if (!data) return;

@@ -1,5 +1,6 @@
 #include "platform/screens/wallet/identity/KYCSelectionUI.h"
 
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/screens/wallet/identity/VideoCheck.h"
 #include "platform/ui/Screen.h"
@@ -20,7 +21,9 @@ void KYCSelectionUI::Bind(ui::View& view) {
 
 void KYCSelectionUI::OnInitialize(UserinterfaceType, const Payload&) {
     mLoadingPanel->Hide();
-    const bool isForced = Host().UserWalletInfo().KYCStatus() == KYCStatus::eVideoKYCForcedRejected;
+    // Read without making up an empty wallet when none has arrived yet; its state then counts as not submitted.
+    const WalletBalanceInfo* wallet = SDK().Balance().HeldWallet();
+    const bool isForced = wallet && wallet->KYCStatus() == KYCStatus::eVideoKYCForcedRejected;
     const bool isOffered = SDK().MirvoSDKSettings().IsVideoKYCRequired();
     const bool allowsVideo = isForced || (isOffered && HasVideoAttemptsLeft());
     mVideoRow->SetInteractable(allowsVideo);

@@ -1,6 +1,7 @@
 #include "platform/screens/wallet/withdrawal/WithdrawalStatusUI.h"
 
 #include "engine/log/Log.h"
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/features/wallet/WalletClient.h"
@@ -28,13 +29,20 @@ void WithdrawalStatusUI::Bind(ui::View& view) {
     view.Button("contact").OnClick(this, &WithdrawalStatusUI::OnClickContactUs);
 }
 
-void WithdrawalStatusUI::OnInitialize(UserinterfaceType, const Payload& inData) {
-    if (inData.IsEmpty()) return;
-    mData = inData.Or<WithdrawalUIData>();
-    mWithdrawalSatus = WithdrawStatusPanelType::eUnknown;
+void WithdrawalStatusUI::Reset() {
     const ui::View view = GetView();
     view.Label("queries").SetText(GetLocalizedString("for_any_queries") + ": ");
     view.Label("order/caption").SetText(GetLocalizedString("tnxn_id") + ":");
+    view.Label("outcome/description").SetText("");
+}
+
+void WithdrawalStatusUI::OnInitialize(UserinterfaceType, const Payload& inData) {
+    if (inData.IsEmpty()) return;
+    mData = inData.Or<WithdrawalUIData>();
+    // Any other payload leaves whatever the last payout showed.
+    if (!inData.As<WithdrawalUIData>()) return;
+    mWithdrawalSatus = WithdrawStatusPanelType::eUnknown;
+    const ui::View view = GetView();
     view.Label("order").SetText(mData.OrderId());
     view.Label("amount").SetText(text::Format("{0}: ₹ {1}", GetLocalizedString("amount"), mData.Amount()));
     mResult->Hide();
@@ -75,7 +83,8 @@ void WithdrawalStatusUI::OnOrderStatus(RequestStatus inStatus, const CheckOrderS
 }
 
 void WithdrawalStatusUI::ReportCashOut(const std::string& inGatewayStatus) const {
-    const KYCStatus identity = Host().UserWalletInfo().KYCStatus();
+    const WalletBalanceInfo* wallet = SDK().Balance().HeldWallet();
+    const KYCStatus identity = wallet ? wallet->KYCStatus() : KYCStatus::eNotSubmitted;
     const PlayerProfileInfo profile = ProfileOrEmpty();
     Events().OnCashOut(mData.CashOutFromUI(), static_cast<int>(mData.Amount()), inGatewayStatus, identity,
                        IsVideoKYC(identity) ? KYCSubmissionTypes::eVideoKYC : KYCSubmissionTypes::eManualKYC,

@@ -16,6 +16,7 @@ public:
 
 private:
     void Bind(ui::View& view) override;
+    void Reset() override;
     void OnInitialize(UserinterfaceType fromUI, const Payload& inData) override;
     void OnBackButtonPressed() override;
 

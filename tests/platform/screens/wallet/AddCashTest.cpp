@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/wallet/CashInClient.h"
 #include "platform/screens/wallet/parts/WalletHelpers.h"
@@ -259,6 +260,27 @@ TEST_F(AddCash, TheBalanceIsRoundedToThePaisaBelowAThousand) {
                               "<size=50><sprite=1></size>  {}",
                               shownTokens, shownCash));
     }
+}
+
+using AddCashBeforeTheWallet = test::WalletTest;
+
+TEST_F(AddCashBeforeTheWallet, TheCashScreensShowNoBalanceUntilTheWalletIsKnown) {
+    server.Inject(Fault::Status(500),
+                  {.message = ServerMessageType::eGetPlayerBalanceData, .times = sandbox::FaultTarget::kAlways});
+    SignIn();
+    // A screen that reads the identity state makes up no empty wallet either.
+    Show(eKYCSelectionUI);
+    Back();
+    ShowAddCash();
+    EXPECT_EQ(TextOf("AddCashUI/balance"), "");
+    Host().DisplayUI(ePaymentStatusUI);
+    Rest();
+    EXPECT_EQ(TextOf("PaymentStatusUI/balance"), "");
+    SDK().Balance().ReplaceWallet({.mCashDeposit = 12.5, .mToken = 3});
+    Rest();
+    EXPECT_EQ(TextOf("PaymentStatusUI/balance"), "Balance:        3       12.5");
+    Back();
+    EXPECT_EQ(TextOf("AddCashUI/balance"), "Balance:        3       12.5");
 }
 
 TEST_F(AddCash, OnlyAnAmountWithinTheLimitsIsSent) {

@@ -230,14 +230,33 @@ TEST_F(Identity, AVideoCheckSentAgainAfterALostReplyCountsOnce) {
 }
 
 TEST_F(Identity, TheRoutesOnOfferFollowTheAttemptsLeft) {
-    for (const auto& [account, video, manual] : {std::tuple{"kyc_status = 13, vd_kyc_count = 2", true, false},
-                                                 {"kyc_status = 13, vd_kyc_count = 3", true, true},
-                                                 {"kyc_status = 12, vd_kyc_count = 3", false, true}}) {
-        ChangeAccount(account);
+    const struct {
+        const char *settings, *account;
+        bool video, manual;  // can be chosen
+        const char* chosen;  // on display
+    } cases[] = {
+        {"{}", "kyc_status = 13, vd_kyc_count = 2", true, false, "video"},
+        {"{}", "kyc_status = 13, vd_kyc_count = 3", true, true, "video"},
+        {"{}", "kyc_status = 12, vd_kyc_count = 3", false, true, ""},
+        {"{}", "kyc_status = 0, vd_kyc_count = 2", true, true, "video"},
+        {R"({"vd_kyc_req": false})", "kyc_status = 0, vd_kyc_count = 0", false, true, "manual"},
+        {R"({"vd_kyc_req": false, "vd_kyc_attempt": 0})", "kyc_status = 13, vd_kyc_count = 0", true, true, "video"},
+    };
+    for (const auto& each : cases) {
+        ChangeSettings(each.settings);
+        ChangeAccount(each.account);
         Show(eKYCSelectionUI);
         EXPECT_TRUE(Find<SDKUserInterface>("TransactionUI").MainCanvas().IsEnabled()) << "the screen below stays drawn";
-        EXPECT_EQ(CanTap("video"), video) << account;
-        EXPECT_EQ(CanTap("manual"), manual) << account;
+        EXPECT_EQ(CanTap("video"), each.video) << each.account;
+        EXPECT_EQ(CanTap("manual"), each.manual) << each.account;
+        for (const std::string row : {"video", "manual"})
+            EXPECT_EQ(Find<ui::Widget>("KYCSelectionUI/" + row).IsSelected(), row == each.chosen) << each.account;
+        if (std::string_view(each.chosen).empty()) {
+            // Nothing chosen, nothing to proceed with.
+            DoubleClick("KYCSelectionUI/proceed");
+            Rest();
+            EXPECT_EQ(Top(), eKYCSelectionUI) << each.account;
+        }
         Back();
     }
 }

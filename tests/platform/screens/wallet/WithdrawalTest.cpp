@@ -333,6 +333,13 @@ TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
     Withdraw(100);
     EXPECT_EQ(TextOf("WithdrawalStatusUI/description"), GetLocalizedString("wdr_status_no_wallet"));
     Back();
+    // Opened again with no payout to follow, it keeps its panel but no longer explains it.
+    Host().DisplayUI(eWithdrawalStatusUI);
+    Rest();
+    EXPECT_EQ(Outcome(), GetLocalizedString("withdraw_failed_header"));
+    EXPECT_EQ(TextOf("WithdrawalStatusUI/description"), "");
+    Back();
+    Rest();
     // An answer that names no outcome ends the check on neither panel, and says that the outcome is not known.
     for (const char* reply : {R"({"status": 200})", R"({"status": 200, "result": {"status": "REVERSED"}})",
                               R"({"status": 500, "result": {"status": "SUCCESS"}})"}) {
