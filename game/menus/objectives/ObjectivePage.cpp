@@ -63,6 +63,7 @@ void ObjectivePage::SkipObjective(int index) {
 
     game.SetTotalCoins(coinsLeft);
     game.UpdateObjectiveListOnSkip(index);
+    game.Serialize();  // the coins and the skip together, so that neither is lost without the other
     UpdateObjectiveCellViews();
     reports::Log("Skip Objective", reports::LevelText(), record["title"].ToText());
 }

@@ -142,6 +142,8 @@ void ControlSystem::OnSessionFinished() {
     if (IsEndless()) m_objectivesHandler->OnSessionFinished();
     m_addonHandler->OnSessionFinished();
     m_powerupHandler->OnSessionFinished();
+    // The run's coins, gems and stars are banked now, not at the next pause or quit, which a killed process never has.
+    Serialize();
 }
 
 void ControlSystem::ResetAfterSession() {

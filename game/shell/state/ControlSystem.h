@@ -84,8 +84,10 @@ public:
     int GetTotalGemsInLifetime() const { return m_scoreHandler->CumulativeScore().TotalGemsCollected; }
     void SetTotalCoins(int coins);
     void SetTotalGems(int gems);
-    void DeductCoins(int coins) { SetTotalCoins(GetTotalCoinsInLifetime() - coins); }
-    void DeductGems(int gems) { SetTotalGems(GetTotalGemsInLifetime() - gems); }
+    /// Every purchase spends through these, after the item is the player's, and the spending is saved at once: a
+    /// process that is killed before the next pause or quit must not take back what was paid for.
+    void DeductCoins(int coins);
+    void DeductGems(int gems);
 
     /// Whether the coins cover `cost`. When they do not, this and the other checks raise `kCSNInsufficientCoins`.
     bool CheckIfAffordable(int cost) const;

@@ -17,6 +17,16 @@ void ControlSystem::SetTotalGems(int gems) {
                                       {{kScoreSystemTotalGemsNotificationKey, gems}});
 }
 
+void ControlSystem::DeductCoins(int coins) {
+    SetTotalCoins(GetTotalCoinsInLifetime() - coins);
+    Serialize();
+}
+
+void ControlSystem::DeductGems(int gems) {
+    SetTotalGems(GetTotalGemsInLifetime() - gems);
+    Serialize();
+}
+
 bool ControlSystem::CheckIfAffordable(int cost) const {
     if (GetTotalCoinsInLifetime() >= cost) return true;
     NotifyInsufficientCoin();

@@ -29,6 +29,21 @@ protected:
         Game().TakeDamage("LowDamage");
     }
 
+    /// The same, in memory only: purchases and race ends save at once, and a full disk holds those saves back.
+    void MakeUnsavedProgress() {
+        const storage::InjectedFailure diskFull(1, /*andAllLater*/ true);
+        MakeProgress();
+    }
+
+    void RaceAndCollect(int coins) {
+        Game().SetMode(GameMode::kGameModeEndless);
+        Game().OnSessionStart();
+        Ride(10);
+        for (int coin = 0; coin < coins; ++coin) Touch(Tags::cCollectableLayer, "Coin");
+        Touch(Tags::cCollectableLayer, "Gem");
+        Ride(10);
+    }
+
     static std::map<std::string, SaveTable> AllStored() {
         std::map<std::string, SaveTable> tables;
         for (const std::string& file : kSavedFiles) tables[file] = Stored(file);
@@ -90,6 +105,55 @@ TEST_F(SaveFiles, PaidPacksSurviveAKilledProcess) {
     EXPECT_EQ(Game().GetTotalGemsInLifetime(), gems + Game().GetGemsPacksList()[0]["gems"].AsInt());
 }
 
+TEST_F(SaveFiles, WhatARaceBankedAndWhatWasBoughtSurviveAKilledProcess) {
+    const int gems = Game().GetTotalGemsInLifetime();
+    RaceAndCollect(3);
+    Game().OnSessionFinished();
+    Kill();
+    Launch();
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 3);
+    EXPECT_EQ(Game().GetTotalGemsInLifetime(), gems + 1);
+    EXPECT_EQ(Game().GetTotalGamesPlayed(), 1);
+
+    // What each purchase changes, read back after the kill.
+    struct Case {
+        const char* name;
+        std::function<void()> buy;
+        std::function<float()> bought;
+    };
+    const Case cases[] = {
+        {"jet ski", [] { Game().BuyStoreItem(eStoreItemType::JetSkis, 1); },
+         [] { return float(Game().GetIsPurchasedForStoreItem(eStoreItemType::JetSkis, 1)); }},
+        {"add-on", [] { Game().BuyAddon("CoinMagnet", false); },
+         [] { return float(Game().GetAddonCurrentLevel("CoinMagnet")); }},
+        {"upgrade", [] { Game().UpgradeTopSpeed(0); }, [] { return Game().GetJetSkiTopSpeed(); }},
+        {"nitro", [] { Game().UpgradeNitro(0); }, [] { return Game().GetNitroFullStrengthForJetSkiAtIndex(0); }},
+    };
+    for (const Case& each : cases) {
+        Game().SetTotalCoins(10'000);
+        Game().Serialize();
+        const float before = each.bought();
+        each.buy();
+        const float after = each.bought();
+        const int coins = Game().GetTotalCoinsInLifetime();
+        ASSERT_NE(before, after) << each.name;
+        ASSERT_LT(coins, 10'000) << each.name;
+        Kill();
+        Launch();
+        EXPECT_EQ(each.bought(), after) << each.name;
+        EXPECT_EQ(Game().GetTotalCoinsInLifetime(), coins) << each.name;
+    }
+
+    Game().SetTotalGems(5);
+    Game().Serialize();
+    const int saveMes = Game().GetCountOfAvailableOneTimeUseAddon("SaveMe");
+    Game().BuySaveMeUsingGems(false);
+    Kill();
+    Launch();
+    EXPECT_EQ(Game().GetTotalGemsInLifetime(), 4);
+    EXPECT_EQ(Game().GetCountOfAvailableOneTimeUseAddon("SaveMe"), saveMes + 1);
+}
+
 TEST_F(SaveFiles, WhicheverStepOfASaveFailsTheFilesAreAllOldOrAllNew) {
     Game().Serialize();
     const auto before = AllStored();
@@ -102,7 +166,7 @@ TEST_F(SaveFiles, WhicheverStepOfASaveFailsTheFilesAreAllOldOrAllNew) {
         for (int nth = 1;; ++nth) {
             StartAfresh();
             Game().Serialize();
-            MakeProgress();
+            MakeUnsavedProgress();
             bool saved = false;
             {
                 const storage::InjectedFailure failure(nth, andAllLater);
@@ -131,18 +195,14 @@ TEST_F(SaveFiles, KilledBySignalAtAnyStepOfASaveTheGameComesBackWhole) {
         std::function<void()> save;    // in the process that is killed
     };
     const auto serialize = [] { Game().Serialize(); };
-    std::vector<Case> cases{{"progress in every file", [&] { MakeProgress(); }, serialize}};
+    std::vector<Case> cases{{"progress in every file", [&] { MakeUnsavedProgress(); }, serialize},
+                            {"a race's coins banked", [&] { RaceAndCollect(2); }, [] { Game().OnSessionFinished(); }}};
     if (test::KillTestInFull()) {
-        const auto withCoins = [](std::function<void()> purchase) {
-            return [purchase] {
-                Game().SetTotalCoins(10'000);
-                purchase();
-            };
-        };
-        cases.push_back(
-            {"a jet ski bought", withCoins([] { Game().BuyStoreItem(eStoreItemType::JetSkis, 2); }), serialize});
-        cases.push_back({"an add-on bought", withCoins([] { Game().BuyAddon("CoinMagnet", false); }), serialize});
-        cases.push_back({"an upgrade bought", withCoins([] { Game().UpgradeTopSpeed(1); }), serialize});
+        // A purchase saves by itself.
+        const auto withCoins = [] { Game().SetTotalCoins(10'000); };
+        cases.push_back({"a jet ski bought", withCoins, [] { Game().BuyStoreItem(eStoreItemType::JetSkis, 2); }});
+        cases.push_back({"an add-on bought", withCoins, [] { Game().BuyAddon("CoinMagnet", false); }});
+        cases.push_back({"an upgrade bought", withCoins, [] { Game().UpgradeTopSpeed(1); }});
         cases.push_back({"a coin pack paid", [] {}, [] { Game().UpdateWhenCoinPackIsPurchased("coinpack2"); }});
         cases.push_back({"a gem pack paid", [] {}, [] { Game().UpdateWhenGemsPackIsPurchased("gempack1"); }});
     }

@@ -49,10 +49,15 @@ TEST_F(Shopping, AnObjectiveIsSkippedOnlyWhenTheCoinsCoverIt) {
     EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 749);
 
     GoBack();
-    Game().SetTotalCoins(750);
+    Game().SetTotalCoins(800);
+    Game().Serialize();
     Follow("ObjectiveCell/skip");
     EXPECT_EQ(Page(), MS_OBJECTIVE_PAGE);
-    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 0);
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 50);
+
+    Kill();
+    Launch();
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 50) << "the skip is saved at once";
 }
 
 TEST_F(Shopping, APowerUpAtItsTopLevelTakesNothing) {
