@@ -250,7 +250,12 @@ TEST_F(Shopping, TheGaragesBarsFollowTheLevelsAndAFullOneHidesItsNextLevel) {
         ASSERT_TRUE(Game().UpgradeAcceleration(1));
     ASSERT_EQ(Game().GetCurrentLevelForJetSkiAtIndex(1, UpgradeType::kUpgradeAcceleration), 4);
     Follow("KSHomeDialog/upgrade");
-    Follow("UpgradePage/right");
+    Tap("UpgradePage/right");
+    RunFor(0.6);  // the new jet ski is shown and its acceleration bar still grows
+    Back();
+    Frames(3);
+    EXPECT_EQ(Page(), MS_UPGRADE_PAGE) << "the back key waits for the bars";
+    AwaitSwitch();
 
     EXPECT_FLOAT_EQ(Find<ui::Bar>("UpgradePage/acceleration/bar").Fill(), 1);
     EXPECT_FALSE(IsShown("UpgradePage/acceleration/next"));
@@ -266,6 +271,8 @@ TEST_F(Shopping, TheGaragesBarsFollowTheLevelsAndAFullOneHidesItsNextLevel) {
     // Back on the jet ski whose bars are not full, every bar tells its next level again.
     Follow("UpgradePage/left");
     EXPECT_TRUE(IsShown("UpgradePage/acceleration/next"));
+    GoBack();
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
 }
 
 TEST_F(Shopping, EquippingDuringAChangeOfJetSkiKeepsThePlayerInTheGarage) {
