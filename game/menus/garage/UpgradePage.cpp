@@ -94,6 +94,9 @@ void UpgradePage::OnStart() {
     Init(MS_UPGRADE_PAGE, "");
     for (int i = 0; i < kJetSkiCount; ++i) prefs::SetInt("BuyingStatus" + std::to_string(i), 1);
     if (!prefs::Has(EquippedKey(0))) prefs::SetInt(EquippedKey(0), 1);
+    if (prefs::GetInt("BuyingStatus0") == 1 && prefs::GetInt(EquippedKey(0)) == 0 &&
+        ControlSystem::SharedInstance().JetskiIndex() == 0)
+        ShowEquipped(false);
 
     const auto zoom = [this, rest = m_boatCamera->LocalPosition()](float progress) {
         const float aspect = input::ScreenSize().x / input::ScreenSize().y;

@@ -25,6 +25,7 @@ void UIAlert::ShowAlert(std::string_view title, std::string_view discription, st
     view.Label("title").SetText(title);
     view.Label("description").SetText(discription);
     view.Label("ok").SetText(okBtnText);
+    view.Item("ok").Show();
     view.Item("cancel").Hide();
 }
 

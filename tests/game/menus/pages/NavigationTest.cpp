@@ -11,6 +11,7 @@
 #include "game/race/audio/AudioManager.h"
 #include "game/race/audio/AudioSourceComponent.h"
 #include "game/shell/analytics/FlurryInterface.h"
+#include "game/shell/state/CS_ScoreHandler.h"
 #include "tests/support/app/MenuTest.h"
 
 namespace wb::game {
@@ -125,6 +126,30 @@ TEST_F(Navigation, TheBackKeyAsksBeforeQuitting) {
     GoBack();
     Tap("ExitGameAlart/yes");
     EXPECT_TRUE(Loop::Current().IsQuitRequested());
+}
+
+TEST_F(Navigation, TheStatisticsPagesSpellOutTheLifetimeFiguresAndShowStarsInFives) {
+    CumulativeScore& lifetime = Object::FindComponent<CS_ScoreHandler>(Search::All)->CumulativeScore();
+    lifetime = {.TotalDistanceCovered = 5432.5f,
+                .TotalCoinsCollected = 250,
+                .SessionCount = 12,
+                .MaxDistanceCoveredInSingleRun = 812.5f,
+                .MaxCoinsInSingleRun = 77,
+                .MaxScoreInSingleRun = 3000000000.f};
+    Object::FindComponent<CS_ScoreHandler>(Search::All)->SetTotalStars(7);
+
+    Open(MS_PROFILE_PAGE);
+    const std::pair<const char*, const char*> lines[] = {
+        {"highScore", "High score:  3000000000"}, {"longestRun", "longest run:  812m"},
+        {"mostCoins", "Most coins:     77"},      {"totalGames", "Total games: 12"},
+        {"totalCoins", "Total coins:     250"},   {"totalDistance", "total distance:  5432m"}};
+    for (const auto& [line, text] : lines) EXPECT_EQ(TextOf(std::string("ProfilePage/lines/") + line), text);
+
+    Open(MS_STATES_PAGE);
+    EXPECT_EQ(TextOf("States/lines/longestRun"), "longest run:  812");
+    EXPECT_EQ(TextOf("States/level"), fmt::format("Level {}", Game().GetCurrentLevel()));
+    for (int star = 1; star <= 5; ++star)
+        EXPECT_EQ(IsShown(fmt::format("States/stars/star{}", star)), star <= 2) << star;
 }
 
 // Only one earlier page is kept: a second back press while the question leaves brings it back, as a press on the

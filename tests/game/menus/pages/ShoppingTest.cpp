@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Controls.h"
 #include "game/legacy/Purchases.h"
 #include "game/menus/pages/StorePage.h"
 #include "tests/support/app/MenuTest.h"
@@ -252,6 +253,38 @@ TEST_F(Shopping, TheGaragesCellsTellTheNextLevelButSellNothing) {
     Follow("UpgradePage/right");
     EXPECT_TRUE(IsShown("UpgradePage/equipped"));
     EXPECT_FALSE(IsShown("UpgradePage/equip"));
+}
+
+// A bar is its level in quarters of 175 units, rounded to even, plus 2; a full one, 177 units, tells no next level.
+TEST_F(Shopping, TheGaragesBarsFollowTheLevelsAndAFullOneHidesItsNextLevel) {
+    Game().SetTotalCoins(10000000);
+    while (!Game().IsAtTopLevelForJetSkiAtIndex(1, UpgradeType::kUpgradeAcceleration))
+        ASSERT_TRUE(Game().UpgradeAcceleration(1));
+    ASSERT_EQ(Game().GetCurrentLevelForJetSkiAtIndex(1, UpgradeType::kUpgradeAcceleration), 4);
+    Follow("KSHomeDialog/upgrade");
+    Tap("UpgradePage/right");
+    RunFor(0.6);  // the new jet ski is shown and its acceleration bar still grows
+    Back();
+    Frames(3);
+    EXPECT_EQ(Page(), MS_UPGRADE_PAGE) << "the back key waits for the bars";
+    AwaitSwitch();
+
+    EXPECT_FLOAT_EQ(Find<ui::Bar>("UpgradePage/acceleration/bar").Fill(), 1);
+    EXPECT_FALSE(IsShown("UpgradePage/acceleration/next"));
+    const float level = Game().GetCurrentLevelForJetSkiAtIndex(1, UpgradeType::kUpgradeSpeed);
+    ASSERT_LT(level, 4);
+    const float width = std::nearbyint(level * 0.25f * 175) + 2;
+    EXPECT_FLOAT_EQ(Find<ui::Bar>("UpgradePage/topSpeed/bar").Fill(), width / 177);
+    EXPECT_TRUE(IsShown("UpgradePage/topSpeed/next"));
+    EXPECT_EQ(
+        TextOf("UpgradePage/topSpeed/gain"),
+        fmt::format("Upgrade {}%", Game().GetNextLevelBoostInPercentForJetSkiAtIndex(1, UpgradeType::kUpgradeSpeed)));
+
+    // Back on the jet ski whose bars are not full, every bar tells its next level again.
+    Follow("UpgradePage/left");
+    EXPECT_TRUE(IsShown("UpgradePage/acceleration/next"));
+    GoBack();
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
 }
 
 TEST_F(Shopping, EquippingDuringAChangeOfJetSkiKeepsThePlayerInTheGarage) {
