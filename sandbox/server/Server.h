@@ -25,13 +25,13 @@ struct ServerOptions {
     std::filesystem::path databaseFile;  // empty: in memory
     std::filesystem::path keyFile;       // made at first start; empty: a fresh key that is not kept
     int port = 0;                        // 0: any free port
-    /// With port 0, the port of the last run is kept here and taken again while it is free, so that the addresses that
-    /// a game keeps from an earlier run, such as the pictures of its matched contacts, still answer.
-    std::filesystem::path portFile;
     std::optional<std::int64_t> time;    // Unix seconds; when set, the clock moves only by SetTime and Advance
     std::optional<std::uint32_t> seed;
     bool liveChallenges = false;  // lists the game as a real-time one, which has no tournaments
     bool residentsPlay = true;    // seeded players take up challenges, accept friend requests and answer chat
+    /// With port 0, the port of the last run is kept here and taken again while it is free, so that the addresses that
+    /// a game keeps from an earlier run, such as the pictures of its matched contacts, still answer.
+    std::filesystem::path portFile;
 };
 
 /// Rupees, tokens and gold tickets.
