@@ -1,6 +1,9 @@
 #include "sandbox/server/Server.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "sandbox/server/Site.h"
 #include "sandbox/server/http/HttpServer.h"
@@ -13,6 +16,8 @@
 
 namespace wb::sandbox {
 namespace {
+
+constexpr int kHighestPort = 65535;
 
 struct Purse {
     std::string_view name;
@@ -34,10 +39,32 @@ std::string Origin(std::string_view scheme, int port) {
     return fmt::format("{}://127.0.0.1:{}", scheme, port);
 }
 
+/// 0 when the file is missing or holds no port.
+int RememberedPort(const ServerOptions& options) {
+    if (options.port != 0 || options.portFile.empty()) return 0;
+    std::ifstream file(options.portFile);
+    int port = 0;
+    return file >> port && port > 0 && port <= kHighestPort ? port : 0;
+}
+
+/// As the key is written: private from the start, and whole or not at all.
+void RememberPort(const ServerOptions& options, int port) {
+    if (options.port != 0 || options.portFile.empty() || RememberedPort(options) == port) return;
+    std::string temporary = options.portFile.string() + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) return;  // only the next start's port is at stake
+    const std::string text = std::to_string(port) + '\n';
+    const bool isWritten = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(descriptor);
+    std::error_code error;
+    if (isWritten) std::filesystem::rename(temporary, options.portFile, error);
+    if (!isWritten || error) std::filesystem::remove(temporary, error);
+}
+
 }  // namespace
 
 ServerOptions ServerOptions::InFolder(const std::filesystem::path& folder) {
-    return {.databaseFile = folder / "world.sqlite", .keyFile = folder / "key.pem"};
+    return {.databaseFile = folder / "world.sqlite", .keyFile = folder / "key.pem", .portFile = folder / "port"};
 }
 
 ServerOptions ServerOptions::ForTests(std::int64_t now) {
@@ -47,8 +74,11 @@ ServerOptions ServerOptions::ForTests(std::int64_t now) {
 
 struct Server::Parts {
     explicit Parts(const ServerOptions& options)
-        : identity(options.keyFile), http(identity, options.port), site(options, Origin("http", http.Port())) {
+        : identity(options.keyFile),
+          http(identity, options.port, RememberedPort(options)),
+          site(options, Origin("http", http.Port())) {
         http.Start(std::bind_front(&Site::Serve, &site));
+        RememberPort(options, http.Port());
     }
 
     ~Parts() {

@@ -29,6 +29,9 @@ struct ServerOptions {
     std::optional<std::uint32_t> seed;
     bool liveChallenges = false;  // lists the game as a real-time one, which has no tournaments
     bool residentsPlay = true;    // seeded players take up challenges, accept friend requests and answer chat
+    /// With port 0, the port of the last run is kept here and taken again while it is free, so that the addresses that
+    /// a game keeps from an earlier run, such as the pictures of its matched contacts, still answer.
+    std::filesystem::path portFile;
 };
 
 /// Rupees, tokens and gold tickets.

@@ -230,8 +230,13 @@ public:
         });
     }
 
-    int Bind(int port) {
-        const int bound = port == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, port) ? port : -1;
+    int Bind(int port, int preferred) {
+        int bound = -1;
+        if (port == 0 && preferred > 0 && bind_to_port(kLoopback, preferred)) {
+            bound = preferred;
+        } else {
+            bound = port == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, port) ? port : -1;
+        }
         if (bound < 0) throw std::runtime_error(fmt::format("The sandbox cannot listen on port {}", port));
         ::listen(svr_sock_, SOMAXCONN);  // a screen full of pictures overflows the default backlog of five
         return bound;
@@ -284,8 +289,8 @@ private:
     bool mClosing = false;
 };
 
-HttpServer::HttpServer(const TlsIdentity& identity, int port)
-    : mListener(std::make_unique<Listener>(identity)), mPort(mListener->Bind(port)) {}
+HttpServer::HttpServer(const TlsIdentity& identity, int port, int preferred)
+    : mListener(std::make_unique<Listener>(identity)), mPort(mListener->Bind(port, preferred)) {}
 
 HttpServer::~HttpServer() {
     Stop();

@@ -14,7 +14,8 @@ class TlsIdentity;
 class HttpServer {
 public:
     /// Takes the port (0: any free one) or throws std::runtime_error. `identity` must outlive the server.
-    HttpServer(const TlsIdentity& identity, int port);
+    /// Port 0 takes `preferred` when it is free, and any free port otherwise.
+    HttpServer(const TlsIdentity& identity, int port, int preferred = 0);
     ~HttpServer();
 
     void Start(HttpHandler handler);

@@ -51,6 +51,24 @@ TEST_F(Folder, ADamagedKeyIsKeptAsideAndANewOneServes) {
     }
 }
 
+// A game keeps addresses from earlier runs (the pictures of its matched contacts): a restart that moved the sandbox to
+// another port would leave them all unanswered.
+TEST_F(Folder, ARestartListensOnTheSamePortWhileItIsFree) {
+    std::string address = Server(options).PlainUrl();
+    EXPECT_EQ(Server(options).PlainUrl(), address);
+
+    {
+        const Server holder(options);
+        const Server second(options);
+        EXPECT_NE(second.PlainUrl(), address) << "a taken port is no obstacle";
+        address = second.PlainUrl();
+    }
+    EXPECT_EQ(Server(options).PlainUrl(), address) << "the port of the last start is the one kept";
+
+    std::ofstream(options.portFile, std::ios::trunc) << "garbage";
+    EXPECT_NO_THROW(Server{options});
+}
+
 TEST_F(Folder, NoOtherUserCanReadTheWorldOrTheKey) {
     const mode_t before = umask(022);
     const auto isPrivate = [&](const fs::path& in, const std::string& token) {
