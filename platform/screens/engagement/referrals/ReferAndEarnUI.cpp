@@ -132,8 +132,7 @@ void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
     view.Label("total/referrals").SetText(std::to_string(inProfile.YoutuberReferralCount()));
     view.Label("total/cash").SetText("₹" + std::to_string(earned + stagesEarned));
     // Only the tiers decide it, an empty list too; with prize stages and no list the button keeps the state it had.
-    if (tiers || settings.YoutuberEarningStages().empty())
-        mWithDrawButton->SetInteractable(earned > 0);
+    if (tiers || settings.YoutuberEarningStages().empty()) mWithDrawButton->SetInteractable(earned > 0);
 }
 
 std::int64_t ReferAndEarnUI::AddTiers(ui::Rows<ReferralRewardInfoScrollElement>& inRows,
