@@ -57,7 +57,7 @@ struct SDKSettings {
     std::vector<WonReward> mRewardForReferrer;
     std::vector<WonReward> mRewardForFirstLogin;
     std::vector<platform::ReferralRewards> mReferralRewards;
-    std::vector<platform::ReferralRewards> mYoutuberReferralRewards;
+    std::optional<std::vector<platform::ReferralRewards>> mYoutuberReferralRewards;  // absent and empty differ
     int mRendOTPWaitTime = 4;
     int mGlobalLeaderboardEntriesPerPage = 10;
     std::int64_t mTokenCollectionDuration = 300;
@@ -148,7 +148,9 @@ struct SDKSettings {
     const std::vector<WonReward>& RewardForReferrer() const { return mRewardForReferrer; }
     const std::vector<WonReward>& RewardForFirstLogin() const { return mRewardForFirstLogin; }
     const std::vector<platform::ReferralRewards>& ReferralRewards() const { return mReferralRewards; }
-    const std::vector<platform::ReferralRewards>& YoutuberReferralRewards() const { return mYoutuberReferralRewards; }
+    const std::optional<std::vector<platform::ReferralRewards>>& YoutuberReferralRewards() const {
+        return mYoutuberReferralRewards;
+    }
     int RendOTPWaitTime() const { return mRendOTPWaitTime; }
     int GlobalLeaderboardEntriesPerPage() const { return mGlobalLeaderboardEntriesPerPage; }
     std::int64_t TokenCollectionDuration() const { return mTokenCollectionDuration; }

@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kContactsPermission = "android.permission.READ_CONTACTS";
 constexpr const char* kReportedScreenName = "social_screen";
 
-/// The rows' spacing in the view.
-constexpr float kRowGap = 20;
+/// The rows' spacing in the view: the tier lists of the template are laid out with it.
+constexpr float kRowGap = 29.59f;
 /// Far beyond any stage, and safe to convert to a whole number.
 constexpr float kMostProgrammeCash = 1e15f;
 
@@ -118,7 +118,9 @@ void ReferAndEarnUI::ShowReferrals(const PlayerProfileInfo& inProfile) {
 void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
     const ui::View view = GetView();
     const SDKSettings& settings = SDK().MirvoSDKSettings();
-    const std::int64_t earned = AddTiers(mSpecialReferralScrollElements, settings.YoutuberReferralRewards(),
+    static const std::vector<ReferralRewards> kNoTiers;
+    const auto& tiers = settings.YoutuberReferralRewards();
+    const std::int64_t earned = AddTiers(mSpecialReferralScrollElements, tiers ? *tiers : kNoTiers,
                                          inProfile.YoutuberReferralCount(), "specialElement_", true);
     const std::int64_t stagesEarned = AddStages(inProfile.YoutuberCash());
     // Hidden as the normal rows are, or the player would see tiers and stages of another list.
@@ -129,9 +131,8 @@ void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
                                  FormatDate(inProfile.YoutubeProgramEndDate(), "dd MMM yy"));
     view.Label("total/referrals").SetText(std::to_string(inProfile.YoutuberReferralCount()));
     view.Label("total/cash").SetText("₹" + std::to_string(earned + stagesEarned));
-    // Only the tiers decide it; with prize stages and no tiers the button keeps the state it had.
-    if (!settings.YoutuberReferralRewards().empty() || settings.YoutuberEarningStages().empty())
-        mWithDrawButton->SetInteractable(earned > 0);
+    // Only the tiers decide it, an empty list too; with prize stages and no list the button keeps the state it had.
+    if (tiers || settings.YoutuberEarningStages().empty()) mWithDrawButton->SetInteractable(earned > 0);
 }
 
 std::int64_t ReferAndEarnUI::AddTiers(ui::Rows<ReferralRewardInfoScrollElement>& inRows,

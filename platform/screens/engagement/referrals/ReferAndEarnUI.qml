@@ -91,7 +91,8 @@ Page {
     ScrollView {
         objectName: "tiers"
 
-        VBox { objectName: "normalTiers"; spacing: Theme.s }
-        VBox { objectName: "specialTiers"; spacing: Theme.s }
+        // The screen scrolls to a row by this spacing.
+        VBox { objectName: "normalTiers"; spacing: 29.59 }
+        VBox { objectName: "specialTiers"; spacing: 29.59 }
     }
 }

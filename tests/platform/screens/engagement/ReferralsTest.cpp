@@ -77,7 +77,8 @@ TEST_F(Referrals, AMembersLongerListGetsItsRowsAndCashFillsTheStagesInTurn) {
     EXPECT_FALSE(CanTap("copy"));
 }
 
-// With prize stages and no programme tiers, the withdraw button keeps the state that it had.
+// With prize stages and no programme tier list, the withdraw button keeps the state that it had; an empty list
+// disables it as a list with no tier reached does.
 TEST_F(Referrals, OnlyTheProgrammesTiersSetItsWithdrawButton) {
     Show(UserinterfaceType::eReferAndEarnUI);
     PlayerProfileInfo member;
@@ -86,7 +87,11 @@ TEST_F(Referrals, OnlyTheProgrammesTiersSetItsWithdrawButton) {
     const struct {
         const char* settings;
         bool canWithdraw;
-    } cases[] = {{"{}", true}, {R"({"u_referral_rewards": []})", true}, {R"({"u_tournament_rewards": []})", false}};
+    } cases[] = {{"{}", true},
+                 {R"({"u_referral_rewards": null})", true},
+                 {R"({"u_referral_rewards": []})", false},
+                 {R"({"u_referral_rewards": [{"r_count": 5, "type": 4, "reward_count": 10}]})", true},
+                 {R"({"u_referral_rewards": null, "u_tournament_rewards": []})", false}};
     for (const auto& each : cases) {
         server.ChangeSettings(json::Parse(each.settings));
         Manager().Config().UpdateSettings();
@@ -154,7 +159,7 @@ TEST_F(Referrals, TheFirstTierNotReachedBecomesTheLastWholeRowInView) {
     player.mCurrentReferralCount = 5;
     Host().OnPlayerProfileDetailUpdate.Raise(&player);
     Rest();
-    EXPECT_FLOAT_EQ(list.Scrolled().y, std::min(row + 20, list.ScrollRange().y));
+    EXPECT_FLOAT_EQ(list.Scrolled().y, std::min(row + 29.59f, list.ScrollRange().y));
 }
 
 TEST_F(Referrals, RefusedContactsLeadToTheExplainer) {
