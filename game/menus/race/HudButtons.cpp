@@ -61,7 +61,7 @@ Routine NitroBtnBlinkHandler::Blink() {
 void Buttonhandler::OnCreated() {
     const std::string& name = Owner().Name();
     if (name != "PowerUp Button" && name != "PowerUp Button2" && name != "PauseButton") return;
-    Owner().Get<ui::Button>()->OnClick(this, [name] { log::Debug("{}", name); });
+    Owner().Get<ui::Button>()->OnClick(this, [name] { log::Info("{}", name); });
 }
 
 }  // namespace wb::game

@@ -85,8 +85,8 @@ void ObjectiveUINotification::Bind(ui::View& view) {
     m_PositionTween.Set(kSlideSeconds, drop, tween::Ease::OutCubic);
 }
 
+// A slide-out still due from an earlier line stays due, and takes this line with it.
 void ObjectiveUINotification::PlayObjectveAnimation(std::string_view objectiveText) {
-    CancelAllCalls();
     m_PositionTween.OnFinished([this] { InvokeReverseAnime(); });
     m_text->SetText(objectiveText);
     m_PositionTween.PlayForward();
@@ -102,7 +102,6 @@ void ObjectiveUINotification::PlayAnimationReverese() {
 }
 
 void ObjectiveUINotification::CompleteObjectiveUINotification() {
-    CancelAllCalls();
     m_PositionTween.Rewind();
 }
 

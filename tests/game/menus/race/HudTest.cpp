@@ -1,5 +1,6 @@
 #include "game/menus/race/CheckPointResultMenuHandler.h"
 #include "game/menus/race/CheckPointStatistics.h"
+#include "game/menus/race/InGameUIController.h"
 #include "game/menus/race/UIInputsHandlerCheckpoint.h"
 #include "tests/game/menus/race/RaceScreensTest.h"
 
@@ -52,6 +53,20 @@ TEST_F(Hud, AMilestoneShowsWithinItsWindowAndMovesOnOnlyPastItsMark) {
                        {{"SessionDistance", metres}, {"SessionCoins", 0}});
         EXPECT_EQ(banner.Text(), shown) << metres;
     }
+}
+
+// A line that comes while the last one holds leaves with it: that one's slide-out stays due.
+TEST_F(Hud, AMilestoneLineThatComesDuringAnothersHoldLeavesWithIt) {
+    StartOnOpenWater();
+    auto& hud = *game::InGameUIController::SharedInstance();
+    const ui::Widget& banner = Find("objectiveBanner");
+    hud.DisplayNotification("500 M");
+    RunFor(1);
+    EXPECT_EQ(banner.Alpha(), 1);
+    hud.DisplayNotification("1000 M");
+    RunFor(0.5);
+    EXPECT_LT(banner.Alpha(), 1) << "the first line's 0.8 s hold after its slide-in is over";
+    EXPECT_EQ(Find<ui::Label>("objectiveText").Text(), "1000 M");
 }
 
 TEST_F(Hud, SpaceFiresTheNitroWhichThenHasToRefill) {

@@ -26,8 +26,13 @@ TEST_F(Pause, ResumesThreeSecondsAfterTheTap) {
     EXPECT_EQ(Position(), stoppedAt);
     Frame();
     EXPECT_FALSE(Race().IsGamePaused());
+    std::vector<std::string> printed;
+    const log::Listener console([&](log::Level level, std::string_view line) {
+        if (level >= log::Level::Info) printed.emplace_back(line);
+    });
     Tap("PauseButton");
     EXPECT_TRUE(Await("resume", 1));
+    EXPECT_THAT(printed, testing::Contains("PauseButton")) << "the button names itself on the console";
 }
 
 TEST_F(Pause, AFriendChallengesPanelNamesTheFriendAndWhatToBeat) {
