@@ -405,8 +405,28 @@ bool Surface::HandleKey(const QKeyEvent& event) {
     const std::optional<input::Key> key = ToInputKey(event.key());
     if (isDown && key != input::Key::Back && IsEditor(activeFocusItem())) return false;
     if (event.isAutoRepeat()) return mHeldHotkeys.contains(event.key());
+    if (PressChosenButton(event)) return true;
     if (key) input::feed::SetKey(*key, isDown);
     return PressHotkey(event.key(), isDown);
+}
+
+/// Enter works the button that the keyboard has moved to, as Space does, ahead of any button that Enter is a key of.
+bool Surface::PressChosenButton(const QKeyEvent& event) {
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) return false;
+    if (event.type() == QEvent::KeyPress) {
+        QQuickItem* focused = activeFocusItem();
+        if (!focused || !focused->inherits("QQuickAbstractButton") || !focused->property("visualFocus").toBool()) {
+            return false;
+        }
+        mEnterHeldOn = focused;
+    } else if (!mEnterHeldOn) {
+        return false;
+    }
+    // The button answers Space itself, toggles and held looks included.
+    QKeyEvent space(event.type(), Qt::Key_Space, event.modifiers(), QStringLiteral(" "));
+    QCoreApplication::sendEvent(mEnterHeldOn, &space);
+    if (event.type() == QEvent::KeyRelease) mEnterHeldOn.clear();
+    return true;
 }
 
 bool Surface::IsShielded(const QQuickItem& item) const {

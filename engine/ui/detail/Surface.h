@@ -139,6 +139,7 @@ private:
     bool IsShielded(const QQuickItem& item) const;
     void MoveFocus(bool forward);
     bool PressHotkey(int key, bool down);
+    bool PressChosenButton(const QKeyEvent& event);
     void FeedPointer(const QMouseEvent& event);
     void ReleaseInput();
     void FollowSize();
@@ -169,6 +170,7 @@ private:
     std::unique_ptr<ViewFiles> mFiles;
     std::array<std::unique_ptr<Kit>, 2> mKits;
     std::map<int, QPointer<QQuickItem>> mHeldHotkeys;
+    QPointer<QQuickItem> mEnterHeldOn;  // the focused button that a held Enter works
     struct HoverTaker {
         QQuickItem* control;
         std::vector<QPointer<QObject>> handlers;

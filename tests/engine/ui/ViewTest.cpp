@@ -87,16 +87,21 @@ TEST_F(Views, OnlyAShownEnabledUncoveredButtonTakesTapsAndItsKey) {
     }
 }
 
-TEST_F(Views, TabAndSpaceWorkTheControlsOfThePopUpOnly) {
+TEST_F(Views, TabAndSpaceOrEnterWorkTheControlsOfThePopUpOnly) {
     int agreed = 0;
     View().Button("yes").OnClick(this, [&] { ++agreed; });
     View().Item("dialog").Show();
-    for (int round = 0; round < 2; ++round) {
-        Type("\t");
-        Key(input::Key::Space);
+    for (const input::Key key : {input::Key::Space, input::Key::Enter}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        agreed = 0;
+        for (int round = 0; round < 2; ++round) {
+            Type("\t");
+            Key(key);
+        }
+        EXPECT_EQ(agreed, 2);
+        EXPECT_FALSE(View().Button("yes").IsPressed());
+        EXPECT_EQ(form->submits, 0);
     }
-    EXPECT_EQ(agreed, 2);
-    EXPECT_EQ(form->submits, 0);
 }
 
 TEST_F(Views, AHeldButtonReportsLeavingAndLettingGo) {
