@@ -125,11 +125,13 @@ TEST_F(Withdrawal, ADueVideoCheckComesFirstAndThenLetsItThrough) {
     Withdraw(100);
     TapAndRest("alert/proceed");
     server.Inject(Fault::Hold(), {.message = ServerMessageType::eUpdateSelftKYCDetails});
+    patience = std::chrono::milliseconds(50);  // a frame does not wait for the held answer
     TapText("Pass the check");
     ASSERT_TRUE(RunUntil([this] { return !server.Received(ServerMessageType::eUpdateSelftKYCDetails).empty(); }));
     EXPECT_FALSE(IsShown("WithdrawCashUI/loading")) << "the answer is handed over under the question";
     EXPECT_TRUE(IsShown("WithdrawCashUI/alert"));
     server.ClearFaults();
+    patience = std::chrono::seconds(20);
     Rest();
     Rest();
     TapAndRest("KYCStatusUI/ok");
