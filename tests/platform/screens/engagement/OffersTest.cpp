@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/storage/Preferences.h"
+#include "platform/client/features/games/GameRecords.h"
 #include "platform/client/features/wallet/ReferralClient.h"
 #include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/payloads/MenuPayloads.h"
 #include "platform/ui/payloads/RewardPayloads.h"
 #include "tests/support/platform/PlatformTest.h"
 
@@ -111,6 +116,58 @@ TEST_F(Offers, ThePromotionOpensTheStoreAndStays) {
     Rest();
     EXPECT_FALSE(IsShown("PromoUI"));
     EXPECT_EQ(storage::prefs::GetInt("dontpromo", 1), 0);
+}
+
+/// Hears the promotion's impressions and link taps.
+struct PromoWitness : Tracked, IMirvoSDKEventObserver {
+    void OnRallAppBannerImpression(UserinterfaceType inType, MainMenuPanel inPanel, bool isPromoUI) override {
+        heard.push_back(fmt::format("banner {} {} {}", int(inType), int(inPanel), isPromoUI));
+    }
+    void OnPromoLinkClicked(UserinterfaceType inType, MainMenuPanel inPanel, bool isPromoUI) override {
+        heard.push_back(fmt::format("link {} {} {}", int(inType), int(inPanel), isPromoUI));
+    }
+
+    std::vector<std::string> heard;
+};
+
+// Every opening is reported with the screen below it, the store address depends on that screen, and the bonus shown
+// is the last first sign-in bonus of the latest quest list that has one.
+TEST_F(Offers, ThePromotionLinksByItsOpenerAndShowsTheLastBonus) {
+    storage::prefs::SetInt("pz_battlezone", 1);
+    storage::prefs::SetInt("dontpromo", 1);
+    SignIn({.welcomed = true});
+    OpenPlatform();
+    const auto witness = std::make_shared<PromoWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    ASSERT_EQ(Top(), eMainMenu);
+    Host().DisplayUI(ePromoUI, PromoUIData{"Header", "Description"});
+    Rest();
+    Tap("PromoUI/download");
+    EXPECT_EQ(openedLinks, std::vector{GetLocalizedString("rl_banner_url_promo_trn")});
+    EXPECT_TRUE(IsShown("PromoUI"));
+
+    const auto quests = [](std::vector<QuestInfo> inQuests) {
+        QuestsDetailServerInfo details;
+        details.mQuests = std::move(inQuests);
+        return details;
+    };
+    Host().OnQuestDetailUpdate.Raise(quests({{.mQuestType = QuestsType::eFirstLoginBonus, .mCount = 50},
+                                             {.mQuestType = QuestsType::eCollectFreeToken, .mCount = 7},
+                                             {.mQuestType = QuestsType::eFirstLoginBonus, .mCount = 75}}));
+    EXPECT_EQ(TextOf("PromoUI/reward"), "75");
+    Host().OnQuestDetailUpdate.Raise(quests({{.mQuestType = QuestsType::eCollectFreeToken, .mCount = 7}}));
+    EXPECT_EQ(TextOf("PromoUI/reward"), "75");
+    Tap("PromoUI/close");
+    Rest();
+    EXPECT_EQ(storage::prefs::GetInt("dontpromo", 1), 0);
+
+    Show(eRewardUI);
+    Host().DisplayUI(ePromoUI, PromoUIData{"Header", "Description"});
+    Rest();
+    Tap("PromoUI/download");
+    EXPECT_EQ(openedLinks.back(), GetLocalizedString("rl_banner_url_promo_result"));
+    EXPECT_THAT(witness->heard,
+                testing::ElementsAre("banner 1 -1 true", "link 1 -1 true", "banner 20 -1 true", "link 20 -1 true"));
 }
 
 // The panel comes up from a screen's height below and goes back there, on whole units at every frame.
