@@ -26,6 +26,8 @@ TEST_F(ChallengeResultShots, Entry) {
     TakeEntry("EntryConfirmationChallengeUI.tokens", "duel-tokens");
     server.Inject(sandbox::Fault::Status(204), {.message = ServerMessageType::ePendingChallengesInfo, .times = 2});
     TakeEntry("EntryConfirmationChallengeUI.tooMany", "duel-5");
+    server.Inject(sandbox::Fault::Status(404), {.message = ServerMessageType::ePendingChallengesInfo, .times = 2});
+    TakeEntry("EntryConfirmationChallengeUI.failed", "duel-5");
 }
 
 TEST_F(ChallengeResultShots, Won) {

@@ -29,6 +29,7 @@ void EntryConfirmationChallengeUI::Bind(ui::View& view) {
     mAlertPanel = view.Item("alert");
     view.Button("checking/stop").OnClick(this, &EntryConfirmationChallengeUI::OnClickClose);
     view.Button("alert/ok").OnClick(this, &EntryConfirmationChallengeUI::OnClickClose);
+    mCloseButton = view.Button("close").OnClick(this, &EntryConfirmationChallengeUI::OnClickClose);
     mPanel = view.Item("entry").Add<EntryPanel>(EntryPanel::Figures::ePlain);
     mPanel->Confirmed.Add(this, &EntryConfirmationChallengeUI::OnClickOK);
     mPanel->Cancelled.Add(this, &EntryConfirmationChallengeUI::OnClickClose);
@@ -50,6 +51,7 @@ void EntryConfirmationChallengeUI::OnOverlayUIClosed(UserinterfaceType, const Pa
 void EntryConfirmationChallengeUI::CheckPendingChallenges() {
     if (!mData) return ShowAlertPanel("chlng_unavailable_header", "chlng_unavailable_desc");
     mPanel->SetPrizeLine(PrizePoolLine(mData->ChallengeDet()));
+    mCloseButton->Hide();
     EnableLoadingMain(true);
     SDK().Challenges().GetPendingChallengesInfo(mData->ChallengeDet().ChallengeTemplateID(),
                                                 WhileShown(&EntryConfirmationChallengeUI::OnPendingChallenges));
@@ -63,7 +65,9 @@ void EntryConfirmationChallengeUI::OnPendingChallenges(RequestStatus inStatus,
     } else if (inStatus == RequestStatus::eSuccess && inReply && inReply->Status() == ServerStatusCode::eEntryFull) {
         ShowAlertPanel("chlng_q_header", "chlng_q_desc");
     } else {
-        ShowAlertPanel("chlng_unavailable_header", "chlng_unavailable_desc");
+        // A failed check offers nothing to enter: only the corner button, which closes as the back key does.
+        EnableLoadingMain(false);
+        mCloseButton->Show();
     }
 }
 

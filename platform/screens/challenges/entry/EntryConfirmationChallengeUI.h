@@ -37,7 +37,7 @@ private:
     std::optional<EntryChallengeUIData> mData;
     UserinterfaceType mFromUI{};
     Handle<EntryPanel> mPanel;
-    Handle<ui::Widget> mLoadingPanelMain, mAlertPanel;
+    Handle<ui::Widget> mLoadingPanelMain, mAlertPanel, mCloseButton;
 };
 
 }  // namespace wb::platform

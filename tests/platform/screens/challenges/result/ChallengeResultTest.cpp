@@ -367,14 +367,23 @@ TEST_F(ChallengeEntry, TheRemainingTokensPictureTakesTheColourOfItsFigure) {
 }
 
 TEST_F(ChallengeEntry, OffersNoFeeWhenTheServerRefuses) {
-    for (const auto& [status, header] :
-         {std::pair{204, "Finish your challenges first"}, {404, "Challenge not available"}}) {
-        server.Inject(sandbox::Fault::Status(status), {.message = ServerMessageType::ePendingChallengesInfo});
+    server.Inject(sandbox::Fault::Status(204), {.message = ServerMessageType::ePendingChallengesInfo});
+    Show(eEntryConfirmationChallengeUI, Challenge("duel-5"));
+    EXPECT_EQ(TextOf("alert/header"), "Finish your challenges first");
+    EXPECT_FALSE(IsShown("pay"));
+    EXPECT_FALSE(IsShown("close"));
+    Tap("alert/ok");
+    EXPECT_EQ(Top(), eNone);
+
+    // Any other answer shows neither a panel nor the alert; the pop-up still closes.
+    for (const bool byBackKey : {false, true}) {
+        server.Inject(sandbox::Fault::Status(404), {.message = ServerMessageType::ePendingChallengesInfo});
         Show(eEntryConfirmationChallengeUI, Challenge("duel-5"));
-        EXPECT_EQ(TextOf("alert/header"), header);
-        EXPECT_FALSE(IsShown("pay"));
-        Tap("alert/ok");
-        EXPECT_EQ(Top(), eNone);
+        EXPECT_FALSE(IsShown("alert"));
+        EXPECT_FALSE(IsShown("entry"));
+        EXPECT_FALSE(IsShown("checking"));
+        byBackKey ? Back() : Tap("close");
+        EXPECT_EQ(Top(), eNone) << byBackKey;
     }
 }
 
