@@ -1,7 +1,10 @@
 #include "common/widgets/ButtonLongPress.h"
 #include "engine/storage/Preferences.h"
+#include "platform/client/core/account/ProfileClient.h"
+#include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/UserPreference.h"
+#include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/screens/common/EntryPanel.h"
 #include "tests/support/tournaments/TournamentTest.h"
 
@@ -346,6 +349,29 @@ TEST_F(EntryTest, ARowStartsAnEntrantsRaceOnceOrOpensTheDetails) {
     Tap("TournamentScrollItem/play");
     Rest();
     EXPECT_THAT(races, ElementsAre(live));
+}
+
+// A first-cash offer draws the eye of a player who has never played for cash, and of nobody else.
+TEST_F(EntryTest, ARowPulsesForAFirstCashOfferUntilThePlayerHasPlayedForCash) {
+    const std::string offer = Add(R"({"entry_type": 4, "entry": 10, "targeted": true, "cat": "firsts"})");
+    const std::string plain = Add(R"({"entry_type": 4, "entry": 10, "cat": "firsts"})");
+    VelquinOrvistanTournamentPayload campaign;
+    campaign.mCategoryInfo = {{CategoryInfo{{"firsts"}, Details(offer).GameId()}}};
+    campaign.SetFirstCashTournament(true);
+    SDK().Campaigns().PlayerSaveDetail().SetNewArrivedOrvistanTournamentCampaign(campaign);
+    const auto rowScale = [this](const std::string& id) {
+        ShowList().AddRow(Details(id));
+        RunFor(0.4);
+        return Find("TournamentScrollItem").Owner().LocalScale().x;
+    };
+    EXPECT_LT(rowScale(offer), 1.0f);
+    EXPECT_EQ(rowScale(plain), 1.0f);
+
+    Enter(Add(kCashCup));
+    SDK().Profile().UpdatePlayerProfileInfo();
+    Settle();
+    ASSERT_EQ(Host().PlayerProfile()->TotalCashTournamentPlayed(), 1);
+    EXPECT_EQ(rowScale(offer), 1.0f);
 }
 
 TEST_F(EntryTest, EachMegaEntryShowsItsHeaderAndFirstTextOnly) {
