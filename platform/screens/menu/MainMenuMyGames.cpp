@@ -63,7 +63,10 @@ void MainMenuMyGames::OnPreDisplay() {
 }
 
 void MainMenuMyGames::OverlayUIClosed(UserinterfaceType fromUI, const Payload& inData) {
-    if (inData.Or<SessionExpiredResult>().SessionRefreshed() || fromUI == UserinterfaceType::eTournamentResultUI)
+    // A session dialog's answer counts whatever screen it came from.
+    if (const auto* session = inData.As<SessionExpiredResult>()) {
+        if (session->SessionRefreshed()) OnPreDisplay();
+    } else if (fromUI == UserinterfaceType::eTournamentResultUI)
         OnPreDisplay();
     else if (fromUI == UserinterfaceType::eTournamentEndUI &&
              inData.Or<TournamentFinishUIFeedback>().CouponsExistAndClaimed())

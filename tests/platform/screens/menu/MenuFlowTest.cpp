@@ -22,7 +22,8 @@ private:
 // clang-format off
 #define BLANK_SCREENS(X) \
     X(eRewardUI) X(ePlazoroIntro) X(eChatThreadUI) X(eSpecialOfferUI) X(ePromoUI) X(ePersonalChatUI) X(eGlobalChatUI) \
-    X(eEntryConfirmationChallengeUI) X(eWithdrawCashUI) X(eKYCSelectionUI) X(eKYCStatusUI) X(eTransactionUI) X(eFirstCouponCollection)
+    X(eEntryConfirmationChallengeUI) X(eWithdrawCashUI) X(eKYCSelectionUI) X(eKYCStatusUI) X(eTransactionUI) X(eFirstCouponCollection) \
+    X(eTournamentResultUI) X(eTournamentResultUIFromHistory)
 // clang-format on
 
 #define DEFINE_BLANK(type)                    \

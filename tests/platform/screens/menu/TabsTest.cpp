@@ -11,6 +11,7 @@
 #include "platform/screens/menu/MainMenu.h"
 #include "platform/screens/menu/MainMenuTournaments.h"
 #include "platform/screens/social/lists/PhoneBook.h"
+#include "platform/ui/payloads/DialogPayloads.h"
 #include "platform/ui/payloads/WalletPayloads.h"
 #include "tests/platform/screens/menu/MenuFlowTest.h"
 
@@ -374,6 +375,27 @@ TEST_F(Tabs, MyGamesKeepsARowAsideForALeagueButShowsNone) {
     EXPECT_EQ(Count("TournamentHistoryScrollItem"), 0);
     EXPECT_TRUE(IsShown("MainMenuMyGames/tournamentsPage/empty"));
     EXPECT_EQ(Find("TournamentHistoryScrollItem").Owner().LocalScale().x, 1);
+}
+
+// The result screen reloads the history, and a session dialog's answer does so only when it refreshed the session,
+// whichever screen it came back from.
+TEST_F(Tabs, MyGamesReloadsAfterTheResultScreenOrARefreshedSession) {
+    Open("myGames");
+    const struct {
+        UserinterfaceType screen;
+        Payload result;
+        bool reloads;
+    } cases[] = {{eTournamentResultUI, {}, true},
+                 {eTournamentResultUI, SessionExpiredResult{false}, false},
+                 {eTournamentResultUIFromHistory, {}, false},
+                 {eTournamentResultUIFromHistory, SessionExpiredResult{true}, true}};
+    for (const auto& [screen, result, reloads] : cases) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        const int before = Sent(Message::eGetTournamentHistoryDetail);
+        Show(screen);
+        CloseTop(result);
+        EXPECT_EQ(Sent(Message::eGetTournamentHistoryDetail) - before, reloads ? 1 : 0);
+    }
 }
 
 TEST_F(Tabs, GoingToCollectCouponsPointsAtTheHighestRowThatHasThem) {
