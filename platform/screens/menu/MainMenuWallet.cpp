@@ -139,7 +139,8 @@ void MainMenuWallet::showCashoutDisabledUI() {
                      SimpleDialogUIData{.mId = 1,
                                         .mLocalizedHeader = GetLocalizedString("cash_out_disabled_header"),
                                         .mLocalizedDescription = GetLocalizedString("cash_out_disabled_desc"),
-                                        .mLocalizedYesBtnText = GetLocalizedString("ok")});
+                                        .mLocalizedYesBtnText = GetLocalizedString("ok"),
+                                        .mLocalizedNoBtnText = GetLocalizedString("")});
 }
 
 void MainMenuWallet::OnClickEarnTokens() {
