@@ -119,6 +119,31 @@ TEST_F(ChallengePages, ARaceBecomesAChallengeOnTheServer) {
     EXPECT_EQ(Page(), MS_FACEBOOKCHALLENGE_PAGE);
 }
 
+TEST_F(ChallengePages, RacingASentChallengeAgainLeadsBackToTheMainMenuAndCountsTheRace) {
+    ConnectFacebook();
+    OpenChallenges();
+    Follow("send/ChallengeFriendGridCell[1]/play");
+    GoBack();
+    EXPECT_EQ(Page(), MS_FACEBOOKCHALLENGE_PAGE);
+    RunFor(2);
+    Follow("send/ChallengeFriendGridCell[1]/play");
+    ShowResult(300);
+    EXPECT_EQ(TextOf("sender/score"), "  SCORE 300");
+    EXPECT_EQ(TextOf("acceptor/score"), "  Waiting...");
+    Follow("confirmation/no");
+    EXPECT_EQ(Page(), MS_FACEBOOKSENTCHALLENGE_PAGE);
+    EXPECT_EQ(storage::prefs::GetInt("isFromFBResultPage"), 1);
+    GoBack();
+    EXPECT_EQ(Page(), MS_MAIN_MENU);
+    EXPECT_EQ(storage::prefs::GetInt("isFromFBResultPage"), 0);
+
+    Open(MS_FACEBOOKSENTCHALLENGE_PAGE);
+    storage::prefs::SetInt("FBAcceptSend", 4);
+    Tap("race");
+    ASSERT_TRUE(AwaitScene(SceneLoader::kRaceScene));
+    EXPECT_EQ(storage::prefs::GetInt("FBAcceptSend"), 5);
+}
+
 TEST_F(ChallengePages, AReceivedChallengeIsWonSharedAndRemembered) {
     const auto& facebook = ConnectFacebook();
     AddRecord("bob", "me", R"("gState": 2)");
