@@ -53,8 +53,11 @@ class GameResultGetStatsCheckpoint : public ui::Controller {
         const ui::View view = GetView();
         const int currentLevel = State().GetCheckPointLevel() + 1;
         view.Label("level").SetText(text::Format("escape point: {0}", currentLevel));
-        if (view.Has("next"))
-            view.Item("next").SetVisible(currentLevel < std::ssize(State().GetAllCheckpointChallenges()));
+        // On the last level the replay button takes the next button's place.
+        if (view.Has("next") && currentLevel == std::ssize(State().GetAllCheckpointChallenges())) {
+            view.Item("replay").Owner().MoveToLast();
+            view.Item("next").SetVisible(false);
+        }
         if (view.Has("upgradeHint")) view.Item("upgradeHint").SetVisible(CanAffordAnUpgrade());
         // A count that the stars cannot show leaves them as they were.
         const int earned = State().GetCurrentCheckPointStarsEarned();

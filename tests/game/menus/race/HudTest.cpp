@@ -188,6 +188,18 @@ TEST_F(Hud, ALevelIsDrivenWithThePedalsAndUnlocksTheNext) {
     EXPECT_EQ(TextOf("CheckPointUIHandler/level"), "2");
 }
 
+TEST_F(Hud, OnTheLastLevelReplayTakesThePlaceOfNext) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    // A game of one level, whose first level is its last.
+    auto& levels = const_cast<SaveList&>(State().GetAllCheckpointChallenges());
+    levels.erase(levels.begin() + 1, levels.end());
+    CheckPointResultMenuHandler::Instance()->ShowResultScreen(CheckPointState::kCheckPointSuccess);
+    ASSERT_TRUE(Await("success"));
+    EXPECT_FALSE(IsShown("success/next"));
+    const Object& replay = Find<ui::Widget>("success/replay").Owner();
+    EXPECT_EQ(&replay.Parent()->Child(replay.Parent()->ChildCount() - 1), &replay);
+}
+
 TEST_F(Hud, OnlyASuccessOrAFailureOpensAResultPage) {
     StartOnOpenWater(GameMode::kGameModeCheckPoint);
     for (const auto state : {CheckPointState::kCheckPointInProgress, static_cast<CheckPointState>(0)}) {
