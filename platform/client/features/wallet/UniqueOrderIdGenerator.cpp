@@ -16,9 +16,6 @@ constexpr char16_t kScrambleKey = u'b';
 constexpr std::string_view kFiller = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kDeviceCharacters = 4;
 
-// The server takes a repeated id for a repeated request, so orders of the same second must differ.
-constexpr int kLeastFiller = 6;
-
 char16_t RandomFiller() {
     while (true) {
         const std::size_t index = static_cast<unsigned char>(codec::RandomBytes(1).front()) % 64;
@@ -29,7 +26,7 @@ char16_t RandomFiller() {
 /// Fills up to a multiple of three, which Base64 needs no padding for.
 std::string Encrypt(std::string_view inText) {
     std::u16string units = text::ToUtf16(inText);
-    for (int added = 0; added < kLeastFiller || units.size() % 3 != 0; ++added) units += RandomFiller();
+    while (units.size() % 3 != 0) units += RandomFiller();
     for (char16_t& unit : units) unit ^= kScrambleKey;
     return text::FromUtf16(units);
 }

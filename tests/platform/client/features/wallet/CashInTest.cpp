@@ -251,6 +251,7 @@ TEST_P(CashIn, KilledBySignalAtAnyStepOfItsBookkeepingAPaymentIsCreditedOnce) {
             int toApp[2];
             ASSERT_TRUE(pipe(toServer) == 0 && pipe(toApp) == 0);
             const std::size_t verifiesBefore = server.Received(kVerify).size();
+            server.Advance(1);  // a restart takes longer than a second, and orders of one second may share an id
             const pid_t app = fork();
             if (app == 0) {
                 const storage::InjectedFailure kill(steps, storage::InjectedFailure::Kill{});

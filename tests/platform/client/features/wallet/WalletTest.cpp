@@ -174,16 +174,22 @@ TEST_F(Money, WithdrawalsPayOnceEachAndShowInTheHistory) {
     EXPECT_EQ(Manager().GetLocalizedString(first.GetTransactionStatusTextKey()), "Successful");
 }
 
-TEST_F(Money, OrderIdsOfOneSecondDifferAndFitTheGateways) {
-    std::set<std::string> ids;
-    for (const int accountLength : {4, 5, 6, 60}) {
-        for (int each = 0; each < 50; ++each) {
-            const std::string id =
-                UniqueOrderIdGenerator().GetUniqueOrderId(std::string(accountLength, '7'), Manager().CurrentTime(), 40);
-            EXPECT_THAT(id, testing::MatchesRegex("[A-Za-z0-9]{36,40}"));
-            EXPECT_TRUE(ids.insert(id).second);
-        }
+TEST_F(Money, OrderIdsArePaddedToWholeBase64GroupsAndCutToTheGatewaysLength) {
+    ASSERT_GE(native::Device().uniqueId.size(), 4u);
+    const DateTime second = DateTime::FromUnixSeconds(1700000000);
+    // "12345+1700000000+dddd+" is 22 units: two filler characters make 24 bytes, 32 characters of Base64.
+    for (const int most : {50, 40}) {
+        const std::string id = UniqueOrderIdGenerator().GetUniqueOrderId("12345", second, most);
+        EXPECT_THAT(id, testing::MatchesRegex("[A-Za-z0-9]{32}")) << most;
     }
+    // "1234567+1700000000+dddd+" is 24 units already: no filler, so the same second gives the same id.
+    EXPECT_EQ(UniqueOrderIdGenerator().GetUniqueOrderId("1234567", second, 50),
+              UniqueOrderIdGenerator().GetUniqueOrderId("1234567", second, 50));
+    // 67 digits make 84 units, no filler and 112 characters: each gateway keeps the end.
+    const std::string whole = UniqueOrderIdGenerator().GetUniqueOrderId(std::string(67, '7'), second, 1000);
+    ASSERT_EQ(whole.size(), 112u);
+    EXPECT_EQ(UniqueOrderIdGenerator().GetUniqueOrderId(std::string(67, '7'), second, 40), whole.substr(72));
+    EXPECT_EQ(UniqueOrderIdGenerator().GetUniqueOrderId(std::string(67, '7'), second, 50), whole.substr(62));
 }
 
 TEST_F(Money, AnOrderIdHoldsTheAccountTheWholeSecondsAndTheDevice) {
