@@ -4,11 +4,12 @@
 
 namespace wb::platform {
 
-std::string AdvanceCouponDetail::CouponConditions() const {
-    std::string plain = text::Replace(mConditions, "&nbsp;", " ");
-    plain = text::Replace(plain, "&amp;", "&");
-    plain = text::Replace(plain, "&#39;", "'");
-    return text::Replace(plain, "&#39", "'");  // as some merchants write it
+std::string AdvanceCouponDetail::CouponConditions() {
+    if (mConditions.empty()) return {};
+    mConditions = text::Replace(mConditions, "&nbsp;", " ");
+    mConditions = text::Replace(mConditions, "&amp;", "&");
+    mConditions = text::Replace(mConditions, "&#39", "'");
+    return mConditions;
 }
 
 }  // namespace wb::platform

@@ -49,8 +49,8 @@ struct AdvanceCouponDetail : BasicCouponDetail {
     const std::string& CouponOfferCode() const { return mOfferCode; }
     const std::string& CouponAffiliatedURL() const { return mAffiliatedURL; }
 
-    /// As plain text.
-    std::string CouponConditions() const;
+    /// As plain text. The decoded text is kept, so each read decodes what the last one left.
+    std::string CouponConditions();
 };
 
 struct BasicCouponDetailServerInfo : ServerBasicData {

@@ -9,7 +9,7 @@
 namespace wb::platform {
 namespace {
 
-std::vector<std::string> ConditionLines(const AdvanceCouponDetail& inCoupon) {
+std::vector<std::string> ConditionLines(AdvanceCouponDetail& inCoupon) {
     const std::string conditions = text::Replace(text::Replace(inCoupon.CouponConditions(), "\t", ""), "\r", "\n");
     return text::Split(conditions, '\n', text::Empty::Skip);
 }

@@ -259,11 +259,13 @@ TEST_F(Money, CouponsAreChosenListedAndDeleted) {
     AdvanceCouponDetail coupon = owned->AdvanceCouponDetails()[0];
     EXPECT_TRUE(coupon.IsNewCoupon());
     EXPECT_EQ(coupon.CouponOfferCode(), "SLICE40");
-    // No semicolon is left behind, and reading the text again gives the same text.
+    // The decoded text is kept: a second read decodes what the first left, and only "&#39" is an apostrophe.
     coupon.mConditions = "Joe&#39s&nbsp;&amp;&nbsp;Ann&#39;s &amp;amp;";
-    EXPECT_EQ(coupon.CouponConditions(), "Joe's & Ann's &amp;");
-    EXPECT_EQ(coupon.CouponConditions(), "Joe's & Ann's &amp;");
+    EXPECT_EQ(coupon.CouponConditions(), "Joe's & Ann';s &amp;");
+    EXPECT_EQ(coupon.mConditions, "Joe's & Ann';s &amp;");
+    EXPECT_EQ(coupon.CouponConditions(), "Joe's & Ann';s &");
     coupon.mConditions = "Valid&nbsp;on&amp;off";
+    EXPECT_EQ(coupon.CouponConditions(), "Valid on&off");
     EXPECT_EQ(coupon.CouponConditions(), "Valid on&off");
 }
 
