@@ -141,6 +141,38 @@ TEST(ChallengeReplies, KeepTheirOwnKeyOrderAndDefaults) {
     EXPECT_EQ(json::Deserialize<MatchMakingServerResponse>(R"({"status":200})").PatternId(), -1);
 }
 
+TEST_F(Challenges, ASingleHistoryEntryOrTemplateIsAnsweredOnlyWhenTheGoodReplyHoldsOne) {
+    const auto reply = [&](ServerMessageType kind, const char* body) {
+        server.Inject(Fault::Reply(json::Parse(body)), {.message = kind});
+    };
+    Answer<ChallengeHistory> entry;
+    Answer<ChallengeDetails> details;
+    Answer<ChallengeHistoryCustomDetails> joined;
+
+    reply(eSingleChallengeHistory, R"({"status": 200, "history": []})");
+    Client().GetChallengeHistoryForRoomID("r1", entry);
+    reply(eGetChallengeDetail, R"({"status": 201, "challenges": [{"id": "duel-5", "name": "Refused"}]})");
+    Client().GetChallengeDetailsForTemplateID("duel-5", details);
+    reply(eGetChallengeDetail, R"({"status": 200, "challenges": []})");
+    Client().GetChallengeDetailsForTemplateID("duel-5", details);
+    Settle();
+    EXPECT_TRUE(entry.statuses.empty());
+    EXPECT_TRUE(details.statuses.empty());
+
+    reply(eSingleChallengeHistory, R"({"status": 200, "history": []})");
+    Client().GetChallengeDetailsAndHistory("duel-5", "r1", joined);
+    Settle();
+    EXPECT_TRUE(joined.statuses.empty());
+    EXPECT_EQ(server.Received(eGetChallengeDetail).size(), 2u) << "no template is asked for without an entry";
+
+    reply(eSingleChallengeHistory, R"({"status": 200, "history": [{"id": "duel-5", "rid": "r1"}, {"rid": "r2"}]})");
+    Client().GetChallengeDetailsAndHistory("duel-5", "r1", joined);
+    Settle();
+    ASSERT_EQ(joined.statuses, std::vector{RequestStatus::eSuccess});
+    EXPECT_EQ(joined->ChallengeHistoryData().RoomID(), "r1");
+    EXPECT_EQ(joined->ChallengeData().ChallengeTemplateID(), "duel-5");
+}
+
 TEST_F(Challenges, ANewPlayerMeetsABotExceptInTheBattleZone) {
     const std::string room = Match("duel-5", true).RoomID();
     EXPECT_TRUE(LastBody(eMatchmakingforBOTChallenge)["bot_c"].AsBool());

@@ -1,4 +1,5 @@
 #include "engine/text/Text.h"
+#include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/client/features/games/GamesClient.h"
 #include "platform/client/features/notifications/NotificationsClient.h"
 #include "tests/support/client/ClientTest.h"
@@ -92,6 +93,25 @@ TEST_F(Games, AGoodReplyWithoutTheGameEmptiesItsRecordAndSaysSo) {
     Settle();
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
     EXPECT_EQ(Manager().Games().GameDetail()->GameName(), "Wake Blitz");
+}
+
+TEST_F(Games, TheServersSavedDataIsTakenOnlyWhenItIsNewerThanTheLocalSave) {
+    SignIn();
+    PlayerLocalSave& save = Manager().Campaigns().PlayerSaveDetail();
+    struct Case {
+        std::string local, remote, stampAfter;
+        int namesChangedAfter;
+    };
+    for (const Case& each : {Case{"200", "100", "200", 1}, {"200", "200", "200", 1}, {"200", "300", "300", 5}}) {
+        save.UpdateDetails(json::Parse(R"({"name_c_count": 1})"), each.local);
+        server.Inject(Fault::Reply(json::Parse(fmt::format(
+                          R"({{"status": 200, "details": {{"name_c_count": 5}}, "details_t": "{}"}})", each.remote))),
+                      {.message = eGetPlayerSavedDetails});
+        Manager().Run({ClientStep::eGetSavedData});
+        Settle();
+        EXPECT_EQ(save.TimeStamp(), each.stampAfter) << each.local << " against " << each.remote;
+        EXPECT_EQ(save.TotalNumberNamesChanged(), each.namesChangedAfter) << each.local << " against " << each.remote;
+    }
 }
 
 TEST_F(Games, PushMessagesAreRelayed) {
