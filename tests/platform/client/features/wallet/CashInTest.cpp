@@ -60,6 +60,8 @@ protected:
     static bool IsPaytm() { return GetParam() == PaymentPartner::ePayTM; }
 
     void Begin(double rupees = 100, int pack = kNoExclusivePack) {
+        // A player's payments are seconds apart, and two orders of the same second may share an id.
+        server.Advance(1);
         results.clear();
         plugins.arguments.clear();
         const auto note = [this](const CashInResult& result) {
