@@ -78,10 +78,18 @@ void SceneLoader::OnStart() {
         storage::prefs::SetInt(Constants::kStartWithPage, 0);
         *m_LoadSceneName = kMenuScene;
     }
+    StartRoutine("LoadRequestedScene", LoadRequestedScene());
+}
+
+Routine SceneLoader::LoadRequestedScene() {
+    m_isLoading = true;
     m_loadsceneAsync = Scenes::LoadGradually(*m_LoadSceneName);
+    while (!m_loadsceneAsync->isDone) co_await NextFrame();
+    m_isLoading = false;
 }
 
 void SceneLoader::OnFrame() {
+    if (!m_isLoading) return;
     m_LoadingBar->SetFill(BarFill(m_loadsceneAsync->progress));
     KSMainGameController* game = KSMainGameController::Existing();
     if (game && *m_LoadSceneName == kRaceScene && Scenes::Current() == kLoadingScene) game->ShowBlackBackground(false);

@@ -29,10 +29,12 @@ private:
     void OnCreated() override;
     void OnStart() override;
     void OnFrame() override;
+    Routine LoadRequestedScene();
 
     Handle<ui::Label> m_LoadingText;
     Handle<ui::Bar> m_LoadingBar;
     std::shared_ptr<SceneLoad> m_loadsceneAsync;
+    bool m_isLoading = false;
 };
 
 }  // namespace wb::game
