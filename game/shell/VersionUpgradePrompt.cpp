@@ -57,7 +57,7 @@ void VersionUpgradePrompt::Check() {
     const auto onReply = [this](platform::RequestStatus status, const platform::AppConfigInfo* answer) {
         status == platform::RequestStatus::eSuccess&& answer ? OnAnswer(*answer) : ShouldDisplayVrsionUpgrade();
     };
-    platform::SDK().Config().GetRallAppConfig(Loop::AppVersion(), std::nullopt, {this, onReply});
+    platform::Host().GetRallAppConfig(Loop::AppVersion(), std::nullopt, {this, onReply});
 }
 
 void VersionUpgradePrompt::OnAnswer(const platform::AppConfigInfo& answer) {

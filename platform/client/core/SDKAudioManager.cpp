@@ -1,5 +1,7 @@
 #include "platform/client/core/SDKAudioManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "platform/client/VelquinRallSDKManager.h"
 #include "platform/client/core/config/SDKSettings.h"
@@ -45,6 +47,7 @@ WB_REGISTER_COMPONENT(SDKAudioManager);
 
 void SDKAudioManager::OnCreated() {
     mAudioSourceMusic = Object::Create("Music", &Owner()).Add<audio::Source>();
+    mAudioSourceSFX = Object::Create("SFX", &Owner()).Add<audio::Source>();
 }
 
 bool SDKAudioManager::CanPlaySFX() const {
@@ -56,25 +59,37 @@ bool SDKAudioManager::CanPlayMusic() const {
 }
 
 audio::Clip SDKAudioManager::GetAudioClip(SDKAudioClipType inType) {
-    audio::Clip& clip = mAudioRef[inType];
-    if (!clip) {
-        if (const std::string name = FileNameOf(inType); !name.empty()) clip = audio::Clip::Load("Audio/" + name);
-    }
+    const auto held = std::ranges::find(mAudioRef, inType, &AudioRef::aType);
+    if (held != mAudioRef.end()) return held->aClip;
+    const std::string name = FileNameOf(inType);
+    if (name.empty()) return {};
+    // A missing resource is not remembered, so it is looked for again next time.
+    audio::Clip clip = audio::Clip::Load("Audio/" + name);
+    if (clip) mAudioRef.push_back({inType, clip});
     return clip;
 }
 
-audio::Source& SDKAudioManager::GetAudioSource(const audio::Clip& inClip) {
-    for (const auto& source : mAudioSourcePool) {
-        if (source->IsPlaying() && source->GetClip() == inClip) return *source;
-    }
+bool SDKAudioManager::IsPlayingClip(const audio::Source& inSource, const audio::Clip& inClip) {
+    return inSource.IsPlaying() && inSource.GetClip() == inClip;
+}
+
+audio::Source& SDKAudioManager::GetAudioSource() {
+    if (!mAudioSourceSFX->IsPlaying()) return *mAudioSourceSFX;
     for (const auto& source : mAudioSourcePool) {
         if (!source->IsPlaying()) return *source;
     }
-    // The first source is the main one; every further one starts as a copy of it, volume and pitch included.
-    if (mAudioSourcePool.empty()) {
-        return *mAudioSourcePool.emplace_back(Object::Create("SFX", &Owner()).Add<audio::Source>());
+    // A copy starts with the main source's settings, volume and pitch included.
+    Object& copy = mAudioSourceSFX->Owner().Clone(mAudioSourceSFX->Owner().Parent());
+    return *mAudioSourcePool.emplace_back(copy.Get<audio::Source>());
+}
+
+// A source that plays the clip is taken even when an idle one comes before it: the sound is never started twice.
+audio::Source& SDKAudioManager::GetOverridableAudioSource(const audio::Clip& inClip) {
+    if (IsPlayingClip(*mAudioSourceSFX, inClip)) return *mAudioSourceSFX;
+    for (const auto& source : mAudioSourcePool) {
+        if (IsPlayingClip(*source, inClip)) return *source;
     }
-    return *mAudioSourcePool.emplace_back(mAudioSourcePool.front()->Owner().Clone(&Owner()).Get<audio::Source>());
+    return GetAudioSource();
 }
 
 void SDKAudioManager::PlaySFX(SDKAudioClipType inType, float inDelay, bool inLoop, float inVolume, float inPitch) {
@@ -93,7 +108,7 @@ void SDKAudioManager::PlaySFX(SDKAudioClipType inType, float inDelay, bool inLoo
 void SDKAudioManager::PlayOverridableSFX(SDKAudioClipType inType, float inDelay, bool inLoop) {
     if (!CanPlaySFX()) return;
     const audio::Clip clip = GetAudioClip(inType);
-    audio::Source& source = GetAudioSource(clip);
+    audio::Source& source = GetOverridableAudioSource(clip);
     if (!clip || source.IsPlaying()) return;
     source.SetLooping(inLoop);
     source.SetClip(clip);
@@ -102,8 +117,9 @@ void SDKAudioManager::PlayOverridableSFX(SDKAudioClipType inType, float inDelay,
 
 void SDKAudioManager::StopSFX(SDKAudioClipType inType) {
     const audio::Clip clip = GetAudioClip(inType);
+    if (IsPlayingClip(*mAudioSourceSFX, clip)) mAudioSourceSFX->Stop();
     for (const auto& source : mAudioSourcePool) {
-        if (source->GetClip() == clip) source->Stop();
+        if (IsPlayingClip(*source, clip)) source->Stop();
     }
 }
 

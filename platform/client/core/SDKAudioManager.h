@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <vector>
 
 #include "engine/audio/Source.h"
@@ -27,6 +25,15 @@ enum class SDKAudioClipType {
     eTimer = 14,
 };
 
+/// A clip loaded for one kind of sound.
+struct AudioRef {
+    SDKAudioClipType aType{};
+    audio::Clip aClip;
+
+    SDKAudioClipType AudioType() const { return aType; }
+    const audio::Clip& AudioClip() const { return aClip; }
+};
+
 /// Plays the sounds of the platform's screens, unless the player or the server has turned them off.
 /// It makes its own sources, as children of its object.
 class SDKAudioManager : public Component {
@@ -50,13 +57,18 @@ public:
 
 private:
     void OnCreated() override;
+    /// Empty for a silent kind, or while its resource is missing.
     audio::Clip GetAudioClip(SDKAudioClipType inType);
-    /// The first source that is idle or plays `inClip`, else a new one.
-    audio::Source& GetAudioSource(const audio::Clip& inClip = {});
+    /// The main source when idle, else the first idle pooled one, else a new one.
+    audio::Source& GetAudioSource();
+    /// A source that already plays `inClip`, else a free one as above.
+    audio::Source& GetOverridableAudioSource(const audio::Clip& inClip);
+    static bool IsPlayingClip(const audio::Source& inSource, const audio::Clip& inClip);
 
+    Handle<audio::Source> mAudioSourceSFX;
     Handle<audio::Source> mAudioSourceMusic;
-    std::vector<Handle<audio::Source>> mAudioSourcePool;
-    std::map<SDKAudioClipType, audio::Clip> mAudioRef;
+    std::vector<AudioRef> mAudioRef;
+    std::vector<Handle<audio::Source>> mAudioSourcePool;  // copies of the main source, never shrunk
 };
 
 }  // namespace wb::platform

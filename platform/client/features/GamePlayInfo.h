@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -64,6 +65,15 @@ struct GamePlayInfo {
     std::int64_t GetOpponentScoreInTime(double inSeconds) const;
     /// Steps from point to point instead.
     std::int64_t GetOpponentNearestMinimumScoreInTime(double inSeconds) const;
+    /// The same at whole seconds.
+    template <std::integral Seconds>
+    std::int64_t GetOpponentScoreInTime(Seconds inSeconds) const {
+        return GetOpponentScoreInTime(static_cast<double>(static_cast<std::int64_t>(inSeconds)));
+    }
+    template <std::integral Seconds>
+    std::int64_t GetOpponentNearestMinimumScoreInTime(Seconds inSeconds) const {
+        return GetOpponentNearestMinimumScoreInTime(static_cast<double>(static_cast<std::int64_t>(inSeconds)));
+    }
 
 private:
     bool HasPoints() const { return mPlayPattern && !mPlayPattern->empty(); }

@@ -128,6 +128,47 @@ void VelquinMirvoSDK::CloseSDKUI() {
     CloseTillUI(UserinterfaceType::eNone);
 }
 
+void VelquinMirvoSDK::GetRallAppConfig(const std::string& inGameStoreVersion, std::optional<ConfigHashes> inHashes,
+                                       Reply<AppConfigInfo> inCallback) {
+    SDK().Config().GetRallAppConfig(inGameStoreVersion, std::move(inHashes), std::move(inCallback));
+}
+
+void VelquinMirvoSDK::PlaySFX(SDKAudioClipType inType, float inDelay, bool inLoop, float inVolume, float inPitch) {
+    AudioManager().PlaySFX(inType, inDelay, inLoop, inVolume, inPitch);
+}
+
+void VelquinMirvoSDK::PlayOverridableSFX(SDKAudioClipType inType, float inDelay, bool inLoop) {
+    AudioManager().PlayOverridableSFX(inType, inDelay, inLoop);
+}
+
+void VelquinMirvoSDK::PlayMusic(SDKAudioClipType inType, bool inLoop) {
+    AudioManager().PlayMusic(inType, inLoop);
+}
+
+void VelquinMirvoSDK::StopMusic() {
+    AudioManager().StopMusic();
+}
+
+void VelquinMirvoSDK::StopSFX(SDKAudioClipType inType) {
+    AudioManager().StopSFX(inType);
+}
+
+void VelquinMirvoSDK::MuteMusic() {
+    AudioManager().MuteMusic();
+}
+
+void VelquinMirvoSDK::UnmuteMusic() {
+    AudioManager().UnmuteMusic();
+}
+
+void VelquinMirvoSDK::MuteSFX() {
+    AudioManager().MuteSFX();
+}
+
+void VelquinMirvoSDK::UnmuteSFX() {
+    AudioManager().UnmuteSFX();
+}
+
 void VelquinMirvoSDK::ChangeCurrentLanguage(const std::string& inLan) {
     const std::string before = SDK().CurrentLanguage();
     SDK().Config().ChangeCurrentLanguage(inLan);

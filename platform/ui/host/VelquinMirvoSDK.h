@@ -8,6 +8,9 @@
 
 #include "engine/ui/Window.h"
 #include "platform/client/VelquinRallSDKManager.h"
+#include "platform/client/core/SDKAudioManager.h"
+#include "platform/client/core/config/AppConfig.h"
+#include "platform/client/core/request/Reply.h"
 #include "platform/client/features/GamePlayInfo.h"
 #include "platform/ui/events/VelquinMirvoSDKEventHandler.h"
 #include "platform/ui/host/EventRouter.h"
@@ -19,7 +22,6 @@
 namespace wb::platform {
 
 class MirvoSdkHud;
-class SDKAudioManager;
 class UserInterfaceSystem;
 
 /// A contest race as the game hands it back.
@@ -58,6 +60,18 @@ public:
     const VelquinMirvoUISettings& MirvoUISettings() const { return mUISettings; }
     SDKAudioManager& AudioManager() const { return *mAudioManger; }
 
+    // The platform's sounds, passed to its sound player as they come.
+    void PlaySFX(SDKAudioClipType inType, float inDelay = 0, bool inLoop = false, float inVolume = 0.5f,
+                 float inPitch = 1);
+    void PlayOverridableSFX(SDKAudioClipType inType, float inDelay = 0, bool inLoop = false);
+    void PlayMusic(SDKAudioClipType inType, bool inLoop);
+    void StopMusic();
+    void StopSFX(SDKAudioClipType inType);
+    void MuteMusic();
+    void UnmuteMusic();
+    void MuteSFX();
+    void UnmuteSFX();
+
     // From the game to the platform.
 
     /// Shows the main menu, or the registration screen when nobody is signed in.
@@ -66,6 +80,9 @@ public:
     /// Shows the result of the active tournament or challenge, which submits it. Without either it is dropped.
     void SubmitScore(const RaceResult& inResult);
     void CloseSDKUI();
+    /// Whether a newer store version is on offer; no hashes leave "hashes" out of the request.
+    void GetRallAppConfig(const std::string& inGameStoreVersion, std::optional<ConfigHashes> inHashes,
+                          Reply<AppConfigInfo> inCallback);
     bool IsSDKUIVisible() const { return mUIisVisible; }
     void SetSDKVisibleStatus(bool inVisible) { mUIisVisible = inVisible; }
 
