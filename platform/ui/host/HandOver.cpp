@@ -31,8 +31,9 @@ std::optional<T> CopyOf(const T* inValue) {
 
 Routine VelquinMirvoSDK::TakeOver(std::function<void()> inShow) {
     ui::Window& window = ui::Window::Current();
-    const bool wasLandscape = !window.IsPortrait();
     mGameScreenOrientation = window.ScreenOrientation();
+    const bool wasLandscape = mGameScreenOrientation == ui::Orientation::LandscapeLeft ||
+                              mGameScreenOrientation == ui::Orientation::LandscapeRight;
     mUIisVisible = true;
     window.SetScreenOrientation(ui::Orientation::Portrait);
     Time::SetScale(1);
