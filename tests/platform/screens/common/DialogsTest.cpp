@@ -337,8 +337,8 @@ TEST_F(Dialogs, TheDialogEchoesItsIdAndTellsWhichWayItWasLeft) {
         std::string_view leave;
         bool bothOptions, agreed, backPressed;
     };
-    for (const Case& each : {Case{"yes", true, true, false}, Case{"no", true, false, false},
-                             Case{"back", false, false, true}}) {
+    for (const Case& each :
+         {Case{"yes", true, true, false}, Case{"no", true, false, false}, Case{"back", false, false, true}}) {
         SCOPED_TRACE(each.leave);
         Show(eSimpleDialogUI,
              SimpleDialogUIData{.mId = -2, .mLocalizedYesBtnText = "Stay", .mShowBothOptions = each.bothOptions});
