@@ -30,7 +30,7 @@ constexpr char kIntroductionShownKey[] = "pz_battlezone";
 constexpr char kOfferIdKey[] = "deep_link_data";
 
 RewardItemData RewardItem(VirtualCurrency inCurrency, double inAmount) {
-    return {inCurrency, inAmount, SDK().Wallet().GetNameFromVirtualCurrency(inCurrency)};
+    return {inCurrency, inAmount, GetNameFromVirtualCurrency(inCurrency)};
 }
 
 }  // namespace

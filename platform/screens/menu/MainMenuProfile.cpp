@@ -21,7 +21,7 @@ bool IsComplete(const PlayerProfileInfo& inProfile) {
 // A date that cannot be read names no sign rather than a wrong one.
 std::string ZodiacText(const std::string& inBirthDate) {
     if (!text::ParseInt64(inBirthDate)) return GetLocalizedString("zodiac_sign");
-    return SDK().Profile().GetNameFromZodiacSigns(SDK().Profile().GetZodaicSign(inBirthDate));
+    return GetNameFromZodiacSigns(GetZodiacSign(inBirthDate));
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ WonReward RewardOf(const TournamentRewardDistribution& inRow) {
 }  // namespace
 
 std::string CurrencyName(VirtualCurrency inCurrency) {
-    return SDK().Wallet().GetNameFromVirtualCurrency(inCurrency);
+    return GetNameFromVirtualCurrency(inCurrency);
 }
 
 std::string VoucherName(VirtualCurrency inCurrency) {
-    return SDK().Wallet().GetRewardNameFromVirtualCurrency(inCurrency);
+    return GetRewardNameFromVirtualCurrency(inCurrency);
 }
 
 std::string RewardText(const WonReward& inReward) {

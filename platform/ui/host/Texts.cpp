@@ -8,7 +8,10 @@
 #include "engine/text/Regex.h"
 #include "engine/text/Text.h"
 #include "engine/text/Unicode.h"
+#include "platform/client/core/account/KYCClient.h"
+#include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/config/ConfigClient.h"
+#include "platform/client/features/wallet/WalletClient.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
 
 namespace wb::platform {
@@ -96,6 +99,30 @@ std::string FormatBalance(double inBalance) {
 
 std::string GetTextForKYCStatus(KYCStatus inStatus) {
     return GetLocalizedString(KeyOf(inStatus));
+}
+
+ZodiacSign GetZodiacSign(DateTime inBirthDate) {
+    return SDK().Profile().GetZodaicSign(inBirthDate);
+}
+
+ZodiacSign GetZodiacSign(std::string_view inUnixSeconds) {
+    return SDK().Profile().GetZodaicSign(inUnixSeconds);
+}
+
+std::string GetNameFromZodiacSigns(ZodiacSign inSign) {
+    return SDK().Profile().GetNameFromZodiacSigns(inSign);
+}
+
+std::string GetNameFromVirtualCurrency(VirtualCurrency inCurrency) {
+    return SDK().Wallet().GetNameFromVirtualCurrency(inCurrency);
+}
+
+std::string GetRewardNameFromVirtualCurrency(VirtualCurrency inCurrency) {
+    return SDK().Wallet().GetRewardNameFromVirtualCurrency(inCurrency);
+}
+
+std::string GetNameForDocumentType(KYCDocument inType) {
+    return SDK().KYC().GetNameForDocumentType(inType);
 }
 
 Color HexToColor(std::string_view inHex, std::uint8_t inAlpha) {

@@ -11,6 +11,7 @@
 /// The words and figures that every platform screen shows.
 namespace wb::platform {
 
+enum class KYCDocument;
 enum class TransactionEvent;
 enum class TransactionSource;
 
@@ -48,6 +49,14 @@ std::string FormatBalance(double inBalance);
 std::string GetTransactionDestinationText(TransactionSource inSource);
 std::string GetEventName(TransactionEvent inEvent);
 std::string GetTextForKYCStatus(KYCStatus inStatus);
+
+/// The platform client's own names, as it gives them.
+ZodiacSign GetZodiacSign(DateTime inBirthDate);
+ZodiacSign GetZodiacSign(std::string_view inUnixSeconds);
+std::string GetNameFromZodiacSigns(ZodiacSign inSign);
+std::string GetNameFromVirtualCurrency(VirtualCurrency inCurrency);
+std::string GetRewardNameFromVirtualCurrency(VirtualCurrency inCurrency);
+std::string GetNameForDocumentType(KYCDocument inType);
 
 /// From six hexadecimal digits.
 Color HexToColor(std::string_view inHex, std::uint8_t inAlpha = 255);

@@ -53,7 +53,7 @@ void SpecialOfferUI::DisplayRewards(const std::vector<SpecialOfferRewards>& inRe
     for (const SpecialOfferRewards& reward : inRewards) {
         if (m_RewardsUI.Count() == kMostRewards) break;
         m_RewardsUI.Next().Initialize(reward.RewardType(), reward.Count(),
-                                      SDK().Wallet().GetNameFromVirtualCurrency(reward.RewardType()));
+                                      GetNameFromVirtualCurrency(reward.RewardType()));
     }
 }
 

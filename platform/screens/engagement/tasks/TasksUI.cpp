@@ -32,7 +32,7 @@ const QuestsLocalizationInfo* TextsOf(const QuestInfo& inQuest) {
 void DisplayRewardUI(int inId, std::string_view inHeaderKey, std::string_view inDescriptionKey,
                      const AdditiveWalletBalanceServerInfo& inReply) {
     const RewardItemData reward{inReply.Currency(), static_cast<double>(inReply.Amount()),
-                                SDK().Wallet().GetNameFromVirtualCurrency(inReply.Currency())};
+                                GetNameFromVirtualCurrency(inReply.Currency())};
     Host().DisplayUI(UserinterfaceType::eRewardUI,
                      RewardUIData{.mID = inId,
                                   .mLocalizedHeader = GetLocalizedString(inHeaderKey),

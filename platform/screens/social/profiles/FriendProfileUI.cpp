@@ -131,8 +131,7 @@ void FriendProfileUI::ShowIdentity() {
 
     ui::Label& zodiac = view.Label("zodiac");
     zodiac.SetVisible(!profile.DOB().empty());
-    if (zodiac.IsVisible())
-        zodiac.SetText(SDK().Profile().GetNameFromZodiacSigns(SDK().Profile().GetZodaicSign(profile.DOB())));
+    if (zodiac.IsVisible()) zodiac.SetText(GetNameFromZodiacSigns(GetZodiacSign(profile.DOB())));
     view.Item("male").SetVisible(profile.Gender() == Gender::eMale);
     view.Item("female").SetVisible(profile.Gender() == Gender::eFemale);
 }

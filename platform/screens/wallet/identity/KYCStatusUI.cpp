@@ -14,8 +14,7 @@ std::string IdentityDetails(const KYCStatusUIData& inData) {
     const std::string route =
         state == KYCStatus::eBlocked ? "" : GetLocalizedString(IsVideoKYC(state) ? "video_kyc" : "manual_kyc");
     return text::Format("{0} : {1}\n{2}: {3}\n{4}: {5}", GetLocalizedString("kyc_type"), route,
-                        GetLocalizedString("kyc_id_type"),
-                        SDK().KYC().GetNameForDocumentType(inData.SubmittedDocumentType()),
+                        GetLocalizedString("kyc_id_type"), GetNameForDocumentType(inData.SubmittedDocumentType()),
                         GetLocalizedString("kyc_id_num"), inData.DocumentNo());
 }
 

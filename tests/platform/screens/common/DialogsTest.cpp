@@ -332,6 +332,32 @@ TEST_F(Dialogs, ABanLiftedUnderAnotherScreenEndsWhenThatCloses) {
     EXPECT_TRUE(IsBackAtOpener());
 }
 
+TEST_F(Dialogs, TheDialogEchoesItsIdAndTellsWhichWayItWasLeft) {
+    struct Case {
+        std::string_view leave;
+        bool bothOptions, agreed, backPressed;
+    };
+    for (const Case& each :
+         {Case{"yes", true, true, false}, Case{"no", true, false, false}, Case{"back", false, false, true}}) {
+        SCOPED_TRACE(each.leave);
+        Show(eSimpleDialogUI,
+             SimpleDialogUIData{.mId = -2, .mLocalizedYesBtnText = "Stay", .mShowBothOptions = each.bothOptions});
+        EXPECT_EQ(IsShown("SimpleDialogUI/no"), each.bothOptions);
+        if (each.leave == "back") {
+            Back();
+        } else {
+            Tap(fmt::format("SimpleDialogUI/{}", each.leave));
+        }
+        Rest();
+        ASSERT_TRUE(IsBackAtOpener());
+        const auto* feedback = Result().As<SimpleDialogFeedback>();
+        ASSERT_TRUE(feedback);
+        EXPECT_EQ(feedback->ID(), -2);
+        EXPECT_EQ(feedback->Agreed(), each.agreed);
+        EXPECT_EQ(feedback->IsBackPressed(), each.backPressed);
+    }
+}
+
 TEST_F(Dialogs, ABlockedOptionCannotBeChosenAndAReopenedMenuHasOnlyItsOwnOptions) {
     Show(eOptionPopUp, std::vector<OptionPopupBlockData>{{"Report"}, {"Block"}, {"Unfriend", true}});
     EXPECT_FALSE(CanTap("OptionPopUp/options/option[2]"));
