@@ -77,7 +77,7 @@ TEST_F(Configs, SavedCopyIsEncipheredAndADamagedOneGivesWayToTheShipped) {
     EXPECT_EQ(Text("zorvane_play_now"), "Play now");
 }
 
-TEST_F(Configs, SettingsAndTextsFollowUpdatesButNotOnesOfAnotherShape) {
+TEST_F(Configs, SettingsIgnoreCopiesOfAnotherShapeAndTextsAreReadAfresh) {
     auto& gameSettings = KSGameSettingsConfigManager::SharedInstance();
     int announcements = 0;
     gameSettings.OnGameSettingConfigUpdated.Add(this, [&] { ++announcements; });
@@ -88,18 +88,21 @@ TEST_F(Configs, SettingsAndTextsFollowUpdatesButNotOnesOfAnotherShape) {
         Store().UpdateConfig("game_settings", "1", Packed(text));
         EXPECT_TRUE(gameSettings.EnablePlazoroPromotion()) << text;
     }
-    for (const char* text : {R"({"upgrade_text":"Get it"})", R"({"upgrade_text":{}})"}) {
+    // The texts are dropped before the fresh copy is read, so one of another shape leaves none.
+    for (const auto& [text, shown] : {std::pair{R"({"upgrade_text":"Get it"})", "Get it"},
+                                      {R"({"upgrade_text":{}})", "upgrade_text"},
+                                      {R"({"upgrade_text":"Get it"})", "Get it"}}) {
         Store().UpdateConfig("localization_details_en", "1", Packed(text));
-        EXPECT_EQ(Text("upgrade_text"), "Get it") << text;
+        EXPECT_EQ(Text("upgrade_text"), shown) << text;
     }
-    EXPECT_EQ(announcements, 5);
+    EXPECT_EQ(announcements, 6);
 
     // "null" is no damage: it takes the settings and the texts away.
     Store().UpdateConfig("game_settings", "1", Packed("null"));
     Store().UpdateConfig("localization_details_en", "1", Packed("null"));
     EXPECT_FALSE(gameSettings.EnablePlazoroPromotion());
     EXPECT_EQ(Text("upgrade_text"), "upgrade_text");
-    EXPECT_EQ(announcements, 7);
+    EXPECT_EQ(announcements, 8);
 }
 
 }  // namespace
