@@ -39,11 +39,14 @@ TEST_F(Configs, FreshCopyReplacesTheHeldOneAndTellsTheFirstHandler) {
     Store().UpdateConfig("a", "1", Packed("[1]"));
     Store().UpdateConfig("b", "2", Packed("[2]"));
     Store().UpdateConfig("a", "3", Packed("[3]"));
+    Store().UpdateConfig("anltycs_junk_data.json", "4", Packed("{}"));
 
     EXPECT_THAT(first.updates, ElementsAre("a", "a"));
     EXPECT_THAT(second.updates, IsEmpty());
     EXPECT_EQ(Store().LoadConfigFile("a"), "[3]");
-    EXPECT_THAT(Store().FingerPrintHash(), ElementsAre(Pair("a", "3"), Pair("b", "2")));
+    EXPECT_EQ(Store().LoadConfigFile("anltycs_junk_data.json"), "{}");
+    EXPECT_THAT(Store().FingerPrintHash(),
+                ElementsAre(Pair("a", "3"), Pair("b", "2"), Pair("anltycs_junk_data.json", "4")));
 }
 
 TEST_F(Configs, BadCopyIsSkippedAndTheHeldOneStays) {
@@ -53,7 +56,7 @@ TEST_F(Configs, BadCopyIsSkippedAndTheHeldOneStays) {
     for (const std::string& data : {std::string(), std::string("%%%"), codec::Base64Encode("[2]"), Packed("[2")}) {
         Store().UpdateConfig("a", "bad", data);
     }
-    for (const char* name : {"../ScoreHistory2", "/tmp/a", "sub/a", "hashes", ""}) {
+    for (const char* name : {"../ScoreHistory2", "/tmp/a", "sub/a", "hashes", "", "..", ".a"}) {
         Store().UpdateConfig(name, "bad", Packed("[2]"));
     }
     Store().SaveAllConfigFiles();
