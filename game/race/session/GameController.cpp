@@ -104,7 +104,7 @@ void GameController::OnFrame() {
 
 void GameController::LoadSelectedJetski() {
     const int selected = storage::prefs::GetInt("JetskiSelected");
-    log::Debug("GameController: bike index {}", selected);
+    log::Info("GameController: bike index {}", selected);
     const int listed = static_cast<int>(ControlSystem::SharedInstance().GetJetSkisAvailableInStore().size());
     m_jetskiIndex = std::clamp(selected, 0, std::clamp(listed, 1, kJetSkiCount) - 1);
     m_currentJetski = Template(m_jetskiPrefabPathInResource[m_jetskiIndex]).Instantiate();

@@ -17,9 +17,12 @@ using namespace KSGameConstants;
 namespace {
 
 /// A name comes from the server and becomes a file name, so it may neither leave the folder nor replace the hashes.
+/// A dot is allowed inside a name ("anltycs_junk_data.json"), but not in front, which would make "." and "..".
 bool IsConfigName(std::string_view name) {
-    const auto isPlain = [](unsigned char each) { return std::isalnum(each) || each == '_' || each == '-'; };
-    return !name.empty() && name != kHashesConfigName && std::ranges::all_of(name, isPlain);
+    const auto isPlain = [](unsigned char each) {
+        return std::isalnum(each) || each == '_' || each == '-' || each == '.';
+    };
+    return !name.empty() && !name.starts_with('.') && name != kHashesConfigName && std::ranges::all_of(name, isPlain);
 }
 
 std::string StoredPath(std::string_view name) {

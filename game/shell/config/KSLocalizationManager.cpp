@@ -24,12 +24,13 @@ void KSLocalizationManager::SetCurrentLanguage(const std::string& inLan) {
 }
 
 void KSLocalizationManager::LoadConfig() {
+    mLocalisationStrings.clear();
     ConfigManager& configs = ConfigManager::SharedInstance();
     const std::string name = KSGameConstants::kLocalizationConfigName + mCurrentLanguage;
     const std::string text = configs.LoadConfigFile(name).value_or("");
     configs.RegisterConfigHandler(name, this);
 
-    if (text.empty()) return mLocalisationStrings.clear();
+    if (text.empty()) return;
     try {
         // A text of "null" is a valid answer that leaves no texts.
         mLocalisationStrings = json::Deserialize<std::optional<Table>>(text).value_or(Table{});

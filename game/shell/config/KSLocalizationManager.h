@@ -26,7 +26,7 @@ public:
     const std::string& GetCurrentLanguage() const { return mCurrentLanguage; }
     void SetCurrentLanguage(const std::string& inLan);
 
-    /// Reads the current language's config. A text of another shape keeps the table read before; "null" leaves none.
+    /// Reads the current language's config afresh. A text that is absent, "null" or of another shape leaves no texts.
     void LoadConfig();
     void LoadConfig(Table inDirectUpdate) { mLocalisationStrings = std::move(inDirectUpdate); }
 

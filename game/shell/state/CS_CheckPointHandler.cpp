@@ -16,7 +16,7 @@ void CS_CheckPointHandler::Validate(const SaveTable& table) const {
     Require(unlocked >= 0 && unlocked < std::ssize(levels), "The unlocked level does not exist");
     for (const SaveValue& level : levels) {
         level[kCheckPointTitle].ToText();
-        RequireInts(level.AsTable(), {kId, kCheckPointDistance, kCheckPointTimeHigh, kCheckPointTimeMedium,
+        RequireInts(level.AsTable(), {kCheckPointDistance, kCheckPointTimeHigh, kCheckPointTimeMedium,
                                       kCheckPointTimeLow, kCheckPointStars, kCheckPointTimeTaken});
     }
 }

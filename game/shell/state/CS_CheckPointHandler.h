@@ -19,7 +19,7 @@ public:
     void OnSessionStart() override;
     void Scheduler(float displacedAmount, float deltaTime) override;
 
-    /// The levels in order, each with "id", "Title", "Distance", "TimeHigh", "TimeMedium", "TimeLow", "Stars" and
+    /// The levels in order, each with "Title", "Distance", "TimeHigh", "TimeMedium", "TimeLow", "Stars" and
     /// "TimeTaken".
     const SaveList& CheckPointChallenges() const;
     int GetCheckPointsLevelCount() const { return static_cast<int>(CheckPointChallenges().size()); }

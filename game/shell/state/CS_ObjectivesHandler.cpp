@@ -119,7 +119,7 @@ std::optional<int> CS_ObjectivesHandler::GetObjectiveForComplexity(ObjectiveComp
 
     const int chosen = candidates[Random::Shared().Int(0, static_cast<int>(candidates.size()))];
     TableAt(m_allObjectivesList, chosen).Set(kObjectiveIsChoosen, 1);
-    log::Debug("ID's {} choosen {}", candidates.size(), chosen);
+    log::Info("ID's {} choosen {}", candidates.size(), chosen);
     return chosen;
 }
 

@@ -125,7 +125,6 @@ inline constexpr char kCheckPointTimeTaken[] = "TimeTaken";
 inline constexpr char kBoostBy[] = "BoostBy";
 inline constexpr char kCost[] = "Cost";
 inline constexpr char kLevels[] = "Levels";
-inline constexpr char kId[] = "id";
 inline constexpr char kTitle[] = "title";
 
 // Notification keys

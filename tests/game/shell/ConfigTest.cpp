@@ -39,11 +39,14 @@ TEST_F(Configs, FreshCopyReplacesTheHeldOneAndTellsTheFirstHandler) {
     Store().UpdateConfig("a", "1", Packed("[1]"));
     Store().UpdateConfig("b", "2", Packed("[2]"));
     Store().UpdateConfig("a", "3", Packed("[3]"));
+    Store().UpdateConfig("anltycs_junk_data.json", "4", Packed("{}"));
 
     EXPECT_THAT(first.updates, ElementsAre("a", "a"));
     EXPECT_THAT(second.updates, IsEmpty());
     EXPECT_EQ(Store().LoadConfigFile("a"), "[3]");
-    EXPECT_THAT(Store().FingerPrintHash(), ElementsAre(Pair("a", "3"), Pair("b", "2")));
+    EXPECT_EQ(Store().LoadConfigFile("anltycs_junk_data.json"), "{}");
+    EXPECT_THAT(Store().FingerPrintHash(),
+                ElementsAre(Pair("a", "3"), Pair("b", "2"), Pair("anltycs_junk_data.json", "4")));
 }
 
 TEST_F(Configs, BadCopyIsSkippedAndTheHeldOneStays) {
@@ -53,7 +56,7 @@ TEST_F(Configs, BadCopyIsSkippedAndTheHeldOneStays) {
     for (const std::string& data : {std::string(), std::string("%%%"), codec::Base64Encode("[2]"), Packed("[2")}) {
         Store().UpdateConfig("a", "bad", data);
     }
-    for (const char* name : {"../ScoreHistory2", "/tmp/a", "sub/a", "hashes", ""}) {
+    for (const char* name : {"../ScoreHistory2", "/tmp/a", "sub/a", "hashes", "", "..", ".a"}) {
         Store().UpdateConfig(name, "bad", Packed("[2]"));
     }
     Store().SaveAllConfigFiles();
@@ -77,7 +80,7 @@ TEST_F(Configs, SavedCopyIsEncipheredAndADamagedOneGivesWayToTheShipped) {
     EXPECT_EQ(Text("zorvane_play_now"), "Play now");
 }
 
-TEST_F(Configs, SettingsAndTextsFollowUpdatesButNotOnesOfAnotherShape) {
+TEST_F(Configs, SettingsIgnoreCopiesOfAnotherShapeAndTextsAreReadAfresh) {
     auto& gameSettings = KSGameSettingsConfigManager::SharedInstance();
     int announcements = 0;
     gameSettings.OnGameSettingConfigUpdated.Add(this, [&] { ++announcements; });
@@ -88,18 +91,21 @@ TEST_F(Configs, SettingsAndTextsFollowUpdatesButNotOnesOfAnotherShape) {
         Store().UpdateConfig("game_settings", "1", Packed(text));
         EXPECT_TRUE(gameSettings.EnablePlazoroPromotion()) << text;
     }
-    for (const char* text : {R"({"upgrade_text":"Get it"})", R"({"upgrade_text":{}})"}) {
+    // The texts are dropped before the fresh copy is read, so one of another shape leaves none.
+    for (const auto& [text, shown] : {std::pair{R"({"upgrade_text":"Get it"})", "Get it"},
+                                      {R"({"upgrade_text":{}})", "upgrade_text"},
+                                      {R"({"upgrade_text":"Get it"})", "Get it"}}) {
         Store().UpdateConfig("localization_details_en", "1", Packed(text));
-        EXPECT_EQ(Text("upgrade_text"), "Get it") << text;
+        EXPECT_EQ(Text("upgrade_text"), shown) << text;
     }
-    EXPECT_EQ(announcements, 5);
+    EXPECT_EQ(announcements, 6);
 
     // "null" is no damage: it takes the settings and the texts away.
     Store().UpdateConfig("game_settings", "1", Packed("null"));
     Store().UpdateConfig("localization_details_en", "1", Packed("null"));
     EXPECT_FALSE(gameSettings.EnablePlazoroPromotion());
     EXPECT_EQ(Text("upgrade_text"), "upgrade_text");
-    EXPECT_EQ(announcements, 7);
+    EXPECT_EQ(announcements, 8);
 }
 
 }  // namespace

@@ -251,9 +251,14 @@ TEST_F(Session, ARestartedRaceBeginsWithAFullTankAndNoBoost) {
 }
 
 // The limit itself is still in time; whole seconds are cut, not rounded; a level that has ended keeps its figures.
+// A level table needs no "id" of its own.
 TEST_F(Session, ACheckPointRaceEndsOnlyPastItsLimitAndThenStandsStill) {
     StoreEdited("CheckPointSystem2.txt", [](SaveTable& table) {
         SaveTable& level = TableAt(table.At("CheckPoints").AsList(), 0);
+        SaveTable withoutId;
+        for (const auto& [key, value] : level.Entries())
+            if (key != "id") withoutId.Set(key, value);
+        level = withoutId;
         for (const auto& [key, value] : std::initializer_list<std::pair<const char*, SaveValue>>{
                  {"Distance", 1000}, {"TimeHigh", 60.9f}, {"TimeMedium", 50}, {"TimeLow", 40}})
             level.Set(key, value);

@@ -156,11 +156,16 @@ TEST_F(Hits, SaveMePutsThePlayerAheadButNeverPastTheEndOfTheTrack) {
 }
 
 TEST_F(Hits, TheSelectedJetSkiIsLoadedWithItsRidersOutfit) {
+    std::vector<std::string> printed;
+    const log::Listener console([&](log::Level level, std::string_view line) {
+        if (level >= log::Level::Info) printed.emplace_back(line);
+    });
     for (const auto& [selected, name] : {std::pair{9, "JetSki02"}, {1, "JetSki03"}, {2, "JetSki04"}}) {
         storage::prefs::SetInt("JetskiSelected", selected);
         LoadRace();
         EXPECT_EQ(Ski().Trans().Name(), name);
     }
+    EXPECT_THAT(printed, testing::IsSupersetOf({"GameController: bike index 9", "GameController: bike index 2"}));
     EXPECT_EQ(Rider().GetInChildren<render::MeshRenderer>()->Palette(), "outfit2");
 }
 
