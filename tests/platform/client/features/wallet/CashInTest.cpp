@@ -1,4 +1,5 @@
 #include "engine/storage/Storage.h"
+#include "platform/client/core/ServerClock.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/core/config/UserPreference.h"
@@ -62,6 +63,7 @@ protected:
     void Begin(double rupees = 100, int pack = kNoExclusivePack) {
         // A player's payments are seconds apart, and two orders of the same second may share an id.
         server.Advance(1);
+        Manager().Clock().SetDuringMaintenance(Manager().CurrentTime().AddSeconds(1));
         results.clear();
         plugins.arguments.clear();
         const auto note = [this](const CashInResult& result) {
