@@ -1,10 +1,11 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
 #include <thread>
 #include <utility>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 
 #include "engine/ui/detail/Surface.h"
@@ -16,8 +17,8 @@ namespace {
 
 using ui::detail::Surface;
 
-/// Long enough for Qt's thread that reads the display's connection to have taken in what has arrived on it.
-constexpr std::chrono::milliseconds kReaderLag{100};
+/// For a display server that a busy machine keeps from answering.
+constexpr std::chrono::seconds kPatience{60};
 
 class TapScreen : public ui::Controller {
 public:
@@ -29,8 +30,8 @@ private:
     }
 };
 
-/// The left button goes down and up at that point of the window, as the display server tells it, and the events
-/// are waiting to be taken in when this returns.
+/// The left button goes down and up at that point of the window, as the display server tells it, followed by a
+/// message of our own, which comes in only once Qt has read the click off the connection.
 void ClickAsTheDisplayWould(QPoint point) {
     xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const auto window = static_cast<xcb_window_t>(Surface::Current().winId());
@@ -51,9 +52,41 @@ void ClickAsTheDisplayWould(QPoint point) {
         event.same_screen = 1;
         xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     }
-    // The server answers after it has sent the events; Qt's reader thread then takes them off the connection.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    std::this_thread::sleep_for(kReaderLag);
+    xcb_client_message_event_t mark{};
+    mark.response_type = XCB_CLIENT_MESSAGE;
+    mark.format = 32;
+    mark.window = window;
+    mark.type = XCB_ATOM_STRING;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mark));
+    xcb_flush(connection);
+}
+
+/// Takes in our own message as it comes, and nothing else.
+class MarkWatch final : public QAbstractNativeEventFilter {
+public:
+    bool hasCome = false;
+
+private:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE) return false;
+        if (reinterpret_cast<const xcb_client_message_event_t*>(event)->type != XCB_ATOM_STRING) return false;
+        return hasCome = true;
+    }
+};
+
+/// Draws, which takes in all but input, until the click has come in and waits.
+void DrawUntilTheClickIsIn() {
+    MarkWatch watch;
+    QCoreApplication::instance()->installNativeEventFilter(&watch);
+    for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
+         !watch.hasCome && std::chrono::steady_clock::now() < deadline;) {
+        Surface::Current().Draw();
+        std::this_thread::yield();
+    }
+    QCoreApplication::instance()->removeNativeEventFilter(&watch);
+    EXPECT_TRUE(watch.hasCome) << "the display server did not answer";
 }
 
 /// A real window under Xvfb, taking its input from the display server as the game does.
@@ -81,7 +114,7 @@ TEST_F(RealPointer, AClickThatComesAsAFrameDrawsReachesItsButtonInTheNextFrame) 
     for (int click = 1; click <= 3; ++click) {
         SCOPED_TRACE(click);
         ClickAsTheDisplayWould(center);
-        Surface::Current().Draw();
+        DrawUntilTheClickIsIn();
         Frame();
         EXPECT_EQ(screen->clicks, click);
     }
