@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include <QAbstractEventDispatcher>
 #include <QAnimationDriver>
 #include <QIcon>
 #include <QJSValue>
@@ -277,6 +278,9 @@ void Surface::TakeStill() {
 void Surface::Draw() {
     // Changes ask for their frame through a timer.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // That pass sets aside the input that came meanwhile, and the window system's source of events may then not look
+    // at it again before its next event: a click would wait for the next move of the mouse.
+    QCoreApplication::eventDispatcher()->wakeUp();
     mLayoutChanged = false;
     if (!std::exchange(mIsStale, false)) return;
     ++mDrawnFrames;

@@ -1,0 +1,6 @@
+import Kit
+
+Page {
+    key: "title_key"
+    PrimaryButton { objectName: "go"; text: "Go" }
+}
