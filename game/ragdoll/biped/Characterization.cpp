@@ -1,5 +1,6 @@
 // Giving every part of a biped its shape, joint and mass, from the slots' descriptors and the rest pose.
 
+#include "engine/log/Log.h"
 #include "game/ragdoll/biped/ColliderSizes.h"
 #include "game/ragdoll/biped/Limbs.h"
 #include "game/ragdoll/biped/MimicBiped.h"
@@ -138,8 +139,9 @@ void AssignMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
 }
 
 void AssignCenterOfMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
+    if (!slot.centerOfMass) return;
     // The slot table gives a centre of mass to single parts only: the spine and the neck keep the centres they have.
-    if (!slot.centerOfMass || !slot.part) return;
+    if (slot.chain) return log::Error("Center of mass distribution not implemented for chains.");
     BodyPart* part = biped.*slot.part;
     const BodyPart* child = slot.centerOfMass->GetChildPart(biped);
     if (!part || !child) return;

@@ -28,8 +28,9 @@ struct Copies {
     }
 
     /// A new chain of the corresponding parts and terminal part, with the source's limit distribution.
-    BodyPartChain GetCorrespondingChain(const BodyPartChain& chain) const {
-        return {CorrespondingEntries(chain), GetCorrespondingPart(chain.terminalJoint), chain.angularLimitDistribution};
+    BodyPartChain GetCorrespondingChain(const BodyPartChain& sourceChain) const {
+        return {CorrespondingEntries(sourceChain), GetCorrespondingPart(sourceChain.terminalJoint),
+                sourceChain.angularLimitDistribution};
     }
 
     const Hierarchy& source;
