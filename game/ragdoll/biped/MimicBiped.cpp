@@ -1,5 +1,7 @@
 #include "game/ragdoll/biped/MimicBiped.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Fields.h"
 
 namespace wb::game {
@@ -39,7 +41,7 @@ void MimicBiped::setTarget(Biped* target) {
 std::vector<std::string> MimicBiped::ProblemsOf(const Biped* target) const {
     if (!target) return {"Target is null."};
     if (!target->satisfiesMinimumDefinition())
-        return {target->Owner().Name() + " (Biped) minimum definition not satisfied."};
+        return {fmt::format("{0} minimum definition not satisfied.", target->Owner().Name() + " (Biped)")};
 
     const Biped& own = biped();
     std::vector<std::string> problems;

@@ -138,8 +138,9 @@ public:
     Parts EnableRagdoll(Hierarchy& ragdollHierarchy, EnableRagdollMode ragdollMode = EnableRagdollMode::Duplicate);
     Parts EnableRagdoll(EnableRagdollMode ragdollMode = EnableRagdollMode::Duplicate);
 
+    /// The resistance takes no default: a call with the hierarchy alone means the form without forces.
     [[deprecated("Specify resistance and max force on body parts themselves.")]] Parts EnableRagdoll(
-        Hierarchy& ragdollHierarchy, float resistance, float maxForce,
+        Hierarchy& ragdollHierarchy, float resistance, float maxForce = defaultMaxForce,
         EnableRagdollMode ragdollMode = EnableRagdollMode::Duplicate);
     [[deprecated("Specify resistance and max force on body parts themselves.")]] Parts EnableRagdoll(
         float resistance, float maxForce, EnableRagdollMode ragdollMode = EnableRagdollMode::Duplicate);

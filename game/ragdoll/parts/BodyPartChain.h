@@ -54,8 +54,10 @@ struct BodyPartChain {
     void DistributeMassToChainParts(float mass) const;
 
     BodyPart::Parts EnableRagdoll(EnableRagdollMode ragdollMode = EnableRagdollMode::Duplicate) const;
+    /// The resistance takes no default: a call without arguments means the form above.
     [[deprecated("Specify resistance and max force on body parts themselves.")]] BodyPart::Parts EnableRagdoll(
-        float resistance, float maxForce, EnableRagdollMode ragdollMode = EnableRagdollMode::Duplicate) const;
+        float resistance, float maxForce = BodyPart::defaultMaxForce,
+        EnableRagdollMode ragdollMode = EnableRagdollMode::Duplicate) const;
 
     Entries parts;                   // the lower end first; may hold empty entries while it is being filled
     Handle<BodyPart> terminalJoint;  // the part just beyond the last

@@ -414,6 +414,33 @@ TEST_F(Bipeds, FollowsATargetSlotBySlotDirectlyOrThroughItsDrives) {
                  "The target had the following problems:\n\t- Spine does not match.");
 }
 
+TEST_F(Bipeds, ATargetMustFillTheSameSlotsThoughItMayHaveAnExtraToe) {
+    Biped& follower = MakeCharacter({.hasToes = false});
+    const auto problemsWith = [&](Biped* target) -> std::string {
+        try {
+            follower.mimic().setTarget(target);
+        } catch (const MimicBiped::MismatchException& mismatch) {
+            return mismatch.what();
+        }
+        return "accepted";
+    };
+    Biped& toed = MakeCharacter({.position = {3, 0, 0}});
+    EXPECT_EQ(problemsWith(&toed), "accepted");
+    EXPECT_TRUE(follower.mimic().isTargetValid());
+
+    Biped& other = MakeCharacter({.hasNeck = false, .position = {-3, 0, 0}});
+    other.leftCollar = nullptr;
+    const std::string heading = "The target had the following problems:";
+    EXPECT_EQ(problemsWith(&other), heading + "\n\t- Left Collar does not match.\n\t- Neck does not match.");
+    EXPECT_EQ(follower.mimic().target(), &toed) << "a refused target leaves the old one";
+    other.pelvis = nullptr;
+    EXPECT_EQ(problemsWith(&other), heading + "\n\t- Figure (Biped) minimum definition not satisfied.");
+
+    EXPECT_EQ(problemsWith(nullptr), "accepted");
+    EXPECT_THAT(follower.mimic().GetProblems(), testing::ElementsAre("Target is null."));
+    for (BodyPart* part : follower.allParts()) EXPECT_EQ(part->mimic().target(), nullptr);
+}
+
 TEST_F(Bipeds, ASecondBipedOnCopiedBonesStandsForTheSameSlotsAndPose) {
     Biped& biped = MakeCharacter();
     Object& hips = biped.pelvis->bone();
