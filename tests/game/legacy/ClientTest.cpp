@@ -82,6 +82,7 @@ TEST_F(GameServer, ARequestIsANumberAndAnEnvelope) {
 TEST_F(GameServer, EveryKindOfReplyReachesTheCallerOnce) {
     const std::tuple<const char*, int, int> cases[] = {{R"({"message_data": {"status": 301}})", 200, 301},
                                                        {R"({"message_data": {"status": "302"}})", 200, 302},
+                                                       {R"({"message_data": {"status": 301.0}})", 200, 301},
                                                        {"", 200, 0},
                                                        {"<html>", 200, 302},
                                                        {"[301]", 200, 302},
