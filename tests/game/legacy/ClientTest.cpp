@@ -116,9 +116,11 @@ TEST_F(GameServer, ProbesShareOneFlagThatEachClearsAsItStarts) {
 // Names reach the server as Base64; what does not decode reads as no name at all.
 TEST(GameServerTexts, NamesTravelAsBase64AndOnlyLatin1StaysPlain) {
     EXPECT_EQ(ServerInterface::ConvertToBase64("Asha Rao"), "QXNoYSBSYW8=");
-    const std::pair<const char*, const char*> decoded[] = {
-        {"QXNoYSBSYW8=", "Asha Rao"}, {"4KSF4KSw4KSc4KWB4KSo", "\u0905\u0930\u091c\u0941\u0928"},
-        {"not base64!", ""}, {"QXNoYQ", ""}, {"", ""}};
+    const std::pair<const char*, const char*> decoded[] = {{"QXNoYSBSYW8=", "Asha Rao"},
+                                                           {"4KSF4KSw4KSc4KWB4KSo", "\u0905\u0930\u091c\u0941\u0928"},
+                                                           {"not base64!", ""},
+                                                           {"QXNoYQ", ""},
+                                                           {"", ""}};
     for (const auto& [text, name] : decoded) EXPECT_EQ(ServerInterface::ConvertFromBase64(text), name) << text;
 
     const std::pair<const char*, bool> wide[] = {
