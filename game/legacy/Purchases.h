@@ -31,6 +31,9 @@ public:
     void CheckNetworkReachability(ServerInterface::ReachabilityCallback completion) {
         ServerInterface::CheckReachability(*this, std::move(completion));
     }
+    void IsNetworkReachable(ServerInterface::ReachabilityCallback completion) {
+        CheckNetworkReachability(std::move(completion));
+    }
 };
 
 /// Payment on the phone bill. No billing service is connected, so a purchase is only logged.

@@ -65,7 +65,9 @@ ServerResponse ReadResponse(eRequestMessageType type, const net::Response& reply
 
     const json::Value body = json::TryParse(reply.body).value_or(nullptr);
     const json::Value& data = body["message_data"];
-    const std::optional<int> status = text::ParseInt(data["status"].ToText());
+    // A number, as the server's encoder may write it (301, 301.0 or "301").
+    const std::optional<double> number = text::ParseDouble(data["status"].ToText());
+    const std::optional<int> status = number ? std::optional(text::RoundToInt(*number)) : std::nullopt;
     const bool isQuery = type == eRequestMessageType::QuaryRecord;
     const bool lacksRecords =
         isQuery && status == static_cast<int>(eResponseStatus::Success) && !data.Contains("challenges");

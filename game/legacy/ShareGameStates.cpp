@@ -44,10 +44,20 @@ void ReportShare(std::string_view network) {
 WB_REGISTER_COMPONENT(ShareGameStates);
 
 void ShareGameStates::Bind(ui::View& view) {
+    twitter_Share_EndlessMode = view.Item("EndlessMode/twitter/share");
+    twitter_Share_EscapeMode = view.Item("EscapeMode/twitter/share");
+    fb_Share_EndlessMode = view.Item("EndlessMode/fb/share");
+    fb_Share_EscapeMode = view.Item("EscapeMode/fb/share");
+    twitter_Posted_EndlessMode = view.Item("EndlessMode/twitter/posted");
+    twitter_Posted_EscapeMode = view.Item("EscapeMode/twitter/posted");
+    fb_Posted_EndlessMode = view.Item("EndlessMode/fb/posted");
+    fb_Posted_EscapeMode = view.Item("EscapeMode/fb/posted");
     m_internetConnectionnFailScreen = view.Item("noConnection");
     view.Button("noConnection/ok").OnClick(this, &ShareGameStates::OnConfirmConnectionFail);
-    view.Button("EndlessMode/twitter").OnClick(this, &ShareGameStates::OnTwitterBtnPress);
-    view.Button("EscapeMode/twitter").OnClick(this, &ShareGameStates::OnEsapeTwitterBtnPress);
+    m_twitterEndlessBtn = view.Button("EndlessMode/twitter");
+    m_twitterEscapeBtn = view.Button("EscapeMode/twitter");
+    m_twitterEndlessBtn->OnClick(this, &ShareGameStates::OnTwitterBtnPress);
+    m_twitterEscapeBtn->OnClick(this, &ShareGameStates::OnEsapeTwitterBtnPress);
     view.Button("EndlessMode/fb").OnClick(this, &ShareGameStates::OnFacebookBtnClick);
     view.Button("EscapeMode/fb").OnClick(this, &ShareGameStates::OnFacebookBtnClick);
 }
@@ -122,13 +132,14 @@ void ShareGameStates::CheckNetworkReachability() {
     });
 }
 
-void ShareGameStates::SetPosted(const std::string& network, bool isPosted) {
+void ShareGameStates::SetPosted(const Handle<ui::Widget>& endlessShare, const Handle<ui::Widget>& endlessPosted,
+                                const Handle<ui::Widget>& escapeShare, const Handle<ui::Widget>& escapePosted,
+                                bool isPosted) {
     const GameMode mode = ControlSystem::SharedInstance().Mode();
     if (mode != GameMode::kGameModeEndless && mode != GameMode::kGameModeCheckPoint) return;
-    const ui::View button =
-        GetView().Part(mode == GameMode::kGameModeEndless ? "EndlessMode" : "EscapeMode").Part(network);
-    button.Item("share").SetVisible(!isPosted);
-    button.Item("posted").SetVisible(isPosted);
+    const bool isEndless = mode == GameMode::kGameModeEndless;
+    (isEndless ? endlessShare : escapeShare)->SetVisible(!isPosted);
+    (isEndless ? endlessPosted : escapePosted)->SetVisible(isPosted);
 }
 
 }  // namespace wb::game

@@ -12,8 +12,13 @@ public:
     void Enable();
     /// Marks both networks as not posted to.
     void Reset();
-    void SetTwitterSharePostedStatus(bool isPosted) { SetPosted("twitter", isPosted); }
-    void SetFacebookSharePostedStatus(bool isPosted) { SetPosted("fb", isPosted); }
+    void SetTwitterSharePostedStatus(bool isPosted) {
+        SetPosted(twitter_Share_EndlessMode, twitter_Posted_EndlessMode, twitter_Share_EscapeMode,
+                  twitter_Posted_EscapeMode, isPosted);
+    }
+    void SetFacebookSharePostedStatus(bool isPosted) {
+        SetPosted(fb_Share_EndlessMode, fb_Posted_EndlessMode, fb_Share_EscapeMode, fb_Posted_EscapeMode, isPosted);
+    }
 
     void OnTwitterBtnClick();
     void OnFacebookBtnClick();
@@ -31,9 +36,21 @@ private:
     void OnFacebookPostSucces(bool isPosted) { SetFacebookSharePostedStatus(isPosted); }
     void OnConfirmConnectionFail() { m_internetConnectionnFailScreen->Hide(); }
     void CheckNetworkReachability();
-    void SetPosted(const std::string& network, bool isPosted);
+    /// Switches the network's share label and posted sprite of the current mode's pair.
+    void SetPosted(const Handle<ui::Widget>& endlessShare, const Handle<ui::Widget>& endlessPosted,
+                   const Handle<ui::Widget>& escapeShare, const Handle<ui::Widget>& escapePosted, bool isPosted);
 
+    Handle<ui::Widget> twitter_Share_EndlessMode;
+    Handle<ui::Widget> twitter_Share_EscapeMode;
+    Handle<ui::Widget> fb_Share_EndlessMode;
+    Handle<ui::Widget> fb_Share_EscapeMode;
+    Handle<ui::Widget> twitter_Posted_EndlessMode;
+    Handle<ui::Widget> twitter_Posted_EscapeMode;
+    Handle<ui::Widget> fb_Posted_EndlessMode;
+    Handle<ui::Widget> fb_Posted_EscapeMode;
     Handle<ui::Widget> m_internetConnectionnFailScreen;
+    Handle<ui::Button> m_twitterEndlessBtn;
+    Handle<ui::Button> m_twitterEscapeBtn;
     bool m_isTwitterBtnPressed = false;
 };
 

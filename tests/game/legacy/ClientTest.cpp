@@ -82,6 +82,7 @@ TEST_F(GameServer, ARequestIsANumberAndAnEnvelope) {
 TEST_F(GameServer, EveryKindOfReplyReachesTheCallerOnce) {
     const std::tuple<const char*, int, int> cases[] = {{R"({"message_data": {"status": 301}})", 200, 301},
                                                        {R"({"message_data": {"status": "302"}})", 200, 302},
+                                                       {R"({"message_data": {"status": 301.0}})", 200, 301},
                                                        {"", 200, 0},
                                                        {"<html>", 200, 302},
                                                        {"[301]", 200, 302},
@@ -110,6 +111,21 @@ TEST_F(GameServer, ProbesShareOneFlagThatEachClearsAsItStarts) {
     EXPECT_FALSE(client.m_IsNetworkAvailable());
     Frames(6);
     EXPECT_EQ(results, (std::vector{true, false}));
+}
+
+// Names reach the server as Base64; what does not decode reads as no name at all.
+TEST(GameServerTexts, NamesTravelAsBase64AndOnlyLatin1StaysPlain) {
+    EXPECT_EQ(ServerInterface::ConvertToBase64("Asha Rao"), "QXNoYSBSYW8=");
+    const std::pair<const char*, const char*> decoded[] = {{"QXNoYSBSYW8=", "Asha Rao"},
+                                                           {"4KSF4KSw4KSc4KWB4KSo", "\u0905\u0930\u091c\u0941\u0928"},
+                                                           {"not base64!", ""},
+                                                           {"QXNoYQ", ""},
+                                                           {"", ""}};
+    for (const auto& [text, name] : decoded) EXPECT_EQ(ServerInterface::ConvertFromBase64(text), name) << text;
+
+    const std::pair<const char*, bool> wide[] = {
+        {"Asha", false}, {"Caf\u00e9 \u00ff", false}, {"\u0100", true}, {"Arjun \u0905", true}, {"", false}};
+    for (const auto& [text, isWide] : wide) EXPECT_EQ(ServerInterface::ContainsUnicodeCharacter(text), isWide) << text;
 }
 
 TEST_F(SilentServer, ARequestGivesUpAfterFifteenSecondsAndAProbeAfterTen) {
