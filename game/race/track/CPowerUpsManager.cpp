@@ -40,6 +40,7 @@ void CPowerUpsManager::Configure(Fields& field) {
 void CPowerUpsManager::Init() {
     m_powerupsDict.clear();
     for (const Template& prefab : m_powerupsPrefabsArray) Register(prefab);
+    m_initSwapnDelay = m_timeDelaySinceLastSpawn;
     Reset();
 }
 
@@ -59,7 +60,7 @@ void CPowerUpsManager::Register(const Template& prefab) {
 void CPowerUpsManager::Reset() {
     m_isMaxAllowedGemSpawnInCurrentRun = false;
     m_spawnGemCount = 0;
-    m_triggerTime = m_timeDelaySinceLastSpawn;
+    m_triggerTime = m_initSwapnDelay;
 }
 
 void CPowerUpsManager::OnFrame() {
