@@ -54,7 +54,7 @@ private:
 
     std::map<ePowerUpType, Template> m_powerupsDict;
     float m_initSwapnDelay = 30;  // s before the first one of a run
-    float m_triggerTime = 0;  // s until the next one may be placed
+    float m_triggerTime = 0;      // s until the next one may be placed
     int m_spawnGemCount = 0;
     bool m_isMaxAllowedGemSpawnInCurrentRun = false;
 };
