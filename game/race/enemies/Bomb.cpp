@@ -52,6 +52,7 @@ void Bomb::Explode() {
 }
 
 void Bomb::RemoveBomb() {
+    if (!Owner().IsActiveSelf()) return;
     if (!m_hasHitPlayer) ReportSurvival(ActionType::kActionTypeSurviveBomb);
     Stow();
 }

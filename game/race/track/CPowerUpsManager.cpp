@@ -40,18 +40,22 @@ void CPowerUpsManager::Configure(Fields& field) {
 void CPowerUpsManager::Init() {
     m_powerupsDict.clear();
     for (const Template& prefab : m_powerupsPrefabsArray) Register(prefab);
+    m_initSwapnDelay = m_timeDelaySinceLastSpawn;
     Reset();
 }
 
+// The type is read from a copy of the template's own, unseen, so that its pool holds just the copies it is given.
 void CPowerUpsManager::Register(const Template& prefab) {
-    Object& sample = ObjectPoolManager::CreatePooled(prefab);
-    const CPowerUp* powerUp = sample.Get<CPowerUp>();
-    ObjectPoolManager::DestroyPooled(&sample);
+    Object& holder = Object::Create("CPowerUpSample");
+    holder.SetActive(false);
+    const CPowerUp* powerUp = prefab.Instantiate(&holder).Get<CPowerUp>();
+    const ePowerUpType type = powerUp ? powerUp->m_powerUpType : ePowerUpType::ePowerUp_UnKnown;
+    holder.Destroy();
     if (!powerUp) {
         log::Warning("Powerup prefab :  {} 'CPowerUp' Script not attached", prefab.Name());
-    } else if (powerUp->m_powerUpType == ePowerUpType::ePowerUp_UnKnown) {
+    } else if (type == ePowerUpType::ePowerUp_UnKnown) {
         log::Warning("Powerup prefab :  {} Unknown powerupType", prefab.Name());
-    } else if (m_powerupsDict.emplace(powerUp->m_powerUpType, prefab).second) {
+    } else if (m_powerupsDict.emplace(type, prefab).second) {
         ObjectPoolManager::Prewarm(prefab, m_maxPrefabCopies);
     }
 }
@@ -59,7 +63,7 @@ void CPowerUpsManager::Register(const Template& prefab) {
 void CPowerUpsManager::Reset() {
     m_isMaxAllowedGemSpawnInCurrentRun = false;
     m_spawnGemCount = 0;
-    m_triggerTime = m_timeDelaySinceLastSpawn;
+    m_triggerTime = m_initSwapnDelay;
 }
 
 void CPowerUpsManager::OnFrame() {

@@ -53,7 +53,8 @@ private:
     float m_powerUpHeightOffset = 0.5f;
 
     std::map<ePowerUpType, Template> m_powerupsDict;
-    float m_triggerTime = 0;  // s until the next one may be placed
+    float m_initSwapnDelay = 30;  // s before the first one of a run
+    float m_triggerTime = 0;      // s until the next one may be placed
     int m_spawnGemCount = 0;
     bool m_isMaxAllowedGemSpawnInCurrentRun = false;
 };

@@ -1,4 +1,5 @@
 #include "game/race/Tags.h"
+#include "game/race/pools/ObjectPoolManager.h"
 #include "game/race/track/CPowerUpsManager.h"
 #include "game/race/track/CTrackElementSet.h"
 #include "game/race/track/TrackConfigs.h"
@@ -115,6 +116,32 @@ TEST_F(ChunkManager, PowerUpsComeOnATimerAndGemsAreCapped) {
         EXPECT_EQ(placed.size(), 4) << level;
         EXPECT_EQ(placed[Tags::cGem], gems) << level;
     }
+}
+
+TEST_F(ChunkManager, APowerUpTemplateIsTakenOncePerTypeAndPreWarmedToItsCount) {
+    Template::Define("Gem", R"({"components": [{"type": "CPowerUp", "m_powerUpType": "gem"}]})");
+    Template::Define("SecondGem", R"({"components": [{"type": "CPowerUp", "m_powerUpType": "gem"}]})");
+    Template::Define("Bare", "{}");
+    Template::Define("Mystery", R"({"components": [{"type": "CPowerUp"}]})");
+    CPowerUpsManager& manager = *Template::Define("PowerUps", R"({"components": [{
+        "type": "CPowerUpsManager", "m_maxPrefabCopies": 2,
+        "m_powerupsPrefabsArray": ["Gem", "Bare", "Mystery", "SecondGem"]
+    }]})")
+                                     .Instantiate()
+                                     .Get<CPowerUpsManager>();
+    manager.Init();
+    Frame();
+    EXPECT_TRUE(Logged("Powerup prefab :  Bare 'CPowerUp' Script not attached"));
+    EXPECT_TRUE(Logged("Powerup prefab :  Mystery Unknown powerupType"));
+    EXPECT_EQ(Object::FindByName("ObjectPoolManager/Gem Pool")->Get<ObjectPool>()->Count(), 2);
+    for (const char* skipped : {"Bare", "Mystery", "SecondGem"}) {
+        const Object* pool = Object::FindByName(fmt::format("ObjectPoolManager/{} Pool", skipped));
+        EXPECT_TRUE(!pool || pool->Get<ObjectPool>()->Count() == 0) << skipped;
+    }
+
+    EXPECT_TRUE(manager.GetPowerUp(ePowerUpType::ePowerUp_Gem, {}, {}));
+    EXPECT_FALSE(manager.GetPowerUp(ePowerUpType::ePowerUp_MegaCoin, {}, {}));
+    EXPECT_TRUE(Logged("GetPowerUp Error! Could not find powerup type ePowerUp_MegaCoin"));
 }
 
 }  // namespace

@@ -200,6 +200,22 @@ TEST_F(Elements, ACrossingBoatWaitsForTheRiderAndNeedsAWall) {
     EXPECT_EQ(boat.Position(), Vec3(-40, -3.5f, -100));
 }
 
+TEST_F(Elements, ABoatFindsTheWaterOfTheCanalBelowItOnly) {
+    // Tops at 2 m: a chunk's water, then an obstacle.
+    Template::Define("Water", R"({ "position": [500, 1.5, 0], "layer": 8,
+        "components": [{ "type": "BoxCollider", "size": [4, 1, 4] }] })")
+        .Instantiate();
+    Template::Define("Rock", R"({ "position": [600, 1.5, 0], "layer": 9,
+        "components": [{ "type": "BoxCollider", "size": [4, 1, 4] }] })")
+        .Instantiate();
+    Object& boat = Template::Define("Boat", R"({ "components": [{ "type": "CTrackBoat" }] })").Instantiate();
+    Frame();
+    for (const auto& [x, level] : {std::pair{500.f, 3.f}, {600.f, 1.f}, {700.f, 1.f}}) {
+        boat.SetPosition({x, -3.5f, 0});
+        EXPECT_FLOAT_EQ(boat.Get<CTrackBoat>()->GetWaterLevel(), level) << x;
+    }
+}
+
 TEST_F(Elements, AnExplosiveBoatHurtsOnceAndIsArmedAgainInItsNextPlace) {
     const Object& boat = DefineSet("Obstacles", R"("template": "Prefabs/Track/Obstacles/ExplosiveBoat",
         "position": [-21, -2.6, -100], "components": [{ "type": "CTrackElement" }])");
