@@ -479,6 +479,7 @@ TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
 
     Host().DisplayNotifierUI(kind, challenge);
     RunFor(6);
+    EXPECT_EQ(TextOf("ChallengeNotifierUI/decline"), "Decline");
     Tap("ChallengeNotifierUI/decline");
     Rest();
     EXPECT_FALSE(IsShown("ChallengeNotifierUI"));
@@ -489,6 +490,13 @@ TEST_F(MatchScreen, ABannerNeitherBlocksNorClosesTheNextOne) {
     EXPECT_TRUE(CanTap("ChallengeNotifierUI/accept"));
     RunFor(4);
     EXPECT_FALSE(IsShown("ChallengeNotifierUI"));
+
+    // A challenge from the battle zone can only be put off.
+    ChallengeNotificationDetails fromZone = challenge;
+    fromZone.mChallengeType = ChallengeType::eBattleZone1v1;
+    Host().DisplayNotifierUI(kind, fromZone);
+    RunFor(2.5);
+    EXPECT_EQ(TextOf("ChallengeNotifierUI/decline"), "Not now");
 }
 
 TEST_F(MatchScreen, ABannerAcceptedOverAChatClosesTheChatAndOverAnyOtherScreenOpensOnIt) {
