@@ -208,6 +208,17 @@ TEST_F(Dialogs, StatusCountdownsStartOneSecondLow) {
     EXPECT_EQ(TextOf("ServerUnderMaintanceUI/header"), header);
 }
 
+// Without a time to be back the server is down: it says so, counts nothing down and waits for the player's retry.
+TEST_F(Dialogs, AServerDownWithoutABackOnTimeWaitsForTheRetry) {
+    Show(eServerMaintenance, MaintenanceUIData{.mIsUnderMaintance = true});
+    EXPECT_EQ(TextOf("ServerUnderMaintanceUI/header"), GetLocalizedString("server_down_header"));
+    EXPECT_EQ(TextOf("ServerUnderMaintanceUI/description"), GetLocalizedString("server_down_desc"));
+    EXPECT_TRUE(IsShown("ServerUnderMaintanceUI/backSoon"));
+    EXPECT_FALSE(IsShown("ServerUnderMaintanceUI/countdown"));
+    RunFor(3);
+    EXPECT_TRUE(CanTap("ServerUnderMaintanceUI/retry"));
+}
+
 // A ban tells the configured length in whole days, rounded up; a permanent one tells no length.
 TEST_F(Dialogs, ABanTellsItsLengthInWholeDays) {
     auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());

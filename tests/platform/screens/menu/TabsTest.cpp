@@ -837,6 +837,32 @@ TEST_F(Tabs, TheWalletShowsItsPartsAndLeadsOn) {
     EXPECT_EQ(TextOf("SimpleDialogUI/header"), "Withdrawals are paused");
 }
 
+// Amounts to two decimals with no trailing zeros, and the identity check in its state's colour; a state that the
+// wallet does not know shows no icon and keeps the colour it had.
+TEST_F(Tabs, TheWalletRoundsItsAmountsAndColoursTheIdentityCheckByItsState) {
+    Open("wallet");
+    Host().OnBalanceUpdate.Raise(
+        WalletBalanceInfo{.mCashBonus = 12.3456, .mCashWinning = 12.5, .mCashDeposit = 100, .mToken = 7.125});
+    Rest();
+    EXPECT_EQ(TextOf("bonus/amount"), "₹ 12.35");
+    EXPECT_EQ(TextOf("winnings/amount"), "₹ 12.5");
+    EXPECT_EQ(TextOf("total"), "₹ 124.85");
+    EXPECT_EQ(TextOf("MainMenuWallet/tokens/amount"), "7.12");
+
+    struct Case {
+        int status;
+        const char* tone;
+        bool icon;
+    };
+    for (const Case& each : {Case{0, "#ff8000", false}, Case{10, "#fdd200", true}, Case{11, "#00d64d", true},
+                             Case{13, "#ff3c38", true}, Case{5, "#ff3c38", false}}) {
+        Host().OnBalanceUpdate.Raise(WalletBalanceInfo{.mKYCStatus = static_cast<KYCStatus>(each.status)});
+        Rest();
+        EXPECT_EQ(PropertyOf("MainMenuWallet/kyc", "tone"), each.tone) << each.status;
+        EXPECT_EQ(IsShown("MainMenuWallet/kyc/statusIcon"), each.icon) << each.status;
+    }
+}
+
 TEST_F(Tabs, OnlyARejectedIdentityCheckIsTriedAgain) {
     Open("wallet", "kyc");
     EXPECT_EQ(Top(), eKYCSelectionUI);
