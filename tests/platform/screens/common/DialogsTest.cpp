@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/audio/Source.h"
+#include "engine/native/Bridge.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/SettingsTables.h"
 #include "platform/client/features/games/GameRecords.h"
@@ -273,6 +274,30 @@ TEST_F(Dialogs, ABanCountdownTakesOneSecondAFrame) {
     EXPECT_FALSE(IsShown("BanUI/durationPanel"));
 }
 
+// Support is reached with the account in the link and the ban still shown; the back key leaves the whole platform,
+// as the button does.
+TEST_F(Dialogs, ABanLeavesThePlatformByItsButtonOrTheBackKeyAndKeepsItsPlaceForSupport) {
+    struct Links : native::Host {
+        bool HasClass(std::string_view) const override { return false; }
+        std::optional<json::Value> Call(std::string_view, std::string_view, const json::Array&) override { return {}; }
+        void OpenUrl(std::string_view url) override { opened.emplace_back(url); }
+        std::vector<std::string> opened;
+    } links;
+    const std::function<void()> leave[] = {[this] { Tap("BanUI/ok"); }, [this] { Back(); }};
+    for (const auto& how : leave) {
+        Show(eBanUI, BanUIData{.mRemainingTime = TimeSpan::FromHours(2), .mBanType = BanType::eTemporaryGameBan});
+        Tap("BanUI/contact");
+        ASSERT_FALSE(links.opened.empty());
+        EXPECT_EQ(links.opened.back(), FormatLocalized("support_url_ban", SDK().AccountId()));
+        EXPECT_THAT(links.opened.back(), HasSubstr(player));
+        EXPECT_EQ(Top(), eBanUI);
+        how();
+        Rest();
+        EXPECT_EQ(Top(), eNone);
+        Show(eTokenConversion);
+    }
+}
+
 // A ban that has run out by its opening ends at its next whole second, which its carried part of a second brings
 // nearer; the length in days is read again at every opening, also one without a ban to show.
 TEST_F(Dialogs, ABanOpenedWithNoTimeLeftEndsAtItsNextSecond) {
@@ -399,6 +424,11 @@ TEST_F(Dialogs, TheDropDownSearchesOnlyItsOwnRowsAndReturnsTheMarkedOne) {
     Show(eDropDownUI, DropDownDataStrings{.mOptions = {"Goa", "West Bengal"}});
     Type("DropDownUI/search", "GAL");
     EXPECT_FALSE(Shows("Portugal") || Shows("Goa"));
+    Type("DropDownUI/search", "   ");  // blanks alone search for nothing
+    EXPECT_TRUE(Shows("Goa") && Shows("West Bengal"));
+    EXPECT_FALSE(Shows("Portugal"));
+    Back();
+    ASSERT_EQ(Top(), eDropDownUI);
     TapText("West Bengal");
     Tap("DropDownUI/done");
     EXPECT_EQ(Result().As<DropDownDataStrings>()->ScrollItem(), "West Bengal");
