@@ -106,12 +106,12 @@ void GameResultGetStats::SetFBSharePostedStatus(bool status) {
 }
 
 void GameResultGetStats::OnClickFaceBookBtn() {
-    log::Debug("posting score+++++++ ");
+    log::Info("posting score+++++++ ");
 }
 
 void GameResultGetStats::OnFacebookBtnClickCallback() {
     SetFBSharePostedStatus(true);
-    log::Debug("FACEBBOK POSTED SUCCESS..");
+    log::Info("FACEBBOK POSTED SUCCESS..");
 }
 
 }  // namespace wb::game

@@ -143,7 +143,7 @@ void GameResultMenuHandler::OnShowSettingsPage() {
 }
 
 void GameResultMenuHandler::OnSensitivityControlCancel() {
-    log::Debug("OnSensitivityControlCancel 1");
+    log::Info("OnSensitivityControlCancel 1");
     m_showResultScreen = true;
 }
 

@@ -224,7 +224,7 @@ void InGameUIController::CheckPointNotification(const SaveTable& info) {
 }
 
 Routine InGameUIController::EndCheckPointLevel(CheckPointState state) {
-    log::Debug("Show check point result screen");
+    log::Info("Show check point result screen");
     State().OnSessionFinished();
     JetSki::instance()->OnCrash();
     ReportCheckPoint();

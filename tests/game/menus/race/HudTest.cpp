@@ -218,8 +218,13 @@ TEST_F(Hud, ALevelPausesInTheBackgroundAndFailsWhenItsTimeIsUp) {
     RunFor(0.5);
     EXPECT_EQ(TextOf("timeObjective"), "reach target in 0:40 min");
     Tap("resume");
+    std::vector<std::string> printed;
+    const log::Listener console([&](log::Level level, std::string_view line) {
+        if (level >= log::Level::Info) printed.emplace_back(line);
+    });
 
     ASSERT_TRUE(RunUntil([&] { return Shows("Time's up!"); }, 60));
+    EXPECT_THAT(printed, testing::Contains("Show check point result screen"));
     // One second of game time while the end plays at 0.4 of normal speed.
     EXPECT_FALSE(Await("failure", 2.3));
     ASSERT_TRUE(Await("failure", 0.5));

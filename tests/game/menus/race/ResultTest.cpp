@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "game/menus/race/ObjectiveCompleteSuccessPanel.h"
@@ -127,6 +128,10 @@ TEST_F(Result, GoingToBuyGemsKeepsTheRunsCoinsAndOpensTheStore) {
 
 TEST_F(Result, TheSensitivityPromptComesOnceAfterTheThirdRun) {
     StartOnOpenWater();
+    std::vector<std::string> printed;
+    const log::Listener console([&](log::Level level, std::string_view line) {
+        if (level >= log::Level::Info) printed.emplace_back(line);
+    });
     for (int run = 1; run <= 5; ++run) {
         Ski().Kill();
         ASSERT_TRUE(RunUntil([] { return Race().IsGamePaused(); }));
@@ -137,6 +142,7 @@ TEST_F(Result, TheSensitivityPromptComesOnceAfterTheThirdRun) {
         Tap("result/restart");
         RunFor(0.5);
     }
+    EXPECT_EQ(std::ranges::count(printed, "OnSensitivityControlCancel 1"), 1) << "the answer is told on the console";
 }
 
 TEST_F(Result, SwitchingTheScreensOffAndOnDropsAResultAskedForByThePrompt) {
