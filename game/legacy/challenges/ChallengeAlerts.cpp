@@ -47,7 +47,7 @@ void sendchallengefrdAlart::OnClickButtonYes() {
 }
 
 void sendchallengefrdAlart::OnClickButtonNo() {
-    log::Debug("sendchallengefrdAlart");
+    log::Info("sendchallengefrdAlart");
     GoTo(MS_MAIN_MENU);
 }
 

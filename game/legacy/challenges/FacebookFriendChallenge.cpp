@@ -83,7 +83,7 @@ bool ChallengeFriendGridCell::IsSentAndWaiting() const {
 }
 
 void ChallengeFriendGridCell::OnClick() {
-    log::Debug("OnClick");
+    log::Info("OnClick");
     if (!IsSentAndWaiting()) OnSelected();
 }
 
@@ -97,7 +97,7 @@ void ChallengeFriendGridCell::OnSelected() {
 }
 
 void ChallengeFriendGridCell::OnHistoryClick() {
-    log::Debug("OnClickHistory");
+    log::Info("OnClickHistory");
     m_historyPageRef->Open(m_profile.playerName, m_history);
 }
 
@@ -327,7 +327,7 @@ void FacebookFriendChallenge::UpdateSendRequestPanel() {
 
 void FacebookFriendChallenge::UpdateAcceptRequestPanel() {
     m_acceptingList.UpdatePanel();
-    log::Debug("m_initialposYacceptchallenge{}", m_acceptingList.initialPosY);
+    log::Info("m_initialposYacceptchallenge{}", m_acceptingList.initialPosY);
 }
 
 void FacebookFriendChallenge::OnClickendChallengebuttonUp() {

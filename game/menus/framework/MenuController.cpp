@@ -52,7 +52,7 @@ void MenuController::OnStartGame() {
 }
 
 void MenuController::OnSDKClose() {
-    log::Debug("OnSDKClose");
+    log::Info("OnSDKClose");
 }
 
 }  // namespace wb::game

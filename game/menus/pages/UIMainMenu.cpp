@@ -110,7 +110,7 @@ void UIMainMenu::OnClickEndless() {
     if (KSHomeDialog* dialog = KSHomeDialog::Current()) {
         dialog->OnClickPracticePlay();
     } else if (KSDialogManager::SharedInstance().CurrentDialog()) {
-        log::Debug("OnClickEndless KSHomeDialog");
+        log::Info("OnClickEndless KSHomeDialog");
     }
 }
 

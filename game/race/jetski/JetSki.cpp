@@ -319,7 +319,7 @@ void JetSki::Respawn() {
     if (!point.chunk) return;
 
     Vec3 position = point.position;
-    log::Debug("distanceInCurrentChunk : {} ({:.1f}, {:.1f}, {:.1f})", measured, position.x, position.y, position.z);
+    log::Info("distanceInCurrentChunk : {} ({:.1f}, {:.1f}, {:.1f})", measured, position.x, position.y, position.z);
     const auto water = physics::CastRay(position + kUp * kRespawnProbeHeight, -kUp, kRespawnProbeLength,
                                         physics::MaskOf(Tags::cChunksLayer));
     if (water) position.y = water->point.y + kRespawnClearance;

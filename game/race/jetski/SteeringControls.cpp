@@ -23,7 +23,7 @@ float SensitivityFactor() {
 }
 
 bool IgnoreTouch(const input::Touch& touch) {
-    if (touch.isOnControl) log::Debug("!@#$ Ignore Touch $#@!");
+    if (touch.isOnControl) log::Info("!@#$ Ignore Touch $#@!");
     return touch.isOnControl;
 }
 

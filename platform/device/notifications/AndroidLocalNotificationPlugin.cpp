@@ -28,8 +28,8 @@ void AndroidLocalNotificationPlugin::CancelAllShownNotification() {
 }
 
 void AndroidLocalNotificationPlugin::OnForeground() {
-    if (!Prepare().Exists()) return log::Debug("NULL context");
-    if (!intent::Exists()) return log::Debug("NULL intent");
+    if (!Prepare().Exists()) return log::Info("NULL context");
+    if (!intent::Exists()) return log::Info("NULL intent");
     mLaunches.Report(PushInfo::FromIntent("notification_id"), OnGameLaunchedByNotification);
 }
 

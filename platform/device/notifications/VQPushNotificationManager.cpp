@@ -90,8 +90,8 @@ void VQPushNotificationManager::OnPushNotificationReceivedInForeground(const std
 }
 
 void VQPushNotificationManager::CheckIntentThatLauchedTheApp() {
-    if (!kPushService.Exists()) return log::Debug("NULL context");
-    if (!intent::Exists()) return log::Debug("NULL intent");
+    if (!kPushService.Exists()) return log::Info("NULL context");
+    if (!intent::Exists()) return log::Info("NULL intent");
     mLaunches.Report(PushInfo::FromIntent(kPushNotificationIDKey), OnLaunchedByPushNotification);
     OpenLinkOfIntent();
 }
