@@ -4,13 +4,14 @@
 
 namespace wb::game {
 
-/// Rolls its widget slowly upwards, from the start each time it is shown.
+/// Rolls its widget slowly upwards until it is 4000 units up. Shown again, it goes on from where it stood; only
+/// `ResetPage` starts it over, which the options page does for the credits.
 class RollingText final : public Component {
 public:
     void ResetPage();
 
 private:
-    void OnEnabled() override { ResetPage(); }
+    void OnCreated() override { ResetPage(); }
     void OnFrame() override;
 };
 
