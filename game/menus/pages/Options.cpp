@@ -7,8 +7,6 @@
 #include "engine/storage/Settings.h"
 #include "engine/text/Format.h"
 #include "game/menus/framework/HomeDialog.h"
-#include "game/menus/framework/MenuHandler.h"
-#include "game/menus/pages/TextPages.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/effects/Qualitysettings.h"
 #include "game/shell/analytics/Reports.h"
@@ -126,9 +124,6 @@ void Options::OnClickAbout() {
 void Options::OnClickCredit() {
     SaveSliderValues();
     GoTo(MS_CREDIT_PAGE);
-    if (UIPageBase* credits = MenuHandler::GetInstance().GetState(MS_CREDIT_PAGE)) {
-        if (auto* roll = credits->Owner().GetInChildren<CreditTextpagehandler>(Search::All)) roll->ResetPage();
-    }
 }
 
 void Options::OnClickSupport() {

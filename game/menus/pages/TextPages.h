@@ -4,14 +4,13 @@
 
 namespace wb::game {
 
-/// Rolls its widget slowly upwards until it is 4000 units up. Shown again, it goes on from where it stood; only
-/// `ResetPage` starts it over, which the options page does for the credits.
+/// Rolls its widget slowly upwards, from the start each time it is shown.
 class RollingText final : public Component {
 public:
     void ResetPage();
 
 private:
-    void OnCreated() override { ResetPage(); }
+    void OnEnabled() override { ResetPage(); }
     void OnFrame() override;
 };
 

@@ -8,7 +8,6 @@
 #include "game/menus/framework/TopBar.h"
 #include "game/menus/pages/CheckPointPage.h"
 #include "game/menus/pages/Options.h"
-#include "game/menus/pages/TextPages.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/audio/AudioSourceComponent.h"
 #include "game/shell/analytics/FlurryInterface.h"
@@ -222,30 +221,6 @@ TEST_F(Navigation, OnlyAnUnlockedEscapeTrackStarts) {
     Tap("CheckPointCell[0]");
     EXPECT_TRUE(AwaitScene("ChunkTestBed"));
     EXPECT_EQ(Game().Mode(), GameMode::kGameModeCheckPoint);
-}
-
-// The about text goes on from where it stood when the page is shown again; the options page starts the credits over.
-TEST_F(Navigation, TheAboutTextRollsOnAcrossVisitsAndTheCreditsStartOverFromTheOptions) {
-    const auto height = [&](const char* page) {
-        return Find<RollingText>(std::string(page) + "/roll").Owner().LocalPosition().y;
-    };
-    Follow("UIMainMenu/options");
-    Follow("Options/about");
-    RunFor(2);
-    const float rolled = height("AboutPage");
-    EXPECT_GT(rolled, -150);
-    GoBack();
-    Follow("Options/about");
-    EXPECT_GE(height("AboutPage"), rolled);
-    GoBack();
-
-    Follow("Options/credits");
-    RunFor(4);
-    const float creditsRolled = height("Creditpage");
-    GoBack();
-    Follow("Options/credits");
-    EXPECT_LT(height("Creditpage"), creditsRolled);
-    EXPECT_LT(height("Creditpage"), rolled);
 }
 
 TEST_F(Navigation, OptionsAreKeptAcrossARestart) {
