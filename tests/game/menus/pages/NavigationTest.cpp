@@ -8,6 +8,7 @@
 #include "game/menus/framework/TopBar.h"
 #include "game/menus/pages/CheckPointPage.h"
 #include "game/menus/pages/Options.h"
+#include "game/menus/pages/TextPages.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/audio/AudioSourceComponent.h"
 #include "game/shell/analytics/FlurryInterface.h"
@@ -221,6 +222,24 @@ TEST_F(Navigation, OnlyAnUnlockedEscapeTrackStarts) {
     Tap("CheckPointCell[0]");
     EXPECT_TRUE(AwaitScene("ChunkTestBed"));
     EXPECT_EQ(Game().Mode(), GameMode::kGameModeCheckPoint);
+}
+
+// The text rolls up until it is 4000 units up and stands there; shown again, it starts over from -150.
+TEST_F(Navigation, TheAboutTextRollsUpTo4000AndStartsOverAtTheNextVisit) {
+    Follow("UIMainMenu/options");
+    Follow("Options/about");
+    Object& roll = Find<RollingText>("AboutPage/roll").Owner();
+    EXPECT_GT(roll.LocalPosition().y, -150);
+    roll.SetLocalPosition({0, 3999.9f, 0});
+    RunFor(1);
+    EXPECT_GE(roll.LocalPosition().y, 4000);
+    EXPECT_LT(roll.LocalPosition().y, 4001);
+    roll.SetLocalPosition({0, 4000, 0});
+    RunFor(1);
+    EXPECT_EQ(roll.LocalPosition().y, 4000);
+    GoBack();
+    Follow("Options/about");
+    EXPECT_LT(roll.LocalPosition().y, 0);
 }
 
 TEST_F(Navigation, OptionsAreKeptAcrossARestart) {
