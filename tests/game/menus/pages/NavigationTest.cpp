@@ -191,6 +191,12 @@ TEST_F(Navigation, OnlyAnUnlockedEscapeTrackStarts) {
         EXPECT_NEAR(colour.r, shade, 0.01) << star;
         EXPECT_EQ(colour.r, colour.b) << star << " is grey";
     }
+    // Seconds take two digits, the track number at least two; every line is in lower case.
+    Find("CheckPointCell[2]")
+        .Owner()
+        .Get<CheckPointCell>()
+        ->SetContent(SaveTable{{"Title", "Night Run"}, {"Distance", 1250}, {"TimeHigh", 125}, {"Stars", 0}, {"id", 9}});
+    EXPECT_EQ(VisibleText("CheckPointCell[2]"), "escape track 10\nnight run\nbeat 1250 m.\nin 2:05 min.\n");
 
     // Steps of 160; both buttons show past 150, only "up" below 10, and "up" hides only past 2710.
     const auto& list = Find<ui::ScrollView>("CheckPointPage/list");
