@@ -8,6 +8,7 @@
 #include "game/menus/framework/TopBar.h"
 #include "game/menus/pages/CheckPointPage.h"
 #include "game/menus/pages/Options.h"
+#include "game/menus/pages/TextPages.h"
 #include "game/race/audio/AudioManager.h"
 #include "game/race/audio/AudioSourceComponent.h"
 #include "game/shell/analytics/FlurryInterface.h"
@@ -190,6 +191,12 @@ TEST_F(Navigation, OnlyAnUnlockedEscapeTrackStarts) {
         EXPECT_NEAR(colour.r, shade, 0.01) << star;
         EXPECT_EQ(colour.r, colour.b) << star << " is grey";
     }
+    // Seconds take two digits, the track number at least two; every line is in lower case.
+    Find("CheckPointCell[2]")
+        .Owner()
+        .Get<CheckPointCell>()
+        ->SetContent(SaveTable{{"Title", "Night Run"}, {"Distance", 1250}, {"TimeHigh", 125}, {"Stars", 0}, {"id", 9}});
+    EXPECT_EQ(VisibleText("CheckPointCell[2]"), "escape track 10\nnight run\nbeat 1250 m.\nin 2:05 min.\n");
 
     // Steps of 160; both buttons show past 150, only "up" below 10, and "up" hides only past 2710.
     const auto& list = Find<ui::ScrollView>("CheckPointPage/list");
@@ -221,6 +228,24 @@ TEST_F(Navigation, OnlyAnUnlockedEscapeTrackStarts) {
     Tap("CheckPointCell[0]");
     EXPECT_TRUE(AwaitScene("ChunkTestBed"));
     EXPECT_EQ(Game().Mode(), GameMode::kGameModeCheckPoint);
+}
+
+// The text rolls up until it is 4000 units up and stands there; shown again, it starts over from -150.
+TEST_F(Navigation, TheAboutTextRollsUpTo4000AndStartsOverAtTheNextVisit) {
+    Follow("UIMainMenu/options");
+    Follow("Options/about");
+    Object& roll = Find<RollingText>("AboutPage/roll").Owner();
+    EXPECT_GT(roll.LocalPosition().y, -150);
+    roll.SetLocalPosition({0, 3999.9f, 0});
+    RunFor(1);
+    EXPECT_GE(roll.LocalPosition().y, 4000);
+    EXPECT_LT(roll.LocalPosition().y, 4001);
+    roll.SetLocalPosition({0, 4000, 0});
+    RunFor(1);
+    EXPECT_EQ(roll.LocalPosition().y, 4000);
+    GoBack();
+    Follow("Options/about");
+    EXPECT_LT(roll.LocalPosition().y, 0);
 }
 
 TEST_F(Navigation, OptionsAreKeptAcrossARestart) {

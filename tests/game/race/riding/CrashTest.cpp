@@ -7,6 +7,7 @@
 #include "game/race/enemies/PatrolVehicle.h"
 #include "game/race/enemies/PolicePatrol.h"
 #include "game/race/jetski/CJS_LifeSaver.h"
+#include "game/race/jetski/Contacts.h"
 #include "game/race/track/CChunk.h"
 #include "game/race/track/ChunkSensor.h"
 #include "game/shell/SceneLoader.h"
@@ -35,6 +36,26 @@ TEST_F(Hits, LightAndHeavyObstaclesHurtOnceAndNeitherStopsNorTurnsIt) {
     EXPECT_TRUE(Rider().GetInChildren<render::MeshRenderer>()->IsEnabled());
     EXPECT_GT(Speed(), 20);
     EXPECT_NEAR(Heading(), 0, 1);
+}
+
+// An obstacle is the parent of its colliders: a second of them does no more damage until another obstacle has.
+TEST_F(Hits, AnObstacleHurtsOnceThroughAllItsCollidersUntilAnotherOneHurts) {
+    StartOnOpenWater();
+    auto& contacts = *Ski().Owner().Get<CJS_CollisionHandler>();
+    Object& barge = PlaceAhead("Barge", 300);
+    Object& rock = PlaceAhead("Rock", 400);
+    Object& bargeSolid = *barge.Find("Solid");
+    Object& bargeModel = *barge.Find("Model");
+    Object& rockPart = rock.Child(0);
+    const struct {
+        Object* collider;
+        bool hurts;
+    } contactsInTurn[] = {{&bargeSolid, true}, {&bargeModel, false}, {&bargeSolid, false},
+                          {&rockPart, true},   {&bargeModel, true},  {&bargeModel, false}};
+    for (int turn = 0; const auto& each : contactsInTurn)
+        EXPECT_EQ(contacts.TakeDamageOnce(*each.collider), each.hurts) << "contact " << turn++;
+    contacts.Reset();
+    EXPECT_TRUE(contacts.TakeDamageOnce(bargeModel));
 }
 
 TEST_F(Hits, OnlyPassingCloseWithoutTouchingIsANearMiss) {

@@ -7,6 +7,7 @@
 #include "game/shell/KSMainGameController.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/UserInterfaces/KSHomeDialog.h"
+#include "game/shell/config/ConfigManager.h"
 #include "game/shell/state/ControlSystem.h"
 #include "tests/support/app/AppTest.h"
 
@@ -167,6 +168,25 @@ TEST_F(Shell, AnOfferWithoutStoreVersionsLeavesTheStoredOfferAndThePrompt) {
     Settle();
     EXPECT_FALSE(Game().IsVersionUpgradeInView());
     EXPECT_EQ(storage::prefs::GetString("version_to_upgrade"), "2.6");
+}
+
+// Texts without the play-now line leave the home dialog's own labels as they are when it shows; a later copy of the
+// texts reaches it while it is up.
+TEST_F(Shell, TheHomeDialogTakesTheGamesTextsOnlyWithAPlayNowLineOrFromALaterCopy) {
+    const auto packed = [](std::string_view texts) { return codec::Base64Encode(codec::Gzip(texts)); };
+    AwaitHome();
+    ConfigManager& configs = ConfigManager::SharedInstance();
+    configs.UpdateConfig("localization_details_en", "1", packed(R"({"zorvane_contest_title":"Big races"})"));
+    configs.SaveAllConfigFiles();
+    RestartToHome();
+    EXPECT_EQ(TextOf("KSHomeDialog/contestTitle"), "Contests");
+    EXPECT_EQ(TextOf("KSHomeDialog/contest"), "Play now");
+
+    ConfigManager::SharedInstance().UpdateConfig(
+        "localization_details_en", "2", packed(R"({"zorvane_play_now":"Race","zorvane_contest_title":"Big races"})"));
+    RunFor(0.1);
+    EXPECT_EQ(TextOf("KSHomeDialog/contestTitle"), "Big races");
+    EXPECT_EQ(TextOf("KSHomeDialog/contest"), "Race");
 }
 
 TEST_F(Shell, TheBannerOpensThePortalWhenThePlatformsTextsNameNoPage) {

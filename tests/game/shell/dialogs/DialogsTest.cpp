@@ -241,5 +241,29 @@ TEST_F(Dialogs, TheWinnersDotsAreFiveAtMostAndLightThePageModuloFive) {
     }
 }
 
+// The prize follows the page; the colours take turns with every page change, whatever page it is.
+TEST_F(Dialogs, TheWinnersPrizeFollowsThePageAndTheirColoursTakeTurns) {
+    auto& strip = Spawn<WinnersStrip>();
+    std::vector<platform::ZorvaneWinnerInfo> winners(3);
+    for (int i = 0; i < 3; ++i) winners[i].mPrize = fmt::format("Rs {}", 100 * (i + 1));
+    strip.UpdateWinnersInfo(winners);
+    RunFor(0.1);
+    const Color first = Find("backing").GetColor();
+    const Color firstTag = Find("tag").GetColor();
+    const Color firstRibbon = Find("ribbon").GetColor();
+    EXPECT_EQ(Find<ui::Label>("prize").Text(), "Rs 100");
+
+    const std::pair<int, const char*> turns[] = {{2, "Rs 300"}, {1, "Rs 200"}, {2, "Rs 300"}};
+    for (int turn = 0; const auto& [page, prize] : turns) {
+        Find<ui::Pager>("winners").SetPage(page);
+        RunFor(0.1);
+        EXPECT_EQ(Find<ui::Label>("prize").Text(), prize) << "page " << page;
+        const bool isSecond = ++turn % 2 == 1;
+        EXPECT_EQ(Find("backing").GetColor() == first, !isSecond) << "turn " << turn;
+        EXPECT_EQ(Find("tag").GetColor() == firstTag, !isSecond) << "turn " << turn;
+        EXPECT_EQ(Find("ribbon").GetColor() == firstRibbon, !isSecond) << "turn " << turn;
+    }
+}
+
 }  // namespace
 }  // namespace wb::test
