@@ -40,7 +40,7 @@ private:
     static constexpr float kPassingSeconds = 0.5f;
 
     void OnTriggerEntered(physics::Collider& other) override {
-        log::Debug("CJS_Armour OnTriggerEnter");
+        log::Info("CJS_Armour OnTriggerEnter");
         if (other.Owner().Layer() != Tags::cObstacleLayer) return;
         Handle<physics::Body> fallingBody = other.AttachedBody();
         if (fallingBody && !fallingBody->UsesGravity()) fallingBody = nullptr;

@@ -59,7 +59,7 @@ void WinnersStrip::Bind(ui::View& view) {
 
 void WinnersStrip::UpdateWinnersInfo(const std::vector<platform::ZorvaneWinnerInfo>& inWinners) {
     DisableBannerScroll();
-    log::Debug("ZORVANE: UPDATE WINNERS INFO!!!!!!!!!!!!!");
+    log::Info("ZORVANE: UPDATE WINNERS INFO!!!!!!!!!!!!!");
     for (const platform::ZorvaneWinnerInfo& winner : inWinners) {
         auto& cell = mWinnerCellPrefab->Instantiate<WinnerCell>(*mWinnerScrollView);
         cell.SetWinnerDetails(winner.Name(), winner.State(), winner.PicUrl());
