@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Tweens.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/UserPreference.h"
@@ -71,10 +72,12 @@ void ChallengeResultUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     if (!record) return;
     mChallengeUIData = *record;
     mPrize->ShowPool(Challenge());
-    GetView()
-        .Label("newMatch/fee")
-        .SetText(text::Format("{0} <sprite={1}> {2}", GetLocalizedString("chlng_new_match"),
-                              Challenge().EntryType() == VirtualCurrency::eCash ? 1 : 2, Challenge().EntryCount()));
+    const bool isCashEntry = Challenge().EntryType() == VirtualCurrency::eCash;
+    const std::string newMatch = GetLocalizedString("chlng_new_match");
+    const std::string fee = text::ToString(Challenge().EntryCount());
+    GetView().Label("newMatch/fee").SetText(newMatch + text::Format(" <sprite={0}> ", isCashEntry ? 1 : 2) + fee);
+    // Spaces stand where the caption shows the currency's picture.
+    GetView().Label("newMatch/feeShadow").SetText(newMatch + (isCashEntry ? "       " : "     ") + fee);
     mLoadingPanel->Show();
     if (record->ShouldSubmitScore())
         SubmitScore();

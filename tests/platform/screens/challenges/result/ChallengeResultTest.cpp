@@ -256,10 +256,11 @@ TEST_F(ChallengeResult, ThePoolAndTheNewMatchFeeShowTheirCurrencysPicture) {
         double reward, fee;
         const char* pool;
         const char* newMatch;
+        const char* shadow;
     } cases[] = {
-        {eCash, 0.125, 2.5, "<size=50><sprite=1></size> 0.12", "New match <sprite=1> 2.5"},  // a half goes to even
-        {eRallToken, 12, 10, "<size=57><sprite=2></size> 12", "New match <sprite=2> 10"},
-    };
+        {eCash, 0.125, 2.5, "<size=50><sprite=1></size> 0.12", "New match <sprite=1> 2.5", "New match       2.5"},
+        {eRallToken, 12, 10, "<size=57><sprite=2></size> 12", "New match <sprite=2> 10", "New match     10"},
+    };  // the cash pool's half goes to even
     for (const auto& challenge : cases) {
         ChallengeInfo info = match;
         info.mChallengeDetails.mEntryType = info.mChallengeDetails.mRewardType = challenge.currency;
@@ -268,6 +269,7 @@ TEST_F(ChallengeResult, ThePoolAndTheNewMatchFeeShowTheirCurrencysPicture) {
         ShowResult({.mChallengeInfo = info});
         EXPECT_EQ(Find<ui::Label>("ChallengeResultUI/pool/amount").Text(), challenge.pool);
         EXPECT_EQ(Find<ui::Label>("ChallengeResultUI/newMatch/fee").Text(), challenge.newMatch);
+        EXPECT_EQ(Find<ui::Label>("ChallengeResultUI/newMatch/feeShadow").Text(), challenge.shadow);
         Back();
     }
 }
