@@ -89,9 +89,10 @@ void BattleZoneTimerUI::OnOtherPlayerEnteredRoom() {
     CallLater("WaitAndStarGame", kStartDelay, DuringChallenge([this] { StartMultiplayerGame(); }));
 }
 
+// An opponent who has gone again within the delay is registered all the same: never getting ready, they leave the
+// wait to run out, and the time-out cancel gives the fee back.
 void BattleZoneTimerUI::StartMultiplayerGame() {
-    // Registering pays the fee, so not for an opponent who has gone again.
-    if (!mUsesRoom || Room().PlayerCount() != kPlayersPerChallenge) return;
+    if (!mUsesRoom) return;
     Room().Unsubscribe(this);
     const auto onRegistered = [this](RequestStatus status, const SynchronousMatchMakingServerResponse* reply) {
         const bool isRegistered = IsOk(status, reply) || (status == RequestStatus::eSuccess && reply &&

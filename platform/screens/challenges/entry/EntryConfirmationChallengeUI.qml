@@ -7,7 +7,7 @@ Popup {
         spacing: Theme.m
 
         Title { key: "confirm_entry"; centered: true }
-        Spinner { size: Theme.avatarSize; Layout.alignment: Qt.AlignCenter; Layout.margins: 2 * Theme.xl }
+        Spinner { objectName: "spinner"; size: Theme.avatarSize; degreesPerSecond: 360; Layout.alignment: Qt.AlignCenter; Layout.margins: 2 * Theme.xl }
         QuietButton { objectName: "stop"; key: "cancel" }
     }
     VBox {

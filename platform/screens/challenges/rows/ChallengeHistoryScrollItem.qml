@@ -74,7 +74,7 @@ Card {
         color: Theme.surface
 
         InputShield { anchors.fill: parent }
-        Spinner { anchors.centerIn: parent }
+        Spinner { objectName: "spinner"; degreesPerSecond: 360; anchors.centerIn: parent }
     }
 
     HBox {

@@ -554,6 +554,7 @@ TEST_F(Tabs, AHistoryRowShowsTheEntryOfItsLastIndexAndAnEmptyPageCountsNone) {
     const int before = Sent(Message::eChallengesHistory);
     handler.ProvideData(cell, 2);
     EXPECT_TRUE(IsShown("ChallengeHistoryScrollItem/loading"));
+    EXPECT_EQ(PropertyOf("ChallengeHistoryScrollItem/loading/spinner", "degreesPerSecond"), "360");
     handler.ProvideData(cell, 3);
     handler.ProvideData(cell, 1);
     EXPECT_EQ(TextOf(score), "1");

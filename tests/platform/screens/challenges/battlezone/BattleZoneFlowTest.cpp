@@ -362,6 +362,21 @@ TEST_F(LiveBattleZone, AnOpponentWhoNeverGetsReadyCostsNobodyTheFee) {
     ExpectChatIsFree();
 }
 
+// The opponent who entered is registered half a second later even when gone again; the wait's end gives the fee back.
+TEST_F(LiveBattleZone, AnOpponentWhoLeavesAtOnceIsRegisteredAndTheTimeOutRefunds) {
+    const std::string room = SendChallenge();
+    RivalEntersRoom(room);
+    rivalRoom.LeaveRoom();
+    Wait(2);
+    EXPECT_EQ(server.Received(Kind::eSynchronousMatch).size(), 1u);
+
+    Wait(static_cast<int>(SDK().MirvoSDKSettings().ChallengeSyncWaitTimeInSeconds()));
+    EXPECT_EQ(racesStarted, 0);
+    EXPECT_TRUE(LastBody(Kind::eCancelChallenge)["timeout"].AsBool());
+    EXPECT_EQ(Tokens(me), kTokens);
+    ExpectChatIsFree();
+}
+
 TEST_F(LiveBattleZone, AReturnFromTheBackgroundCancelsOnceARoomHasBeenJoinedOnThePanel) {
     const auto leaveAndReturn = [this] {
         GoToBackground();

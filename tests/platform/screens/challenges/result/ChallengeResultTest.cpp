@@ -318,6 +318,7 @@ TEST_F(ChallengeEntry, ShowsTheFeeAndFollowsTheWallet) {
     EXPECT_TRUE(IsShown("earnTokens")) << "a new balance waits for the next check";
     Show(eSimpleDialogUI);
     Stack().OnClose();
+    EXPECT_EQ(PropertyOf("checking/spinner", "degreesPerSecond"), "360") << "the check turns once a second";
     Rest();
     EXPECT_EQ(TextOf("remaining/amount"), "1480");
     EXPECT_TRUE(CanTap("pay"));
