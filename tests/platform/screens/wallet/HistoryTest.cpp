@@ -131,7 +131,7 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
         int event;
         const char* app;
         const char* sign;
-        const char* name = nullptr;  // what the row shows in place of the app; empty for the app itself
+        const char* name = nullptr;  // what the row shows in place of the app, if not the app
     };
     struct Tab {
         int tab;
@@ -139,10 +139,20 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
     };
     const std::string quest = GetLocalizedString("quest_picture_title");
     const std::vector<Tab> tabs{
-        {0, {{1, "entry", "-"}, {2, "win", "+"}, {7, "withdrawal", "-"}, {21, "ticket", "+"}, {23, "played", "+"},
-             {0, "none", "+"}}},
-        {1, {{15, "challenge", "-"}, {16, "won", "+"}, {25, "expired", "-"}, {26, "unknown", "+"},
-             {4, "quest", "+", quest.c_str()}, {4, "nameless", "+"}}},
+        {0,
+         {{1, "entry", "-"},
+          {2, "win", "+"},
+          {7, "withdrawal", "-"},
+          {21, "ticket", "+"},
+          {23, "played", "+"},
+          {0, "none", "+"}}},
+        {1,
+         {{15, "challenge", "-"},
+          {16, "won", "+"},
+          {25, "expired", "-"},
+          {26, "unknown", "+"},
+          {4, "quest", "+", quest.c_str()},
+          {4, "nameless", "+"}}},
         {3, {{1, "entry", "+"}, {22, "tournament", "+"}, {2, "win", "+"}}},
     };
     for (const Tab& each : tabs) {
