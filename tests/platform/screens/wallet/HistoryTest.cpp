@@ -115,10 +115,12 @@ TEST_F(History, TheDetailsShowTheAmountUnroundedAndNameTheirEnds) {
     for (const auto& [source, sourceText] : {std::pair{6, "Deposited cash"}, {33, ""}}) {
         server.Inject(
             Fault::Reply(json::Parse(fmt::format(
-                R"({{"status": 200, "details": {{"event": 7, "amount": 12.345, "source": {}, "dest": 6}}}})", source))),
+                R"({{"status": 200, "details": {{"event": 7, "amount": 12.345, "date": 1700000000, "source": {}, "dest": 6}}}})",
+                source))),
             {.message = 125});
         TapAndRest("TransactionScrollItem[0]");
         EXPECT_EQ(TextOf("TransactionInfoUI/amount"), "₹ 12.345");
+        EXPECT_EQ(TextOf("TransactionInfoUI/date"), "15/11/2023, 03:43 AM") << "on a clock at UTC+05:30";
         EXPECT_EQ(TextOf("TransactionInfoUI/source"), sourceText);
         EXPECT_EQ(TextOf("TransactionInfoUI/destination"), "Deposited cash");
         Back();
@@ -173,6 +175,7 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
         for (int index = 0; index < Count("TransactionScrollItem"); ++index) {
             const std::string cell = fmt::format("TransactionScrollItem[{}]", index);
             shown[TextOf(cell + "/name")] = TextOf(cell + "/sign");
+            EXPECT_EQ(TextOf(cell + "/date"), "15/11/2023");
         }
         EXPECT_EQ(shown, wanted) << "tab " << each.tab;
         Back();
