@@ -359,5 +359,47 @@ TEST_F(AddCash, AStatusScreenOpenedWithoutAPaymentLeavesTheLastOneShown) {
     EXPECT_TRUE(IsShown("PaymentStatusUI/result"));
 }
 
+struct CashInReports : IMirvoSDKEventObserver {
+    int successes = 0;
+    void OnCashInSuccess() override { ++successes; }
+};
+
+// Each ending of a payment tells the amount in its own words, and its transaction id only when there is one; only a
+// success is reported as one.
+TEST_F(AddCash, EachPaymentStatusTellsTheAmountAndTheIdInItsOwnWords) {
+    const auto reports = std::make_shared<CashInReports>();
+    Host().RegisterForMirvoSDKEvents(reports);
+    using enum CashInTransactionStatus;
+    const struct {
+        CashInTransactionStatus status;
+        const char* id;
+        const char* header;
+        const char* statusKey;
+        const char* adviceKey;  // empty where the screen gives none
+    } cases[] = {
+        {eTransactionSuccess, "T1", "payment_success_header", "payment_success_status", ""},
+        {eTransactionSuccess, "", "payment_success_header", "payment_success_status", ""},
+        {eTransactionPending, "T1", "payment_pending_header", "payment_pending_status", "payment_pending_desc"},
+        {eTransactionFailed, "", "payment_fail_header", "payment_fail_status", "payment_fail_desc"},
+    };
+    for (const auto& each : cases) {
+        *reports = CashInReports{};
+        Host().DisplayUI(ePaymentStatusUI, PaymentStatusData{{each.status, "", each.id}, "75", eMainMenu, {}});
+        Rest();
+        EXPECT_EQ(Outcome(), GetLocalizedString(each.header));
+        EXPECT_EQ(TextOf("PaymentStatusUI/description"), FormatLocalized(each.statusKey, "75")) << each.statusKey;
+        EXPECT_EQ(Find<ui::Label>("PaymentStatusUI/details").Text(),
+                  *each.id ? GetLocalizedString("tnxn_id") + ": " + each.id : "")
+            << each.statusKey;
+        EXPECT_EQ(IsShown("PaymentStatusUI/advice"), *each.adviceKey != 0) << each.statusKey;
+        if (*each.adviceKey) {
+            EXPECT_EQ(TextOf("PaymentStatusUI/advice"), GetLocalizedString(each.adviceKey));
+        }
+        EXPECT_EQ(reports->successes, each.status == eTransactionSuccess ? 1 : 0) << each.statusKey;
+        Back();
+        Rest();
+    }
+}
+
 }  // namespace
 }  // namespace wb::platform

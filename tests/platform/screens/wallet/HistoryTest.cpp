@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "tests/support/wallet/WalletTest.h"
 
 namespace wb::platform {
@@ -113,12 +115,69 @@ TEST_F(History, TheDetailsShowTheAmountUnroundedAndNameTheirEnds) {
     for (const auto& [source, sourceText] : {std::pair{6, "Deposited cash"}, {33, ""}}) {
         server.Inject(
             Fault::Reply(json::Parse(fmt::format(
-                R"({{"status": 200, "details": {{"event": 7, "amount": 12.345, "source": {}, "dest": 6}}}})", source))),
+                R"({{"status": 200, "details": {{"event": 7, "amount": 12.345, "date": 1700000000, "source": {}, "dest": 6}}}})",
+                source))),
             {.message = 125});
         TapAndRest("TransactionScrollItem[0]");
         EXPECT_EQ(TextOf("TransactionInfoUI/amount"), "₹ 12.345");
+        EXPECT_EQ(TextOf("TransactionInfoUI/date"), "15/11/2023, 03:43 AM") << "on a clock at UTC+05:30";
         EXPECT_EQ(TextOf("TransactionInfoUI/source"), sourceText);
         EXPECT_EQ(TextOf("TransactionInfoUI/destination"), "Deposited cash");
+        Back();
+    }
+}
+
+// Each row's sign follows its event and its list; a completed quest is named after the quest where it has a name.
+TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
+    struct Row {
+        int event;
+        const char* app;
+        const char* sign;
+        const char* name = nullptr;  // what the row shows in place of the app, if not the app
+    };
+    struct Tab {
+        int tab;
+        std::vector<Row> rows;
+    };
+    const std::string quest = GetLocalizedString("quest_picture_title");
+    const std::vector<Tab> tabs{
+        {0,
+         {{1, "entry", "-"},
+          {2, "win", "+"},
+          {7, "withdrawal", "-"},
+          {21, "ticket", "+"},
+          {23, "played", "+"},
+          {0, "none", "+"}}},
+        {1,
+         {{15, "challenge", "-"},
+          {16, "won", "+"},
+          {25, "expired", "-"},
+          {26, "unknown", "+"},
+          {4, "quest", "+", quest.c_str()},
+          {4, "nameless", "+"}}},
+        {3, {{1, "entry", "+"}, {22, "tournament", "+"}, {2, "win", "+"}}},
+    };
+    for (const Tab& each : tabs) {
+        json::Array history;
+        for (const Row& row : each.rows) {
+            const int questId = std::string_view(row.app) == "quest" ? 1 : 77;
+            history.push_back(json::Value::Object(
+                {{"event", row.event}, {"app", row.app}, {"quest_id", questId}, {"amount", 5}, {"date", 1700000000}}));
+        }
+        const auto count = static_cast<std::int64_t>(history.size());
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", count}, {"history", history}})),
+                      {.message = 124});
+        Show(eTransactionUI, each.tab);
+        Rest();
+        // The list reuses its cells in any order, so each row is known by its name.
+        std::map<std::string, std::string> wanted, shown;
+        for (const Row& row : each.rows) wanted[row.name ? row.name : row.app] = row.sign;
+        for (int index = 0; index < Count("TransactionScrollItem"); ++index) {
+            const std::string cell = fmt::format("TransactionScrollItem[{}]", index);
+            shown[TextOf(cell + "/name")] = TextOf(cell + "/sign");
+            EXPECT_EQ(TextOf(cell + "/date"), "15/11/2023");
+        }
+        EXPECT_EQ(shown, wanted) << "tab " << each.tab;
         Back();
     }
 }

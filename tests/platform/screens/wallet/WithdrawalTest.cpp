@@ -371,5 +371,53 @@ TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
     EXPECT_EQ(TextOf("WithdrawalStatusUI/order/caption"), "Transaction ID:");
 }
 
+/// What the status screen tells the event bus.
+struct PayoutReports : IMirvoSDKEventObserver {
+    std::vector<std::string> cashOuts;
+    int successes = 0, failures = 0, closes = 0;
+
+    void OnCashOut(WithdrawCashFromUI, int amount, const std::string& status, KYCStatus, KYCSubmissionTypes,
+                   const std::string&, const std::string&, int minimum, int, int) override {
+        cashOuts.push_back(fmt::format("{} {} {}", amount, status, minimum));
+    }
+    void OnWithdrawalSuccess() override { ++successes; }
+    void OnUIImpressionWithdrawalFailure() override { ++failures; }
+    void OnTapWithdrawalFailureClose() override { ++closes; }
+};
+
+// Every answer with a result that the server gives with 200 is reported as a cash-out, also one that names no
+// outcome; a 500 never is. Only a success is reported as one, and every failure panel is counted as seen.
+TEST_F(Withdrawal, TheStatusScreenReportsTheAnswersThatEndTheCheck) {
+    const auto reports = std::make_shared<PayoutReports>();
+    Host().RegisterForMirvoSDKEvents(reports);
+    const struct {
+        const char* reply;
+        const char* cashOut;  // empty for none
+        int successes, failures;
+    } cases[] = {
+        {R"({"status": 200, "result": {"status": "SUCCESS"}})", "120 SUCCESS 10", 1, 0},
+        {R"({"status": 200, "result": {"status": "PENDING"}})", "120 PENDING 10", 0, 0},
+        {R"({"status": 200, "result": {"status": "FAILURE", "statusCode": "X"}})", "120 FAILURE 10", 0, 1},
+        {R"({"status": 200, "result": {"status": "REVERSED"}})", "120 REVERSED 10", 0, 0},
+        {R"({"status": 200})", "", 0, 0},
+        {R"({"status": 500, "result": {"status": "FAILURE", "statusCode": "X"}})", "", 0, 1},
+        {R"({"status": 500, "result": {"status": "SUCCESS"}})", "", 0, 0},
+    };
+    for (const auto& each : cases) {
+        *reports = PayoutReports{};
+        server.Inject(Fault::Reply(json::Parse(each.reply)), {.message = kCheck});
+        Host().DisplayUI(eWithdrawalStatusUI, WithdrawalUIData{"order-1", 120, WithdrawCashFromUI::eWallet, 10});
+        Rest();
+        const std::vector<std::string> cashOuts =
+            *each.cashOut ? std::vector<std::string>{each.cashOut} : std::vector<std::string>{};
+        EXPECT_EQ(reports->cashOuts, cashOuts) << each.reply;
+        EXPECT_EQ(reports->successes, each.successes) << each.reply;
+        EXPECT_EQ(reports->failures, each.failures) << each.reply;
+        TapAndRest("WithdrawalStatusUI/ok");
+        EXPECT_EQ(reports->closes, 1) << each.reply;
+        EXPECT_EQ(Top(), eWithdrawCashUI) << each.reply;
+    }
+}
+
 }  // namespace
 }  // namespace wb::platform
