@@ -1,6 +1,7 @@
 #include "platform/screens/wallet/withdrawal/WithdrawalStatusUI.h"
 
 #include "engine/log/Log.h"
+#include "platform/client/core/VQDebug.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/ProfileRecords.h"
 #include "platform/client/core/config/SDKSettings.h"
@@ -102,7 +103,10 @@ void WithdrawalStatusUI::ShowFailed(const std::string& inStatusCode) {
     ShowPanel(WithdrawStatusPanelType::eFailed, Outcome::eFailure, "withdraw_failed_header",
               reason.empty() ? "withdraw_failed_desc" : reason);
     Events().OnUIImpressionWithdrawalFailure();
-    log::Debug(" transaction status code  {}", inStatusCode);
+    // The platform's debug trail: the console, and its file while debugging is on.
+    const std::string line = " transaction status code  " + inStatusCode;
+    if (SDK().IsDebugEnabled()) return VQDebug::Log(line);
+    log::Info("{}", line);
 }
 
 void WithdrawalStatusUI::ShowUnknown() {
