@@ -34,6 +34,8 @@ public:
 
     /// The list's length: the room's messages, loaded or not, and the echoes.
     int TotalLeaderboardCount() const;
+    /// Whether a reply with that status is taken in as a page.
+    virtual bool IsAccepted(ServerStatusCode inStatus) const { return inStatus == ServerStatusCode::eOk; }
     const ChatRoom& Room() const { return mRoom; }
 
     Event<int> OnTotalMessageCountChange;
@@ -45,7 +47,6 @@ protected:
     /// Asks for the messages after `inAfterId`, or without one for the page. Returns the stored copy, if any.
     virtual std::optional<ChatMessagesServerInfo> Request(int inPage, const std::optional<std::string>& inAfterId,
                                                           PageReply inCallback);
-    virtual bool IsAccepted(ServerStatusCode inStatus) const { return inStatus == ServerStatusCode::eOk; }
     virtual void ChatMessageHandlerResponseForLastMessage(RequestStatus inStatus,
                                                           const ChatMessagesServerInfo* inReply);
     /// Shows a stored copy of a page at once.

@@ -102,7 +102,12 @@ void ChatScreen::OnPageAnswer(RequestStatus inStatus, const ChatMessagesServerIn
     EnableLoading(false);
     if (inStatus != RequestStatus::eSuccess) return;
     mIsInitialize = true;
-    if (inReply) OnFirstPage(inReply->Status());
+    if (!inReply) return;
+    OnFirstPage(inReply->Status());
+    // A good first page, stored or the server's, shows the list afresh from its newest message.
+    if (!Handler() || !Handler()->IsAccepted(inReply->Status())) return;
+    mScrollRect->SetTotalCount(Handler()->TotalLeaderboardCount());
+    mScrollRect->Refill();
 }
 
 void ChatScreen::OnTotalMessageCountChange(int inCount) {

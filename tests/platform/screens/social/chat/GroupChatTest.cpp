@@ -206,6 +206,29 @@ TEST_F(GroupChat, StoredPagesAndNewMessagesOfOneSecondKeepTheirOrder) {
     EXPECT_EQ(List().TotalCount(), 70);
 }
 
+// Every good first page, the stored one and then the server's, shows the room afresh from its newest message.
+TEST_F(GroupChat, TheServersFirstPageShowsTheRoomFromItsNewestMessage) {
+    Fill(40);
+    Show(eGlobalChatUI);
+    Back();
+    Post(ravi, "new");
+    // The server's first page comes late, while the player scrolls up in the stored one.
+    server.Inject(Fault::Hold(), {.message = ServerMessageType::eGetMessagesForTournament});
+    patience = std::chrono::milliseconds(50);
+    Host().DisplayUI(eGlobalChatUI, 0);
+    Frames(5);
+    ASSERT_EQ(Bubbles().back(), "m39");
+    for (int notch = 0; notch < 3; ++notch) Scroll("area/list", -3);
+    const Texts scrolled = Bubbles();
+    ASSERT_TRUE(scrolled.empty() || scrolled.back() != "m39");
+
+    server.ClearFaults();
+    patience = std::chrono::seconds(20);
+    Settle();
+    EXPECT_EQ(Bubbles().back(), "new");
+    EXPECT_EQ(List().TotalCount(), 41);
+}
+
 // A poll's messages go in front just as the server lists them, and each of the player's own takes away the echo
 // nearest to it in time.
 TEST_F(GroupChat, APollPutsItsMessagesInFrontAndTakesTheNearestEcho) {
