@@ -18,6 +18,8 @@ public:
 
     bool ShowsWinners() const { return mIsTournamentEnded && mTournament.Rewarded(); }
     void ProvideData(Object& cell, int index) override;
+    /// Asks again for the next page, as scrolling to it does.
+    void Retry() { APICall(); }
 
 private:
     void APICall();

@@ -15,6 +15,7 @@ public:
 
     /// Asks for the next page, unless one is on its way.
     void APICall();
+    void Retry() { APICall(); }
     void ProvideData(Object& inCell, int inIndex) override;
 
     /// Whether the first page has arrived.

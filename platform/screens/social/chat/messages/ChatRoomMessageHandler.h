@@ -24,6 +24,8 @@ public:
     virtual void Initialize(PageReply inCallback, ui::RecyclingList& inScrollRect);
     void ProvideData(Object& cell, int index) override;
     virtual void GetMessagesAfterLastSavedMessage();
+    /// Asks again for the next page, as scrolling to it does.
+    void Retry() { APICall(); }
 
     /// Shows a message that is on its way, until a poll brings it or `RemoveDummyChat` says that none will.
     virtual SharedChatEntry AddDummyChat(ChatMessage inMessage);
