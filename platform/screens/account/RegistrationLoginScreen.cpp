@@ -378,15 +378,16 @@ void RegistrationLoginScreen::ShowWelcome(const VerifyOTPResponse& inReply) {
 
     const ui::View view = GetView();
     const auto& rewards = SDK().MirvoSDKSettings().RewardForFirstLogin();
-    // A first game on an old account has the panel too, with no rewards in it.
-    const bool isWelcomed = inReply.NewUser() || inReply.FirstPlayingForFirstTime();
-    const int shown = inReply.NewUser() ? std::min<int>(std::ssize(rewards), kMostRewardsShown) : 0;
+    // Only a new account is given the first-login rewards; a first game on an old account has none to show, and
+    // its proceed button stands raised as a returning player's does.
+    const bool isNewUser = inReply.NewUser();
+    const int shown = isNewUser ? std::min<int>(std::ssize(rewards), kMostRewardsShown) : 0;
     view.Template("reward").Fill(view.Item("rewards"), shown, [&](ui::View& item, int index) {
         item.Image("icon").SetPicture(Host().MirvoUISettings().GetRewardSprite(rewards[index].RewardType()));
         item.Label("amount").SetText(text::ToString(rewards[index].Amount()));
     });
-    mRewardPanel->SetVisible(isWelcomed);
-    mProceed->MoveInto(view.Item(isWelcomed ? "bottomAnchor" : "raisedAnchor"));
+    mRewardPanel->SetVisible(isNewUser);
+    mProceed->MoveInto(view.Item(isNewUser ? "bottomAnchor" : "raisedAnchor"));
 }
 
 void RegistrationLoginScreen::OnClickStartGame() {

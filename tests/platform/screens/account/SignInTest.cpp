@@ -188,7 +188,7 @@ TEST_F(SigningIn, WelcomeFitsTheAccount) {
         int rewards;
     } cases[] = {
         {true, true, true, "bottomAnchor", 2},
-        {false, true, true, "bottomAnchor", 0},
+        {false, true, false, "raisedAnchor", 0},
         {false, false, false, "raisedAnchor", 0},
     };
     for (const auto& c : cases) {
