@@ -35,11 +35,11 @@ void TournamentChatUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     WatchBan();
     GetView().Item("locked").Hide();
     GetView().Item("ended").Hide();
-    ui::Label& name = GetView().Label("tournament");
-    if (mUIData.RoomId().empty()) return name.SetText({});
+    // Without a room the name line keeps what it showed.
+    if (mUIData.RoomId().empty()) return;
 
     const BasicGameDetails* game = Host().GameDetail();
-    name.SetText((game ? game->GameName() + ": " : "") + mUIData.TournamentDetails().Name());
+    GetView().Label("tournament").SetText((game ? game->GameName() + ": " : "") + mUIData.TournamentDetails().Name());
     ShowRoomState();
     Events().OnOpenChatUI(mUIData.RoomId(), mUIData.RoomType());
 }

@@ -684,6 +684,20 @@ TEST_F(GroupChat, ATournamentRoomIsOpenFromItsStartToItsEnd) {
     }
 }
 
+// Opened without a room, the screen shows no list and leaves its name line as the last room left it.
+TEST_F(GroupChat, ATournamentChatWithoutARoomKeepsItsNameLine) {
+    using enum UserinterfaceType;
+    Show(eTournamentChatUI, TournamentRoom(-1, 3600));
+    const std::string name = TextOf("tournament");
+    ASSERT_THAT(name, testing::EndsWith("Canal Cup"));
+    Back();
+    Show(eTournamentChatUI);
+    EXPECT_EQ(TextOf("tournament"), name);
+    EXPECT_EQ(Bubbles(), Texts{});
+    EXPECT_FALSE(IsShown("locked"));
+    EXPECT_FALSE(IsShown("ended"));
+}
+
 // The way to the room's next state counts a second a frame at most: after a frame of three seconds a room that opens
 // in two is still locked, and opens at the next frame.
 TEST_F(GroupChat, ATournamentRoomCountsTowardsItsStartASecondAFrame) {
