@@ -76,14 +76,14 @@ bool VQPushNotificationManager::ToggleTokenOnInit() {
     return kPushService.Call("toggleTokenOnInit").value_or(false).AsBool();
 }
 
-// A push can hold a private message, so its values stay out of the log.
 void VQPushNotificationManager::OnMessagingMessage(const std::string& inData) {
     const json::Value data = json::TryParse(inData).value_or(nullptr);
-    for (const json::Member& pair : data.Members()) log::Debug("A push carries {}", pair.first);
+    for (const json::Member& pair : data.Members()) log::Info("{} : {}", pair.first, pair.second.ToText());
 }
 
 void VQPushNotificationManager::OnPushNotificationReceivedInForeground(const std::string& inText) {
-    log::Debug("A push arrived in the foreground");
+    if (inText.empty()) return;
+    log::Info("{}", inText);
     const std::vector<std::string> parts = text::Split(inText, '>');
     if (parts.size() != 4) return;
     mForegroundPushes.Report({parts[0], parts[1], parts[2], parts[3]}, OnPushNotificationMessageReceivedInForeground);

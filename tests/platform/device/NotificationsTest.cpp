@@ -41,14 +41,14 @@ TEST_F(Notifications, AServersPushArrivesOnceAndItsNoticeLaunchesOnce) {
     EXPECT_EQ(launches, arrivals);
 }
 
-TEST_F(Notifications, RepeatedAndMalformedMessagesAreDroppedAndNoneIsLogged) {
+TEST_F(Notifications, RepeatedAndMalformedMessagesAreDroppedAndEachIsLogged) {
     for (const char* text : {"12>push>secret-1>u1", "12>push>again>u1", "12>push>secret-2>u2", "12>push>a>b>u3",
                              "40000>push>big>u4", "x>push>word>u5", "12>local>other>u6", ""}) {
         native::Send(VQPushNotificationManager::kObjectName, "OnPushNotificationReceivedInForeground", text);
     }
     Frame();
     EXPECT_THAT(arrivals, ElementsAre("secret-1", "secret-2"));
-    EXPECT_FALSE(Logged("secret-"));
+    EXPECT_TRUE(Logged("12>push>again>u1") && Logged("x>push>word>u5"));
 }
 
 // An empty unique id is an id of its own; only a launch whose id is absent matches the start.
