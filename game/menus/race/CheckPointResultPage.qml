@@ -4,7 +4,7 @@ import Kit
 RacePopup {
     panelWidth: 740
 
-    Heading { objectName: "level"; centered: true; font.capitalization: Font.AllUppercase }
+    Heading { objectName: "level"; centered: true }
     HBox {
         centered: true
 

@@ -1,7 +1,7 @@
 import Kit
 
 PausePanel {
-    Heading { objectName: "level"; centered: true; color: Theme.gold; font.capitalization: Font.AllUppercase }
+    Heading { objectName: "level"; centered: true; color: Theme.gold }
     Label { objectName: "distanceObjective"; centered: true }
     Label { objectName: "timeObjective"; centered: true; Layout.bottomMargin: Theme.s }
 }
