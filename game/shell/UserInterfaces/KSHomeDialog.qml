@@ -65,7 +65,22 @@ Stage {
             }
             PrimaryButton { objectName: "contest"; text: "Play now"; glyph: "emoji_events"; implicitHeight: 66; size: 30 }
         }
-        Button { objectName: "practice"; text: "Practice"; glyph: "play_arrow"; color: Theme.accent; textColor: Theme.ink; hotkey: Qt.Key_Return }
+        // A hidden practice button keeps its place, so that the buttons around it never move under a finger.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: practice.implicitHeight
+
+            Button {
+                id: practice
+                objectName: "practice"
+                anchors.fill: parent
+                text: "Practice"
+                glyph: "play_arrow"
+                color: Theme.accent
+                textColor: Theme.ink
+                hotkey: Qt.Key_Return
+            }
+        }
         ButtonRow {
             Button { objectName: "upgrade"; text: "Garage"; glyph: "build"; size: Theme.bodySize; implicitHeight: 48 }
             Button { objectName: "settings"; text: "Options"; glyph: "settings"; size: Theme.bodySize; implicitHeight: 48 }

@@ -93,10 +93,12 @@ TEST(LoadingBar, MovesInTenthsAndAHalfGoesToTheEvenTenth) {
     for (const auto& each : cases) EXPECT_FLOAT_EQ(SceneLoader::BarFill(each.progress), each.fill) << each.progress;
 }
 
-TEST_F(Shell, ASignedInPlayerIsOfferedPracticeOnlyOffline) {
+// The practice button comes and goes after the home dialog is up: the play button beside it must stay where it was.
+TEST_F(Shell, ASignedInPlayerIsOfferedPracticeOnlyOfflineAndTheButtonsStayPut) {
     SignIn();
     AwaitHome();
     EXPECT_FALSE(IsShown("KSHomeDialog/practice"));
+    const glm::vec2 playNow = Find("KSHomeDialog/contest").ScreenRect().Center();
     const std::string firstWinner = TextOf("winnersStrip/prize");
     EXPECT_TRUE(RunUntil([&] { return TextOf("winnersStrip/prize") != firstWinner; }));
 
@@ -106,6 +108,9 @@ TEST_F(Shell, ASignedInPlayerIsOfferedPracticeOnlyOffline) {
     RunFor(1);
     EXPECT_TRUE(CanTap("KSHomeDialog/practice"));
     EXPECT_FALSE(IsShown("winnersStrip"));
+    const glm::vec2 now = Find("KSHomeDialog/contest").ScreenRect().Center();  // it pulses, about its centre
+    EXPECT_NEAR(now.x, playNow.x, 1);
+    EXPECT_NEAR(now.y, playNow.y, 1);
 }
 
 TEST_F(Shell, ThePlatformsStartLoadsAContestRaceAndItsCloseIsIgnored) {
