@@ -35,7 +35,10 @@ Item {
             height: frame.height
             clip: still.visible
             opacity: frame.stage ? frame.stage.opacity : 0
-            color: frame.stage && !frame.opaque ? frame.stage.scrim : Theme.background
+            // The still is opaque and fills the side, so a colour under it would be drawn for nothing; while the side
+            // fades, the colour still shows through.
+            color: still.visible && opacity === 1 ? "transparent"
+                                                  : frame.stage && !frame.opaque ? frame.stage.scrim : Theme.background
             gradient: frame.opaque && !still.visible ? backdrop : null
 
             // The game as it was when the column opened, still, so that the window reads as one game.
