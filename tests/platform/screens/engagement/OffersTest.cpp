@@ -84,19 +84,17 @@ TEST_F(Offers, ASpecialOfferShowsAtMostThreeRewardsAndOnlyForA200) {
         std::optional<int> rewards;
         int slots;
         bool claimable;
-    } cases[] = {{ServerStatusCode::eOk, 1, 1, true},
-                 {ServerStatusCode::eOk, 5, 3, true},
-                 {ServerStatusCode::eOk, 0, 0, true},
-                 {ServerStatusCode::eOk, std::nullopt, 0, true},
-                 {ServerStatusCode::eUnAuthorized, 2, 0, true},
-                 {ServerStatusCode::eAlreadyRegistered, 2, 0, false}};
+    } cases[] = {{ServerStatusCode::eOk, 1, 1, true},           {ServerStatusCode::eOk, 5, 3, true},
+                 {ServerStatusCode::eOk, 0, 0, true},           {ServerStatusCode::eOk, std::nullopt, 0, true},
+                 {ServerStatusCode::eUnAuthorized, 2, 0, true}, {ServerStatusCode::eAlreadyRegistered, 2, 0, false}};
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("status {}, {} rewards", static_cast<int>(each.status), each.rewards.value_or(-1)));
         SpecialOfferServerResponse offer;
         offer.mStatusCode = each.status;
         offer.mTitle = "Festival gift";
         offer.mDescription = "Three prizes for your first race today.";
-        if (each.rewards) offer.mOfferRewards.emplace(*each.rewards, SpecialOfferRewards{VirtualCurrency::eRallToken, 5});
+        if (each.rewards)
+            offer.mOfferRewards.emplace(*each.rewards, SpecialOfferRewards{VirtualCurrency::eRallToken, 5});
         Show(eSpecialOfferUI, offer);
         EXPECT_EQ(Count("RewardEarnedDisplay"), each.slots);
         EXPECT_EQ(IsShown("SpecialOfferUI/claim"), each.claimable);
