@@ -76,6 +76,35 @@ TEST_F(Offers, ASpecialOfferShowsItsRewardsOnlyOnce) {
     }
 }
 
+// Only a 200 shows rewards, three at most; any answer but 201 and 404 keeps the offer's own words and its claim.
+TEST_F(Offers, ASpecialOfferShowsAtMostThreeRewardsAndOnlyForA200) {
+    SignIn();
+    const struct {
+        ServerStatusCode status;
+        std::optional<int> rewards;
+        int slots;
+        bool claimable;
+    } cases[] = {{ServerStatusCode::eOk, 1, 1, true},           {ServerStatusCode::eOk, 5, 3, true},
+                 {ServerStatusCode::eOk, 0, 0, true},           {ServerStatusCode::eOk, std::nullopt, 0, true},
+                 {ServerStatusCode::eUnAuthorized, 2, 0, true}, {ServerStatusCode::eAlreadyRegistered, 2, 0, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("status {}, {} rewards", static_cast<int>(each.status), each.rewards.value_or(-1)));
+        SpecialOfferServerResponse offer;
+        offer.mStatusCode = each.status;
+        offer.mTitle = "Festival gift";
+        offer.mDescription = "Three prizes for your first race today.";
+        if (each.rewards)
+            offer.mOfferRewards.emplace(*each.rewards, SpecialOfferRewards{VirtualCurrency::eRallToken, 5});
+        Show(eSpecialOfferUI, offer);
+        EXPECT_EQ(Count("RewardEarnedDisplay"), each.slots);
+        EXPECT_EQ(IsShown("SpecialOfferUI/claim"), each.claimable);
+        EXPECT_EQ(IsShown("SpecialOfferUI/ok"), !each.claimable);
+        EXPECT_EQ(TextOf("header"), each.claimable ? "Festival gift" : GetLocalizedString("already_availed_header"));
+        Tap(each.claimable ? "claim" : "ok");
+        Rest();
+    }
+}
+
 // The pop-up has four rows. An opening with an empty payload changes nothing; one with the integer that the stack
 // passes for no payload hides the rows and keeps the texts.
 TEST_F(Offers, TheRewardsPopUpKeepsWhatItShowedThroughAnEmptyOpening) {
