@@ -34,6 +34,11 @@ bool HasHotkey(const QQuickItem& item, int key) {
 }
 
 constexpr QSize kSmallestWindow{320, 240};
+// A window whose screens cover the 3D view changes, once the player has left it alone, only where something loops on
+// it (a badge's bounce, a pulsing icon); each of its pictures costs a software rasteriser tens of milliseconds, so it
+// is then drawn at half the display's pace. Input brings the full pace back at once.
+constexpr double kRestAfterSeconds = 1;
+constexpr double kRestingDrawPeriod = 1.0 / 30 - 0.005;  // frames come a little later than asked for
 // Room for a title bar and borders, which the desktop adds outside the window's own size.
 constexpr QSize kDecorationAllowance{16, 48};
 
@@ -377,9 +382,11 @@ bool Surface::event(QEvent* event) {
         case QEvent::KeyRelease:
             if (HandleKey(*static_cast<QKeyEvent*>(event))) return true;
             break;
+        case QEvent::Wheel: mInputAt = Time::Unscaled(); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
+            mInputAt = Time::Unscaled();
             NotePointer(static_cast<QMouseEvent*>(event)->position());
             FeedPointer(*static_cast<QMouseEvent*>(event));
             break;
@@ -393,6 +400,7 @@ bool Surface::event(QEvent* event) {
 
 /// True when the key is used up.
 bool Surface::HandleKey(const QKeyEvent& event) {
+    mInputAt = Time::Unscaled();
     const bool isDown = event.type() == QEvent::KeyPress;
     if (event.key() == Qt::Key_F11) {
         if (isDown && !event.isAutoRepeat()) setWindowStates(windowStates() ^ Qt::WindowFullScreen);
@@ -520,6 +528,11 @@ void Surface::SetAsideCovered() {
     }
 }
 
+double Surface::LeastDrawPeriod() const {
+    const bool isResting = Time::Unscaled() - mInputAt >= kRestAfterSeconds && IsBackdropCovered();
+    return std::max(mLeastDrawPeriod, isResting ? kRestingDrawPeriod : 0.0);
+}
+
 void Surface::Present() {
     AboutToDraw.Raise();
     SetAsideCovered();
@@ -527,7 +540,7 @@ void Surface::Present() {
         if (std::exchange(mLayoutChanged, false)) LayOut(*mCanvases);
         return;
     }
-    if (mIsLive && Time::Unscaled() - mDrawnAt < mLeastDrawPeriod) return;
+    if (mIsLive && Time::Unscaled() - mDrawnAt < LeastDrawPeriod()) return;
     // A change may ask for its frame only as the events are taken in, inside `Draw`.
     const std::int64_t drawnFrames = mDrawnFrames;
     Draw();

@@ -114,6 +114,8 @@ public:
 
     /// While live, frames are drawn at most this often; 0 draws every frame that has changed.
     void SetLeastDrawPeriod(double seconds) { mLeastDrawPeriod = seconds; }
+    /// The shortest time between two pictures now: the one set, or more while the window rests.
+    double LeastDrawPeriod() const;
 
     /// A window that draws on demand then lays its views out at the end of the frame.
     void NoteLayoutChange() { mLayoutChanged = true; }
@@ -185,6 +187,7 @@ private:
     bool mIsLive = false;
     double mLeastDrawPeriod = 0;
     double mDrawnAt = 0;  // unscaled
+    double mInputAt = 0;  // unscaled: the last key, click, move or turn of the wheel
     bool mIsStale = true;
     bool mLayoutChanged = true;
     bool mCanvasesChanged = true;  // which canvases are covered may have changed: their order, shows or looks
