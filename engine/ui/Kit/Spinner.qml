@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 
-// Turns by itself for as long as it is visible.
+// Turns by itself for as long as it is visible. Hidden, it stops where it is; shown again, it carries on from there.
 Item {
     id: spinner
 
     property int size: Theme.avatarSize * 0.75
     property alias color: arc.color
     property real degreesPerSecond: 540
+    readonly property real angle: arc.rotation
 
     implicitWidth: size
     implicitHeight: size
@@ -15,9 +16,19 @@ Item {
 
     Picture {
         id: arc
+
+        property real resumeAt: 0  // degrees, where the last turn stopped
+
         anchors.fill: parent
         name: "spinner"
         color: Theme.accent
-        NumberAnimation on rotation { from: 0; to: 360; duration: 360000 / spinner.degreesPerSecond; loops: Animation.Infinite; running: spinner.visible }
+        NumberAnimation on rotation {
+            from: arc.resumeAt
+            to: arc.resumeAt + 360
+            duration: 360000 / spinner.degreesPerSecond
+            loops: Animation.Infinite
+            running: spinner.visible
+            onStopped: arc.resumeAt = arc.rotation % 360
+        }
     }
 }
