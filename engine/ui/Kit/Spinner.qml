@@ -8,6 +8,9 @@ Item {
     property int size: Theme.avatarSize * 0.75
     property alias color: arc.color
     property real degreesPerSecond: 540
+    // A positive turn about the view axis, as everywhere in the interface, is counterclockwise on screen; the game's
+    // own markers turn the other way, about the backward axis.
+    property bool clockwise: false
     readonly property real angle: arc.rotation
 
     implicitWidth: size
@@ -24,7 +27,7 @@ Item {
         color: Theme.accent
         NumberAnimation on rotation {
             from: arc.resumeAt
-            to: arc.resumeAt + 360
+            to: arc.resumeAt + (spinner.clockwise ? 360 : -360)
             duration: 360000 / spinner.degreesPerSecond
             loops: Animation.Infinite
             running: spinner.visible

@@ -333,14 +333,14 @@ TEST_F(Views, ASpinnerTurnsAtItsRateAndCarriesOnFromWhereItStopped) {
     spinner.Show();
     RunFor(0.25);
     const double reached = angle();
-    EXPECT_NEAR(reached, 135, 15) << "270 degrees every half second";
+    EXPECT_NEAR(reached, -135, 15) << "270 degrees every half second, counterclockwise";
 
     spinner.Hide();
     RunFor(0.5);
     spinner.Show();
     EXPECT_NEAR(angle(), reached, 15) << "no jump back to the start";
     RunFor(0.25);
-    EXPECT_NEAR(angle(), reached + 135, 15);
+    EXPECT_NEAR(angle(), reached - 135, 15);
 }
 
 TEST_F(Views, APagerSnapsWrapsAndDoesNotClickWhatItDrags) {

@@ -199,6 +199,7 @@ TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
     Tap("UpgradePage/right");
     ASSERT_TRUE(IsShown("UpgradePage/loading")) << "the marker turns while the next model comes";
     EXPECT_EQ(PropertyOf("UpgradePage/loading", "degreesPerSecond"), "200");
+    EXPECT_EQ(PropertyOf("UpgradePage/loading", "clockwise"), "true");
     AwaitSwitch();
     EXPECT_TRUE(Object::FindByName("Boat1"));
     GoBack();
