@@ -23,7 +23,7 @@ Card {
             Plate { anchors.fill: parent; radius: 0; color: list.tone }
             Heading { id: heading; anchors.centerIn: parent; color: Theme.ink }
         },
-        Spinner { objectName: "loading"; anchors.centerIn: parent; degreesPerSecond: 200 },
+        Spinner { objectName: "loading"; anchors.centerIn: parent; degreesPerSecond: 200; clockwise: true },
         EmptyState { id: empty; objectName: "empty"; anchors.fill: parent; glyph: "flag"; visible: false }
     ]
 

@@ -43,7 +43,7 @@ MenuPage {
                 Item {
                     objectName: "loading"
 
-                    Spinner { anchors.centerIn: parent }
+                    Spinner { objectName: "turning"; anchors.centerIn: parent; degreesPerSecond: 200; clockwise: true }
                 }
             }
             Card {

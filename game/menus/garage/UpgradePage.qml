@@ -30,7 +30,7 @@ GarageFrame {
     Quality { objectName: "nitro"; glyph: "local_fire_department"; title: "Nitro" }
 
     extras: [
-        Spinner { objectName: "loading"; x: 330; y: 270; size: 80; color: Theme.text },
+        Spinner { objectName: "loading"; x: 330; y: 270; size: 80; color: Theme.text; degreesPerSecond: 200; clockwise: true },
         Card {
             x: 790
             y: 200

@@ -99,7 +99,7 @@ MenuPage {
             color: Theme.background
             border.color: Theme.accent
 
-            Spinner {}
+            Spinner { objectName: "turning"; degreesPerSecond: 200; clockwise: true }
             Label { text: "Waiting for the store…"; centered: true }
         },
         Popup {

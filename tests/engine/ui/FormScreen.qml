@@ -18,6 +18,7 @@ Page {
     RichLabel { objectName: "rich"; Layout.fillWidth: false }
     Label { objectName: "literal"; key: "literal_key" }
     PrimaryButton { objectName: "submit"; text: "Submit"; hotkey: Qt.Key_Space }
+    Spinner { objectName: "spinner"; visible: false }
     Pager {
         objectName: "pager"
         wraps: true

@@ -327,6 +327,22 @@ TEST_F(Views, TweensMoveScaleAndFadeAnItemFromItsPlace) {
     EXPECT_FLOAT_EQ(submit.Alpha(), 0.25f);
 }
 
+TEST_F(Views, ASpinnerTurnsAtItsRateAndCarriesOnFromWhereItStopped) {
+    ui::Widget& spinner = View().Item("spinner");
+    const auto angle = [this] { return std::stod(PropertyOf("spinner", "angle")); };
+    spinner.Show();
+    RunFor(0.25);
+    const double reached = angle();
+    EXPECT_NEAR(reached, -135, 15) << "270 degrees every half second, counterclockwise";
+
+    spinner.Hide();
+    RunFor(0.5);
+    spinner.Show();
+    EXPECT_NEAR(angle(), reached, 15) << "no jump back to the start";
+    RunFor(0.25);
+    EXPECT_NEAR(angle(), reached - 135, 15);
+}
+
 TEST_F(Views, APagerSnapsWrapsAndDoesNotClickWhatItDrags) {
     ui::Pager& pager = View().Pager("pager");
     std::vector<int> pages;

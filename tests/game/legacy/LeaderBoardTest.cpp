@@ -87,6 +87,7 @@ TEST_F(LeaderBoards, OddRepliesNeitherOverrunNorLeaveStaleRows) {
 TEST_F(LeaderBoards, APageSaysWhetherItIsWaitingOrHasNothing) {
     Open(MS_LEADERBOARDDAILY);
     EXPECT_TRUE(IsShown("loading"));
+    EXPECT_EQ(PropertyOf("loading/turning", "degreesPerSecond"), "200") << "as the game's other loading markers";
     EXPECT_FALSE(IsShown("empty"));
     LoadDaily(R"("status": 302)");
     EXPECT_FALSE(IsShown("loading"));

@@ -99,6 +99,7 @@ TEST_F(Shopping, AStoreThatFallsSilentIsGivenUpOnButItsLateAnswerStillCredits) {
     Tap("StorePage/BackButton");  // the page's own button waits with the purchase
     EXPECT_EQ(Page(), MS_STORE_PAGE);
     EXPECT_TRUE(IsShown("StorePage/spinner"));
+    EXPECT_EQ(PropertyOf("StorePage/spinner/turning", "degreesPerSecond"), "200");
     EXPECT_FALSE(IsShown("StorePage/notice"));
     RunFor(31);
     EXPECT_FALSE(IsShown("StorePage/spinner"));
@@ -195,7 +196,11 @@ TEST_F(Shopping, TheStoreStepsItsListBy160AndHidesUpPast310) {
 TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
     Follow("KSHomeDialog/upgrade");
     EXPECT_FALSE(IsShown("UpgradePage/left"));
-    Follow("UpgradePage/right");
+    Tap("UpgradePage/right");
+    ASSERT_TRUE(IsShown("UpgradePage/loading")) << "the marker turns while the next model comes";
+    EXPECT_EQ(PropertyOf("UpgradePage/loading", "degreesPerSecond"), "200");
+    EXPECT_EQ(PropertyOf("UpgradePage/loading", "clockwise"), "true");
+    AwaitSwitch();
     EXPECT_TRUE(Object::FindByName("Boat1"));
     GoBack();
     EXPECT_EQ(Game().JetskiIndex(), 0);
