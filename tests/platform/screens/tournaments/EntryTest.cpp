@@ -474,6 +474,7 @@ TEST_F(EntryTest, ThePoolFollowsTheNumberOfPlayersTried) {
     ShowDetails(Add(R"({"type": 2, "entry_type": 4, "entry": 100, "w_per": 25, "m_cnt": 20, "l_cnt": 4, "residents": 4,
                         "p_reward": [{"min": 1, "max": 20, "count": 1}]})"));
     EXPECT_EQ(TextOf("simulatedPool"), "400");
+    EXPECT_EQ(TextOf("TournamentDetailsUI/pool/amount"), "2000") << "the header counts every place as taken";
     EXPECT_EQ(TextOf("PrizeBreakupItem[1]/rank"), "Rank 2 - 4");
     Tap("minus");
     EXPECT_TRUE(IsShown("tooFew") && !IsShown("PrizeBreakupItem"));
