@@ -14,9 +14,12 @@ Stage {
     default property alias content: panel.content
     readonly property Item container: panel.container
 
+    // False where the controller moves the panel in itself.
+    property bool arrives: true
+
     blocking: true
     scrim: Theme.scrim
-    onVisibleChanged: if (visible) arrival.restart()
+    onVisibleChanged: if (visible && arrives) arrival.restart()
 
     Card {
         id: panel

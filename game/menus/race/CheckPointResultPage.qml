@@ -2,6 +2,7 @@ import Kit
 
 // The upper part of both check-point result pages.
 RacePopup {
+    arrives: false  // its handler fades it in
     panelWidth: 740
 
     Heading { objectName: "level"; centered: true }

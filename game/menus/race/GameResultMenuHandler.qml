@@ -6,6 +6,7 @@ Stage {
 
     RacePopup {
         objectName: "result"
+        arrives: false  // its handler fades it in
         title: "Race over"
         panelWidth: 740
 
@@ -69,5 +70,5 @@ Stage {
         }
     }
     Question { objectName: "buyGems"; title: "Out of gems"; text: "A SaveMe costs one gem. Would you like to get more?" }
-    Question { objectName: "sensitivity"; title: "Hard to steer?"; text: "You can change the steering sensitivity in the options. Go there now?" }
+    Question { objectName: "sensitivity"; arrives: false; title: "Hard to steer?"; text: "You can change the steering sensitivity in the options. Go there now?" }
 }

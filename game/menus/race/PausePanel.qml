@@ -6,6 +6,7 @@ Item {
 
     RacePopup {
         objectName: "pauseMenu"
+        arrives: false  // its handler fades it in
         title: "Paused"
         panelWidth: 500
 

@@ -1,6 +1,7 @@
 import Kit
 
 Popup {
+    arrives: false
     closable: true
 
     Emblem { name: "videogame_asset"; tint: Theme.violet }

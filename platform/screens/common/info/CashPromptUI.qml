@@ -1,6 +1,7 @@
 import Kit
 
 Popup {
+    arrives: false
     closable: true
 
     Picture { name: "cash"; size: 220; Layout.alignment: Qt.AlignCenter }

@@ -1,6 +1,8 @@
 import Kit
 
 Popup {
+    arrives: false
+
     HBox {
         centered: true
         spacing: Theme.m

@@ -1,6 +1,8 @@
 import Kit
 
 Popup {
+    arrives: false
+
     VBox {
         objectName: "input"
         spacing: Theme.m

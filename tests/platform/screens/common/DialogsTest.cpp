@@ -530,6 +530,19 @@ TEST_F(Dialogs, ASlidingPopupRisesFromOneScreenBelowInWholeUnits) {
     EXPECT_THAT(way, testing::Each(testing::Truly([](float y) { return y == std::nearbyint(y); })));
     EXPECT_THAT(way, testing::Contains(testing::Lt(-1.0f)));
     EXPECT_EQ(way.back(), 0);
+    // Out-quint over half a second: a tenth of a second in, about a third of the way is left.
+    const float screen = Host().MainSDKRect().y;
+    EXPECT_THAT(way[4], testing::AllOf(testing::Gt(-0.45f * screen), testing::Lt(-0.3f * screen)));
+
+    // In-quint on the way down: it hardly moves in its first half, and ends one screen below.
+    Back();
+    way.clear();
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+        way.push_back(height());
+    }
+    EXPECT_THAT(way[11], testing::AllOf(testing::Gt(-0.06f * screen), testing::Lt(0.0f)));
+    EXPECT_EQ(way.back(), -screen);
 }
 
 TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {
