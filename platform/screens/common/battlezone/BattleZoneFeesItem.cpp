@@ -16,7 +16,9 @@ std::optional<std::string> BattleZoneStartText(const ChallengeDetails& inDetails
 }
 
 void BattleZoneFeesItem::Bind(ui::View& view) {
-    view.Button(".").OnClick(this, &BattleZoneFeesItem::OnClickButton);
+    view.Button(".")
+        .OnClick(this, &BattleZoneFeesItem::OnClickPlaySFX)
+        .OnClick(this, &BattleZoneFeesItem::OnClickButton);
 }
 
 void BattleZoneFeesItem::Initialize(int index, const ChallengeDetails& inDets, Callback inCallBack) {
@@ -38,8 +40,11 @@ void BattleZoneFeesItem::Reset() {
     RootWidget().Hide();
 }
 
-void BattleZoneFeesItem::OnClickButton() {
+void BattleZoneFeesItem::OnClickPlaySFX() {
     PlayTap();
+}
+
+void BattleZoneFeesItem::OnClickButton() {
     if (!mCallBack) return;
     EnableSelectedButton(true);
     mCallBack(mIndex, mChallengeDetails);

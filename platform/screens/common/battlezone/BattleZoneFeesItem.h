@@ -28,7 +28,9 @@ public:
 
 private:
     void Bind(ui::View& view) override;
+    /// Selects the fee, silently: the button's tap sound is its own handler.
     void OnClickButton();
+    void OnClickPlaySFX();
 
     int mIndex = 0;
     ChallengeDetails mChallengeDetails;
