@@ -4,6 +4,7 @@
 #include "platform/screens/wallet/identity/KYCStates.h"
 #include "platform/screens/wallet/parts/WalletHelpers.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/host/Sounds.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 
 namespace wb::platform {
@@ -96,13 +97,16 @@ bool KYCStatusUI::ShowOutcome() {
     return true;
 }
 
+// The screen names no sounds of its own: it closes with the back sound and agrees with the tap, as the wallet's do.
 void KYCStatusUI::OnClickCloseButton() {
+    PlayBack();
     if (IsKYCInReview(State())) Events().OnTapKycVerificationInitiatedOkButton();
     if (IsKYCAccepted(State())) Events().OnTapKycVerificationSuccessOkButton();
     CloseWith(KYCStatusFeedback{.mAgreed = false, .mData = mData});
 }
 
 void KYCStatusUI::OnClickYesButton() {
+    PlayTap();
     if (State() == KYCStatus::eRejected) Events().OnTapKycVerificationFailedResubmitButton();
     Host().GetBalanceInfo();
     CloseWith(KYCStatusFeedback{.mAgreed = true, .mData = mData});
