@@ -43,6 +43,6 @@ Popup {
     TextArea { objectName: "comment"; key: "feedback_hint"; maximumLines: 3 }
     ButtonRow {
         QuietButton { objectName: "notNow"; key: "not_now" }
-        PrimaryButton { objectName: "submit"; key: "submit" }
+        PrimaryButton { objectName: "submit"; key: "submit"; disabledOpacity: 0.25; disabledFillOpacity: 0.5 }
     }
 }

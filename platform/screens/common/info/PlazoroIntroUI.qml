@@ -16,8 +16,8 @@ Popup {
     VBox {
         objectName: "buttons"
 
-        PrimaryButton { objectName: "start"; key: "start_battle" }
+        PrimaryButton { objectName: "start"; key: "start_battle"; disabledOpacity: 0.25; disabledFillOpacity: 0.5 }
         Body { key: "start_battle_desc"; centered: true; size: Theme.captionSize; color: Theme.muted }
-        QuietButton { objectName: "cancel"; key: "cancel" }
+        QuietButton { objectName: "cancel"; key: "cancel"; disabledOpacity: 0.25 }
     }
 }

@@ -31,7 +31,10 @@ void FirstCashTournamentUI::Bind(ui::View& view) {
     mLoadingPanel = view.Item("loading");
     mSparks = view.Item("sparks");
     mPlayButton = view.Button("play").OnClick(this, &FirstCashTournamentUI::RegisterForTournament);
-    view.Button("close").OnClick(this, [this] { CloseWith(); });
+    view.Button("close").OnClick(this, [this] {
+        PlayBack();
+        CloseWith();
+    });
 }
 
 // The tournament of an earlier display stays until a registration yields another, and the play button takes it.

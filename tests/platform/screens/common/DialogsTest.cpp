@@ -440,6 +440,8 @@ TEST_F(Dialogs, FeedbackNeedsARatingAndReachesTheServer) {
     Tap("FeedBackUI/bad");
     Tap("FeedBackUI/bad");
     EXPECT_FALSE(CanTap("FeedBackUI/submit"));
+    EXPECT_EQ(PropertyOf("FeedBackUI/submit", "disabledOpacity"), "0.25");
+    EXPECT_EQ(PropertyOf("FeedBackUI/submit", "disabledFillOpacity"), "0.5");
     Tap("FeedBackUI/good");
     Type("FeedBackUI/comment", "More ramps");
     Tap("FeedBackUI/submit");
@@ -554,6 +556,8 @@ TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {
     Show(ePlazoroIntro);
     Tap("PlazoroIntroUI/start");
     EXPECT_FALSE(CanTap("PlazoroIntroUI/start"));
+    for (const char* button : {"PlazoroIntroUI/start", "PlazoroIntroUI/cancel"})
+        EXPECT_EQ(PropertyOf(button, "disabledOpacity"), "0.25") << button;
     EXPECT_EQ(Top(), eCashPrompt);
 }
 

@@ -1,4 +1,5 @@
 #include "common/widgets/ButtonLongPress.h"
+#include "engine/audio/Source.h"
 #include "engine/storage/Preferences.h"
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/ProfileRecords.h"
@@ -6,6 +7,7 @@
 #include "platform/client/core/config/UserPreference.h"
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/screens/common/EntryPanel.h"
+#include "platform/ui/host/Sounds.h"
 #include "tests/support/tournaments/TournamentTest.h"
 
 namespace wb::platform {
@@ -563,13 +565,25 @@ TEST_F(EntryTest, TheFirstCashTimerIsFirstWrittenAtItsFirstStep) {
     EXPECT_GT(waited, 0.9);
 }
 
-TEST_F(EntryTest, TheFirstCashSparksSwellFromTheirSizeAndRestAtItOnceTheOfferCloses) {
+TEST_F(EntryTest, TheFirstCashSparksSwellFromTheirSizeAndRestAtItOnceTheOfferClosesWithTheBackSound) {
     Show(eFirstCashTrnt);
     RunFor(4.5);  // past the longest delay
     Object& spark = Find("FirstCashTournamentUI/spark1").Owner();
     EXPECT_GT(spark.LocalScale().x, 1.0f);
     EXPECT_LE(spark.LocalScale().x, 2.5f);
+    // The back sound shares its clip with the tap.
+    const auto sounding = [] {
+        const Object& player = Sounds().Owner();
+        int playing = 0;
+        for (int i = 0; i < player.ChildCount(); ++i) {
+            const auto* source = player.Child(i).Get<audio::Source>();
+            playing += source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap";
+        }
+        return playing;
+    };
+    const int before = sounding();
     Tap("FirstCashTournamentUI/close");
+    EXPECT_EQ(sounding(), before + 1);
     Rest();
     EXPECT_EQ(spark.LocalScale(), Vec3(1));
 }
