@@ -108,6 +108,7 @@ void BattleZoneAllGamesUI::OnClickCancelCallBack() {
 }
 
 void BattleZoneAllGamesUI::OnClickOpponentPic() {
+    PlayTap();
     Host().DisplayUI(UserinterfaceType::eFriendsProfile,
                      FriendsAccountDetails{mData.ChatThreadData().SenderAccountId(), /*AvoidInfiniteUI*/ true});
 }

@@ -358,6 +358,7 @@ void ChallengeResultUI::OnClickFindNewMatch() {
 }
 
 void ChallengeResultUI::OnClickWithdraw() {
+    PlayTap();
     Host().DisplayUI(UserinterfaceType::eWithdrawCashUI, WithdrawCashData{WithdrawCashFromUI::eChallengeResult});
 }
 

@@ -27,6 +27,7 @@ void LeaderboardRow::ShowPlayer(const LeaderboardElement* inElement, bool inIsMe
 }
 
 void LeaderboardRow::OnClickProfilePic() {
+    PlayTap();
     if (!mElement || mElement->PlayerAccountId().empty() || mElement->PlayerAccountId() == SDK().AccountId()) return;
     Host().DisplayUI(UserinterfaceType::eFriendsProfile, FriendsAccountDetails{mElement->PlayerAccountId()});
 }
