@@ -22,6 +22,7 @@ void CashPromptUI::OnHide() {
 }
 
 void CashPromptUI::OnClickDepositNow() {
+    PlayTap();
     CloseWith();
     Host().DisplayUI(UserinterfaceType::eAddCashUI);
 }

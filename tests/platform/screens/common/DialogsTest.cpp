@@ -547,6 +547,18 @@ TEST_F(Dialogs, ASlidingPopupRisesFromOneScreenBelowInWholeUnits) {
     EXPECT_EQ(way.back(), -screen);
 }
 
+TEST_F(Dialogs, DepositingFromTheCashPromptSoundsATapAndLeavesThePromptBehind) {
+    Show(eCashPrompt);
+    const int taps = Taps();
+    Tap("CashPromptUI/deposit");
+    EXPECT_EQ(Taps(), taps + 1);
+    Rest();
+    EXPECT_EQ(Top(), eAddCashUI);
+    Back();
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
+}
+
 TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {
     Show(eCashPrompt);
     Back();
