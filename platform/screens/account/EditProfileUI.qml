@@ -2,7 +2,7 @@ import Kit
 
 Page {
     key: "edit_profile"
-    footer: PrimaryButton { objectName: "save"; key: "save_changes"; disabledOpacity: 0.25 }
+    footer: PrimaryButton { objectName: "save"; key: "save_changes"; disabledOpacity: 0.25; disabledFillOpacity: 0.5 }
     overlays: [
         LoadingPanel { objectName: "loading" },
         Popup {

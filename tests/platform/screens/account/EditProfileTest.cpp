@@ -105,6 +105,9 @@ TEST_F(EditingTheProfile, TheLastCheckedDateOrPostalCodeDecidesTheSave) {
     Rest();
     EXPECT_EQ(TextOf("zipCode"), GetLocalizedString("invalid_zip"));
     EXPECT_FALSE(CanTap("save"));
+    // A held-back save shows its caption at a quarter and its own colour at half.
+    EXPECT_EQ(PropertyOf("save", "disabledOpacity"), "0.25");
+    EXPECT_EQ(PropertyOf("save", "disabledFillOpacity"), "0.5");
     PickBirthDate(30);
     EXPECT_TRUE(CanTap("save"));
 
