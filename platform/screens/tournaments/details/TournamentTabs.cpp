@@ -119,9 +119,13 @@ void TournamentTabs::HoldStep(int inDirection, float inHeldSeconds) {
 }
 
 void TournamentTabs::TapStep(int inDirection) {
-    if (!std::exchange(mIsLongPress, false) && CanStep(inDirection)) {
-        mFakeParticipantCount += inDirection;
-        CalculatePrizePoolSages();
+    // The release that ends a hold is no tap, and stays silent.
+    if (!std::exchange(mIsLongPress, false)) {
+        PlayTap();
+        if (CanStep(inDirection)) {
+            mFakeParticipantCount += inDirection;
+            CalculatePrizePoolSages();
+        }
     }
     CalculatePrizePoolSages();
 }

@@ -472,19 +472,35 @@ TEST_F(EntryTest, AnUnknownTournamentOffersNothingOfTheLastOne) {
     EXPECT_EQ(Top(), eMainMenu);
 }
 
+/// How many button sounds are playing; the back sound shares its clip with the tap.
+int ButtonSounds() {
+    const Object& player = Sounds().Owner();
+    int playing = 0;
+    for (int i = 0; i < player.ChildCount(); ++i) {
+        const auto* source = player.Child(i).Get<audio::Source>();
+        playing += source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap";
+    }
+    return playing;
+}
+
 TEST_F(EntryTest, ThePoolFollowsTheNumberOfPlayersTried) {
     ShowDetails(Add(R"({"type": 2, "entry_type": 4, "entry": 100, "w_per": 25, "m_cnt": 20, "l_cnt": 4, "residents": 4,
                         "p_reward": [{"min": 1, "max": 20, "count": 1}]})"));
     EXPECT_EQ(TextOf("simulatedPool"), "400");
     EXPECT_EQ(TextOf("TournamentDetailsUI/pool/amount"), "2000") << "the header counts every place as taken";
     EXPECT_EQ(TextOf("PrizeBreakupItem[1]/rank"), "Rank 2 - 4");
+    RunFor(1);
+    const int quiet = ButtonSounds();
     Tap("minus");
     EXPECT_TRUE(IsShown("tooFew") && !IsShown("PrizeBreakupItem"));
+    EXPECT_EQ(ButtonSounds(), quiet + 1) << "a tap on the simulator sounds";
 
     Press("plus");
     RunFor(4);
+    const int held = ButtonSounds();
     Release();
     EXPECT_EQ(TextOf("simulated"), "20");
+    EXPECT_EQ(ButtonSounds(), held) << "the end of a hold is silent";
     EXPECT_EQ(TextOf("simulatedPool"), "2000");
     Press("minus");
     RunFor(4);
@@ -571,19 +587,9 @@ TEST_F(EntryTest, TheFirstCashSparksSwellFromTheirSizeAndRestAtItOnceTheOfferClo
     Object& spark = Find("FirstCashTournamentUI/spark1").Owner();
     EXPECT_GT(spark.LocalScale().x, 1.0f);
     EXPECT_LE(spark.LocalScale().x, 2.5f);
-    // The back sound shares its clip with the tap.
-    const auto sounding = [] {
-        const Object& player = Sounds().Owner();
-        int playing = 0;
-        for (int i = 0; i < player.ChildCount(); ++i) {
-            const auto* source = player.Child(i).Get<audio::Source>();
-            playing += source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap";
-        }
-        return playing;
-    };
-    const int before = sounding();
+    const int before = ButtonSounds();
     Tap("FirstCashTournamentUI/close");
-    EXPECT_EQ(sounding(), before + 1);
+    EXPECT_EQ(ButtonSounds(), before + 1);
     Rest();
     EXPECT_EQ(spark.LocalScale(), Vec3(1));
 }
