@@ -43,4 +43,7 @@ Item {
             Bone { x: lead.width + 2 * Theme.m; y: row.height / 2 + Theme.xs; width: row.width * 0.28 }
         }
     }
+
+    // Three quarters of a turn every half second, as every request's indicator.
+    Spinner { objectName: "spinner"; anchors.centerIn: parent; degreesPerSecond: 540 }
 }

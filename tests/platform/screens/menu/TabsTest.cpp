@@ -245,6 +245,8 @@ TEST_F(Tabs, HomeIsLockedForABeginnerAndOffersThePromotion) {
     GoTo("myGames");
     Tap("MainMenu/nav/home");
     EXPECT_EQ(Find<ui::Label>("noTournaments").Text(), GetLocalizedString("no_trns_yet"));
+    EXPECT_TRUE(IsShown("MainMenuTournaments/skeleton/spinner"));
+    EXPECT_EQ(PropertyOf("MainMenuTournaments/skeleton/spinner", "degreesPerSecond"), "540");
     Rest();
     ASSERT_EQ(Top(), ePromoUI);
     CloseTop();
