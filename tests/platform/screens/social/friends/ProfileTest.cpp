@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/audio/Source.h"
 #include "platform/client/core/account/SessionClient.h"
-#include "platform/ui/host/Sounds.h"
 #include "platform/ui/payloads/ProfilePayloads.h"
 #include "platform/ui/payloads/SocialPayloads.h"
 #include "tests/support/friends/FriendsTest.h"
@@ -25,16 +23,6 @@ protected:
     void ChooseOption(const std::string& text) {
         Choose("FriendProfileUI/options");
         ChooseText(text);
-    }
-
-    /// Whether a tap sound is playing.
-    static bool IsTapPlaying() {
-        const Object& player = platform::Sounds().Owner();
-        for (int i = 0; i < player.ChildCount(); ++i) {
-            const auto* source = player.Child(i).Get<audio::Source>();
-            if (source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap") return true;
-        }
-        return false;
     }
 
     void Change(const std::string& accountId, const std::string& columns) {
