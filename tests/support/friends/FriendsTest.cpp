@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/Source.h"
-#include "platform/ui/host/Sounds.h"
 #include "platform/ui/payloads/SocialPayloads.h"
 
 namespace wb::test {
@@ -21,15 +19,6 @@ void FriendsTest::SignInAs(const sandbox::NewAccount& account) {
 
 void FriendsTest::ShowProfile(const std::string& accountId) {
     Show(Screen::eFriendsProfile, platform::FriendsAccountDetails{accountId});
-}
-
-bool FriendsTest::IsTapPlaying() {
-    const Object& player = platform::Sounds().Owner();
-    for (int i = 0; i < player.ChildCount(); ++i) {
-        const auto* source = player.Child(i).Get<audio::Source>();
-        if (source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap") return true;
-    }
-    return false;
 }
 
 void FriendsTest::Choose(std::string_view path) {

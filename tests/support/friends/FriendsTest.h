@@ -28,9 +28,6 @@ protected:
     bool AreRelated(const std::string& from, const std::string& kind, const std::string& to);
     void MakeFriends(const std::string& one, const std::string& another);
 
-    /// Whether a tap sound is playing.
-    static bool IsTapPlaying();
-
     std::string me, other;
 };
 

@@ -110,31 +110,20 @@ TEST_F(Identity, ADocumentAlreadyHandedInIsToldInADialogAndItsNumberMarked) {
     EXPECT_EQ(PropertyOf("KYCSubmissionUI/number", "color"), "#ff3200");
 }
 
-/// How many tap sounds are playing.
-int Taps() {
-    const Object& player = Sounds().Owner();
-    int playing = 0;
-    for (int i = 0; i < player.ChildCount(); ++i) {
-        const auto* source = player.Child(i).Get<audio::Source>();
-        playing += source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap";
-    }
-    return playing;
-}
-
 TEST_F(Identity, AFreshFormSoundsAsItsPhotoIsRemoved) {
     RunFor(2);
-    ASSERT_EQ(Taps(), 0);
+    ASSERT_EQ(PlayingTaps(), 0);
     Host().DisplayUI(eKYCSubmission);
-    EXPECT_EQ(Taps(), 1);
+    EXPECT_EQ(PlayingTaps(), 1);
 }
 
 // The wallet's links and rows are actions like any other, and sound as such.
 TEST_F(Identity, LinksAndCouponRowsPlayTheTap) {
     AdvanceCouponDetail coupon;
     coupon.mAffiliatedURL = "https://shop.example/offer";
+    const KYCStatusUIData refused{KYCStatus(3), KYCDocument::eNone, "X42", "blurred"};
     const std::vector<std::pair<std::function<void()>, const char*>> cases{
-        {[&] { Show(eKYCStatusUI, KYCStatusUIData{KYCStatus(3), KYCDocument::eNone, "X42", "blurred"}); },
-         "KYCStatusUI/contact"},
+        {[&] { Show(eKYCStatusUI, refused); }, "KYCStatusUI/contact"},
         {[&] { Show(eCouponDetailsUI, coupon); }, "CouponDetailsUI/redeem"},
         {[&] {
              Show(eSelectCouponsUI, WinCoupons(1));
@@ -147,9 +136,9 @@ TEST_F(Identity, LinksAndCouponRowsPlayTheTap) {
     for (const auto& [open, target] : cases) {
         open();
         RunFor(2);
-        ASSERT_EQ(Taps(), 0) << target;
+        ASSERT_EQ(PlayingTaps(), 0) << target;
         Tap(target);
-        EXPECT_EQ(Taps(), 1) << target;
+        EXPECT_EQ(PlayingTaps(), 1) << target;
         Rest();
         Back();
     }

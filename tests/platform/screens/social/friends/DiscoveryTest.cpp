@@ -34,9 +34,9 @@ TEST_F(Discovery, TheChosenKindIsAskedForAndALongPullRefreshesIt) {
 TEST_F(Discovery, TheKindButtonSoundsLikeEveryOtherTap) {
     Show(Screen::eFriendZoneUI);
     RunFor(2);
-    ASSERT_FALSE(IsTapPlaying());
+    ASSERT_EQ(PlayingTaps(), 0);
     Tap("kind");
-    EXPECT_TRUE(IsTapPlaying());
+    EXPECT_EQ(PlayingTaps(), 1);
 }
 
 TEST_F(Discovery, APlaceIsTheCityAndAComma_ThenTheState) {

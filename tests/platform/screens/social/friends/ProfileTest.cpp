@@ -308,7 +308,7 @@ TEST_F(Profile, ThePhotoViewerZoomsInAtOnceForGoodOnceAnOpeningHadNoPicture) {
 TEST_F(Profile, LeadsToTheChatWithThatPlayer) {
     ShowProfile(other);
     Tap("FriendProfileUI/promo");
-    EXPECT_TRUE(IsTapPlaying()) << "the banner sounds like every other tap";
+    EXPECT_GT(PlayingTaps(), 0) << "the banner sounds like every other tap";
     EXPECT_THAT(openedLinks, testing::SizeIs(1));
     Choose("FriendProfileUI/chat");
     EXPECT_EQ(Top(), Screen::ePersonalChatUI);
@@ -322,7 +322,7 @@ TEST_F(Profile, AModeratorProposesEachBanOnceWithTheReasonThatIsTicked) {
     Choose("FriendProfileUI/admin");
     Rest();
     Tap("adminPanel/sellingMods");
-    EXPECT_TRUE(IsTapPlaying());
+    EXPECT_GT(PlayingTaps(), 0);
     Tap("adminPanel/abuse");
     Choose("adminPanel/reportChat");
     EXPECT_EQ(LastBody(Message::eReportSuspiciousActivity)["reason"].AsInt(), 3);
