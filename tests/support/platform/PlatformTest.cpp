@@ -2,7 +2,20 @@
 
 #include <cmath>
 
+#include "engine/audio/Source.h"
+#include "platform/ui/host/Sounds.h"
+
 namespace wb::test {
+
+int PlatformTest::PlayingTaps() {
+    const Object& player = platform::Sounds().Owner();
+    int playing = 0;
+    for (int i = 0; i < player.ChildCount(); ++i) {
+        const auto* source = player.Child(i).Get<audio::Source>();
+        playing += source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap";
+    }
+    return playing;
+}
 
 using namespace platform;
 

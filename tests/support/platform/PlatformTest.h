@@ -50,6 +50,8 @@ protected:
     void Rest();
 
     static platform::UserinterfaceType Top() { return platform::Stack().CurrentUserInterfaceType(); }
+    /// How many tap sounds are playing.
+    static int PlayingTaps();
 
     /// Writes "<name>.png" and, in Hindi, "<name>.hi.png" to the gallery. `show` brings the screen up in each language.
     void ShootInBothLanguages(const std::string& name, const std::function<void()>& show);

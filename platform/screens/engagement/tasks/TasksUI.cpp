@@ -58,7 +58,10 @@ void TasksUI::Bind(ui::View& view) {
     mTimerLoadFiller = view.Bar("timerBar");
 
     mCells = ui::Rows<TaskScrollItem>(view.Item("tasks"));
-    mCollapseExpandButton = view.Button("expand").OnClick(this, &TasksUI::OnClickCollapseExpand);
+    mCollapseExpandButton = view.Button("expand").OnClick(this, [this] {
+        PlayTap();  // a reload folds the list back without a sound
+        OnClickCollapseExpand();
+    });
     mLoadingPanel = view.Item("loading");
     mNoTasks = view.Item("noTasks");
 }

@@ -64,6 +64,7 @@ void FriendZoneUI::OnClickClose() {
 }
 
 void FriendZoneUI::OnClickOption() {
+    PlayTap();
     std::vector<std::string> options;
     for (const Category& category : kCategories) options.push_back(GetLocalizedString(category.option));
     Host().DisplayUI(UserinterfaceType::eOptionPopUp, options);

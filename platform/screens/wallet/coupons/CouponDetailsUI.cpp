@@ -47,6 +47,7 @@ void CouponDetailsUI::OnInitialize(UserinterfaceType, const Payload& inData) {
 }
 
 void CouponDetailsUI::CopyCouponCode() {
+    PlayTap();
     if (!mCouponDetails.CouponOfferCode().empty()) {
         SDK().PlatformUtilities().CopyToClipBoard(mCouponDetails.CouponOfferCode());
         return ShowToast(GetLocalizedString("coupon_code_copied"));

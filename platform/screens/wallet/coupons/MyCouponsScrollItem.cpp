@@ -50,6 +50,7 @@ void MyCouponsScrollItem::OnLongPressCouponItem() {
 
 void MyCouponsScrollItem::DisplayDetails() {
     if (!IsOnTopScreen(Owner())) return;
+    PlayTap();
     mNewTag->Hide();
     if (!mIsDeleteOptionAvailable) return Host().DisplayUI(UserinterfaceType::eCouponDetailsUI, mCouponDetails);
     RootWidget().SetSelected(!RootWidget().IsSelected());

@@ -113,6 +113,7 @@ void KYCStatusUI::OnClickYesButton() {
 }
 
 void KYCStatusUI::OnClickContact() {
+    PlayTap();
     OpenAccountLink("contact_us_url");
 }
 

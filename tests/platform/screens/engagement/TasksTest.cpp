@@ -82,6 +82,13 @@ TEST_F(Tasks, AClaimOnItsWayCannotBeSentTwice) {
     EXPECT_EQ(server.Received(ServerMessageType::eSendTransactionEvent).size(), 1u);
 }
 
+TEST_F(Tasks, FoldingByHandSoundsAsATap) {
+    RunFor(2);
+    ASSERT_EQ(PlayingTaps(), 0);
+    Tap("expand");
+    EXPECT_EQ(PlayingTaps(), 1);
+}
+
 TEST_F(Tasks, ExpandingNeverShowsTheCellsOfAnEarlierList) {
     TapAndRest("expand");
     EXPECT_EQ(Count("TaskScrollItem"), 1);

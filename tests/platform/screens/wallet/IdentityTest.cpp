@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/audio/Source.h"
 #include "engine/native/Bridge.h"
 #include "platform/client/core/SDKAudioManager.h"
@@ -109,19 +111,37 @@ TEST_F(Identity, ADocumentAlreadyHandedInIsToldInADialogAndItsNumberMarked) {
 }
 
 TEST_F(Identity, AFreshFormSoundsAsItsPhotoIsRemoved) {
-    const auto taps = [] {
-        const Object& player = Sounds().Owner();
-        int playing = 0;
-        for (int i = 0; i < player.ChildCount(); ++i) {
-            const auto* source = player.Child(i).Get<audio::Source>();
-            playing += source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap";
-        }
-        return playing;
-    };
     RunFor(2);
-    ASSERT_EQ(taps(), 0);
+    ASSERT_EQ(PlayingTaps(), 0);
     Host().DisplayUI(eKYCSubmission);
-    EXPECT_EQ(taps(), 1);
+    EXPECT_EQ(PlayingTaps(), 1);
+}
+
+// The wallet's links and rows are actions like any other, and sound as such.
+TEST_F(Identity, LinksAndCouponRowsPlayTheTap) {
+    AdvanceCouponDetail coupon;
+    coupon.mAffiliatedURL = "https://shop.example/offer";
+    const KYCStatusUIData refused{KYCStatus(3), KYCDocument::eNone, "X42", "blurred"};
+    const std::vector<std::pair<std::function<void()>, const char*>> cases{
+        {[&] { Show(eKYCStatusUI, refused); }, "KYCStatusUI/contact"},
+        {[&] { Show(eCouponDetailsUI, coupon); }, "CouponDetailsUI/redeem"},
+        {[&] {
+             Show(eSelectCouponsUI, WinCoupons(1));
+             Tap("SelectCouponsScrollItem[0]");
+             TapAndRest("confirm");
+             RunFor(4);
+         },
+         "MyCouponsScrollItem[0]"},
+    };
+    for (const auto& [open, target] : cases) {
+        open();
+        RunFor(2);
+        ASSERT_EQ(PlayingTaps(), 0) << target;
+        Tap(target);
+        EXPECT_EQ(PlayingTaps(), 1) << target;
+        Rest();
+        Back();
+    }
 }
 
 // Opening the list of kinds takes its hint away and with it chooses the first kind, which opens the fields.

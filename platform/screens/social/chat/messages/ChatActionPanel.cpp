@@ -95,6 +95,7 @@ void ChatActionPanel::OnClickReport() {
 }
 
 void ChatActionPanel::OnClickDelete() {
+    PlayTap();
     const auto onAnswer = [this, entry = mEntry](RequestStatus status, const ServerBasicData* reply) {
         if (!IsOk(status, reply)) return;
         entry->mDeleted = true;

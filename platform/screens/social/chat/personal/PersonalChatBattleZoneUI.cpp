@@ -104,6 +104,7 @@ void PersonalChatBattleZoneUI::OnClickGameElement(const std::string& inGameId, i
 }
 
 void PersonalChatBattleZoneUI::OnClickMoreGames() {
+    PlayTap();
     mFeesSelectionUI->UnRegisterEvent();
     Host().DisplayUI(UserinterfaceType::eBattleZoneAllGamesUI,
                      BattleZoneAllGamesUIData{mProfileDetails, mPersonalChatUI, mPersonalChatUI->ChatThreadData()});

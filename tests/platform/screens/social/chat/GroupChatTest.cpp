@@ -441,7 +441,10 @@ TEST_F(GroupChat, AnAdminDeletesAndWritesForTheTeam) {
     Post(ravi, "spam");
     Show(eGlobalChatUI);
     TapText("spam");
+    RunFor(2);
+    ASSERT_EQ(PlayingTaps(), 0);
     Tap("delete");
+    EXPECT_EQ(PlayingTaps(), 1);
     Rest();
     EXPECT_EQ(Bubbles(), Texts{GetLocalizedString("msg_deleted")});
     EXPECT_FALSE(IsShown("viewProfile"));

@@ -31,6 +31,14 @@ TEST_F(Discovery, TheChosenKindIsAskedForAndALongPullRefreshesIt) {
     EXPECT_EQ(TextOf("FriendProfileUI/playerName"), name);
 }
 
+TEST_F(Discovery, TheKindButtonSoundsLikeEveryOtherTap) {
+    Show(Screen::eFriendZoneUI);
+    RunFor(2);
+    ASSERT_EQ(PlayingTaps(), 0);
+    Tap("kind");
+    EXPECT_EQ(PlayingTaps(), 1);
+}
+
 TEST_F(Discovery, APlaceIsTheCityAndAComma_ThenTheState) {
     struct Case {
         const char *city, *state, *place;

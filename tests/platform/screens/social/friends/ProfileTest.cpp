@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/audio/Source.h"
 #include "platform/client/core/account/SessionClient.h"
-#include "platform/ui/host/Sounds.h"
 #include "platform/ui/payloads/ProfilePayloads.h"
 #include "platform/ui/payloads/SocialPayloads.h"
 #include "tests/support/friends/FriendsTest.h"
@@ -25,16 +23,6 @@ protected:
     void ChooseOption(const std::string& text) {
         Choose("FriendProfileUI/options");
         ChooseText(text);
-    }
-
-    /// Whether a tap sound is playing.
-    static bool IsTapPlaying() {
-        const Object& player = platform::Sounds().Owner();
-        for (int i = 0; i < player.ChildCount(); ++i) {
-            const auto* source = player.Child(i).Get<audio::Source>();
-            if (source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap") return true;
-        }
-        return false;
     }
 
     void Change(const std::string& accountId, const std::string& columns) {
@@ -320,7 +308,7 @@ TEST_F(Profile, ThePhotoViewerZoomsInAtOnceForGoodOnceAnOpeningHadNoPicture) {
 TEST_F(Profile, LeadsToTheChatWithThatPlayer) {
     ShowProfile(other);
     Tap("FriendProfileUI/promo");
-    EXPECT_TRUE(IsTapPlaying()) << "the banner sounds like every other tap";
+    EXPECT_GT(PlayingTaps(), 0) << "the banner sounds like every other tap";
     EXPECT_THAT(openedLinks, testing::SizeIs(1));
     Choose("FriendProfileUI/chat");
     EXPECT_EQ(Top(), Screen::ePersonalChatUI);
@@ -334,7 +322,7 @@ TEST_F(Profile, AModeratorProposesEachBanOnceWithTheReasonThatIsTicked) {
     Choose("FriendProfileUI/admin");
     Rest();
     Tap("adminPanel/sellingMods");
-    EXPECT_TRUE(IsTapPlaying());
+    EXPECT_GT(PlayingTaps(), 0);
     Tap("adminPanel/abuse");
     Choose("adminPanel/reportChat");
     EXPECT_EQ(LastBody(Message::eReportSuspiciousActivity)["reason"].AsInt(), 3);
