@@ -140,7 +140,8 @@ void AssignMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
 
 void AssignCenterOfMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
     if (!slot.centerOfMass) return;
-    // The slot table gives a centre of mass to single parts only: the spine and the neck keep the centres they have.
+    // A centre of mass is given to single parts only. A chain slot that asks for one is refused with this error and
+    // keeps the centres it has; the slot table asks it of no chain.
     if (slot.chain) return log::Error("Center of mass distribution not implemented for chains.");
     BodyPart* part = biped.*slot.part;
     const BodyPart* child = slot.centerOfMass->GetChildPart(biped);
