@@ -100,8 +100,9 @@ struct AdvanceGameDetails : BasicGameDetails {
         field("game_dependent_common_info", mGameDependentCommonInfo);
         field("game_banner_url", mGameBannerUrl);
         field("game_banner_hash", mGameBannerUrlHash);
-        field("game_orientation", mGameOrientation, 1);
-        field("game_type", mGameType, 1);
+        // Written whatever they hold: a 0 left out would read back as 1.
+        field.Always("game_orientation", mGameOrientation);
+        field.Always("game_type", mGameType);
     }
 
     bool Embedded() const { return mEmbedded; }

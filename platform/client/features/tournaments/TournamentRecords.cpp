@@ -68,8 +68,8 @@ void TournamentBasicDetails::Fields(json::Visitor& field) {
     field("registered", mRegistered);
     field("rewarded", mRewarded);
     field("refund", mRefund);
-    field("reg_threshold", mTrnRegistrationThreshold, 3600);
-    field("end_threshold", mTrnEndThreshold, 3600);
+    field.Always("reg_threshold", mTrnRegistrationThreshold);
+    field.Always("end_threshold", mTrnEndThreshold);
     field("clone", mClonedTournment);
     field("targeted", mTargetted);
     field("cat", mCategory);

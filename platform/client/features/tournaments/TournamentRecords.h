@@ -96,8 +96,9 @@ struct TournamentStaticDetails {
         field("type", mTournamentType);
         field("game", mGameId);
         field("entry", mFeesCount);
-        field("reg_threshold", mTrnRegistrationThreshold, 3600);
-        field("end_threshold", mTrnEndThreshold, 3600);
+        // Written whatever they hold: a 0 left out would read back as 3600.
+        field.Always("reg_threshold", mTrnRegistrationThreshold);
+        field.Always("end_threshold", mTrnEndThreshold);
         field("is_special", mIsSpecial);
     }
 

@@ -28,6 +28,16 @@ TEST_F(Games, TheCatalogueOutlastsTheRunAndAnUnchangedReply) {
     EXPECT_TRUE(catalogue->AllGamesChecksum().empty()) << "the answer is the held list, not the reply";
 }
 
+TEST(GameRecords, KeepTheirOrientationAndTypeThroughTheCatalogueFile) {
+    AdvanceGameDetails game;
+    EXPECT_TRUE(text::Contains(json::Serialize(game), R"("game_orientation":1,"game_type":1)"));
+    game.mGameOrientation = 0;
+    game.mGameType = 0;
+    const auto reread = json::Deserialize<AdvanceGameDetails>(json::Serialize(game));
+    EXPECT_EQ(reread.GameOrientation(), 0);
+    EXPECT_EQ(reread.GameType(), 0);
+}
+
 TEST_F(Games, ThePlayersRequestsWaitForASignIn) {
     push->token = "token-1";
     Answer<ServerBasicData> review;

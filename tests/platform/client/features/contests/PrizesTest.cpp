@@ -159,11 +159,19 @@ TEST(TournamentRecords, AHistoryRowPlaysAgainAsEntered) {
     EXPECT_EQ(again.PatternId(), 0);
     EXPECT_EQ(row.TournamentBasicDetails::RewardDistribution().front().MinRange(), 1) << "the row's table is sorted";
 
-    // The joined record writes its keys in its own order; a pattern of 0 is written, thresholds of 3600 are not.
+    // The joined record writes its keys in its own order; a pattern of 0 is written, and so are the thresholds.
     EXPECT_EQ(json::Serialize(again),
               R"({"id":"t9","pattern_id":0,"name":"Sprint","start":1000,"dur":600,"m_cnt":20,"p_cnt":7,)"
               R"("reward":[{"max":2,"min":1,"count":9,"type":4},{"max":5,"min":3,"count":1,"type":4}],)"
-              R"("registered":true,"rewarded":true,"refund":true})");
+              R"("registered":true,"rewarded":true,"refund":true,"reg_threshold":3600,"end_threshold":3600})");
+
+    // A static part as the cache keeps it: no pattern is left out, and a threshold of 0 comes back as 0.
+    TournamentStaticDetails part;
+    EXPECT_EQ(json::Serialize(part), R"({"reg_threshold":3600,"end_threshold":3600})");
+    part.mTrnEndThreshold = 0;
+    const auto reread = json::Deserialize<TournamentStaticDetails>(json::Serialize(part));
+    EXPECT_EQ(reread.PatternId(), -1);
+    EXPECT_EQ(reread.TournamentEndThreshold(), 0);
 }
 
 class Pooled : public testing::Test {
