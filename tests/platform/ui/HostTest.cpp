@@ -411,11 +411,15 @@ TEST_F(HostTest, AChallengeThatArrivesInTheForegroundShowsOneNotifierOutsideChat
         push->OnPushNotificationMessageReceivedInForeground.Raise(
             Push(11, R"({"cid":"c","rid":"r","gid":"g","sid":"s"})"));
     };
-    Host().DisplayUI(ePersonalChatUI);
-    arrive();
-    EXPECT_EQ(Stack().CurrentNotifierType(), UserinterfaceNotifierType::eNone);
+    // The ban screen too: a challenge taken from a notifier would lead a banned player into a race.
+    for (const auto top : {eRegistrationUI, eNoNetworkDialog, eSessionExpiredDialog, eServerMaintenance,
+                           eChallengeMatchUI, eChallengeResultUI, ePersonalChatUI, eBanUI}) {
+        Host().DisplayUI(top);
+        arrive();
+        EXPECT_EQ(Stack().CurrentNotifierType(), UserinterfaceNotifierType::eNone) << Name(top);
+        Host().CloseTillMainMenu();
+    }
 
-    Host().CloseTillMainMenu();
     arrive();
     arrive();
     EXPECT_EQ(Find<ui::Canvas>("RecordingNotifier").SortOrder(), 303);
