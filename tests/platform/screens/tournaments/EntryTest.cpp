@@ -8,6 +8,7 @@
 #include "platform/client/features/engagement/CampaignsClient.h"
 #include "platform/screens/common/EntryPanel.h"
 #include "platform/ui/host/Sounds.h"
+#include "platform/ui/payloads/DialogPayloads.h"
 #include "tests/support/tournaments/TournamentTest.h"
 
 namespace wb::platform {
@@ -639,6 +640,27 @@ TEST_F(EntryTest, AFirstCashRefusalThatComesAfterTheScreenClosedStillEndsTheOffe
     Rest();
     EXPECT_EQ(Top(), eMainMenu);
     EXPECT_EQ(storage::prefs::GetInt("frst_trn_done"), 1);
+}
+
+// A refusal that comes while a dialog covers the offer leaves no spinning screen behind once the dialog closes.
+TEST_F(EntryTest, AFirstCashRefusalUnderADialogClosesTheOfferOnceTheDialogHasGone) {
+    ShowList();
+    Fault refusal = Fault::Status(200);
+    refusal.delay = std::chrono::hours(1);
+    patience = std::chrono::milliseconds(50);
+    server.Inject(refusal, {.message = Message::eRegisterForFirstCashTournament});
+    Host().DisplayUI(eFirstCashTrnt);
+    Frames(2);
+    Host().DisplayUI(eSimpleDialogUI, SimpleDialogUIData{.mLocalizedHeader = "Notice", .mLocalizedYesBtnText = "OK"});
+    Frames(2);
+    server.ClearFaults();
+    patience = std::chrono::seconds(20);
+    Rest();
+    EXPECT_EQ(storage::prefs::GetInt("frst_trn_done"), 1);
+    ASSERT_EQ(Top(), eSimpleDialogUI);
+    Tap("SimpleDialogUI/yes");
+    Rest();
+    EXPECT_EQ(Top(), eMainMenu);
 }
 
 // Which shares of the places win what, and the tickets that an entry earns, on the details screen.
