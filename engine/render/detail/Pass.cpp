@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -148,17 +151,28 @@ Pass::~Pass() {
     }
 }
 
+std::vector<std::pair<QObject*, QMetaProperty>> Pass::TakersOf(const char* property) const {
+    std::vector<std::pair<QObject*, QMetaProperty>> takers;
+    const auto take = [&](QObject& part) {
+        const QMetaObject& type = *part.metaObject();
+        if (const int index = type.indexOfProperty(property); index >= 0)
+            takers.emplace_back(&part, type.property(index));
+    };
+    for (QObject* part : mView->findChildren<QObject*>()) take(*part);
+    if (takers.empty()) take(*mView);
+    if (takers.empty()) throw std::logic_error(fmt::format("No part of the 3D view takes \"{}\".", property));
+    return takers;
+}
+
 void Pass::Set(const char* property, const QVariant& value) {
     auto known = mValues.find(std::string_view(property));
     if (known == mValues.end()) {
-        const QMetaObject& type = *mView->metaObject();
-        known = mValues.emplace(property, SetValue{type.property(type.indexOfProperty(property)), {}}).first;
+        known = mValues.emplace(property, SetValue{TakersOf(property), {}}).first;
     } else if (known->second.value == value) {
         return;
     }
     known->second.value = value;
-    // Found once by its name, which is the most of a write's cost that is not the QML engine's.
-    if (!known->second.property.write(mView.get(), value)) mView->setProperty(property, value);
+    for (auto& [part, taken] : known->second.takers) taken.write(part, value);
 }
 
 void Pass::Show(bool shown) {
@@ -214,7 +228,7 @@ void Pass::ShowSheet(const char* name, bool shown) {
 }
 
 FrameStatistics Pass::Draw(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Reach& reach) {
-    Set("toClip", ToQt(viewpoint.ToClip()));
+    Set("projection", ToQt(viewpoint.ToClip()));
     for (const DrawItem& item : items) Gather(item, viewpoint, reach);
     return Submit();
 }

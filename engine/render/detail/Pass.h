@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QMetaProperty>
 #include <QQuickItem>
@@ -79,7 +81,8 @@ public:
     /// while kept (the home dialog's, hidden under the curtain of a scene change, stayed through every race after it).
     /// A view that leaves the window always does, so it leaves and comes back in its place.
     void LetGoOfPicture();
-    /// Only a change reaches the view: each write runs through the QML engine.
+    /// Writes the value into every part of the view that declares it (the materials' uniforms, the camera's
+    /// `projection`), or else into the view itself. Only a change is written: each write runs through the QML engine.
     void Set(const char* property, const QVariant& value);
 
     /// Gives the named Texture its picture, which belongs to this pass.
@@ -150,9 +153,12 @@ private:
     Sheet& SheetNamed(const char* name);
     std::map<std::string, Sheet, std::less<>> mSheets;
     struct SetValue {
-        QMetaProperty property;
-        QVariant value;  // as last set on the view
+        // Found once by name. A part is written straight: through a binding to the view, each change of a value
+        // that moves every frame ran the QML engine's script once more for every part that took it.
+        std::vector<std::pair<QObject*, QMetaProperty>> takers;
+        QVariant value;  // as last written
     };
+    std::vector<std::pair<QObject*, QMetaProperty>> TakersOf(const char* property) const;
     std::map<std::string, SetValue, std::less<>> mValues;
 };
 

@@ -2,22 +2,12 @@ import QtQuick
 import QtQuick3D
 
 // The sky and the meshes, as one viewpoint sees them. detail/Pass.cpp fills it; the eye is always at the origin.
-// Solid models are drawn in the order of their depth bias, blended ones in the reverse order.
+// Solid models are drawn in the order of their depth bias, blended ones in the reverse order. The materials' values
+// and the camera's projection are written into them by name, not bound to the view: several of them change every
+// frame, and a binding would run the QML engine's script for each part at each change.
 View3D {
     id: pass
 
-    property matrix4x4 toClip
-    property vector3d toSun
-    property vector3d sunColor
-    property vector3d skyLight
-    property vector3d groundLight
-    property vector3d zenith
-    property vector3d horizon
-    property vector2d haze
-    property real cloudOpacity
-    property real cloudTurn
-    // Meshes are squashed flat below this height.
-    property real floorHeight: -1e6
     // The share of the window's pixels, each way.
     property real resolution: 1
     property bool smoothEdges: false
@@ -33,9 +23,10 @@ View3D {
     }
 
     component MeshPaint: Paint {
-        property vector3d skyLight: pass.skyLight
-        property vector3d groundLight: pass.groundLight
-        property real floorHeight: pass.floorHeight
+        property vector3d skyLight
+        property vector3d groundLight
+        // Meshes are squashed flat below this height.
+        property real floorHeight: -1e6
 
         // Our faces run clockwise.
         cullMode: Material.FrontFaceCulling
@@ -52,9 +43,7 @@ View3D {
         antialiasingQuality: SceneEnvironment.High
     }
 
-    CustomCamera {
-        projection: pass.toClip
-    }
+    CustomCamera {}
     MeshPaint {
         id: solidPaint
     }
@@ -68,8 +57,8 @@ View3D {
 
         depthBias: 3000
         materials: Paint {
-            property real cloudOpacity: pass.cloudOpacity
-            property real cloudTurn: pass.cloudTurn
+            property real cloudOpacity
+            property real cloudTurn
             property TextureInput clouds: TextureInput {
                 texture: pass.clouds
             }

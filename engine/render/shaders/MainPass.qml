@@ -6,17 +6,6 @@ BasePass {
     id: pass
 
     required property Item reflection
-    property bool reflects
-    // `toClip` as it was when the reflection was drawn.
-    property matrix4x4 toReflection
-    property real waterHeight
-    property vector3d shallow
-    property vector3d deep
-    property real choppiness
-    // Three layers of the wave texture, each as its offset and its scale.
-    property vector3d swell
-    property vector3d ripples
-    property vector3d foam
 
     readonly property alias water: water
     readonly property alias wakes: wakes
@@ -42,14 +31,16 @@ BasePass {
 
         depthBias: 2000
         materials: Paint {
-            property real waterHeight: pass.waterHeight
-            property vector3d shallow: pass.shallow
-            property vector3d deep: pass.deep
-            property real choppiness: pass.choppiness
-            property vector3d swell: pass.swell
-            property vector3d ripples: pass.ripples
-            property bool reflects: pass.reflects
-            property matrix4x4 toReflection: pass.toReflection
+            property real waterHeight
+            property vector3d shallow
+            property vector3d deep
+            property real choppiness
+            // Two layers of the wave texture, each as its offset and its scale.
+            property vector3d swell
+            property vector3d ripples
+            property bool reflects
+            // The camera's projection as it was when the reflection was drawn.
+            property matrix4x4 toReflection
             property TextureInput waves: TextureInput {
                 texture: pass.waves
             }
@@ -70,7 +61,7 @@ BasePass {
 
         depthBias: 1000
         materials: Paint {
-            property vector3d foam: pass.foam
+            property vector3d foam  // a third layer of the waves
             property TextureInput waves: TextureInput {
                 texture: pass.waves
             }
@@ -85,7 +76,7 @@ BasePass {
 
         depthBias: -1
         materials: Paint {
-            property real waterHeight: pass.waterHeight
+            property real waterHeight
             property TextureInput sprites: TextureInput {
                 texture: pass.sprites
             }

@@ -7,11 +7,11 @@ CustomMaterial {
     // What is blended gives premultiplied colours.
     property bool blended: false
 
-    property vector3d toSun: pass.toSun
-    property vector3d sunColor: pass.sunColor
-    property vector3d zenith: pass.zenith
-    property vector3d horizon: pass.horizon
-    property vector2d haze: pass.haze
+    property vector3d toSun
+    property vector3d sunColor
+    property vector3d zenith
+    property vector3d horizon
+    property vector2d haze
 
     shadingMode: CustomMaterial.Unshaded
     cullMode: Material.NoCulling
