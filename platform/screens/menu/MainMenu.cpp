@@ -31,6 +31,13 @@ constexpr TabButton kTabButtons[] = {
     {"nav/profile", &IVelquinMirvoSDKEventHandler::OnTapProfileButton},
 };
 
+// The menu builds all five tabs, and then the home tab's first rows, in the frame that opens it; their files are
+// compiled beforehand.
+[[maybe_unused]] const bool kViewsPrepared =
+    (ui::PrepareViews({"MainMenu", "MainMenuSocial", "MainMenuMyGames", "MainMenuTournaments", "MainMenuWallet",
+                       "MainMenuProfile", "TournamentScrollItem", "ChallengesScrollItem", "QuickChallengeItem"}),
+     true);
+
 }  // namespace
 
 WB_REGISTER_COMPONENT(MainMenu);
