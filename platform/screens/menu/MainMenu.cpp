@@ -31,11 +31,12 @@ constexpr TabButton kTabButtons[] = {
     {"nav/profile", &IVelquinMirvoSDKEventHandler::OnTapProfileButton},
 };
 
-// The menu builds all five tabs, and then the home tab's first rows, in the frame that opens it; their files are
-// compiled beforehand.
+// The menu builds all five tabs, and then the home tab's first rows, in the frame that opens it; their files, and
+// those of the rows that the other tabs show first, are compiled beforehand.
 [[maybe_unused]] const bool kViewsPrepared =
     (ui::PrepareViews({"MainMenu", "MainMenuSocial", "MainMenuMyGames", "MainMenuTournaments", "MainMenuWallet",
-                       "MainMenuProfile", "TournamentScrollItem", "ChallengesScrollItem", "QuickChallengeItem"}),
+                       "MainMenuProfile", "TournamentScrollItem", "ChallengesScrollItem", "QuickChallengeItem",
+                       "FriendRequestScrollItem", "BattlePlayerRow", "TournamentHistoryScrollItem"}),
      true);
 
 }  // namespace
