@@ -137,6 +137,10 @@ void Controller::OnBuild() {
     Bind(view);
 }
 
+void PrepareViews(std::initializer_list<std::string_view> viewNames) {
+    for (const std::string_view name : viewNames) detail::ViewsToPrepare().emplace_back(name);
+}
+
 View LoadView(Object& object, std::string_view viewName, std::optional<Theme> theme) {
     detail::Surface& surface = detail::Surface::Current();
     const std::string file = surface.Files().Find(viewName);

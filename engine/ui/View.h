@@ -93,6 +93,11 @@ private:
     Handle<Widget> mRootWidget;
 };
 
+/// Names views that are likely to be opened soon, at any time, even before there is a window. A window that
+/// `Window::Run` shows compiles their files while it idles, one a frame once it has been up for a while, so that
+/// their first opening only builds them. An unknown name or a broken file is left for its loading to report.
+void PrepareViews(std::initializer_list<std::string_view> viewNames);
+
 /// Loads a view that needs no controller onto `object`.
 View LoadView(Object& object, std::string_view viewName, std::optional<Theme> theme = std::nullopt);
 

@@ -108,11 +108,15 @@ QUrl FileUrl(const std::string& file) {
 }  // namespace
 
 std::unique_ptr<QQuickItem> Kit::Create(const std::string& file) {
-    // Compiled on this thread only. Views compiled ahead on Qt's loader thread, while this one went on building the
-    // scene, now and then left objects whose bindings and guards pointed into freed memory.
+    Prepare(file);
+    return Create(*mComponents[file], nullptr);
+}
+
+void Kit::Prepare(const std::string& file) {
+    // Compiled on this thread only, waiting for Qt's loader. Views compiled ahead on the loader thread, while this
+    // one went on building the scene, now and then left objects whose bindings and guards pointed into freed memory.
     auto& component = mComponents[file];
     if (!component) component = std::make_unique<QQmlComponent>(&mEngine, FileUrl(file));
-    return Create(*component, nullptr);
 }
 
 std::unique_ptr<QQuickItem> Kit::Create(QQmlComponent& component, QQmlContext* context) {

@@ -68,6 +68,10 @@ public:
     /// `file` is compiled once. These throw `ViewError`.
     std::unique_ptr<QQuickItem> Create(const std::string& file);
 
+    /// Compiles `file` now, unless it was, for a later `Create`. Its errors wait for that.
+    void Prepare(const std::string& file);
+    bool IsCompiled(const std::string& file) const { return mComponents.contains(file); }
+
     std::unique_ptr<QQuickItem> Create(QQmlComponent& component, QQmlContext* context);
 
 private:

@@ -14,6 +14,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/detail/Application.h"
 #include "engine/ui/detail/Convert.h"
 #include "engine/ui/detail/Kit.h"
@@ -51,6 +52,9 @@ bool IsTooBigFor(const QScreen* screen, QSize size) {
 }
 
 constexpr QSize kIconPixels{128, 128};
+
+// Views named ahead wait for the first pictures of the start, which are slow enough without them.
+constexpr double kPrepareAfterSeconds = 2;
 
 Handle<Surface> sCurrent;
 
@@ -540,11 +544,38 @@ void Surface::Present() {
         if (std::exchange(mLayoutChanged, false)) LayOut(*mCanvases);
         return;
     }
-    if (mIsLive && Time::Unscaled() - mDrawnAt < LeastDrawPeriod()) return;
-    // A change may ask for its frame only as the events are taken in, inside `Draw`.
     const std::int64_t drawnFrames = mDrawnFrames;
-    Draw();
-    if (mDrawnFrames != drawnFrames) mDrawnAt = Time::Unscaled();
+    // A change may ask for its frame only as the events are taken in, inside `Draw`.
+    if (!mIsLive || Time::Unscaled() - mDrawnAt >= LeastDrawPeriod()) Draw();
+    if (mDrawnFrames != drawnFrames) {
+        mDrawnAt = Time::Unscaled();
+    } else if (mIsLive && Time::Unscaled() - mLiveSince >= kPrepareAfterSeconds) {
+        // Only in a frame that drew nothing, whose time is the main thread's to spend.
+        PrepareNextView();
+    }
+}
+
+void Surface::SetLive(bool live) {
+    if (live && !mIsLive) mLiveSince = Time::Unscaled();
+    mIsLive = live;
+}
+
+void Surface::PrepareNextView() {
+    std::deque<std::string>& names = ViewsToPrepare();
+    if (names.empty()) return;
+    const std::string name = std::move(names.front());
+    names.pop_front();
+    try {
+        const std::string file = Files().Find(name);
+        KitOf(ViewFiles::DefaultTheme(file)).Prepare(file);
+    } catch (const ViewError&) {
+        // Said where the view is loaded, as it would be without this.
+    }
+}
+
+std::deque<std::string>& ViewsToPrepare() {
+    static auto& names = *new std::deque<std::string>;
+    return names;
 }
 
 }  // namespace wb::ui::detail

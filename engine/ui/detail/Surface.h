@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -110,7 +111,10 @@ public:
 
     /// True while `Window::Run` paces the frames by the display, rather than a caller stepping them.
     bool IsLive() const { return mIsLive; }
-    void SetLive(bool live) { mIsLive = live; }
+    void SetLive(bool live);
+
+    /// Compiles the oldest view of `PrepareViews` that is still waiting, which a live window does in its idle frames.
+    void PrepareNextView();
 
     /// While live, frames are drawn at most this often; 0 draws every frame that has changed.
     void SetLeastDrawPeriod(double seconds) { mLeastDrawPeriod = seconds; }
@@ -185,6 +189,7 @@ private:
     int mStillNumber = 0;
     std::int64_t mDrawnFrames = 0;
     bool mIsLive = false;
+    double mLiveSince = 0;  // unscaled
     double mLeastDrawPeriod = 0;
     double mDrawnAt = 0;  // unscaled
     double mInputAt = 0;  // unscaled: the last key, click, move or turn of the wheel
@@ -194,6 +199,9 @@ private:
     mutable bool mCoverMayHaveChanged = true;  // a canvas came, went, showed, hid or changed its looks
     mutable bool mIsBackdropCovered = false;
 };
+
+/// The names given to `PrepareViews` that no window has compiled yet, oldest first.
+std::deque<std::string>& ViewsToPrepare();
 
 /// The children in the order in which they take input.
 QList<QQuickItem*> FrontToBack(const QQuickItem& parent);

@@ -28,6 +28,9 @@ constexpr float kFlyerSeconds = 3;
 
 constexpr int kMostRewardsShown = 2;
 
+// A new player's first screen of the platform, compiled beforehand so that it opens in one short frame.
+[[maybe_unused]] const bool kViewPrepared = (ui::PrepareViews({"RegistrationLoginScreen"}), true);
+
 }  // namespace
 
 WB_REGISTER_COMPONENT(RegistrationLoginScreen);

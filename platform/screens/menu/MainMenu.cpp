@@ -31,6 +31,14 @@ constexpr TabButton kTabButtons[] = {
     {"nav/profile", &IVelquinMirvoSDKEventHandler::OnTapProfileButton},
 };
 
+// The menu builds all five tabs, and then the home tab's first rows, in the frame that opens it; their files, and
+// those of the rows that the other tabs show first, are compiled beforehand.
+[[maybe_unused]] const bool kViewsPrepared =
+    (ui::PrepareViews({"MainMenu", "MainMenuSocial", "MainMenuMyGames", "MainMenuTournaments", "MainMenuWallet",
+                       "MainMenuProfile", "TournamentScrollItem", "ChallengesScrollItem", "QuickChallengeItem",
+                       "FriendRequestScrollItem", "BattlePlayerRow", "TournamentHistoryScrollItem"}),
+     true);
+
 }  // namespace
 
 WB_REGISTER_COMPONENT(MainMenu);

@@ -1,8 +1,10 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Rows.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/detail/Kit.h"
 #include "engine/ui/detail/Node.h"
 #include "engine/ui/detail/Surface.h"
+#include "engine/ui/detail/ViewFiles.h"
 #include "tests/engine/ui/TextRow.h"
 #include "tests/support/ui/UiTest.h"
 
@@ -359,6 +361,22 @@ TEST_F(Views, APagerSnapsWrapsAndDoesNotClickWhatItDrags) {
     EXPECT_THAT(touches, ElementsAre(true, false, true, false, true, false, true, false));
     EXPECT_EQ(VisibleText("pager"), "Page two\n");
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Views, ViewsNamedAheadAreCompiledOneAtATimeAndAnUnknownNameIsLeftToItsLoading) {
+    auto& surface = ui::detail::Surface::Current();
+    const std::string file = surface.Files().Find("ListScreen");
+    ASSERT_FALSE(surface.KitOf(ui::Theme::Platform).IsCompiled(file));
+    ui::PrepareViews({"Nowhere", "ListScreen"});
+    surface.PrepareNextView();
+    EXPECT_FALSE(surface.KitOf(ui::Theme::Platform).IsCompiled(file));
+    surface.PrepareNextView();
+    EXPECT_TRUE(surface.KitOf(ui::Theme::Platform).IsCompiled(file));
+    surface.PrepareNextView();  // nothing is left
+
+    EXPECT_THAT([] { ui::LoadView(Object::Create("x"), "Nowhere"); },
+                ThrowsMessage<ui::ViewError>(HasSubstr("Nowhere")));
+    EXPECT_TRUE(ui::LoadView(Object::Create("list"), "ListScreen").Has("list"));
 }
 
 TEST_F(Views, ASecondRunStartsAfresh) {
