@@ -5,6 +5,7 @@
 
 #include "platform/screens/tournaments/Prizes.h"
 #include "platform/screens/tournaments/parts/Parts.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/host/Texts.h"
 
 namespace wb::platform {
@@ -26,7 +27,7 @@ void GlobalLeaderboardEntryUI::Initialize(const LeaderboardElement* inElement, b
                                           std::span<const WonReward> inRewards, bool inFake) {
     // A page that arrives fills every row in sight again, most of them with what they already show.
     if (IsFilledWith(inElement, isCurrentPlayer, inRewards, inFake)) return;
-    mFilling = Filling{inElement ? std::optional(*inElement) : std::nullopt, isCurrentPlayer,
+    mFilling = Filling{SDK().CurrentLanguage(), inElement ? std::optional(*inElement) : std::nullopt, isCurrentPlayer,
                        std::vector(inRewards.begin(), inRewards.end()), inFake};
 
     ShowPlayer(inElement, isCurrentPlayer);
@@ -47,8 +48,8 @@ void GlobalLeaderboardEntryUI::Initialize(const LeaderboardElement* inElement, b
 
 bool GlobalLeaderboardEntryUI::IsFilledWith(const LeaderboardElement* inElement, bool isCurrentPlayer,
                                             std::span<const WonReward> inRewards, bool inFake) const {
-    if (!mFilling || mFilling->mIsCurrentPlayer != isCurrentPlayer || mFilling->mFake != inFake ||
-        !std::ranges::equal(mFilling->mRewards, inRewards) ||
+    if (!mFilling || mFilling->mLanguage != SDK().CurrentLanguage() || mFilling->mIsCurrentPlayer != isCurrentPlayer ||
+        mFilling->mFake != inFake || !std::ranges::equal(mFilling->mRewards, inRewards) ||
         mFilling->mElement.has_value() != (inElement != nullptr)) {
         return false;
     }

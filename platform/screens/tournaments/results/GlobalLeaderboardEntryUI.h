@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/screens/tournaments/results/LeaderboardRow.h"
@@ -16,8 +17,9 @@ public:
                     bool inFake);
 
 private:
-    /// What the row was last filled with.
+    /// What the row was last filled with, and in which language.
     struct Filling {
+        std::string mLanguage;
         std::optional<LeaderboardElement> mElement;
         bool mIsCurrentPlayer = false;
         std::vector<WonReward> mRewards;

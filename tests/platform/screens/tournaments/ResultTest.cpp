@@ -743,6 +743,21 @@ TEST_F(LeaderboardTest, ThePagesAfterEqualScoresCountEveryHeldEntryWithTheLastSc
     EXPECT_EQ(keyset(3), std::tuple(4, 85, 15, 1));
 }
 
+// A row that is filled again with what it shows is left as it is, but not after the language has changed.
+TEST_F(LeaderboardTest, TheOwnRowSpeaksTheNewLanguageWhenTheBoardOpensAgain) {
+    LeaderboardElementWinners mine;
+    mine.mId = player;
+    mine.mRank = 1;
+    const TournamentGlobalLeaderboardUIData board{Details(cup), mine, false};
+    Show(eFullLeaderboardUI, board);
+    EXPECT_EQ(TextOf("ownRow/name"), "You");
+    Back();
+    Host().ChangeCurrentLanguage("hi");
+    Show(eFullLeaderboardUI, board);
+    EXPECT_EQ(TextOf("ownRow/name"), "आप");
+    Host().ChangeCurrentLanguage("en");
+}
+
 TEST_F(LeaderboardTest, AFirstCashTournamentListsItsOpenPlacesWithoutAskingForThem) {
     const TournamentBasicDetails first = Details(Add(R"({"cat": "first_cash", "m_cnt": 5, "residents": 3})"));
     Show(eFullLeaderboardUI, TournamentGlobalLeaderboardUIData{.mTournamentDetail = first});
