@@ -10,23 +10,6 @@
 #include "platform/ui/Screen.h"
 
 namespace wb::platform {
-namespace {
-
-/// Where the next page begins: the last score held, the rank of the first entry with it, and how many have it.
-struct Keyset {
-    std::int64_t mScore = 0;
-    std::int64_t mRank = 0;
-    std::int64_t mEntries = 0;
-};
-
-Keyset KeysetAfter(const std::vector<LeaderboardElementWinners>& inEntries) {
-    if (inEntries.empty()) return {};
-    const std::int64_t score = inEntries.back().Score();
-    return {score, std::ranges::find(inEntries, score, &LeaderboardElement::mScore)->Rank(),
-            std::ranges::count(inEntries, score, &LeaderboardElement::mScore)};
-}
-
-}  // namespace
 
 GlobalTournamentUIHandler::GlobalTournamentUIHandler(TournamentBasicDetails inTournamentDetail, bool isCompleted,
                                                      ui::RecyclingList& inList)
@@ -67,7 +50,14 @@ void GlobalTournamentUIHandler::APICall() {
     if (std::exchange(mIsProcessing, true)) return;
     const int page = mCurrentPageIndex + 1;
     const int size = SDK().MirvoSDKSettings().GlobalLeaderboardEntriesPerPage();
-    const auto [score, rank, entries] = KeysetAfter(mLeaderboardEntries);
+    // Where the next page begins: the last score held, the rank of the first entry with it, and how many have it.
+    std::int64_t score = 0, rank = 0, entries = 0;
+    if (!mLeaderboardEntries.empty()) {
+        score = mLeaderboardEntries.back().Score();
+        const ScoreTally& tally = mScoreTallies.at(score);
+        rank = tally.mFirstRank;
+        entries = tally.mEntries;
+    }
     const auto onPage = [this, page](RequestStatus status, const auto* reply) { OnPage(page, status, reply); };
     if (ShowsWinners()) {
         SDK().Tournaments().GetGlobalWinnersLeaderboard(mTournament.Id(), size, page, score, rank, entries,
@@ -84,7 +74,7 @@ void GlobalTournamentUIHandler::OnPage(int inPage, RequestStatus inStatus, const
     if (IsOk(inStatus, inReply)) {
         if (!inReply->Leaderboard().empty()) mCurrentPageIndex = inPage;
         mTotalLeaderboardCount = std::max(inReply->Count(), 0);
-        for (const Element& entry : inReply->Leaderboard()) mLeaderboardEntries.push_back({entry});
+        for (const Element& entry : inReply->Leaderboard()) Hold({entry});
 
         if (mList->TotalCount() == 0) {
             mList->SetTotalCount(RowCount());
@@ -114,6 +104,12 @@ void GlobalTournamentUIHandler::RefillRows() {
             row.Initialize(&entry, isMe, RewardsOfRank(mTournament, entry.Rank()), false);
         }
     }
+}
+
+void GlobalTournamentUIHandler::Hold(LeaderboardElementWinners inEntry) {
+    ScoreTally& tally = mScoreTallies.try_emplace(inEntry.Score(), ScoreTally{inEntry.Rank(), 0}).first->second;
+    ++tally.mEntries;
+    mLeaderboardEntries.push_back(std::move(inEntry));
 }
 
 bool GlobalTournamentUIHandler::ListsOpenPlaces() const {

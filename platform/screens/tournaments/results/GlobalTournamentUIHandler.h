@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/RecyclingList.h"
@@ -27,6 +29,7 @@ private:
     void OnPage(int inPage, RequestStatus inStatus, const LeaderboardPage<Element>* inReply);
     template <class Element>
     void RefillRows();
+    void Hold(LeaderboardElementWinners inEntry);
     bool ListsOpenPlaces() const;
     int RowCount() const;
 
@@ -35,6 +38,13 @@ private:
     Handle<ui::RecyclingList> mList;
     std::function<void()> mInitializeCallback;
     std::vector<LeaderboardElementWinners> mLeaderboardEntries;
+    /// For each score held, the rank of its first entry and how many carry it: a long board's next page is asked
+    /// for without going through every entry held.
+    struct ScoreTally {
+        std::int64_t mFirstRank = 0;
+        std::int64_t mEntries = 0;
+    };
+    std::unordered_map<std::int64_t, ScoreTally> mScoreTallies;
     int mCurrentPageIndex = 0;  // of the last page received
     int mTotalLeaderboardCount = 0;
     bool mIsProcessing = false;

@@ -26,6 +26,10 @@ void LeaderboardRow::ShowPlayer(const LeaderboardElement* inElement, bool inIsMe
     }
 }
 
+bool LeaderboardRow::IsPictureMissing() const {
+    return mElement && !mElement->ProfilePicUrl().empty() && !mProfilePic.IsLoading() && !mProfilePic.Current();
+}
+
 void LeaderboardRow::OnClickProfilePic() {
     PlayTap();
     if (!mElement || mElement->PlayerAccountId().empty() || mElement->PlayerAccountId() == SDK().AccountId()) return;

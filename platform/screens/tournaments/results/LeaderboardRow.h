@@ -17,6 +17,9 @@ protected:
     /// Null shows nobody.
     void ShowPlayer(const LeaderboardElement* inElement, bool inIsMe);
 
+    /// The player has a picture, and it is neither shown nor on its way.
+    bool IsPictureMissing() const;
+
     std::optional<LeaderboardElement> mElement;
 
 private:

@@ -714,6 +714,50 @@ TEST_F(LeaderboardTest, TenThousandPlayersArePagedWithTheOwnRowPinned) {
     EXPECT_EQ(last["prev_score"].AsInt(), 10'001 - last["prev_rank"].AsInt());
 }
 
+// Equal scores that run on over pages: the next page starts after every held entry with the last score, counted
+// over all the pages held, at the rank of the first of them.
+TEST_F(LeaderboardTest, ThePagesAfterEqualScoresCountEveryHeldEntryWithTheLastScore) {
+    ChangeSettings(R"({"gbld_per_page": 5})");
+    AddPlayers(30);
+    // Ranks 3 to 13 share a score; those after them score less and less.
+    server.Query(
+        fmt::format("UPDATE entries SET score = IIF(n <= 13, 500, 100 - n) FROM (SELECT id, "
+                    "CAST(substr(id, 2) AS INT) AS n FROM accounts WHERE id GLOB 'p[0-9]*') "
+                    "WHERE account = id AND tournament = '{}' AND n >= 3",
+                    cup));
+    server.ClearReceived();
+    Show(eFullLeaderboardUI, TournamentGlobalLeaderboardUIData{.mTournamentDetail = Details(cup)});
+    auto& list = Find<ui::RecyclingList>("list");
+    list.Refill(20);
+    Rest();
+    const auto pages = server.Received(Message::eGetGlobalLeaderboard);
+    ASSERT_GE(pages.size(), 4);
+    const auto keyset = [&](std::size_t page) {
+        const json::Value& body = pages[page].body;
+        return std::tuple(body["page"].AsInt(), body["prev_score"].AsInt(), body["prev_rank"].AsInt(),
+                          body["prev_entries"].AsInt());
+    };
+    EXPECT_EQ(keyset(0), std::tuple(1, 0, 0, 0));
+    EXPECT_EQ(keyset(1), std::tuple(2, 500, 3, 3));
+    EXPECT_EQ(keyset(2), std::tuple(3, 500, 3, 8));
+    EXPECT_EQ(keyset(3), std::tuple(4, 85, 15, 1));
+}
+
+// A row that is filled again with what it shows is left as it is, but not after the language has changed.
+TEST_F(LeaderboardTest, TheOwnRowSpeaksTheNewLanguageWhenTheBoardOpensAgain) {
+    LeaderboardElementWinners mine;
+    mine.mId = player;
+    mine.mRank = 1;
+    const TournamentGlobalLeaderboardUIData board{Details(cup), mine, false};
+    Show(eFullLeaderboardUI, board);
+    EXPECT_EQ(TextOf("ownRow/name"), "You");
+    Back();
+    Host().ChangeCurrentLanguage("hi");
+    Show(eFullLeaderboardUI, board);
+    EXPECT_EQ(TextOf("ownRow/name"), "आप");
+    Host().ChangeCurrentLanguage("en");
+}
+
 TEST_F(LeaderboardTest, AFirstCashTournamentListsItsOpenPlacesWithoutAskingForThem) {
     const TournamentBasicDetails first = Details(Add(R"({"cat": "first_cash", "m_cnt": 5, "residents": 3})"));
     Show(eFullLeaderboardUI, TournamentGlobalLeaderboardUIData{.mTournamentDetail = first});
