@@ -2,6 +2,7 @@
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/config/UserPreference.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/screens/tournaments/Prizes.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/tournaments/TournamentTest.h"
 
@@ -589,12 +590,25 @@ TEST_F(ResultTest, ACancelledRowTellsOfItsRefundAndOpensNothing) {
     }
 }
 
-// Before the results of a pooled tournament, the rank's share of the pool takes the second slot, without a
-// separator, beside the rank's own prize or alone.
+// Before the results of a pooled tournament, the rank's share of the pool takes the second slot, beside the rank's
+// own prize or alone. It brings no separator of its own: where a special prize stood second, that prize's separator
+// and voucher name stay beside the share.
 TEST_F(ResultTest, AFinishedPooledRowBeforeItsResultsShowsTheShareSecond) {
-    for (const auto& [reward, first] :
-         {std::pair{R"("reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}], )", "Helmet"},
-          {"", ""}}) {
+    struct Case {
+        const char* reward;
+        const char* first;
+        bool separator;
+        std::string note;
+    };
+    for (const Case& each : {
+             Case{R"("reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}], )", "Helmet",
+                  false, ""},
+             Case{"", "", false, ""},
+             Case{R"("reward": [{"min": 1, "max": 1, "type": 4, "count": 5}],
+                   "s_reward": [{"min": 1, "max": 1, "type": 16, "count": 100}], )",
+                  "5", true, VoucherName(VirtualCurrency::eAmazonVoucher)},
+         }) {
+        const auto& [reward, first, separator, note] = each;
         SCOPED_TRACE(reward);
         const std::string id = Add(fmt::format(R"({{"type": 2, "entry_type": 4, "entry": 10, "w_per": 50, "m_cnt": 20,
             "l_cnt": 2, "residents": 3, "dur": 600, {}"p_reward": [{{"min": 1, "max": 20, "count": 1}}]}})",
@@ -609,7 +623,8 @@ TEST_F(ResultTest, AFinishedPooledRowBeforeItsResultsShowsTheShareSecond) {
         ASSERT_GT(share, 0);
         EXPECT_EQ(IsShown("rewards/first") ? TextOf("rewards/first/amount") : "", first);
         EXPECT_EQ(TextOf("rewards/second/amount"), std::to_string(share));
-        EXPECT_EQ(PropertyOf("TournamentHistoryScrollItem/rewards", "both"), "false");
+        EXPECT_EQ(PropertyOf("TournamentHistoryScrollItem/rewards", "both"), separator ? "true" : "false");
+        EXPECT_EQ(IsShown("rewards/second/note") ? TextOf("rewards/second/note") : "", note);
         EXPECT_FALSE(IsShown("notice"));
     }
 }
