@@ -366,6 +366,26 @@ TEST_F(ResultTest, ARowShowsWhatItsRankCanWin) {
     }
 }
 
+// The placeholder that stands for the player before any rank shows no prize and leaves the caption as it was.
+TEST_F(ResultTest, APlaceholderRowLeavesTheCaptionAsItWas) {
+    const auto open = [&](json::Value rows) {
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", 40}, {"leaderboard", rows}})),
+                      {.message = Message::eGetLeaderboard});
+        ShowList();
+        Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup)});
+        Rest();
+    };
+    json::Value ranked = json::Value::List();
+    ranked.Push(json::Value::Object({{"user", player}, {"name", "Rider"}, {"rank", 1}, {"score", 500}}));
+    open(ranked);
+    ASSERT_TRUE(IsShown("MiniatureLeaderboardEntry/youCanWin"));
+    open(json::Value::List());
+    ASSERT_EQ(Count("MiniatureLeaderboardEntry"), 1);
+    EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/rank"));
+    EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/first"));
+    EXPECT_TRUE(IsShown("MiniatureLeaderboardEntry/youCanWin"));
+}
+
 // A pooled tournament's row shows the rank's share of the pool for the players in, whatever its reward rows say.
 TEST_F(ResultTest, APooledRowShowsTheRanksShareOfThePoolAlone) {
     const std::string id = Add(R"({"type": 2, "entry_type": 4, "entry": 10, "w_per": 50, "m_cnt": 20, "l_cnt": 1,
