@@ -78,7 +78,7 @@ void FirstCashTournamentUI::OnRegistered(std::optional<TournamentBasicDetails> i
     UpdateTournamentDetails();
     UpdateGameDetails();
 
-    GetView().Label("timer").SetText({});
+    // A tournament that is already over leaves the timer as an earlier display left it.
     const TimeSpan remaining = mTournament->GetRemainingTime(SDK().CurrentTime());
     if (remaining <= TimeSpan()) return;
     // The timer is first written at the first step, with the time held before it. The offer is looked at again

@@ -56,27 +56,27 @@ void MiniatureLeaderboardEntry::ShowPrizes(std::int64_t inRank, const Tournament
         isWinnable = true;
     };
 
-    if (inRank > 0) {
-        VirtualCurrency normal = inTournament.WonType(inRank);
-        if (normal == eNone) normal = inTournament.PrizePoolType();
-        const VirtualCurrency special = inTournament.SpecialWonType(inRank);
-        const double amount = inTournament.WonAmount(inRank);
-        const VirtualCurrency prize = std::trunc(amount) != 0 ? normal : eNone;
-        const VirtualCurrency pool = inTournament.PrizePoolType();
-        if (IsPooled(inTournament)) {
-            const int share = SDK().Tournaments().GetPooledTournamentPrizePoolForIndivisual(inTournament, inRank);
-            show("first", eCash, std::to_string(share));
-        } else if (prize != eNone) {
-            show("first", prize, prize == eRealWorldGoodie ? inTournament.WonPrizeName(inRank) : PlainAmount(amount));
-            if (special != eNone) {
-                show("second", special, SpecialPrizeCount(inTournament, inRank));
-                rewards.Root().Set("both", true);
-            }
-        } else if (special != eNone) {
-            show("first", special, SpecialPrizeCount(inTournament, inRank), CouponTierLine(inTournament, inRank));
-        } else if (pool == eCash || pool == eRallToken) {
-            show("first", pool, "0");
+    // A placeholder row shows no prize and leaves the caption as the row's last filling left it.
+    if (inRank <= 0) return;
+    VirtualCurrency normal = inTournament.WonType(inRank);
+    if (normal == eNone) normal = inTournament.PrizePoolType();
+    const VirtualCurrency special = inTournament.SpecialWonType(inRank);
+    const double amount = inTournament.WonAmount(inRank);
+    const VirtualCurrency prize = std::trunc(amount) != 0 ? normal : eNone;
+    const VirtualCurrency pool = inTournament.PrizePoolType();
+    if (IsPooled(inTournament)) {
+        const int share = SDK().Tournaments().GetPooledTournamentPrizePoolForIndivisual(inTournament, inRank);
+        show("first", eCash, std::to_string(share));
+    } else if (prize != eNone) {
+        show("first", prize, prize == eRealWorldGoodie ? inTournament.WonPrizeName(inRank) : PlainAmount(amount));
+        if (special != eNone) {
+            show("second", special, SpecialPrizeCount(inTournament, inRank));
+            rewards.Root().Set("both", true);
         }
+    } else if (special != eNone) {
+        show("first", special, SpecialPrizeCount(inTournament, inRank), CouponTierLine(inTournament, inRank));
+    } else if (pool == eCash || pool == eRallToken) {
+        show("first", pool, "0");
     }
     GetView().Item("youCanWin").SetVisible(isCurrentUserPlacement && isWinnable);
 }

@@ -29,7 +29,10 @@ std::string WonRewardText(const WonReward& inReward) {
 struct FinishedRewards {
     std::vector<WonReward> mShown;
     std::vector<std::string> mTexts;        // where they differ from the usual amount or name
-    std::optional<WonReward> mPooledShare;  // always in the second slot, without a separator
+    std::optional<WonReward> mPooledShare;  // always in the second slot
+    // A share that takes the place of a special prize keeps that prize's separator and voucher name.
+    bool mPooledKeepsSeparator = false;
+    std::string mPooledNote;
     bool mShowsNotice = false;
 };
 
@@ -76,6 +79,8 @@ FinishedRewards RankRewardsShown(const TournamentHistoryDetail& inRecord) {
     if (prizes.mPooledCash > 0) {
         result.mPooledShare = WonReward{VirtualCurrency::eCash, static_cast<double>(prizes.mPooledCash)};
         if (result.mShown.size() == kRewardSlots) {
+            result.mPooledKeepsSeparator = true;
+            result.mPooledNote = RewardNote(result.mShown.back());
             result.mShown.pop_back();
             result.mTexts.pop_back();
         }
@@ -174,16 +179,21 @@ void TournamentHistoryScrollItem::ShowFinished() {
     view.Item("won/rewards").SetVisible(!rewards.mShown.empty() || rewards.mPooledShare);
     ShowOrHide(view.Label("notice"), rewards.mShowsNotice ? GetLocalizedString(notice) : "");
     ShowWonRewards(rewards.mShown, rewards.mTexts);
-    if (rewards.mPooledShare) ShowPooledShare(*rewards.mPooledShare, !rewards.mShown.empty());
+    if (rewards.mPooledShare) {
+        ShowPooledShare(*rewards.mPooledShare, !rewards.mShown.empty(), rewards.mPooledKeepsSeparator,
+                        rewards.mPooledNote);
+    }
 }
 
-/// The share of a pooled prize stands in the second slot, beside whatever the first holds, with no separator.
-void TournamentHistoryScrollItem::ShowPooledShare(const WonReward& inShare, bool inHasFirst) {
+/// The share of a pooled prize stands in the second slot, beside whatever the first holds; it brings no separator
+/// of its own.
+void TournamentHistoryScrollItem::ShowPooledShare(const WonReward& inShare, bool inHasFirst, bool inKeepsSeparator,
+                                                  const std::string& inNote) {
     const ui::View pair = GetView().Part("rewards");
     pair.Item("first").SetVisible(inHasFirst);
     pair.Item("second").Show();
-    pair.Root().Set("both", false);
-    ShowReward(pair.Part("second"), inShare.RewardType(), RewardText(inShare));
+    pair.Root().Set("both", inKeepsSeparator);
+    ShowReward(pair.Part("second"), inShare.RewardType(), RewardText(inShare), inNote);
 }
 
 void TournamentHistoryScrollItem::ShowWonRewards(const std::vector<WonReward>& inRewards,

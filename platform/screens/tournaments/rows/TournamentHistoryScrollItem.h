@@ -51,7 +51,7 @@ private:
     void ShowFinished();
     /// `inTexts` stand in for the usual amount or name of each reward, where given.
     void ShowWonRewards(const std::vector<WonReward>& inRewards, const std::vector<std::string>& inTexts);
-    void ShowPooledShare(const WonReward& inShare, bool inHasFirst);
+    void ShowPooledShare(const WonReward& inShare, bool inHasFirst, bool inKeepsSeparator, const std::string& inNote);
     void ShowEntryFee();
     void StartCountdown();
     void OnCountdownEnded();

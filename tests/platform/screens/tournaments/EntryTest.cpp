@@ -582,6 +582,26 @@ TEST_F(EntryTest, TheFirstCashTimerIsFirstWrittenAtItsFirstStep) {
     EXPECT_GT(waited, 0.9);
 }
 
+// Once the tournament is over, a later display runs no countdown and leaves the timer as it stood.
+TEST_F(EntryTest, AnEndedFirstCashTournamentLeavesTheTimerUnwritten) {
+    Show(eFirstCashTrnt);
+    RunFor(1.5);
+    const std::string written = TextOf("FirstCashTournamentUI/timer");
+    ASSERT_FALSE(written.empty());
+    Tap("FirstCashTournamentUI/close");
+    Rest();
+    const json::Value ended = json::Parse(fmt::format(
+        R"({{"status": 200, "trn_details": [{{"id": "ended", "cat": "first_cash", "name": "Gone Splash",
+            "start": {}, "dur": 1800, "m_cnt": 10, "entry_type": 4}}]}})",
+        server.Now() - 3600));
+    server.Inject(Fault::Reply(ended), {.message = Message::eRegisterForFirstCashTournament});
+    Show(eFirstCashTrnt);
+    ASSERT_EQ(TextOf("FirstCashTournamentUI/name"), "Gone Splash");
+    RunFor(3);
+    EXPECT_EQ(Top(), eFirstCashTrnt);
+    EXPECT_EQ(TextOf("FirstCashTournamentUI/timer"), written);
+}
+
 TEST_F(EntryTest, TheFirstCashSparksSwellFromTheirSizeAndRestAtItOnceTheOfferClosesWithTheBackSound) {
     Show(eFirstCashTrnt);
     RunFor(4.5);  // past the longest delay

@@ -2,6 +2,7 @@
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/config/UserPreference.h"
 #include "platform/client/features/tournaments/TournamentsClient.h"
+#include "platform/screens/tournaments/Prizes.h"
 #include "platform/ui/stack/SDKUserInterface.h"
 #include "tests/support/tournaments/TournamentTest.h"
 
@@ -365,6 +366,26 @@ TEST_F(ResultTest, ARowShowsWhatItsRankCanWin) {
     }
 }
 
+// The placeholder that stands for the player before any rank shows no prize and leaves the caption as it was.
+TEST_F(ResultTest, APlaceholderRowLeavesTheCaptionAsItWas) {
+    const auto open = [&](json::Value rows) {
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", 40}, {"leaderboard", rows}})),
+                      {.message = Message::eGetLeaderboard});
+        ShowList();
+        Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup)});
+        Rest();
+    };
+    json::Value ranked = json::Value::List();
+    ranked.Push(json::Value::Object({{"user", player}, {"name", "Rider"}, {"rank", 1}, {"score", 500}}));
+    open(ranked);
+    ASSERT_TRUE(IsShown("MiniatureLeaderboardEntry/youCanWin"));
+    open(json::Value::List());
+    ASSERT_EQ(Count("MiniatureLeaderboardEntry"), 1);
+    EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/rank"));
+    EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/first"));
+    EXPECT_TRUE(IsShown("MiniatureLeaderboardEntry/youCanWin"));
+}
+
 // A pooled tournament's row shows the rank's share of the pool for the players in, whatever its reward rows say.
 TEST_F(ResultTest, APooledRowShowsTheRanksShareOfThePoolAlone) {
     const std::string id = Add(R"({"type": 2, "entry_type": 4, "entry": 10, "w_per": 50, "m_cnt": 20, "l_cnt": 1,
@@ -589,12 +610,25 @@ TEST_F(ResultTest, ACancelledRowTellsOfItsRefundAndOpensNothing) {
     }
 }
 
-// Before the results of a pooled tournament, the rank's share of the pool takes the second slot, without a
-// separator, beside the rank's own prize or alone.
+// Before the results of a pooled tournament, the rank's share of the pool takes the second slot, beside the rank's
+// own prize or alone. It brings no separator of its own: where a special prize stood second, that prize's separator
+// and voucher name stay beside the share.
 TEST_F(ResultTest, AFinishedPooledRowBeforeItsResultsShowsTheShareSecond) {
-    for (const auto& [reward, first] :
-         {std::pair{R"("reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}], )", "Helmet"},
-          {"", ""}}) {
+    struct Case {
+        const char* reward;
+        const char* first;
+        bool separator;
+        std::string note;
+    };
+    for (const Case& each : {
+             Case{R"("reward": [{"min": 1, "max": 1, "type": 8, "count": 1, "item_desc": "Helmet"}], )", "Helmet",
+                  false, ""},
+             Case{"", "", false, ""},
+             Case{R"("reward": [{"min": 1, "max": 1, "type": 4, "count": 5}],
+                   "s_reward": [{"min": 1, "max": 1, "type": 16, "count": 100}], )",
+                  "5", true, VoucherName(VirtualCurrency::eAmazonVoucher)},
+         }) {
+        const auto& [reward, first, separator, note] = each;
         SCOPED_TRACE(reward);
         const std::string id = Add(fmt::format(R"({{"type": 2, "entry_type": 4, "entry": 10, "w_per": 50, "m_cnt": 20,
             "l_cnt": 2, "residents": 3, "dur": 600, {}"p_reward": [{{"min": 1, "max": 20, "count": 1}}]}})",
@@ -609,7 +643,8 @@ TEST_F(ResultTest, AFinishedPooledRowBeforeItsResultsShowsTheShareSecond) {
         ASSERT_GT(share, 0);
         EXPECT_EQ(IsShown("rewards/first") ? TextOf("rewards/first/amount") : "", first);
         EXPECT_EQ(TextOf("rewards/second/amount"), std::to_string(share));
-        EXPECT_EQ(PropertyOf("TournamentHistoryScrollItem/rewards", "both"), "false");
+        EXPECT_EQ(PropertyOf("TournamentHistoryScrollItem/rewards", "both"), separator ? "true" : "false");
+        EXPECT_EQ(IsShown("rewards/second/note") ? TextOf("rewards/second/note") : "", note);
         EXPECT_FALSE(IsShown("notice"));
     }
 }
