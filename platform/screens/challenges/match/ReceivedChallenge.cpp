@@ -142,10 +142,8 @@ void ChallengeMatchUI::OnJoinAnswered(RequestStatus inStatus, const MatchMakingS
         mStage->ShowCentre(MatchStage::Centre::eSword);
         return ShowExpired(/*inOffersNewMatch*/ true);
     }
-    if (!TakePairing(inStatus, inReply) || !IsFull(*inReply)) {
-        ShowFailure("chlng_entry_failed");
-        return ShowOffer(Offer::eJoin);
-    }
+    // Any other answer leaves the screen as it stands: its close stays open.
+    if (!TakePairing(inStatus, inReply) || !IsFull(*inReply)) return;
     if (std::ranges::none_of(inReply->Players(), IsMe)) {
         if (mOpponentDetail) ShowOpponent(*mOpponentDetail);
         return ShowExpired(/*inOffersNewMatch*/ true);

@@ -438,6 +438,27 @@ TEST_F(MatchScreen, AChallengeFullWhenJoinedKeepsItsSwordsOnlyWhenTheEntriesAreF
     }
 }
 
+// Neither a room that does not seat the pair nor a refusal says anything or offers the join again.
+TEST_F(MatchScreen, AJoinThatSeatsNobodyLeavesTheScreenAsItStands) {
+    const auto aloneInRoom = [this](const std::string& room) {
+        return Fault::Reply(json::Parse(fmt::format(
+            R"({{"status": 200, "rid": "{}", "players": {{"{}": {{"account_id": "{}"}}}}}})", room, me, me)));
+    };
+    for (const bool isSeatedAlone : {true, false}) {
+        const std::string room = RivalSeeksMatch("duel-5");
+        server.Inject(isSeatedAlone ? aloneInRoom(room) : Fault::Status(400), {.message = eJoinChallengeRoom});
+        Show(eChallengeMatchUI, FromRival("duel-5", room));
+        Accept();
+        RunFor(3);
+        EXPECT_FALSE(IsShown("ChallengeMatchUI/join")) << isSeatedAlone;
+        EXPECT_FALSE(IsShown("ChallengeMatchUI/newMatch")) << isSeatedAlone;
+        EXPECT_FALSE(Shows("Could not enter the match")) << isSeatedAlone;
+        EXPECT_FALSE(Shows("Challenge expired")) << isSeatedAlone;
+        ExpectWayOut();
+        server.ClearFaults();
+    }
+}
+
 TEST_F(MatchScreen, AReceivedChallengeWithoutAResultOffersNothing) {
     const std::string room = RivalSeeksMatch("duel-5");
     server.Inject(Fault::Status(404), {.message = eGetChallengeResult});
