@@ -160,7 +160,7 @@ void Race(benchmark::State& state, int width, int height) {
     std::vector<double> chunkChanges;
     std::vector<Sampled> samples;
     double threadSeconds = 0;
-    double triangles = 0;  // summed over the frames, the reflection's with them
+    double triangles = 0, draws = 0;  // summed over the frames, the reflection's with them
     // The main thread's wall time from a frame's start until the view's draws are handed over, which comes before
     // Qt's sync and so never counts the time that the main thread waits in it.
     double toHandOverSeconds = 0;
@@ -179,6 +179,7 @@ void Race(benchmark::State& state, int width, int height) {
         frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         threadSeconds += ThreadSeconds() - threadStart;
         triangles += static_cast<double>(render::detail::LastFrame().triangles);
+        draws += render::detail::LastFrame().drawCalls;
         if (FarthestChunk() != farthest) chunkChanges.push_back(frames.back());
         if (frames.size() % kSampledEvery == 0) {
             state.PauseTiming();
@@ -198,6 +199,7 @@ void Race(benchmark::State& state, int width, int height) {
     }
     state.counters["median ms"] = Median(frames) * 1000;
     state.counters["mean triangles"] = triangles / static_cast<double>(frames.size());
+    state.counters["mean draws"] = draws / static_cast<double>(frames.size());
     state.counters["p99/median"] = Percentile99(frames) / Median(frames);
     state.counters["slowest/median"] = std::ranges::max(frames) / Median(frames);
     state.counters["main thread ms"] = threadMilliseconds;
@@ -238,15 +240,17 @@ void StillRace(benchmark::State& state, int width, int height) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) loop.RunFrame(kFrameSeconds);
     const DrawingThreads drawingThreads;
     std::vector<double> times;
-    double triangles = 0;
+    double triangles = 0, draws = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         loop.RunFrame(kFrameSeconds);
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         triangles += static_cast<double>(render::detail::LastFrame().triangles);
+        draws += render::detail::LastFrame().drawCalls;
     }
     state.counters["median ms"] = Median(times) * 1000;
     state.counters["mean triangles"] = triangles / static_cast<double>(times.size());
+    state.counters["mean draws"] = draws / static_cast<double>(times.size());
     state.counters["p99/median"] = Percentile99(times) / Median(times);
     drawingThreads.Count(state, times.size());
     state.counters["draws"] = render::detail::LastFrame().drawCalls;
