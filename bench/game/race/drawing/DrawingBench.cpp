@@ -1,6 +1,10 @@
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -37,6 +41,53 @@ double ThreadSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+/// Reads the scheduler's account of every thread of the process whose name begins with `prefix`: the seconds that they
+/// ran, and the seconds that they were ready to run but waited for a core.
+struct ThreadsAccount {
+    double ran = 0;
+    double waited = 0;
+
+    static ThreadsAccount Of(std::string_view prefix) {
+        ThreadsAccount account;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            if (!name.starts_with(prefix)) continue;
+            std::ifstream schedstat(task.path() / "schedstat");
+            double ran = 0, waited = 0;
+            schedstat >> ran >> waited;
+            account.ran += ran * 1e-9;
+            account.waited += waited * 1e-9;
+        }
+        return account;
+    }
+};
+
+/// Qt's drawing thread and the rasteriser's threads, from the first frame counted: the drawing thread hands the
+/// rasteriser each frame's triangles and waits for its threads to finish, so its time is the frame's critical path,
+/// and the rasteriser's time shows what its threads share out. Both move less with the machine's load than a frame's
+/// wall time does.
+class DrawingThreads {
+public:
+    DrawingThreads() : mDrawing(ThreadsAccount::Of(kDrawing)), mRasteriser(ThreadsAccount::Of(kRasteriser)) {}
+
+    void Count(benchmark::State& state, std::size_t frames) const {
+        const ThreadsAccount drawing = ThreadsAccount::Of(kDrawing);
+        const double perFrame = 1000 / static_cast<double>(frames);
+        state.counters["drawing thread ms"] = (drawing.ran - mDrawing.ran) * perFrame;
+        state.counters["drawing thread queued ms"] = (drawing.waited - mDrawing.waited) * perFrame;
+        state.counters["rasteriser ms"] = (ThreadsAccount::Of(kRasteriser).ran - mRasteriser.ran) * perFrame;
+    }
+
+private:
+    static constexpr std::string_view kDrawing = "QSGRenderThread";
+    static constexpr std::string_view kRasteriser = "llvmpipe";
+
+    ThreadsAccount mDrawing;
+    ThreadsAccount mRasteriser;
+};
 
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -109,6 +160,7 @@ void Race(benchmark::State& state, int width, int height) {
     std::vector<double> chunkChanges;
     std::vector<Sampled> samples;
     double threadSeconds = 0;
+    double triangles = 0, draws = 0;  // summed over the frames, the reflection's with them
     // The main thread's wall time from a frame's start until the view's draws are handed over, which comes before
     // Qt's sync and so never counts the time that the main thread waits in it.
     double toHandOverSeconds = 0;
@@ -118,6 +170,7 @@ void Race(benchmark::State& state, int width, int height) {
     ui::detail::Surface::Current().AboutToDraw.Add(&handOver, [&] {
         toHandOverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     });
+    const DrawingThreads drawingThreads;
     for (auto _ : state) {
         const game::CChunk* farthest = FarthestChunk();
         const double threadStart = ThreadSeconds();
@@ -125,6 +178,8 @@ void Race(benchmark::State& state, int width, int height) {
         run.Frame();
         frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         threadSeconds += ThreadSeconds() - threadStart;
+        triangles += static_cast<double>(render::detail::LastFrame().triangles);
+        draws += render::detail::LastFrame().drawCalls;
         if (FarthestChunk() != farthest) chunkChanges.push_back(frames.back());
         if (frames.size() % kSampledEvery == 0) {
             state.PauseTiming();
@@ -133,6 +188,7 @@ void Race(benchmark::State& state, int width, int height) {
         }
     }
     const double threadMilliseconds = threadSeconds * 1000 / static_cast<double>(frames.size());
+    drawingThreads.Count(state, frames.size());
     const std::string size = fmt::format("{}x{}", width, height);
     Report(fmt::format("the 99th-percentile frame over the median at {}", size), Percentile99(frames) / Median(frames),
            1.5);
@@ -141,6 +197,9 @@ void Race(benchmark::State& state, int width, int height) {
         Report("megabytes while the race is drawn", ResidentMegabytes(), 300);
         sRaceThreadMilliseconds = threadMilliseconds;
     }
+    state.counters["median ms"] = Median(frames) * 1000;
+    state.counters["mean triangles"] = triangles / static_cast<double>(frames.size());
+    state.counters["mean draws"] = draws / static_cast<double>(frames.size());
     state.counters["p99/median"] = Percentile99(frames) / Median(frames);
     state.counters["slowest/median"] = std::ranges::max(frames) / Median(frames);
     state.counters["main thread ms"] = threadMilliseconds;
@@ -179,7 +238,21 @@ void StillRace(benchmark::State& state, int width, int height) {
     render::detail::HoldContents(held.contents);
 
     for (int frame = 0; frame < kWarmUpFrames; ++frame) loop.RunFrame(kFrameSeconds);
-    for (auto _ : state) loop.RunFrame(kFrameSeconds);
+    const DrawingThreads drawingThreads;
+    std::vector<double> times;
+    double triangles = 0, draws = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        loop.RunFrame(kFrameSeconds);
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        triangles += static_cast<double>(render::detail::LastFrame().triangles);
+        draws += render::detail::LastFrame().drawCalls;
+    }
+    state.counters["median ms"] = Median(times) * 1000;
+    state.counters["mean triangles"] = triangles / static_cast<double>(times.size());
+    state.counters["mean draws"] = draws / static_cast<double>(times.size());
+    state.counters["p99/median"] = Percentile99(times) / Median(times);
+    drawingThreads.Count(state, times.size());
     state.counters["draws"] = render::detail::LastFrame().drawCalls;
     state.counters["triangles"] = static_cast<double>(render::detail::LastFrame().triangles);
     render::detail::HoldContents(nullptr);
