@@ -69,15 +69,21 @@ TEST_F(Hits, OnlyPassingCloseWithoutTouchingIsANearMiss) {
     }
 }
 
+// A floating barrel keeps floating: only a body that fell before the armour met it falls again afterwards.
 TEST_F(Hits, ArmourPassesThroughAndTheObstacleIsSolidAgainThoughTheArmourHasEnded) {
     StartOnOpenWater();
     CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::Armour, AddOnState::Started);
     const auto* rock = PlaceAhead("Rock", 15).GetInChildren<physics::Collider>();
-    ASSERT_TRUE(RunUntil([&] { return !rock->IsEnabled(); }, 1));
+    Object& barrel = PlaceAhead("Barrel", 45);
+    const auto* barrelSolid = barrel.GetInChildren<physics::Collider>();
+    ASSERT_FALSE(barrel.GetInChildren<physics::Body>()->UsesGravity());
+    ASSERT_TRUE(RunUntil([&] { return !barrelSolid->IsEnabled(); }, 3));
     CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::Armour, AddOnState::Finished);
     RunFor(1);
 
     EXPECT_TRUE(rock->IsEnabled());
+    EXPECT_TRUE(barrelSolid->IsEnabled());
+    EXPECT_FALSE(barrel.GetInChildren<physics::Body>()->UsesGravity());
     EXPECT_EQ(Damage(), 0);
 }
 
