@@ -2,6 +2,8 @@
 #include "game/menus/race/CheckPointStatistics.h"
 #include "game/menus/race/InGameUIController.h"
 #include "game/menus/race/UIInputsHandlerCheckpoint.h"
+#include "game/race/hud/UINotification.h"
+#include "game/shell/state/CS_AddOnHandler.h"
 #include "tests/game/menus/race/RaceScreensTest.h"
 
 namespace wb::test {
@@ -89,6 +91,41 @@ TEST_F(Hud, TheMagnetsBannerStaysWhileItRuns) {
     EXPECT_TRUE(Shows("MAGNET"));
     EXPECT_TRUE(RunUntil([&] { return !Shows("MAGNET"); }));
     EXPECT_EQ(Find<ui::Label>("eventText").Text(), "");
+}
+
+// Each add-on names its banner; a used one shows and goes, a running one stays until it finishes.
+TEST_F(Hud, EachAddOnAnnouncesItselfByItsOwnWordAndOnlyAtItsOwnMoment) {
+    StartOnOpenWater();
+    Race().PauseGame(true);
+    auto& banners = *Object::FindComponent<UINotification>();
+    const auto banner = [&] { return IsShown("eventPlate") ? TextOf("eventText") : ""; };
+    const std::tuple<AddOn, AddOnState, const char*> cases[] = {
+        {AddOn::MegaCoins, AddOnState::Consumed, "MEGACOINS"},
+        {AddOn::NearMiss, AddOnState::Consumed, "NEAR MISS"},
+        {AddOn::CoinMagnet, AddOnState::Started, "MAGNET"},
+        {AddOn::ScoreMultiplier, AddOnState::Started, "MULTIPLIER"},
+        {AddOn::MegaCoins, AddOnState::Started, ""},
+        {AddOn::NearMiss, AddOnState::Finished, ""},
+        {AddOn::CoinMagnet, AddOnState::Consumed, ""},
+        {AddOn::ScoreMultiplier, AddOnState::AboutToFinish, ""},
+        {AddOn::Armour, AddOnState::Started, ""},
+        {AddOn::SaveMe, AddOnState::Consumed, ""},
+    };
+    for (const auto& [addon, state, shown] : cases) {
+        banners.CompleteGameEventAnimation();
+        CS_AddOnHandler::OnAddonUpdate.Raise(addon, state);
+        EXPECT_EQ(banner(), shown) << static_cast<int>(addon) << " " << static_cast<int>(state);
+    }
+
+    // A running add-on's banner ends with it, and the next banner may take the screen.
+    banners.CompleteGameEventAnimation();
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::ScoreMultiplier, AddOnState::Started);
+    RunFor(3);
+    EXPECT_EQ(banner(), "MULTIPLIER");
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::ScoreMultiplier, AddOnState::Finished);
+    EXPECT_FALSE(banners.IsShowingGameEventNotification());
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::NearMiss, AddOnState::Consumed);
+    EXPECT_EQ(banner(), "NEAR MISS");
 }
 
 TEST_F(Hud, AQuestionShowsTheDialogOfItsKindAndItsAnswerRunsOnce) {
@@ -217,6 +254,7 @@ TEST_F(Hud, ALevelPausesInTheBackgroundAndFailsWhenItsTimeIsUp) {
     ReturnToForeground();
     RunFor(0.5);
     EXPECT_EQ(TextOf("timeObjective"), "reach target in 0:40 min");
+    EXPECT_EQ(TextOf("distanceObjective"), "distance - 500 M");
     Tap("resume");
     std::vector<std::string> printed;
     const log::Listener console([&](log::Level level, std::string_view line) {
@@ -228,6 +266,8 @@ TEST_F(Hud, ALevelPausesInTheBackgroundAndFailsWhenItsTimeIsUp) {
     // One second of game time while the end plays at 0.4 of normal speed.
     EXPECT_FALSE(Await("failure", 2.3));
     ASSERT_TRUE(Await("failure", 0.5));
+    RunFor(1);  // the count-up is over after 1 / 1.3 s
+    EXPECT_EQ(TextOf("failure/time"), "00:40 MIN");
     EXPECT_EQ(State().GetUnlockedLevel(), 0);
     Tap("failure/upgrade");
     ASSERT_TRUE(AwaitScene("LoadingScene"));
