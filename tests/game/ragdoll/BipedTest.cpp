@@ -281,6 +281,26 @@ TEST_F(Bipeds, FallsRestsWithinItsLimitsAndGetsUpFromEitherSide) {
     }
 }
 
+TEST_F(Bipeds, WarnsOfAnAnimationOutOfStepWithPhysicsAndOfNoWayToGetUp) {
+    Biped& biped = test::MakeHumanoid();
+    biped.FindBodyPartsUsingNamingConvention(BipedNamingConvention::DCCApplication::HumanIK);
+    Frame();
+    EXPECT_TRUE(
+        Logged("Figure is not set to animate physics. You may see strange behavior with your body part colliders."));
+
+    Biped& character = MakeCharacter();
+    character.proneGetUpAnimations.clear();
+    character.supineGetUpAnimations.clear();
+    KnockOver(character, 1);
+    RunFor(2);
+    character.GetUp("Idle");
+    Frame();
+    EXPECT_TRUE(
+        Logged("Figure (Biped) was unable to locate an appropriate get up animation. It has fallen, and "
+               "cannot get up."));
+    EXPECT_FALSE(character.anim->IsEnabled());
+}
+
 TEST_F(Bipeds, FallingAgainStopsTheGetUp) {
     Biped& biped = MakeCharacter();
     KnockOver(biped, 1);
@@ -340,7 +360,9 @@ TEST_F(Bipeds, SwitchingOffLeavesWhatWasAskedForAndASecondKillTakesTheCharacter)
     KnockOver(*biped, 1);
     RunFor(2);
     EXPECT_FALSE(biped->leftHand->DisableRagdoll(RemoveRagdollMode::RetainColliders));
-    EXPECT_TRUE(Logged("You must disable ragdoll on Hips (BodyPart)."));
+    EXPECT_TRUE(
+        Logged("LeftHand (BodyPart) could not disable ragdoll directly, as it is a child in a ragdoll chain "
+               "under Hips (BodyPart). You must disable ragdoll on Hips (BodyPart)."));
 
     biped->DisableRagdoll(RemoveRagdollMode::RetainColliders, DisableRagdollMode::Kill);
     Frame();
