@@ -94,7 +94,9 @@ void LeaderBoard::OnFrame() {
     UIPageBase::OnFrame();
     const bool isLoading = !Client().HasAnswered(m_kind);
     m_loading->SetVisible(isLoading);
-    m_empty->SetVisible(!isLoading && m_gridElementList.Count() == 0);
+    const auto& rows = m_gridElementList.Pool();
+    const bool hasRows = std::ranges::any_of(rows, [](const auto& row) { return row->Owner().IsActiveSelf(); });
+    m_empty->SetVisible(!isLoading && !hasRows);
 }
 
 void LeaderBoard::DisplayMyScore() {
