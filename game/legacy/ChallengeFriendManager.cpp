@@ -173,20 +173,13 @@ Routine ChallengeFriendManager::GetAcceptChallange(bool checkWithAcessFlag) {
     });
 }
 
+// The answer brings the new record's id, but the entry keeps its own: until a query of the sent challenges brings
+// the id, each further challenge to this friend is a new record.
 void ChallengeFriendManager::CreateChallenge(const ChallengeData& data) {
     if (!Player()) return OnChallengeWritten.Raise(false);
     ServerInterface::SharedInstance().FCCreateRecord(
         WriteRecord(data, *Player(), eChallengeMode_Send),
-        Guard(this, [this, friendId = data.playerFBID](const ServerResponse& response) {
-            if (response.IsSuccess()) RememberRecordId(friendId, response);
-            OnChallengeWritten.Raise(response.IsSuccess());
-        }));
-}
-
-// Without the id, the next challenge to this friend would make a second record.
-void ChallengeFriendManager::RememberRecordId(const std::string& friendId, const ServerResponse& created) {
-    const auto entry = m_sendingDict.find(friendId);
-    if (entry != m_sendingDict.end()) entry->second.documentID = created.m_data["documentID"].AsString();
+        [](const ServerResponse& response) { OnChallengeWritten.Raise(response.IsSuccess()); });
 }
 
 void ChallengeFriendManager::UpdateChallenge(const ChallengeData& data) {

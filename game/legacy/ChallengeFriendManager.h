@@ -87,7 +87,6 @@ private:
     void OnReceiveAcceptRequestComplete(const ServerResponse& response);
     void SendChallenge(ChallengeData& entry);
     void SettleChallenge(ChallengeData entry);
-    void RememberRecordId(const std::string& friendId, const ServerResponse& created);
 
     int m_myScore = 0;
     SendSide m_sendingDict;

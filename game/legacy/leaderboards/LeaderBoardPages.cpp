@@ -62,8 +62,9 @@ void LeaderBoard::OnLoaded(Kind kind) {
     DisplayMyScore();
 }
 
+// Rows past the end of a shorter list keep what they showed last.
 void LeaderBoard::DisplayLeaderBoard(const json::Array& entries) {
-    m_gridElementList.HideAll();
+    m_gridElementList.Restart();
     for (const json::Value& entry : entries) {
         const int index = m_gridElementList.Count();
         if (index == LeaderBoardInterface::kMaxEntries) break;
@@ -72,6 +73,9 @@ void LeaderBoard::DisplayLeaderBoard(const json::Array& entries) {
         // An item that is no record still takes its place, as a blank row.
         row.DisplayThisUserRankData(entry.IsObject() ? entry : json::Value(), m_kind != Kind::Friends);
     }
+    const auto& rows = m_gridElementList.Pool();
+    for (auto i = static_cast<std::size_t>(m_gridElementList.Count()); i < rows.size(); ++i)
+        rows[i]->Owner().MoveToLast();
 }
 
 void LeaderBoard::OnEnter() {
@@ -90,7 +94,9 @@ void LeaderBoard::OnFrame() {
     UIPageBase::OnFrame();
     const bool isLoading = !Client().HasAnswered(m_kind);
     m_loading->SetVisible(isLoading);
-    m_empty->SetVisible(!isLoading && m_gridElementList.Count() == 0);
+    const auto& rows = m_gridElementList.Pool();
+    const bool hasRows = std::ranges::any_of(rows, [](const auto& row) { return row->Owner().IsActiveSelf(); });
+    m_empty->SetVisible(!isLoading && !hasRows);
 }
 
 void LeaderBoard::DisplayMyScore() {

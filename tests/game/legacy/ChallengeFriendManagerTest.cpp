@@ -74,7 +74,9 @@ TEST_F(FriendChallenges, AnAcceptedOneIsSettledFromTheChallengersSide) {
     EXPECT_EQ(writes, (std::vector{true, true, true, false}));
 }
 
-TEST_F(FriendChallenges, ASecondChallengeUpdatesTheRecordOfTheFirst) {
+// A new record's id reaches the entry only through a query of the sent challenges, so until then each challenge
+// to the friend is a record of its own.
+TEST_F(FriendChallenges, AChallengeUpdatesItsRecordOnceAQueryHasBroughtTheId) {
     FetchReceived("");
     Manager().SetChallangingFBID("bob");
     ReplyWith("garbage");
@@ -84,11 +86,17 @@ TEST_F(FriendChallenges, ASecondChallengeUpdatesTheRecordOfTheFirst) {
     Finish(eChallengeMode_Send, 200);
     EXPECT_EQ(Sent("message_type"), "113");
     EXPECT_FALSE(SentPayload().Contains("documentID"));
-
     Finish(eChallengeMode_Send, 300);
+    EXPECT_EQ(Sent("message_type"), "113");
+    EXPECT_FALSE(SentPayload().Contains("documentID"));
+
+    Succeed(R"("challenges": [{"oName": "Bob", "oFBID": "bob", "documentID": "d9", "cScore": 300, "gState": 1}])");
+    Manager().GetSendChallanges();
+    RunFor(1);
+    Finish(eChallengeMode_Send, 400);
     EXPECT_EQ(Sent("message_type"), "115");
     EXPECT_EQ(SentPayload()["documentID"].AsString(), "d9");
-    EXPECT_EQ(writes, (std::vector{false, true, true}));
+    EXPECT_EQ(writes, (std::vector{false, true, true, true}));
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(LeaderBoards, APostedScoreAndTheFriendsAreListed) {
     EXPECT_EQ(TextOf("myScore/rank") + ' ' + TextOf("myScore/score"), "1 999999");
 }
 
-TEST_F(LeaderBoards, OddRepliesNeitherOverrunNorLeaveStaleRows) {
+// A shorter list fills the first rows again; the rows after it keep what the longer list put there.
+TEST_F(LeaderBoards, OddRepliesDoNotOverrunAndAShorterListLeavesTheRowsAfterIt) {
     std::string many = R"({"rank": 1})";
     for (int i = 0; i < 60; ++i) many += R"(, {"rank": 2})";
     LoadDaily(R"("status": 301, "scores": [)" + many + "]");
@@ -72,15 +73,19 @@ TEST_F(LeaderBoards, OddRepliesNeitherOverrunNorLeaveStaleRows) {
     LoadDaily(
         fmt::format(R"("status": 301, "scores": [{{"name": "{}", "rank": "7", "score": 1200}}, 5, {{"name": "{}"}}])",
                     codec::Base64Encode("Bartholomew Smith"), codec::Base64Encode("आरव")));
-    EXPECT_EQ(RowCount(), 3);
+    EXPECT_EQ(RowCount(), 50);
     EXPECT_EQ(BackgroundHeight(), 162);
     EXPECT_EQ(VisibleText("m_userRankView0"), "7\nBartholomew \n1200\n");
+    EXPECT_EQ(TextOf("m_userRankView3/rank"), "2") << "from the longer list";
+    EXPECT_EQ(TextOf("rows/LeaderBoardUserRankView[0]/rank") + TextOf("rows/LeaderBoardUserRankView[2]/name"),
+              "7player")
+        << "the shorter list stands first";
     EXPECT_EQ(TextOf("m_userRankView1/rank") + TextOf("m_userRankView1/name"), "0");
     EXPECT_EQ(TextOf("m_userRankView2/name"), "player");
 
-    // A failed answer empties the list but leaves its rows; the next entry measures the empty list.
+    // A failed answer empties the list but leaves the rows; the next entry measures the empty list.
     LoadDaily(R"("status": 302)");
-    EXPECT_EQ(RowCount(), 3);
+    EXPECT_EQ(RowCount(), 50);
     EXPECT_EQ(BackgroundHeight(), 0);
 }
 

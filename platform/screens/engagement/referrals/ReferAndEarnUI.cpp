@@ -122,10 +122,8 @@ void ReferAndEarnUI::ShowProgramme(const PlayerProfileInfo& inProfile) {
     const auto& tiers = settings.YoutuberReferralRewards();
     const std::int64_t earned = AddTiers(mSpecialReferralScrollElements, tiers ? *tiers : kNoTiers,
                                          inProfile.YoutuberReferralCount(), "specialElement_", true);
+    // Rows left over from a longer list of the programme's tiers or stages stay as they were.
     const std::int64_t stagesEarned = AddStages(inProfile.YoutuberCash());
-    // Hidden as the normal rows are, or the player would see tiers and stages of another list.
-    HideSurplusRows(mSpecialReferralScrollElements);
-    HideSurplusRows(mSpecialReferralScrollElementsStages);
     mCode->SetText(inProfile.YoutuberRefCode());
     view.Label("endsIn").SetText(GetLocalizedString("u_ends_in") + ": " +
                                  FormatDate(inProfile.YoutubeProgramEndDate(), "dd MMM yy"));

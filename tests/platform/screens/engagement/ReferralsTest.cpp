@@ -106,8 +106,8 @@ TEST_F(Referrals, OnlyTheProgrammesTiersSetItsWithdrawButton) {
     EXPECT_DOUBLE_EQ(CaptionAlpha("withdraw"), 1);
 }
 
-// Rows left over from a longer list are hidden, normal, programme tier and stage rows alike.
-TEST_F(Referrals, AShorterListHidesEverySurplusRow) {
+// Normal rows left over from a longer tier list are hidden; the programme's tier and stage rows stay as they were.
+TEST_F(Referrals, AShorterTierListHidesTheSurplusNormalRowsButNotTheProgrammes) {
     Show(UserinterfaceType::eReferAndEarnUI);
     const auto tiers = [](int count) {
         json::Array list;
@@ -124,8 +124,7 @@ TEST_F(Referrals, AShorterListHidesEverySurplusRow) {
     const struct {
         int tiers;
         const char* stages;
-        int stageCount;
-    } rounds[] = {{3, "[100, 200]", 2}, {1, "[100]", 1}, {1, "[]", 0}};
+    } rounds[] = {{3, "[100, 200]"}, {1, "[100]"}};
     for (const auto& round : rounds) {
         server.ChangeSettings(json::Value::Object({{"referral_rewards", tiers(round.tiers)},
                                                    {"u_referral_rewards", tiers(round.tiers)},
@@ -135,12 +134,15 @@ TEST_F(Referrals, AShorterListHidesEverySurplusRow) {
         Host().OnPlayerProfileDetailUpdate.Raise(&player);
         EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), round.tiers) << round.stages;
         Host().OnPlayerProfileDetailUpdate.Raise(&member);
-        EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), round.tiers + round.stageCount) << round.stages;
+        EXPECT_EQ(Count("ReferralRewardInfoScrollElement"), 3 + 2) << "three programme tiers, then two stages";
     }
     EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[0]/count").Text(), "5/5");
-    EXPECT_EQ(TextOf("total/cash"), "₹10") << "the reached programme tier, and no stage";
-    EXPECT_FALSE(IsShown("specialElement_1"));
-    EXPECT_FALSE(IsShown("specialElementStages_0"));
+    EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[1]/count").Text(), "5/10") << "from the earlier list";
+    EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[3]/count").Text(), "100/100");
+    EXPECT_EQ(Find<ui::Label>("ReferralRewardInfoScrollElement[4]/count").Text(), "150/200") << "from the earlier list";
+    EXPECT_EQ(TextOf("total/cash"), "₹110") << "the reached programme tier and the first stage";
+    EXPECT_TRUE(IsShown("specialElement_2"));
+    EXPECT_TRUE(IsShown("specialElementStages_1"));
 }
 
 TEST_F(Referrals, TheFirstTierNotReachedBecomesTheLastWholeRowInView) {

@@ -1,5 +1,6 @@
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/screens/engagement/BalanceLine.h"
 #include "tests/support/platform/PlatformTest.h"
 
 namespace wb::platform {
@@ -204,6 +205,18 @@ TEST_F(TasksFirstLoad, OneQuestLeavesTheCollapseButtonHiddenBigBalancesAreWholeA
                                                      ":<alpha=#FF>      <size=50><sprite=2></size>  1234     "
                                                      "<size=50><sprite=1></size>  12.5");
     EXPECT_THAT(witness->heard, testing::ElementsAre("shown 15", "banner 15 -1 false"));
+}
+
+// Cents are rounded half to even first; an amount that then reaches 1000 is shown whole.
+TEST_F(Tasks, TheBalanceLineRoundsToCentsAndThenDropsThemFromLargeAmounts) {
+    const std::pair<double, std::string> cases[] = {
+        {1234.56, "1234"}, {999.996, "1000"}, {999.99, "999.99"}, {0.125, "0.12"}, {10, "10"}};
+    for (const auto& [tokens, shown] : cases) {
+        EXPECT_EQ(BalanceLine(WalletBalanceInfo{.mToken = tokens}),
+                  "<alpha=#88>" + GetLocalizedString("balance") + ":<alpha=#FF>      <size=50><sprite=2></size>  " +
+                      shown + "     <size=50><sprite=1></size>  0")
+            << tokens;
+    }
 }
 
 }  // namespace
