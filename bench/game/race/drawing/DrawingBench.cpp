@@ -105,9 +105,9 @@ const game::CChunk* FarthestChunk() {
     return farthest;
 }
 
-/// A frame of the race as it was drawn, with the light, sky and water it was drawn in.
+/// Frames of the race as they were drawn, in their order, with the light, sky and water they were drawn in.
 struct HeldRace {
-    std::shared_ptr<const render::detail::FrameContents> contents;
+    std::vector<std::shared_ptr<const render::detail::FrameContents>> frames;
     Quat sunRotation;
     render::Sun sun;
     render::Sky sky;
@@ -115,23 +115,18 @@ struct HeldRace {
     float waterLevel = 0;
 };
 
-/// By window width: each race leaves one of its frames for the still race of its size.
+/// By window width: each race leaves its sampled frames for the still race of its size.
 std::map<int, HeldRace>& HeldRaces() {
     static std::map<int, HeldRace> races;
     return races;
 }
 
-/// Frames of the race, now and then, with their triangles.
-struct Sampled {
-    std::size_t triangles;
-    std::shared_ptr<const render::detail::FrameContents> contents;
-};
-
-/// Keeps the sampled frame with the median number of triangles.
-void Hold(int width, std::vector<Sampled> samples) {
+/// Keeps the race's sampled frames. One frame alone, even the one with the median triangles, costs the rasteriser
+/// more or less than the race's mix of views (its draws, its near triangles, its pixels): the still race draws them
+/// all, each for as long as the others.
+void Hold(int width, std::vector<std::shared_ptr<const render::detail::FrameContents>> samples) {
     HeldRace& held = HeldRaces()[width];
-    std::ranges::sort(samples, {}, &Sampled::triangles);
-    held.contents = samples.at(samples.size() / 2).contents;
+    held.frames = std::move(samples);
     const render::Sun& sun = *render::Sun::Current();
     held.sunRotation = sun.Owner().Rotation();
     held.sun.color = sun.color;
@@ -158,7 +153,7 @@ void Race(benchmark::State& state, int width, int height) {
 
     std::vector<double> frames;
     std::vector<double> chunkChanges;
-    std::vector<Sampled> samples;
+    std::vector<std::shared_ptr<const render::detail::FrameContents>> samples;
     double threadSeconds = 0;
     double triangles = 0, draws = 0;  // summed over the frames, the reflection's with them
     // The main thread's wall time from a frame's start until the view's draws are handed over, which comes before
@@ -183,7 +178,7 @@ void Race(benchmark::State& state, int width, int height) {
         if (FarthestChunk() != farthest) chunkChanges.push_back(frames.back());
         if (frames.size() % kSampledEvery == 0) {
             state.PauseTiming();
-            samples.push_back({render::detail::LastFrame().triangles, render::detail::CurrentContents()});
+            samples.push_back(render::detail::CurrentContents());
             state.ResumeTiming();
         }
     }
@@ -209,8 +204,9 @@ void Race(benchmark::State& state, int width, int height) {
     Hold(width, std::move(samples));
 }
 
-/// One frame of the race of that size drawn again and again by the same renderer, in a window of that size with nothing
-/// else in it: the same draws and triangles held still, so that all that the race costs beyond it is the game's.
+/// The sampled frames of the race of that size drawn again by the same renderer, in their order and each for an equal
+/// stretch, in a window of that size with nothing else in it: the same draws and triangles held still, so that all
+/// that the race costs beyond it is the game's.
 void StillRace(benchmark::State& state, int width, int height) {
     if (!HeldRaces().contains(width)) return state.SkipWithError("The race of this size did not run first.");
     const HeldRace& held = HeldRaces().at(width);
@@ -235,13 +231,21 @@ void StillRace(benchmark::State& state, int width, int height) {
     water.deep = held.water.deep;
     water.choppiness = held.water.choppiness;
     Object::Create("Camera").Add<render::Camera>();
-    render::detail::HoldContents(held.contents);
+    const std::size_t heldFrames = held.frames.size();
+    const auto holdFor = [&](std::size_t frame, std::size_t frames) {
+        render::detail::HoldContents(held.frames.at(frame * heldFrames / frames));
+    };
 
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) loop.RunFrame(kFrameSeconds);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        holdFor(static_cast<std::size_t>(frame), kWarmUpFrames);
+        loop.RunFrame(kFrameSeconds);
+    }
     const DrawingThreads drawingThreads;
     std::vector<double> times;
     double triangles = 0, draws = 0;
+    const auto frames = static_cast<std::size_t>(state.max_iterations);
     for (auto _ : state) {
+        holdFor(times.size(), frames);
         const auto start = std::chrono::steady_clock::now();
         loop.RunFrame(kFrameSeconds);
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -297,7 +301,7 @@ void InRealTime(benchmark::internal::Benchmark* benchmark, int frames) {
     benchmark->UseRealTime()->MeasureProcessCPUTime()->Iterations(frames)->Unit(benchmark::kMillisecond);
 }
 
-// Each still race draws the frame that the race of its size ended on, so it comes after it.
+// Each still race draws the frames that the race of its size left, so it comes after it.
 BENCHMARK_CAPTURE(Race, 1280x720, kWidth, kHeight)->Apply([](auto* race) { InRealTime(race, 1500); });
 BENCHMARK_CAPTURE(StillRace, 1280x720, kWidth, kHeight)->Apply([](auto* race) { InRealTime(race, 500); });
 BENCHMARK_CAPTURE(Race, 1920x1080, kLargeWidth, kLargeHeight)->Apply([](auto* race) { InRealTime(race, 900); });
