@@ -82,6 +82,9 @@ void Database::Open(const std::filesystem::path& file, std::string_view schema) 
     if (!file.empty()) {
         // SQLite gives its journal files the mode of the database.
         files::MakePrivateFolder(std::filesystem::absolute(file).parent_path());
+        if (std::filesystem::exists(file) && !std::filesystem::is_regular_file(file)) {
+            throw UnusableFile("it is not a file");
+        }
         files::MakePrivateFile(file);
         for (const char* journal : {"-wal", "-shm"}) {
             if (std::filesystem::exists(file.string() + journal)) files::MakePrivateFile(file.string() + journal);

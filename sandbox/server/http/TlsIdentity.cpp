@@ -50,9 +50,12 @@ void WriteKey(const std::filesystem::path& path, const EVP_PKEY& key) {
 /// start, so a new one costs nothing but the pin of a running game.
 Key ReadOrMakeKey(const std::filesystem::path& path) {
     if (std::filesystem::exists(path)) {
-        files::MakePrivateFile(path);
-        if (Key key = ReadKey(path)) return key;
-        ERR_clear_error();
+        // Anything else in its place, such as a folder, is damage too.
+        if (std::filesystem::is_regular_file(path)) {
+            files::MakePrivateFile(path);
+            if (Key key = ReadKey(path)) return key;
+            ERR_clear_error();
+        }
         const std::filesystem::path aside = path.string() + ".old";
         log::Warning("Sandbox: the TLS key {} is damaged; making a new one and keeping the old one as {}",
                      path.string(), aside.string());

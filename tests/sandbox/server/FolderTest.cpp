@@ -51,6 +51,15 @@ TEST_F(Folder, ADamagedKeyIsKeptAsideAndANewOneServes) {
     }
 }
 
+TEST_F(Folder, AFolderInPlaceOfTheWorldOrTheKeyIsKeptAside) {
+    for (const fs::path& file : {options.databaseFile, options.keyFile}) fs::create_directories(file / "inside");
+    ASSERT_NO_THROW(Server{options});
+    for (const fs::path& file : {options.databaseFile, options.keyFile}) {
+        EXPECT_TRUE(fs::is_regular_file(file)) << file;
+        EXPECT_TRUE(fs::exists(file.string() + ".old/inside")) << file;
+    }
+}
+
 // A game keeps addresses from earlier runs (the pictures of its matched contacts): a restart that moved the sandbox to
 // another port would leave them all unanswered.
 TEST_F(Folder, ARestartListensOnTheSamePortWhileItIsFree) {
