@@ -69,11 +69,10 @@ Database::Database(const std::filesystem::path& file, std::string_view schema) {
     try {
         Open(file, schema);
     } catch (const UnusableFile& error) {
-        const std::string aside = file.string() + ".old";
-        log::Warning("Sandbox: starting a new world and keeping the old one as {}: {}", aside, error.what());
         mStatements.clear();
         mConnection.reset();
-        std::filesystem::rename(file, aside);
+        const std::filesystem::path aside = files::KeepAside(file);
+        log::Warning("Sandbox: starting a new world and keeping the old one as {}: {}", aside.string(), error.what());
         Open(file, schema);
     }
 }

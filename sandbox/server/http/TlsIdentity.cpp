@@ -56,10 +56,9 @@ Key ReadOrMakeKey(const std::filesystem::path& path) {
             if (Key key = ReadKey(path)) return key;
             ERR_clear_error();
         }
-        const std::filesystem::path aside = path.string() + ".old";
+        const std::filesystem::path aside = files::KeepAside(path);
         log::Warning("Sandbox: the TLS key {} is damaged; making a new one and keeping the old one as {}",
                      path.string(), aside.string());
-        std::filesystem::rename(path, aside);
     }
     Key key(EVP_RSA_gen(kKeyBits), EVP_PKEY_free);
     if (!key) throw std::runtime_error("No TLS key could be made for the sandbox");
