@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -39,14 +40,20 @@ void Describe(CLI::App& commandLine, Options& options) {
     commandLine.add_flag("--verbose", options.isVerbose, "Print debug messages too");
 }
 
-/// Shows why the run cannot go on until the player quits. Without a display it only logs it.
+/// Shows why the run cannot go on until the player quits.
+int ShowRefusal(Loop& loop, ui::Window& window, const std::string& reason) {
+    Object::Create("StartFailure").Add<StartFailure>(reason);
+    window.Run();
+    loop.Shutdown();
+    return EXIT_FAILURE;
+}
+
+/// The same before the main loop and the window are there. Without a display it only logs it.
 int Refuse(const Options& options, const std::string& reason) {
     try {
         Loop loop(options.loop);
         ui::Window window(options.window);
-        Object::Create("StartFailure").Add<StartFailure>(reason);
-        window.Run();
-        loop.Shutdown();
+        ShowRefusal(loop, window, reason);
     } catch (const ui::NoDisplayError&) {
         StartFailure::Log(reason);
     }
@@ -61,13 +68,22 @@ int Play(const Program& program, const Options& options) {
     } catch (const json::Error& error) {
         return Refuse(options, error.what());
     }
-    const storage::DataFolder data(options.dataFolder);
+    std::optional<storage::DataFolder> data;
+    try {
+        data.emplace(options.dataFolder);
+    } catch (const std::system_error& error) {
+        return Refuse(options, error.what());
+    }
 
     // The sandbox outlives the run, but starts after the window, which changes the environment that its threads read.
     std::optional<LocalSandbox> sandbox;
     Loop loop(options.loop);
     ui::Window window(options.window);
-    if (storage::settings::Text("platform.serverAddress").empty()) sandbox.emplace(options.dataFolder / "sandbox");
+    try {
+        if (storage::settings::Text("platform.serverAddress").empty()) sandbox.emplace(options.dataFolder / "sandbox");
+    } catch (const std::exception& error) {
+        return ShowRefusal(loop, window, fmt::format("The local server cannot start: {}", error.what()));
+    }
     audio::OpenDevice();
     program.start();
     window.Run();

@@ -26,12 +26,14 @@ std::string CopyText(std::string_view id) {
     return fmt::format("{} {}", id, codec::Sha256Hex(id));
 }
 
-/// The id in the copy, when the copy is whole.
+/// The id in the copy, when the copy is whole. One that cannot be read is kept aside too, or it would stand in the way
+/// of a new copy for ever.
 std::optional<std::string> CheckedCopy() {
-    const auto copy = storage::Exists(kCopyName) ? storage::Read(kCopyName) : std::nullopt;
-    if (!copy) return std::nullopt;
-    const std::string id = copy->substr(0, kDigits);
-    if (IsId(id) && *copy == CopyText(id)) return id;
+    if (!storage::Exists(kCopyName)) return std::nullopt;
+    if (const auto copy = storage::Read(kCopyName)) {
+        const std::string id = copy->substr(0, kDigits);
+        if (IsId(id) && *copy == CopyText(id)) return id;
+    }
     storage::KeepAside(kCopyName);
     return std::nullopt;
 }

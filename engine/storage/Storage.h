@@ -15,7 +15,7 @@ namespace wb::storage {
 /// Preferences.h work on the newest one alive. Its destructor saves the preferences.
 class DataFolder {
 public:
-    /// Throws std::filesystem::filesystem_error when the folder cannot be created.
+    /// Throws std::system_error when the folder cannot be created.
     explicit DataFolder(const std::filesystem::path& path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

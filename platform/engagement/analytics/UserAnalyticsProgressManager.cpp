@@ -46,7 +46,14 @@ void UserAnalyticsProgressManager::LoadCurrentProgress() {
     }
     std::string text = GameForAnalytics::Current().LoadConfigFile(kAnalyticsUserProgressFileName).value_or("");
     const bool isOwnFile = text.empty();
-    if (isOwnFile) text = storage::Read(kAnalyticsUserProgressFileName).value_or("");
+    if (isOwnFile) {
+        const auto stored = storage::Read(kAnalyticsUserProgressFileName);
+        // One that cannot be read goes aside as well, or every later save would fail on it.
+        if (!stored && storage::Exists(kAnalyticsUserProgressFileName)) {
+            storage::KeepAside(kAnalyticsUserProgressFileName);
+        }
+        text = stored.value_or("");
+    }
     if (text.empty()) return;
 
     auto progress = json::TryDeserialize<UserAnalyticsProgress>(text);

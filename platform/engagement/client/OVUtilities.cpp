@@ -20,11 +20,14 @@ std::string StoredName(std::string_view fileName) {
 }
 
 json::Value ReadJson(std::string_view fileName, bool (json::Value::*isExpected)() const) {
-    const auto text = OVUtilities::ReadStringFromFile(fileName);
-    if (!text) return {};
-    const json::Value value = json::TryParse(*text).value_or(nullptr);
+    const std::string name = StoredName(fileName);
+    if (!storage::Exists(name)) return {};
+    // One that cannot be read goes aside as well, or every later save would fail on it.
+    const auto text = storage::Read(name);
+    if (text && text->empty()) return {};
+    const json::Value value = json::TryParse(text.value_or("")).value_or(nullptr);
     if ((value.*isExpected)()) return value;
-    storage::KeepAside(StoredName(fileName));
+    storage::KeepAside(name);
     return {};
 }
 

@@ -69,11 +69,10 @@ Database::Database(const std::filesystem::path& file, std::string_view schema) {
     try {
         Open(file, schema);
     } catch (const UnusableFile& error) {
-        const std::string aside = file.string() + ".old";
-        log::Warning("Sandbox: starting a new world and keeping the old one as {}: {}", aside, error.what());
         mStatements.clear();
         mConnection.reset();
-        std::filesystem::rename(file, aside);
+        const std::filesystem::path aside = files::KeepAside(file);
+        log::Warning("Sandbox: starting a new world and keeping the old one as {}: {}", aside.string(), error.what());
         Open(file, schema);
     }
 }
@@ -82,6 +81,9 @@ void Database::Open(const std::filesystem::path& file, std::string_view schema) 
     if (!file.empty()) {
         // SQLite gives its journal files the mode of the database.
         files::MakePrivateFolder(std::filesystem::absolute(file).parent_path());
+        if (std::filesystem::exists(file) && !std::filesystem::is_regular_file(file)) {
+            throw UnusableFile("it is not a file");
+        }
         files::MakePrivateFile(file);
         for (const char* journal : {"-wal", "-shm"}) {
             if (std::filesystem::exists(file.string() + journal)) files::MakePrivateFile(file.string() + journal);

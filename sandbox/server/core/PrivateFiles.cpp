@@ -38,4 +38,11 @@ void MakePrivateFile(const fs::path& file) {
     if (!isPrivate) Fail("Cannot make private", file);
 }
 
+fs::path KeepAside(const fs::path& file) {
+    fs::path aside = file.string() + ".old";
+    for (int number = 2; fs::exists(aside); ++number) aside = file.string() + ".old" + std::to_string(number);
+    fs::rename(file, aside);
+    return aside;
+}
+
 }  // namespace wb::sandbox::files

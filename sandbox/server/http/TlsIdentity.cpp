@@ -50,13 +50,15 @@ void WriteKey(const std::filesystem::path& path, const EVP_PKEY& key) {
 /// start, so a new one costs nothing but the pin of a running game.
 Key ReadOrMakeKey(const std::filesystem::path& path) {
     if (std::filesystem::exists(path)) {
-        files::MakePrivateFile(path);
-        if (Key key = ReadKey(path)) return key;
-        ERR_clear_error();
-        const std::filesystem::path aside = path.string() + ".old";
+        // Anything else in its place, such as a folder, is damage too.
+        if (std::filesystem::is_regular_file(path)) {
+            files::MakePrivateFile(path);
+            if (Key key = ReadKey(path)) return key;
+            ERR_clear_error();
+        }
+        const std::filesystem::path aside = files::KeepAside(path);
         log::Warning("Sandbox: the TLS key {} is damaged; making a new one and keeping the old one as {}",
                      path.string(), aside.string());
-        std::filesystem::rename(path, aside);
     }
     Key key(EVP_RSA_gen(kKeyBits), EVP_PKEY_free);
     if (!key) throw std::runtime_error("No TLS key could be made for the sandbox");

@@ -58,6 +58,25 @@ TEST(Program, ABadSettingsFileIsShownInAWindowAndEndsInFailure) {
     EXPECT_THAT(outcome.output, HasSubstr("Cannot start: " + settings.string() + ": the setting"));
 }
 
+TEST(Program, ADataFolderOrLocalServerThatCannotBeMadeIsShownInAWindowAndEndsInFailure) {
+    UseVirtualDisplay();
+    struct Case {
+        std::string inTheWay;  // a file where a folder must be made
+        std::string dataFolder;
+        std::string said;
+    };
+    for (const Case& example : {Case{"wakeblitz", "wakeblitz/data", "Cannot create the data folder"},
+                                Case{"data/sandbox", "data", "The local server cannot start"}}) {
+        const TemporaryFolder folder;
+        std::filesystem::create_directories((folder.Path() / example.inTheWay).parent_path());
+        std::ofstream(folder.Path() / example.inTheWay) << "not a folder";
+        const Outcome outcome = RunProgram(
+            "wakeblitz", fmt::format("--data-dir '{}'", (folder.Path() / example.dataFolder).string()), "Cannot start");
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr("Cannot start: " + example.said)) << example.inTheWay;
+    }
+}
+
 TEST(Program, EachExplainsItsOptions) {
     for (const char* name : {"wakeblitz", "wakeblitz-sample", "wakeblitz-sandbox"}) {
         const Outcome outcome = RunProgram(name, "--help");

@@ -169,6 +169,16 @@ TEST_F(Analytics, MilestonesCountTournamentsAcrossRuns) {
     EXPECT_THAT(recorder.Attributions(), ElementsAre("Played 3 Tournaments", "Played 10 Tournaments"));
 }
 
+TEST_F(Analytics, ProgressThatCannotBeReadIsKeptAsideAndSavedAnew) {
+    storage::prefs::SetInt("file_delete_userdata", 1);
+    storage::CreateFolder("anltycs_junk_data.json");  // as a file that cannot be read
+    Restart();
+    SecureRank("t1", 4, 1200);
+    EXPECT_TRUE(storage::Exists("anltycs_junk_data.json.damaged"));
+    Restart();
+    EXPECT_NE(UserAnalyticsProgressManager::SharedInstance().GetTournamentProgress("t1"), nullptr);
+}
+
 TEST_F(Analytics, TheProgressInTheConfigStoreIsTakenAsItStandsAndABadCopyLosesNothing) {
     std::optional<std::string> config = R"({"TournamentsProgress": {"t1": {"BestScore": 900}}})";
     GameForAnalytics::ConfigHandler reload;

@@ -165,6 +165,19 @@ TEST_F(EngagementClient, AFailedBatchIsSentAgainEvenAfterARestart) {
     EXPECT_THAT(Batches(110), ElementsAre("abcd", "abcd", "efgh"));
 }
 
+TEST_F(EngagementClient, ABatchFileThatCannotBeReadIsKeptAsideAndSavedAnew) {
+    storage::CreateFolder("ovd/batchedEvents.dat");  // as a file that cannot be read
+    Restart();
+    Register();
+    EXPECT_TRUE(storage::Exists("ovd/batchedEvents.dat.damaged"));
+    engagement.Script(110, {.status = 503});
+    Send({"a", "b", "c", "d"});
+    Restart();
+    Register();
+    Send({"e", "f", "g", "h"});
+    EXPECT_THAT(Batches(110), ElementsAre("abcd", "abcd", "efgh"));
+}
+
 TEST_F(EngagementClient, ARefusedBatchOrEventIsNotSentAgain) {
     engagement.SetConfig("events", json::Parse(R"({"triggers": ["T"]})"));
     Register();

@@ -151,6 +151,12 @@ TEST_F(Statistics, SurviveMidnightARestartAndADamagedFile) {
     storage::Write("sessioninfolive.dat", "damaged");
     EXPECT_EQ(statistics().GetGameActivityDetails()["x"], 8);
     EXPECT_TRUE(storage::Exists("sessioninfolive.dat.damaged"));
+
+    Restart();
+    storage::Remove("gameactivitylive.dat");
+    storage::CreateFolder("gameactivitylive.dat");  // as a file that cannot be read
+    EXPECT_TRUE(statistics().GetGameActivityDetails()["x"].IsNull());
+    EXPECT_TRUE(storage::Exists("gameactivitylive.dat.damaged"));
 }
 
 TEST_F(Statistics, ASessionThatEndsByQuittingCounts) {

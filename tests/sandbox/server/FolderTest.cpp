@@ -40,14 +40,36 @@ TEST_F(Folder, ADamagedKeyIsKeptAsideAndANewOneServes) {
     const std::string pinned = Server(options).PinnedKey();
     EXPECT_EQ(Server(options).PinnedKey(), pinned) << "the key outlasts a restart";
 
+    int kept = 0;
     for (const std::string& damage :
          {std::string(), std::string("-----BEGIN PRIVATE KEY-----\nAAAA\n"), Bytes(options.keyFile).substr(0, 900)}) {
         std::ofstream(options.keyFile, std::ios::trunc) << damage;
         std::optional<Server> server;
         ASSERT_NO_THROW(server.emplace(options)) << damage.size() << " bytes";
         EXPECT_NE(server->PinnedKey(), pinned);
-        EXPECT_EQ(Bytes(options.keyFile.string() + ".old"), damage);
+        const std::string number = ++kept == 1 ? "" : std::to_string(kept);
+        EXPECT_EQ(Bytes(options.keyFile.string() + ".old" + number), damage) << "each one kept is kept";
         EXPECT_EQ(Server(options).PinnedKey(), server->PinnedKey());
+    }
+}
+
+TEST_F(Folder, AFolderInPlaceOfTheWorldOrTheKeyIsKeptAside) {
+    for (const fs::path& file : {options.databaseFile, options.keyFile}) fs::create_directories(file / "inside");
+    ASSERT_NO_THROW(Server{options});
+    for (const fs::path& file : {options.databaseFile, options.keyFile}) {
+        EXPECT_TRUE(fs::is_regular_file(file)) << file;
+        EXPECT_TRUE(fs::exists(file.string() + ".old/inside")) << file;
+    }
+
+    // A second damage keeps the first one kept.
+    for (const fs::path& file : {options.databaseFile, options.keyFile}) {
+        fs::remove_all(file);
+        fs::create_directories(file / "again");
+    }
+    ASSERT_NO_THROW(Server{options});
+    for (const fs::path& file : {options.databaseFile, options.keyFile}) {
+        EXPECT_TRUE(fs::exists(file.string() + ".old/inside")) << file;
+        EXPECT_TRUE(fs::exists(file.string() + ".old2/again")) << file;
     }
 }
 

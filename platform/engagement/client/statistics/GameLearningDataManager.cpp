@@ -23,9 +23,11 @@ void SaveRecord(std::string_view inFile, const T& inRecord) {
 
 template <class T>
 T LoadRecord(std::string_view inFile) {
+    if (!storage::Exists(inFile)) return {};
+    // One that cannot be read goes aside as well, or every later save would fail on it or replace it.
     const auto bytes = storage::Read(inFile);
-    if (!bytes) return {};
-    if (auto record = json::TryDeserialize<T>(codec::Gunzip(*bytes).value_or(""))) return std::move(*record);
+    if (auto record = json::TryDeserialize<T>(codec::Gunzip(bytes.value_or("")).value_or("")))
+        return std::move(*record);
     storage::KeepAside(inFile);
     return {};
 }

@@ -58,6 +58,13 @@ TEST_F(LocalFiles, ADamagedDeviceIdChangesNoKey) {
     storage::Write("device-id.copy", copy.substr(0, copy.size() - 1) + "0");
     EXPECT_EQ(Cryptograph::DecryptData(secret), "the account");
     EXPECT_EQ(storage::Read("device-id.copy"), copy);
+
+    // So is one that cannot be read, such as a folder in its place.
+    storage::Remove("device-id.copy");
+    storage::CreateFolder("device-id.copy");
+    EXPECT_EQ(Cryptograph::DecryptData(secret), "the account");
+    EXPECT_EQ(storage::Read("device-id.copy"), copy);
+    EXPECT_TRUE(storage::Exists("device-id.copy.damaged"));
 }
 
 TEST_F(LocalFiles, AFailedSaveLeavesTheOldOrTheNewRecord) {
