@@ -530,6 +530,13 @@ TEST_F(GroupChat, ABanTakesTheFieldAwayUntilItIsLifted) {
     Rest();
     EXPECT_GT(witness->impressions, impressions) << "each time the ban is told again";
 
+    // A temporary ban made permanent stops telling when it lifts.
+    server.Ban(asha, static_cast<int>(BanType::ePermanentChatBan));
+    Host().GetBalanceInfo();
+    Rest();
+    EXPECT_EQ(TextOf("ban/description"), GetLocalizedString("perm_chat_ban_desc"));
+    EXPECT_FALSE(IsShown("ban/duration"));
+
     server.Ban(asha, 0);
     Host().GetBalanceInfo();
     Rest();

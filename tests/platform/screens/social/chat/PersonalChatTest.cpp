@@ -654,6 +654,12 @@ TEST_F(Inbox, APreviewSaysWhatCameLast) {
     Tell(ravi, "<sprite=1> line\nbreak");
     Show(eChatThreadUI);
     EXPECT_EQ(ui::StripRichText(preview()), "<sprite=1> line\nbreak");
+    Back();
+
+    // A kind of message that has no preview leaves the row's line empty, not with what the row last showed.
+    server.Query("UPDATE chat SET type = 6 WHERE id = (SELECT MAX(id) FROM chat)");
+    Show(eChatThreadUI);
+    EXPECT_EQ(preview(), "");
 }
 
 // Opening the inbox marks as seen, with the wallet's times, the conversations in which nothing is left unread: those
