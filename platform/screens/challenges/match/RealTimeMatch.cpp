@@ -138,20 +138,21 @@ void ChallengeMatchUI::OnRoomJoin(const RoomDetailArg& e) {
 
 void ChallengeMatchUI::OnJoinedRoomFailed(const JoinRoomFailedArgs& e) {
     mStage->HideLoading();
-    if (mNotifData) {
-        UnregisterToPhotonEvents();
-        LeaveRealTimeRoom();
-        if (e.IsRoomUnavailable()) return ShowExpired(/*inOffersNewMatch*/ false);
-        ShowFailure("chlng_entry_failed");
-        return ShowOffer(Offer::eJoin);
-    }
+    // Every failure asks for a fresh room, but only a search waits in it: a received challenge that cannot be joined
+    // is over, and a stranger who found its room would pair with a player who has stopped waiting.
     const auto createRoom = [this](RequestStatus status, const SynchronousMatchResponse* reply) {
-        if (!IsOk(status, reply) || !mTimer->IsCounting()) return;
+        if (mNotifData || !IsOk(status, reply) || !mTimer->IsCounting()) return;
         mRoomID = reply->RoomID();
         Room().CreateRoom(mRoomID);
     };
     SDK().Challenges().GetRoomIDForSynchronousMatch(mChallengeDetails->ChallengeTemplateID(),
                                                     mChallengeDetails->ChallengeType(), WhileShown(createRoom));
+    if (!mNotifData) return;
+    UnregisterToPhotonEvents();
+    LeaveRealTimeRoom();
+    if (e.IsRoomUnavailable()) return ShowExpired(/*inOffersNewMatch*/ false);
+    ShowFailure("chlng_entry_failed");
+    ShowOffer(Offer::eJoin);
 }
 
 void ChallengeMatchUI::OnOtherPlayerEnteredRoom() {

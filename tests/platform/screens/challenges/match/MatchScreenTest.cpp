@@ -679,6 +679,12 @@ TEST_F(LiveMatch, AReceivedChallengeExpiresWhenItsSenderHasGone) {
         ASSERT_TRUE(Await("Challenge expired")) << roomLingers;
         EXPECT_FALSE(IsShown("newMatch"));
         ExpectWayOut();
+        Rest();
+        // A room that is not there is still asked for afresh, but nobody is left waiting in one.
+        EXPECT_EQ(server.Received(eGetRoomIdForSynchronous).size(), 1) << roomLingers;
+        EXPECT_FALSE(Host().SynchronousPhotonChallenge().IsConnected() &&
+                     !Host().SynchronousPhotonChallenge().RoomID().empty())
+            << roomLingers;
     }
     EXPECT_EQ(Paid(), 0);
 }
