@@ -65,6 +65,16 @@ protected:
 
     std::vector<std::string> Purchases(int type) const { return Batches(type, "purchases", "pack_id"); }
 
+    /// A batch that the server turns away, then a restart: it goes again before the next one.
+    void ExpectAFailedBatchSentAgainAfterARestart() {
+        engagement.Script(110, {.status = 503});
+        Send({"a", "b", "c", "d"});
+        Restart();
+        Register();
+        Send({"e", "f", "g", "h"});
+        EXPECT_THAT(Batches(110), ElementsAre("abcd", "abcd", "efgh"));
+    }
+
     sandbox::Server server{sandbox::ServerOptions::ForTests()};
     EngagementServer engagement{server};
     Phone phone;
@@ -157,12 +167,7 @@ TEST_F(EngagementClient, TheServersListsDecideHowAnEventTravels) {
 
 TEST_F(EngagementClient, AFailedBatchIsSentAgainEvenAfterARestart) {
     Register();
-    engagement.Script(110, {.status = 503});
-    Send({"a", "b", "c", "d"});
-    Restart();
-    Register();
-    Send({"e", "f", "g", "h"});
-    EXPECT_THAT(Batches(110), ElementsAre("abcd", "abcd", "efgh"));
+    ExpectAFailedBatchSentAgainAfterARestart();
 }
 
 TEST_F(EngagementClient, ABatchFileThatCannotBeReadIsKeptAsideAndSavedAnew) {
@@ -170,12 +175,7 @@ TEST_F(EngagementClient, ABatchFileThatCannotBeReadIsKeptAsideAndSavedAnew) {
     Restart();
     Register();
     EXPECT_TRUE(storage::Exists("ovd/batchedEvents.dat.damaged"));
-    engagement.Script(110, {.status = 503});
-    Send({"a", "b", "c", "d"});
-    Restart();
-    Register();
-    Send({"e", "f", "g", "h"});
-    EXPECT_THAT(Batches(110), ElementsAre("abcd", "abcd", "efgh"));
+    ExpectAFailedBatchSentAgainAfterARestart();
 }
 
 TEST_F(EngagementClient, ARefusedBatchOrEventIsNotSentAgain) {

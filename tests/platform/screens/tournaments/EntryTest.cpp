@@ -82,6 +82,17 @@ protected:
         Rest();
     }
 
+    /// The first-cash offer opened over the list, with the server's refusal of its registration an hour away.
+    void OpenTheOfferWithItsRefusalLate() {
+        ShowList();
+        Fault refusal = Fault::Status(200);
+        refusal.delay = std::chrono::hours(1);
+        patience = std::chrono::milliseconds(50);
+        server.Inject(refusal, {.message = Message::eRegisterForFirstCashTournament});
+        Host().DisplayUI(eFirstCashTrnt);
+        Frames(2);
+    }
+
     /// The list, with the wallet as the server holds it now.
     void ShowListWithFreshBalance() {
         ShowList();
@@ -647,13 +658,7 @@ TEST_F(EntryTest, TheFirstCashOfferRegistersByItselfOrEndsForGood) {
 }
 
 TEST_F(EntryTest, AFirstCashRefusalThatComesAfterTheScreenClosedStillEndsTheOffer) {
-    ShowList();
-    Fault refusal = Fault::Status(200);
-    refusal.delay = std::chrono::hours(1);
-    patience = std::chrono::milliseconds(50);
-    server.Inject(refusal, {.message = Message::eRegisterForFirstCashTournament});
-    Host().DisplayUI(eFirstCashTrnt);
-    Frames(2);
+    OpenTheOfferWithItsRefusalLate();
     Tap("FirstCashTournamentUI/close");
     server.ClearFaults();
     patience = std::chrono::seconds(20);
@@ -664,13 +669,7 @@ TEST_F(EntryTest, AFirstCashRefusalThatComesAfterTheScreenClosedStillEndsTheOffe
 
 // A refusal that comes while a dialog covers the offer leaves no spinning screen behind once the dialog closes.
 TEST_F(EntryTest, AFirstCashRefusalUnderADialogClosesTheOfferOnceTheDialogHasGone) {
-    ShowList();
-    Fault refusal = Fault::Status(200);
-    refusal.delay = std::chrono::hours(1);
-    patience = std::chrono::milliseconds(50);
-    server.Inject(refusal, {.message = Message::eRegisterForFirstCashTournament});
-    Host().DisplayUI(eFirstCashTrnt);
-    Frames(2);
+    OpenTheOfferWithItsRefusalLate();
     Host().DisplayUI(eSimpleDialogUI, SimpleDialogUIData{.mLocalizedHeader = "Notice", .mLocalizedYesBtnText = "OK"});
     Frames(2);
     server.ClearFaults();
