@@ -100,6 +100,23 @@ BodyPart::Parts SlotDescriptor::PartsOf(const BipedSlots& biped) const {
     return parts;
 }
 
+void SlotDescriptor::AssignCenterOfMass(const BipedSlots& biped) const {
+    if (!centerOfMass) return;
+    const BodyPart* child = centerOfMass->childPartName ? centerOfMass->GetChildPart(biped) : nullptr;
+    const auto aim = [&](BodyPart* from, const BodyPart* to) {
+        if (!from || !to) return;
+        from->isCenterOfMassManual = true;
+        from->setCenterOfMass(centerOfMass->parameter * from->LocalPositionOf(*to));
+    };
+    if (part) return aim(biped.*part, child);
+    const BodyPartChain& entries = biped.*chain;
+    for (std::size_t entry = 0; entry < entries.parts.size(); ++entry) {
+        const bool isLast = entry + 1 == entries.parts.size();
+        aim(entries.parts[entry],
+            isLast ? (child ? child : entries.terminalJoint.Get()) : entries.parts[entry + 1].Get());
+    }
+}
+
 BodyPart* MassPercentageAttribute::GetPartToRedistributeTo(const BipedSlots& biped) const {
     const auto* const slot = std::ranges::find(bodyPartAndChainFields(), redistributeTo, &SlotDescriptor::name);
     if (slot == bodyPartAndChainFields().end()) return nullptr;

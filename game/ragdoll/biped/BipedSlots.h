@@ -64,6 +64,12 @@ struct SlotDescriptor {
 
     /// Without the empty entries.
     BodyPart::Parts PartsOf(const BipedSlots& biped) const;
+
+    /// Sets the centre of mass that `centerOfMass` asks for, nothing without it: a part's lies that fraction of the way
+    /// from its bone to the child's bone; each entry of a chain's lies that fraction of the way to the next entry's
+    /// bone, and the last entry's to the child's (the chain's terminal part when no child is named). A part without a
+    /// bone to aim at keeps its own.
+    void AssignCenterOfMass(const BipedSlots& biped) const;
 };
 
 /// The twenty slots, in the order of every walk over a biped.

@@ -1,6 +1,5 @@
 // Giving every part of a biped its shape, joint and mass, from the slots' descriptors and the rest pose.
 
-#include "engine/log/Log.h"
 #include "game/ragdoll/biped/ColliderSizes.h"
 #include "game/ragdoll/biped/Limbs.h"
 #include "game/ragdoll/biped/MimicBiped.h"
@@ -139,15 +138,7 @@ void AssignMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
 }
 
 void AssignCenterOfMassToPartOrChain(const Biped& biped, const SlotDescriptor& slot) {
-    if (!slot.centerOfMass) return;
-    // A centre of mass is given to single parts only. A chain slot that asks for one is refused with this error and
-    // keeps the centres it has; the slot table asks it of no chain.
-    if (slot.chain) return log::Error("Center of mass distribution not implemented for chains.");
-    BodyPart* part = biped.*slot.part;
-    const BodyPart* child = slot.centerOfMass->GetChildPart(biped);
-    if (!part || !child) return;
-    part->isCenterOfMassManual = true;
-    part->setCenterOfMass(slot.centerOfMass->parameter * part->LocalPositionOf(*child));
+    slot.AssignCenterOfMass(biped);
 }
 
 }  // namespace

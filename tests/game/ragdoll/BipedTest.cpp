@@ -142,6 +142,28 @@ TEST_F(Bipeds, TheSharesOfMissingPartsGoToTheirNeighbours) {
     }
     EXPECT_FALSE(whole.spine.parts[0]->isCenterOfMassManual);
 
+    // A chain's slot that asks for a centre of mass puts each entry's on the way to the next, the last's to the child.
+    BipedSlots spined = whole;
+    const SlotDescriptor towardsTheHead{.chain = &BipedSlots::spine,
+                                        .centerOfMass = CenterOfMassDistributionAttribute{0.5, &BipedSlots::head}};
+    towardsTheHead.AssignCenterOfMass(spined);
+    const BodyPartChain& spine = spined.spine;
+    ASSERT_EQ(spine.parts.size(), 2u);
+    for (const auto& [entry, next] : {std::pair{spine.parts[0].Get(), static_cast<const BodyPart*>(spine.parts[1])},
+                                      std::pair{spine.parts[1].Get(), static_cast<const BodyPart*>(whole.head)}}) {
+        EXPECT_TRUE(entry->isCenterOfMassManual);
+        const Vec3 expected = 0.5F * entry->LocalPositionOf(*next);
+        EXPECT_NEAR(glm::distance(entry->centerOfMass(), expected), 0, 1e-5);
+        EXPECT_GT(glm::length(expected), 0.01F);
+    }
+    // Without a named child the last entry aims at the chain's terminal part.
+    BipedSlots unnamed = whole;
+    SlotDescriptor{.chain = &BipedSlots::spine, .centerOfMass = CenterOfMassDistributionAttribute{0.25F, nullptr}}
+        .AssignCenterOfMass(unnamed);
+    const BodyPart& last = *unnamed.spine.lastPart();
+    EXPECT_NEAR(glm::distance(last.centerOfMass(), 0.25F * last.LocalPositionOf(*unnamed.spine.terminalJoint)), 0,
+                1e-5);
+
     // A missing collar's share goes to the spine's last entry, even when that entry is empty.
     const auto& collar = *std::ranges::find(bodyPartAndChainFields(), "leftCollar", &SlotDescriptor::name);
     BipedSlots slots = whole;
