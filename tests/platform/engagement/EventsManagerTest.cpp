@@ -3,6 +3,7 @@
 #include "engine/codec/Codec.h"
 #include "engine/core/Time.h"
 #include "engine/native/Bridge.h"
+#include "platform/engagement/client/OVUtilities.h"
 #include "platform/engagement/client/events/OVEventsManager.h"
 #include "sandbox/engagement/EngagementServer.h"
 #include "sandbox/server/Server.h"
@@ -390,6 +391,26 @@ TEST_F(EngagementClient, SessionsAddUpUntilTheirReportIsAcknowledged) {
     ASSERT_THAT(engagement.Received(140), SizeIs(3));
     EXPECT_EQ(engagement.Received(140).back().data["session"], 2);
     EXPECT_NEAR(engagement.Received(140).back().data["length"].AsDouble(), 45, 2);
+}
+
+
+TEST_F(EngagementClient, TheClientsFilesKeepTheirPlacesAndForms) {
+    EXPECT_EQ(OVUtilities::ToJson(json::Parse(R"({"a": 15.0, "b": 2.5, "c": "é\n\t\"\\", "d": null, "e": [true]})")),
+              R"({"a":15,"b":2.5,"c":"\u00e9\n\t\"\\","d":null,"e":[true]})");
+
+    OVUtilities::LogToAPIPerformanceFile(eOVMessageType::eReq_TrackEvent, 42, 0.25, "NA");
+    OVUtilities::LogToAPIPerformanceFile(eOVMessageType::eReq_Game_Sync, 7, 1, "NA");
+    EXPECT_EQ(storage::Read("ovd/apiLogs.csv"), "102,eReq_TrackEvent,42,0.25,NA\n\n117,eReq_Game_Sync,7,1,NA\n\n");
+
+    storage::Write("settings.dat", "older");
+    storage::Write("ovd/settings.dat", "own");
+    OVUtilities::DeleteFile("settings.dat");
+    EXPECT_FALSE(storage::Exists("settings.dat"));
+    EXPECT_EQ(OVUtilities::ReadStringFromFile("settings.dat"), "own");
+    storage::Write("eventlist.dat", "older");
+    EXPECT_EQ(OVUtilities::ReadStringFromFile("eventlist.dat"), "older") << "an older build's copy is still found";
+    OVUtilities::WriteStringToFile("", "empty.dat");
+    EXPECT_EQ(OVUtilities::ReadStringFromFile("empty.dat"), std::nullopt);
 }
 
 }  // namespace
