@@ -99,5 +99,28 @@ TEST_F(FriendChallenges, AChallengeUpdatesItsRecordOnceAQueryHasBroughtTheId) {
     EXPECT_EQ(writes, (std::vector{false, true, true, true}));
 }
 
+
+TEST_F(FriendChallenges, TheLaterRecordOfAPairStandsAndAFailedAnswerKeepsTheReceivedList) {
+    FetchReceived(R"({"pName": "Ann", "pFBID": "ann", "gState": 1})");
+    ASSERT_EQ(ChallengeFriendManager::m_noAcceptableChallanges(), 1);
+    ReplyWith("{}", 500);
+    Manager().GetChallenges(eChallengeMode_Accept, "me");
+    RunFor(1);
+    EXPECT_EQ(ChallengeFriendManager::m_noAcceptableChallanges(), 0);
+    ASSERT_TRUE(Manager().acceptRequestList());
+    EXPECT_EQ(Manager().acceptRequestList()->size(), 1u);
+
+    Succeed(R"("challenges": [{"oName": "Bob", "oFBID": "bob", "cScore": 100, "gWon": 1},
+                              {"oName": "Robert", "oFBID": "bob", "cScore": 200, "gLost": 2}])");
+    Manager().GetSendChallanges();
+    RunFor(1);
+    const ChallengeData& bob = Manager().sendingDict().at("bob");
+    EXPECT_EQ(bob.playerName, "Robert");
+    EXPECT_EQ(bob.challengeScore, 200);
+    EXPECT_EQ(Manager().totalGamesWon(), 1);
+    EXPECT_EQ(Manager().totalGamesLost(), 2);
+    EXPECT_EQ(Manager().totalSentChallanges(), 3);
+}
+
 }  // namespace
 }  // namespace wb::game
