@@ -99,7 +99,6 @@ TEST_F(FriendChallenges, AChallengeUpdatesItsRecordOnceAQueryHasBroughtTheId) {
     EXPECT_EQ(writes, (std::vector{false, true, true, true}));
 }
 
-
 TEST_F(FriendChallenges, TheLaterRecordOfAPairStandsAndAFailedAnswerKeepsTheReceivedList) {
     FetchReceived(R"({"pName": "Ann", "pFBID": "ann", "gState": 1})");
     ASSERT_EQ(ChallengeFriendManager::m_noAcceptableChallanges(), 1);

@@ -393,7 +393,6 @@ TEST_F(EngagementClient, SessionsAddUpUntilTheirReportIsAcknowledged) {
     EXPECT_NEAR(engagement.Received(140).back().data["length"].AsDouble(), 45, 2);
 }
 
-
 TEST_F(EngagementClient, TheClientsFilesKeepTheirPlacesAndForms) {
     EXPECT_EQ(OVUtilities::ToJson(json::Parse(R"({"a": 15.0, "b": 2.5, "c": "é\n\t\"\\", "d": null, "e": [true]})")),
               R"({"a":15,"b":2.5,"c":"\u00e9\n\t\"\\","d":null,"e":[true]})");
