@@ -396,6 +396,7 @@ TEST_F(EngagementClient, SessionsAddUpUntilTheirReportIsAcknowledged) {
 TEST_F(EngagementClient, TheClientsFilesKeepTheirPlacesAndForms) {
     EXPECT_EQ(OVUtilities::ToJson(json::Parse(R"({"a": 15.0, "b": 2.5, "c": "é\n\t\"\\", "d": null, "e": [true]})")),
               R"({"a":15,"b":2.5,"c":"\u00e9\n\t\"\\","d":null,"e":[true]})");
+    EXPECT_EQ(OVUtilities::ToJson(Value("~\x7f\x01😀")), R"("~\u007f\u0001\ud83d\ude00")");
 
     OVUtilities::LogToAPIPerformanceFile(eOVMessageType::eReq_TrackEvent, 42, 0.25, "NA");
     OVUtilities::LogToAPIPerformanceFile(eOVMessageType::eReq_Game_Sync, 7, 1, "NA");
