@@ -85,8 +85,9 @@ TEST(Prizes, SumsPoolsAndShares) {
     EXPECT_EQ(Tournament(R"({"reward": [{"min": 1, "max": 1, "type": 8, "item_desc": "Phone"}]})").PrizePool(),
               "Phone");
     EXPECT_EQ(Tournament("{}").PrizePool(), "0");
-    EXPECT_EQ(Tournament(R"({"reward": [{"min": 1, "max": 1, "type": 4, "count": 0.1},
-        {"min": 2, "max": 2, "type": 4, "count": 0.2}]})").PrizePool(), "0.3") << "fifteen significant digits";
+    const auto tenths = Tournament(R"({"reward": [{"min": 1, "max": 1, "type": 4, "count": 0.1},
+        {"min": 2, "max": 2, "type": 4, "count": 0.2}]})");
+    EXPECT_EQ(tenths.PrizePool(), "0.3") << "fifteen significant digits";
 }
 
 TEST(Prizes, PoolAndSharesTakeTheTableAsSentUntilItIsReadSorted) {

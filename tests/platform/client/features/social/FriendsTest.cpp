@@ -259,8 +259,10 @@ TEST_F(Friends, EachListAnswerAndMatchWritesOnlyWhatItSets) {
          R"({"account_id":"$me","type":1,"count":20,"game_id":"$game","refresh":true})"},
         {[&] { friends.GetDiscoveredFriendsDetail(DiscoverFriendsType::eRandom, false, {}); }, eDiscoverFriends,
          R"({"account_id":"$me","type":3,"count":20,"game_id":"$game"})"},
-        {[&] { Manager().Contacts().GetContactsDetails({"98111111112", "981111111"}, {}); }, eGetContactsDetails,
-         R"({"contacts":["98111111112"],"account_id":"$me","game_id":"$game"})"},
+        {[&] {
+             Manager().Contacts().GetContactsDetails({"98111111112", "981111111"}, {});
+         },
+         eGetContactsDetails, R"({"contacts":["98111111112"],"account_id":"$me","game_id":"$game"})"},
     };
     ExpectBodies(cases, me, {{"$ravi", ravi}});
 }
