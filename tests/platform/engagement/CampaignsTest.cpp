@@ -185,6 +185,28 @@ TEST_F(Engagement, MalformedCampaignsChangeNothing) {
     EXPECT_TRUE(LastBody(ServerMessageType::eSetPlayerSavedDetails).IsNull());
 }
 
+TEST_F(Engagement, AFirstCashCampaignMarksItsCategoriesAndAsksForTheListsAnew) {
+    SignIn();
+    SettleBoth();
+    const std::string game = Manager().GameID();
+    Manager().TournamentLists().GetTournamentsIDsForCategories();
+    Settle();
+    const auto campaign = [&](int kind, const char* id, const char* category) {
+        Manager().Campaigns().OnRecieveOrvistanCampaign(json::Parse(fmt::format(
+            R"({{"id": {}, "what": {{"type": {}, "message": {{"text": {{"trns": [{{"id": "{}", "cat": ["{}"]}}],
+                "group_id": "{}"}}}}}}}})",
+            id, kind, game, category, category)));
+    };
+    campaign(7, R"("12")", "first");
+    campaign(5, "13", "plain");
+    EXPECT_EQ(Manager().TournamentLists().GetChecksumForTournamentIds(game), TournamentStore::kCampaignChecksum);
+    Settle();
+    EXPECT_TRUE(Save().IsFirstCashTournamentOrvistanPoweredCategories(game, "first"));
+    EXPECT_FALSE(Save().IsFirstCashTournamentOrvistanPoweredCategories(game, "First"));
+    EXPECT_FALSE(Save().IsFirstCashTournamentOrvistanPoweredCategories(game, "plain"));
+    EXPECT_EQ(Save().GetCampaignIdByCategory("first", game), "12");
+}
+
 TEST_F(Engagement, ThePlatformWorksWhileItsServerIsDown) {
     engagement.Script(100, {.dropped = true}, 100);
     SignIn();

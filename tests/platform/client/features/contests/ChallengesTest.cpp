@@ -94,6 +94,16 @@ TEST_F(Challenges, EachRequestWritesOnlyWhatItSets) {
     const std::vector<RequestCase> cases = {
         // $me, $rival and $game stand for the ids
         {[] { Client().GetAllChallenges(e1v1, {}); }, eGetAvailableChallenges, "{" + both + R"(,"type":1})"},
+        // No campaign names a category: the list goes empty, and a new player is flagged.
+        {[] { Client().GetAllChallengesByCategories(e1v1, {}); }, eGetAvailableChallengesForCategories,
+         "{" + both + R"(,"type":1,"categories":[],"ftue":true})"},
+        {[] { Client().MakeMatchForChallenge("duel-5", "r1", false, e1v1, {}); }, eMatchmakingforChallenge,
+         R"({"id":"duel-5","rid":"r1",)" + both + R"(,"type":1})"},
+        {[] { Client().SubmitChallengeScore("duel-5", "r1", 500, 50, 2, {}, 7, 8, 400, false, {}); },
+         eSetChallengeScoreNew,
+         R"({"id":"duel-5","rid":"r1","score":500,)" + both +
+             R"(,"dur":50,"level":2,"play_details":{"score":500,"dur":50,"level":2,"name":"Asha"},)"
+             R"("game_start_ts":7,"game_end_ts":8})"},
         {[] { Client().JoinChallengeRoom("duel-5", "r1", e1v1, {}); }, eJoinChallengeRoom,
          R"({"id":"duel-5","rid":"r1",)" + both + R"(,"type":1})"},
         {[] { Client().SubmitChallengeScoreOld("duel-5", "r1", 500, 50, 3, {}); }, eSetChallengeScore,

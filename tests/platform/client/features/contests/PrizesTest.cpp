@@ -69,6 +69,11 @@ TEST(Prizes, GroupsRanksOverBothTablesHoweverManyPlacesThereAre) {
     EXPECT_EQ(Table(tournament.CombineRewardsAndSpecialRewards()), "1-1:100+1 2-3:50+1 4-6:50");
     tournament.mTotalParticipatesCount = 0;
     EXPECT_EQ(Table(tournament.CombineRewardsAndSpecialRewards()), "");
+
+    // A rank joins the first group with its prizes even across another group, so the two overlap.
+    const auto apart = Tournament(R"({"m_cnt": 3, "reward": [{"min": 1, "max": 1, "type": 4, "count": 100},
+        {"min": 2, "max": 2, "type": 4, "count": 50}, {"min": 3, "max": 3, "type": 4, "count": 100}]})");
+    EXPECT_EQ(Table(apart.CombineRewardsAndSpecialRewards()), "1-3:100 2-2:50");
 }
 
 TEST(Prizes, SumsPoolsAndShares) {
@@ -80,6 +85,9 @@ TEST(Prizes, SumsPoolsAndShares) {
     EXPECT_EQ(Tournament(R"({"reward": [{"min": 1, "max": 1, "type": 8, "item_desc": "Phone"}]})").PrizePool(),
               "Phone");
     EXPECT_EQ(Tournament("{}").PrizePool(), "0");
+    const auto tenths = Tournament(R"({"reward": [{"min": 1, "max": 1, "type": 4, "count": 0.1},
+        {"min": 2, "max": 2, "type": 4, "count": 0.2}]})");
+    EXPECT_EQ(tenths.PrizePool(), "0.3") << "fifteen significant digits";
 }
 
 TEST(Prizes, PoolAndSharesTakeTheTableAsSentUntilItIsReadSorted) {
@@ -194,6 +202,8 @@ TEST_F(Pooled, MatchesTablesWorkedOutByHand) {
 
     const std::vector<RankDistrubution> flat = {{0.5f, 0.1f}, {0.3f, 0.4f}, {0.2f, 1}};
     EXPECT_EQ(Table(At(5000, flat).Stages()), "1-5:90 6-20:18 21-50:6");
+    EXPECT_EQ(At(5000, flat).PercentageOfWinners(), 1) << "of the players given, not of the places";
+    EXPECT_EQ(Table(At(0, flat).Stages()), "1-1:5 2-2:3 3-3:2") << "reckoned as one player";
     EXPECT_EQ(Table(At(7, flat).Stages()), "1-1:32 2-2:19 3-3:13");
     EXPECT_EQ(Table(At(7, {{0.5f, 0.1f}, {0.25f, 0.4f}, {0.25f, 1}}).Stages()), "1-1:32 2-3:16");
 }

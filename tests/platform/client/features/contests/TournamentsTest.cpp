@@ -176,6 +176,24 @@ TEST_F(Tournaments, AScoreCarriesTheLatestPointsOfItsPattern) {
         EXPECT_EQ(body["play_details"]["dur"], wholeSeconds);
         EXPECT_EQ(json::Write(body["play_details"]["play_ptrn"]), R"([{"time":2,"score":20},{"time":3,"score":30}])");
     }
+
+    // A pattern that fits is sent whole, and a race without one sends its play without points.
+    Client().SetLeaderboardNew("t", 30, 1, 0, std::vector<ScoreTimeHolder>{{1, 10}, {2, 20}}, 0, 0, {});
+    Settle();
+    EXPECT_EQ(LastBody(eSetLeaderboardNew)["play_details"]["play_ptrn"].Items().size(), 2u);
+    Client().SetLeaderboardNew("t", 30, 1, 0, std::nullopt, 0, 0, {});
+    Settle();
+    EXPECT_FALSE(LastBody(eSetLeaderboardNew)["play_details"].Contains("play_ptrn"));
+
+    // Signed out, a score goes nowhere and nobody is answered.
+    Manager().Session().Logout();
+    Settle();
+    server.ClearReceived();
+    Answer<TournamentLeaderboard> signedOut;
+    Client().SetLeaderboardNew("t", 30, 1, 0, std::nullopt, 0, 0, signedOut);
+    Settle();
+    EXPECT_TRUE(signedOut.statuses.empty());
+    EXPECT_TRUE(server.Received(eSetLeaderboardNew).empty());
 }
 
 TEST_F(Tournaments, TheWholeHistoryNamesNoTournaments) {
@@ -336,6 +354,31 @@ TEST_F(Tournaments, AnUnchangedChecksumKeepsTheHeldIdsAndEachGameKeepsItsOwnPart
     EXPECT_EQ(Store().GetTournamentStaticDetail("t1")->Description(), "first");
     Store().StoreTournamentStaticDetails(part("g1", "third"), false);
     EXPECT_EQ(Store().GetTournamentStaticDetail("t1")->Description(), "second");
+}
+
+TEST_F(Tournaments, AnIdsReplyWithTheDetailsAnswersAListWithoutFurtherReplies) {
+    const auto listWith = [&](const char* rest) {
+        server.Inject(Fault::Reply(json::Parse(fmt::format(R"({{"status": 200, "game_id": "{}", "checksum": "c1"{}}})",
+                                                           Manager().GameID(), rest))),
+                      {.message = eGetTournamentsIDsForCategories});
+        server.Inject(Fault::Status(500), {.message = eGetTournamentStaticDetails});
+        server.Inject(Fault::Status(500), {.message = eGetTournamentsDynamicDetails});
+        Answer<TournamentsDetails> list;
+        Store().GetTournamentsDetails(list);
+        Settle();
+        EXPECT_THAT(list.statuses, ElementsAre(RequestStatus::eSuccess));
+        EXPECT_EQ(list->Status(), ServerStatusCode::eOk);
+        return list->Tournaments();
+    };
+    EXPECT_TRUE(listWith("").empty());
+    EXPECT_EQ(Store().GetChecksumForTournamentIds(Manager().GameID()), "empty");
+
+    const auto listed = listWith(R"(, "tournaments": ["x1", "x2"],
+        "trn_details": [{"id": "x2", "name": "Two", "p_cnt": 3}, {"id": "x1", "name": "One"}])");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].Name(), "One") << "in the order of the ids";
+    EXPECT_EQ(listed[1].CurrentParticipatesCount(), 3);
+    EXPECT_TRUE(server.Received(eGetTournamentStaticDetails).empty());
 }
 
 TEST_F(Tournaments, AnExpiredSessionForgetsTheListedIds) {

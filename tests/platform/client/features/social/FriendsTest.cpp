@@ -247,6 +247,26 @@ TEST_F(Friends, EachInteractionWritesOnlyItsOwnFlag) {
     ExpectBodies(cases, "");
 }
 
+TEST_F(Friends, EachListAnswerAndMatchWritesOnlyWhatItSets) {
+    FriendsClient& friends = Manager().Friends();
+    const std::vector<RequestCase> cases = {
+        {[&] { friends.AcceptFriendRequest(ravi, {}); }, eUpdateRequest,
+         R"({"account_id":"$me","friend_id":"$ravi","is_accept":true,"name":"Asha"})"},
+        {[&] { friends.RejectFriendRequest(ravi, {}); }, eUpdateRequest,
+         R"({"account_id":"$me","friend_id":"$ravi","name":"Asha"})"},
+        {[&] { friends.RemoveFriend(ravi, {}); }, eRemoveFriend, R"({"account_id":"$me","friend_id":"$ravi"})"},
+        {[&] { friends.GetDiscoveredFriendsDetail(DiscoverFriendsType::eNearBy, true, {}); }, eDiscoverFriends,
+         R"({"account_id":"$me","type":1,"count":20,"game_id":"$game","refresh":true})"},
+        {[&] { friends.GetDiscoveredFriendsDetail(DiscoverFriendsType::eRandom, false, {}); }, eDiscoverFriends,
+         R"({"account_id":"$me","type":3,"count":20,"game_id":"$game"})"},
+        {[&] {
+             Manager().Contacts().GetContactsDetails({"98111111112", "981111111"}, {});
+         },
+         eGetContactsDetails, R"({"contacts":["98111111112"],"account_id":"$me","game_id":"$game"})"},
+    };
+    ExpectBodies(cases, me, {{"$ravi", ravi}});
+}
+
 TEST_F(Friends, AProfileIsShownFromItsLastGoodCopy) {
     EXPECT_FALSE(Manager().Players().GetFriendsProfileInfo(ravi, {}));
     Settle();
