@@ -242,6 +242,20 @@ TEST_F(MatchScreen, TheCountdownShowsItsLengthPlainlyAndTakesItsFirstSecondAtOnc
     EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), 2) << "a repeat when the time is up";
 }
 
+// From a thousand on a balance shows its whole part; below, its value rounded to two decimals.
+TEST_F(MatchScreen, TheBalanceLineShowsWholeFiguresFromAThousand) {
+    Enter();
+    for (const auto& [wallet, tokens, cash] :
+         {std::tuple{WalletBalanceInfo{.mCashBonus = 1000, .mCashDeposit = 234.99, .mToken = 12.125}, "12.12", "1234"},
+          {WalletBalanceInfo{.mCashDeposit = 999.999, .mToken = 0.5}, "0.5", "999"}}) {
+        Host().OnBalanceUpdate.Raise(wallet);
+        EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/balance").Text(),
+                  fmt::format("<alpha=#88>Balance:<alpha=#FF>      <size=50><sprite=2></size>  {}     "
+                              "<size=50><sprite=1></size>  {}",
+                              tokens, cash));
+    }
+}
+
 TEST_F(MatchScreen, WhileTheRepeatIsAskedTheCardKeepsTheRoulettesLastFace) {
     server.Inject(Fault::Hold(), {.message = eMatchmakingforChallenge, .skip = 1});
     Enter();
