@@ -404,6 +404,28 @@ TEST_F(MatchScreen, AfterAnExpiredChallengeTheTopStreaksReturnWhenTheySway) {
     EXPECT_TRUE(IsShown("ChallengeMatchUI/left0"));
 }
 
+// A challenge that both have played by the time it is opened has expired: a real-time one shows the player who is
+// not this one and dims its notice, another shows the first player of the result and offers a new match.
+TEST_F(MatchScreen, AReceivedChallengeThatBothHavePlayedShowsWhomItsKindShows) {
+    for (const bool isLive : {false, true}) {
+        SCOPED_TRACE(isLive);
+        if (isLive) MakeGameLive();
+        const std::string result =
+            fmt::format(R"({{"status": 200, "leaderboard": {{"{0}": {{"account_id": "{0}", "name": "Self", "state": 3}},
+                "{1}": {{"account_id": "{1}", "name": "Other", "state": 3}}}}}})",
+                        me, rival);
+        server.Inject(Fault::Reply(json::Parse(result)), {.message = eGetChallengeResult});
+        Show(eChallengeMatchUI, FromRival("duel-5", "R1"));
+        ASSERT_TRUE(Await("Challenge expired"));
+        EXPECT_EQ(TextOf("ChallengeMatchUI/opponent/name"), isLive ? "Other" : "You");
+        EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/expiry").Text(),
+                  (isLive ? "<alpha=#88>" : "") + GetLocalizedString("chlng_expire_refund"));
+        EXPECT_EQ(IsShown("ChallengeMatchUI/newMatch"), !isLive);
+        EXPECT_FALSE(IsShown("ChallengeMatchUI/join"));
+        ExpectWayOut();
+    }
+}
+
 TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {
     const struct {
         const char* challenge;
