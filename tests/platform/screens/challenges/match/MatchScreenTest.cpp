@@ -219,6 +219,7 @@ TEST_F(MatchScreen, AShortWaitStartsTheRaceOnce) {
     ChangeSettings(Value::Object({{"chlng_wait_dur", 3}}));
     RivalSeeksMatch("duel-5");
     Enter();
+    EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/seconds").Text(), "3") << "the length is written plainly";
     ASSERT_TRUE(AwaitRace());
     RunFor(10);
     EXPECT_EQ(racesStarted, 1);
