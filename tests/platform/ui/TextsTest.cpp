@@ -38,7 +38,9 @@ TEST(Colours, ReadSixDigitsOfEitherCaseAndTheGivenAlpha) {
 TEST(Amounts, ABalanceNeverReadsAsMoreThanAThousandWhenItIsLess) {
     EXPECT_EQ(FormatBalance(999.999), "999");
     EXPECT_EQ(FormatBalance(1234.56), "1,234");
+    EXPECT_EQ(FormatBalance(1234.5), "1,234");
     EXPECT_EQ(FormatBalance(12.5), "12.5");
+    EXPECT_EQ(FormatBalance(0.125), "0.12");
     EXPECT_EQ(FormatBalance(5), "5");
     EXPECT_EQ(FormatBalance(0), "0");
     EXPECT_EQ(FormatCash(1234.125), "₹1,234.12");

@@ -344,6 +344,9 @@ TEST_F(AddCash, ThePayingLineTellsTheChosenPackAndNotWhatIsTyped) {
     EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹250");
     Find<ui::Field>("AddCashUI/amount").SetText("300");
     EXPECT_EQ(TextOf("AddCashUI/paying"), "You are paying ₹250");
+    Back();
+    ShowAddCash(AddCashData{AddCashSource::eTournamentEntry, 300});
+    EXPECT_EQ(Find<ui::Field>("AddCashUI/amount").Text(), "100") << "the amount asked for is not taken";
 }
 
 TEST_F(AddCash, AStatusScreenOpenedWithoutAPaymentLeavesTheLastOneShown) {

@@ -219,6 +219,7 @@ TEST_F(MatchScreen, AShortWaitStartsTheRaceOnce) {
     ChangeSettings(Value::Object({{"chlng_wait_dur", 3}}));
     RivalSeeksMatch("duel-5");
     Enter();
+    EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/seconds").Text(), "3") << "the length is written plainly";
     ASSERT_TRUE(AwaitRace());
     RunFor(10);
     EXPECT_EQ(racesStarted, 1);
@@ -240,6 +241,20 @@ TEST_F(MatchScreen, TheCountdownShowsItsLengthPlainlyAndTakesItsFirstSecondAtOnc
     EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/seconds").Text(), "00");
     ASSERT_TRUE(AwaitRace());
     EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), 2) << "a repeat when the time is up";
+}
+
+// From a thousand on a balance shows its whole part; below, its value rounded to two decimals.
+TEST_F(MatchScreen, TheBalanceLineShowsWholeFiguresFromAThousand) {
+    Enter();
+    for (const auto& [wallet, tokens, cash] :
+         {std::tuple{WalletBalanceInfo{.mCashBonus = 1000, .mCashDeposit = 234.99, .mToken = 12.125}, "12.12", "1234"},
+          {WalletBalanceInfo{.mCashDeposit = 999.999, .mToken = 0.5}, "0.5", "999"}}) {
+        Host().OnBalanceUpdate.Raise(wallet);
+        EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/balance").Text(),
+                  fmt::format("<alpha=#88>Balance:<alpha=#FF>      <size=50><sprite=2></size>  {}     "
+                              "<size=50><sprite=1></size>  {}",
+                              tokens, cash));
+    }
 }
 
 TEST_F(MatchScreen, WhileTheRepeatIsAskedTheCardKeepsTheRoulettesLastFace) {
@@ -388,6 +403,28 @@ TEST_F(MatchScreen, AfterAnExpiredChallengeTheTopStreaksReturnWhenTheySway) {
     RunFor(0.5);
     EXPECT_TRUE(IsShown("ChallengeMatchUI/top0"));
     EXPECT_TRUE(IsShown("ChallengeMatchUI/left0"));
+}
+
+// A challenge that both have played by the time it is opened has expired: a real-time one shows the player who is
+// not this one and dims its notice, another shows the first player of the result and offers a new match.
+TEST_F(MatchScreen, AReceivedChallengeThatBothHavePlayedShowsWhomItsKindShows) {
+    for (const bool isLive : {false, true}) {
+        SCOPED_TRACE(isLive);
+        if (isLive) MakeGameLive();
+        const std::string result =
+            fmt::format(R"({{"status": 200, "leaderboard": {{"{0}": {{"account_id": "{0}", "name": "Self", "state": 3}},
+                "{1}": {{"account_id": "{1}", "name": "Other", "state": 3}}}}}})",
+                        me, rival);
+        server.Inject(Fault::Reply(json::Parse(result)), {.message = eGetChallengeResult});
+        Show(eChallengeMatchUI, FromRival("duel-5", "R1"));
+        ASSERT_TRUE(Await("Challenge expired"));
+        EXPECT_EQ(TextOf("ChallengeMatchUI/opponent/name"), isLive ? "Other" : "You");
+        EXPECT_EQ(Find<ui::Label>("ChallengeMatchUI/expiry").Text(),
+                  (isLive ? "<alpha=#88>" : "") + GetLocalizedString("chlng_expire_refund"));
+        EXPECT_EQ(IsShown("ChallengeMatchUI/newMatch"), !isLive);
+        EXPECT_FALSE(IsShown("ChallengeMatchUI/join"));
+        ExpectWayOut();
+    }
 }
 
 TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {
