@@ -210,7 +210,7 @@ void TournamentHistoryScrollItem::ShowEntryFee() {
     const bool hasFee = record.EntryCount() > 0;
     GetView().Label("fee").SetText(hasFee ? text::ToString(record.EntryCount()) : GetLocalizedString("free"));
     ui::Image& icon = GetView().Image("fee/icon");
-    icon.SetVisible(hasFee);
+    icon.SetVisible(record.EntryCount() != 0);
     ShowFeeIcon(icon, record.EntryType(), HexToColor("105C9A"));
 }
 

@@ -590,8 +590,11 @@ TEST_F(ResultTest, AFinishedRowBeforeItsResultsCountsTheRanksCouponAndNamesTheSp
 
 // A cancelled tournament says whether the fee came back, shows no prize and leads nowhere.
 TEST_F(ResultTest, ACancelledRowTellsOfItsRefundAndOpensNothing) {
-    for (const auto& [entry, fee, notice] : {std::tuple{R"("entry_type": 2, "entry": 40)", "40", "trn_cancel_refund"},
-                                             {R"("entry": 0)", "Free", "trn_cancel_free"}}) {
+    // A fee below 0 reads "free" but keeps its picture: only a fee of 0 hides it.
+    for (const auto& [entry, fee, notice, icon] :
+         {std::tuple{R"("entry_type": 2, "entry": 40)", "40", "trn_cancel_refund", true},
+          {R"("entry": 0)", "Free", "trn_cancel_free", false},
+          {R"("entry_type": 2, "entry": -5)", "Free", "trn_cancel_refund", true}}) {
         SCOPED_TRACE(entry);
         const std::string id = Add(fmt::format(R"({{"residents": 0, "dur": 600, {}}})", entry));
         Enter(id, 10);
@@ -603,7 +606,7 @@ TEST_F(ResultTest, ACancelledRowTellsOfItsRefundAndOpensNothing) {
         EXPECT_EQ(TextOf("TournamentHistoryScrollItem/timer"), "Refunded");
         EXPECT_EQ(TextOf("TournamentHistoryScrollItem/notice"), GetLocalizedString(notice));
         EXPECT_EQ(TextOf("TournamentHistoryScrollItem/fee"), fee);
-        EXPECT_EQ(IsShown("TournamentHistoryScrollItem/fee/icon"), std::string(fee) != "Free");
+        EXPECT_EQ(IsShown("TournamentHistoryScrollItem/fee/icon"), icon);
         EXPECT_FALSE(IsShown("TournamentHistoryScrollItem/won"));
         Tap("TournamentHistoryScrollItem");
         EXPECT_EQ(Top(), eMainMenu);
