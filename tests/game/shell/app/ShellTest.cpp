@@ -131,6 +131,25 @@ TEST_F(Shell, ThePlatformsStartLoadsAContestRaceAndItsCloseIsIgnored) {
     EXPECT_FALSE(Find("BlackBGHolder/cover").IsVisible());
 }
 
+// A scene that brings its own controller loses it at the end of the frame; the first one keeps the launch mode and
+// still answers the platform's start.
+TEST_F(Shell, ASecondControllerGoesAndTheFirstKeepsItsModeAndItsSubscriptions) {
+    AwaitHome();
+    KSMainGameController& first = Game();
+    first.SetGameMode(eGameMode::eContest);
+    Object& other = Object::Create("KSMainGameController");
+    const Handle<Object> second = &other;
+    other.Add<KSMainGameController>();
+    Frames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(&Game(), &first);
+    EXPECT_EQ(first.GetGameMode(), eGameMode::eContest);
+
+    Host().OnStartGameEvent.Raise(0);
+    Host().OnSDKOverlayClosed.Raise();
+    EXPECT_TRUE(AwaitScene("ChunkTestBed"));
+}
+
 TEST_F(Shell, AnOfferThatMayBeDismissedStaysSoOnAStartWithoutNetwork) {
     OfferUpgrade(kGeneral);
     AwaitHome();
