@@ -69,7 +69,13 @@ TEST_F(Shell, BootsToTheHomeDialogAndComesBackToItAfterARace) {
     EXPECT_EQ(ControlSystem::SharedInstance().Mode(), GameMode::kGameModeEndless);
     EXPECT_FALSE(KSHomeDialog::Current());
 
+    // Straight to the menu, behind the black cover, not through the loading scene.
     Host().OnSDKOverlayClosed.Raise();
+    EXPECT_TRUE(Find("BlackBGHolder/cover").IsVisible());
+    for (int frame = 0; frame < 300 && Scenes::Current() != "UI"; ++frame) {
+        Frames(1);
+        ASSERT_NE(Scenes::Current(), "LoadingScene");
+    }
     AwaitHome();
     EXPECT_TRUE(CanTap("KSHomeDialog/practice"));
     EXPECT_EQ(Count("KSHomeDialog"), 1);
