@@ -130,6 +130,7 @@ TEST_F(Navigation, TheTitleBandResizesByWholeStepsAndTheTopBarIgnoresANearFade) 
     }
     ASSERT_GE(heights.size(), 3U);
     for (std::size_t i = 1; i + 1 < heights.size(); ++i) EXPECT_EQ(std::abs(heights[i] - heights[i - 1]), 12) << i;
+    EXPECT_EQ(Find("MainStrip/band").Size().x, 4086);
     frameSeconds = kFrameSeconds;
     AwaitSwitch();
 
