@@ -153,8 +153,8 @@ TEST_F(Hits, TheRunsTimeStandsInAPauseAndARestartReusesTheJetSki) {
         EXPECT_TRUE(State().IsEnabled()) << "the run starts at once";
     }
     EXPECT_EQ(storage::prefs::GetInt("TotalEndlessCurrentLevel"), runs + 3);
-    EXPECT_THAT(loaded, testing::ElementsAre(Race().GetCurrentJetSki(), Race().GetCurrentJetSki(),
-                                             Race().GetCurrentJetSki()));
+    EXPECT_THAT(loaded,
+                testing::ElementsAre(Race().GetCurrentJetSki(), Race().GetCurrentJetSki(), Race().GetCurrentJetSki()));
 
     StartOnOpenWater(GameMode::kGameModeCheckPoint);
     State().OnSessionFinished();

@@ -79,11 +79,11 @@ TEST_F(Session, ALoginAnsweredWithAnUnknownAccountSignsOutBeforeTheCallerHears) 
     SignIn();
     server.Inject(Fault::Status(403), {.message = Kind::eRegistrationLogin});
     std::optional<bool> signedInWhenTold;
-    Manager().Login().RegisterOrLoginWithMobileNo(
-        "", "919876543210", {this, [&](RequestStatus status, const ServerBasicData*) {
-                                 EXPECT_EQ(status, eSuspended);
-                                 signedInWhenTold = Manager().IsLoggedIn();
-                             }});
+    Manager().Login().RegisterOrLoginWithMobileNo("", "919876543210",
+                                                  {this, [&](RequestStatus status, const ServerBasicData*) {
+                                                       EXPECT_EQ(status, eSuspended);
+                                                       signedInWhenTold = Manager().IsLoggedIn();
+                                                   }});
     Settle();
     EXPECT_EQ(signedInWhenTold, false);
 }
