@@ -16,6 +16,7 @@ struct Layout {
 // In the order of eMainStripTypes.
 constexpr std::array<Layout, 5> kLayouts{{{-160, 320}, {-170, 250}, {0, 400}, {300, 740}, {-220, 150}}};
 constexpr float kMoveSpeed = 1000;  // units a second
+constexpr float kBandWidth = 4086;  // wider than any window, so that the band runs from edge to edge
 
 }  // namespace
 
@@ -53,6 +54,7 @@ void MainStrip::Set(eMainStripTypes type, UIPageBase* owner) {
 }
 
 void MainStrip::SetTo(float y, float height, float fadeIn) {
+    m_bg->SetWidth(kBandWidth);
     Place(y, height);
     if (fadeIn > 0.0001f) {
         m_alphaTween.SetDuration(fadeIn);

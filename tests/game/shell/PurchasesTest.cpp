@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 
 #include "tests/game/shell/GameStateTest.h"
@@ -127,16 +128,28 @@ TEST_F(Purchases, EveryShippedLadderClimbsToTheEndOfItsRangeAndThenChargesNothin
     }
 }
 
-TEST_F(Purchases, AddonLevelsAreAPercentageOverTheInitialStrength) {
+TEST_F(Purchases, AddonLevelsCostTheNextLevelAndAddAPercentOverTheInitialStrength) {
     CS_AddOnHandler& handler = *Game().Owner().Get<CS_AddOnHandler>();
     const float initial = handler.GetAddonStrength(AddOn::CoinMagnet);
+    // Level owned, then the price and the boost of the next level: the fifth level's once it is owned.
+    const std::array<int, 3> prices[] = {{0, 100, 25},   {1, 250, 50},   {2, 600, 75},
+                                         {3, 1300, 100}, {4, 2600, 150}, {5, 2600, 150}};
     for (int bought = 1; bought <= 6; ++bought) {
+        const auto& [level, price, boost] = prices[bought - 1];
+        EXPECT_EQ(handler.GetNextAddonLevelCoinValue("CoinMagnet"), price) << level;
+        EXPECT_EQ(handler.GetNextLevelAddonBoostValue("CoinMagnet"), boost) << level;
+        if (level > 0) {
+            EXPECT_EQ(handler.GetCurrentAddonLevelCoinValue("CoinMagnet"), prices[level - 1][1]) << level;
+        }
         const int percent = Game().GetNextLevelBoostForAddon("CoinMagnet");
         handler.BuyAddon("CoinMagnet", false);
         EXPECT_EQ(Game().GetAddonCurrentLevel("CoinMagnet"), std::min(bought, 5));
         EXPECT_FLOAT_EQ(handler.GetAddonStrength(AddOn::CoinMagnet), initial * (100 + percent) / 100);
     }
     EXPECT_EQ(Game().GetStoreAddonItems().size(), 4u);
+    // A piece costs the same whatever the level asked.
+    EXPECT_EQ(handler.GetAddonCostForLevel("SaveMe", 3), 600);
+    EXPECT_EQ(handler.GetNextAddonLevelCoinValue("SaveMe"), 600);
 }
 
 TEST_F(Purchases, SaveMeCostsOneGem) {

@@ -138,6 +138,42 @@ TEST_F(Session, AddonsStaySilentWhenUsedUpUnknownArmourOrPastTheFinish) {
     EXPECT_EQ(Game().GetCountOfAvailableOneTimeUseAddon("SaveMe"), 0);
 }
 
+// A near miss of strength 25.9 scores 25 points; a ten-second add-on warns after 8 s and ends 2 s later, and its
+// first level of 20 % makes it 12 s.
+TEST_F(Session, AddonStrengthsAreCutToWholePointsWarnAtFourFifthsAndGrowByTheLevelsPercent) {
+    StoreEdited("AddonList2.txt", [](SaveTable& table) {
+        for (SaveValue& entry : table.At("AddonList").AsList()) {
+            if (entry["name"].AsText() == "NearMiss") entry.AsTable().Set("strengthToUse", 25.9f);
+        }
+    });
+    Start();
+    Game().OnNearMiss(Game().Owner());
+    EXPECT_EQ(Game().GetBonusScored(), 25);
+    EXPECT_THAT(addons, ElementsAre(Pair(AddOn::NearMiss, AddOnState::Consumed)));
+
+    std::vector<std::pair<AddOnState, double>> times;
+    CS_AddOnHandler::OnAddonUpdate.Add(this, [&](AddOn, AddOnState state) { times.emplace_back(state, Time::Now()); });
+    ASSERT_EQ(Strength(AddOn::ScoreMultiplier), 10);
+    const double start = Time::Now();
+    Game().UseAddon("ScoreMultiplier");
+    RunFor(11);
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_EQ(times[0], std::pair(AddOnState::Started, start));
+    EXPECT_EQ(times[1].first, AddOnState::AboutToFinish);
+    EXPECT_NEAR(times[1].second - start, 8, 1.0 / 32);
+    EXPECT_EQ(times[2].first, AddOnState::Finished);
+    EXPECT_NEAR(times[2].second - times[1].second, 2, 1.0 / 32);
+
+    Game().SetTotalCoins(100'000);
+    Game().Owner().Get<CS_AddOnHandler>()->BuyAddon("ScoreMultiplier", false);
+    EXPECT_EQ(Game().GetAddonCurrentLevel("ScoreMultiplier"), 1);
+    EXPECT_EQ(Strength(AddOn::ScoreMultiplier), 12);
+
+    Game().UseAddon("SaveMe");
+    Game().UseAddon("SaveMe");
+    EXPECT_TRUE(Logged("AddonHandler: UseOneTimeUsableAddon() 0"));
+}
+
 TEST_F(Session, DamageGoesByTagAndSparesCheckPointRaces) {
     std::vector<int> health;
     CS_HealthHandler::OnHealthUpdate.Add(

@@ -78,6 +78,36 @@ TEST_F(Navigation, TheNewestRequestWinsWhateverFrameItComesIn) {
     }
 }
 
+// The main menu leaves in a tenth of a second; the next page fades in over half a second once its band has settled.
+// A friend challenge's result page comes half a second after the menu.
+TEST_F(Navigation, SwitchesKeepTheirTimesAndAChallengeResultComesHalfASecondLate) {
+    Object& menu = Find("UIMainMenu").Owner();
+    const auto& options = *Find("Options").Owner().Get<UIPageBase>();
+    MenuHandler::GetInstance().RequestState(MS_OPTIONS);
+    double left = 0;
+    double enabled = 0;
+    double opaque = 0;
+    for (double now = kFrameSeconds; now < 3 && opaque == 0; now += kFrameSeconds) {
+        Frames(1);
+        if (left == 0 && !menu.IsActive()) left = now;
+        if (enabled == 0 && options.CurrentState() == UIPageBase::eMenuPageState::MPS_ENABLED) enabled = now;
+        if (enabled > 0 && options.RootWidget().Alpha() >= 1) opaque = now;
+    }
+    // The switch and the exit's own phase wait for up to a frame each.
+    EXPECT_GE(left, 0.1);
+    EXPECT_LE(left, 0.1 + 2 * kFrameSeconds + 1e-9);
+    EXPECT_GT(enabled, left);
+    EXPECT_NEAR(opaque - enabled, 0.5, 1.5 * kFrameSeconds);
+
+    prefs::SetInt("StartWithPage", static_cast<int>(MS_FACEBOOKSENTCHALLENGERESULT_PAGE));
+    Scenes::Load("UI");
+    RunFor(0.45);
+    EXPECT_EQ(Page(), MS_UNKNOWN);
+    AwaitSwitch();
+    EXPECT_EQ(Page(), MS_FACEBOOKSENTCHALLENGERESULT_PAGE);
+    EXPECT_EQ(prefs::GetInt("StartWithPage"), 0);
+}
+
 TEST_F(Navigation, ClicksAreSilentDuringASwitch) {
     const auto& click = *AudioManager::SharedInstance()->Owner().Find("Button")->Get<AudioSourceComponent>();
     Tap("powerups");
@@ -100,6 +130,7 @@ TEST_F(Navigation, TheTitleBandResizesByWholeStepsAndTheTopBarIgnoresANearFade) 
     }
     ASSERT_GE(heights.size(), 3U);
     for (std::size_t i = 1; i + 1 < heights.size(); ++i) EXPECT_EQ(std::abs(heights[i] - heights[i - 1]), 12) << i;
+    EXPECT_EQ(Find("MainStrip/band").Size().x, 4086);
     frameSeconds = kFrameSeconds;
     AwaitSwitch();
 

@@ -129,6 +129,40 @@ TEST_F(Hits, ACrashBanksTheRunOnceAndARestartSeatsTheRiderAgain) {
     EXPECT_NEAR(State().GetSessionDistanceCovered(), -16.2 - Position().z, 8);
 }
 
+// The run's time stands in a pause. A restart reuses the jet ski, counts the run, and starts the run at once; a
+// check-point race waits for the end of its countdown.
+TEST_F(Hits, TheRunsTimeStandsInAPauseAndARestartReusesTheJetSki) {
+    StartOnOpenWater();
+    std::vector<const Object*> loaded;
+    GameController::OnNewJetskiLoaded.Add(this, [&](Object& jetski) { loaded.push_back(&jetski); });
+    const float before = Race().GetSessionTime();
+    Race().PauseGame(true);
+    RunFor(1);
+    EXPECT_EQ(Race().GetSessionTime(), before);
+    EXPECT_EQ(Time::Scale(), 0);
+    Race().PauseGame(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    RunFor(1);
+    EXPECT_NEAR(Race().GetSessionTime() - before, 1, 0.03);
+
+    const int runs = storage::prefs::GetInt("TotalEndlessCurrentLevel");
+    for (int restart = 0; restart < 3; ++restart) {
+        State().OnSessionFinished();
+        Race().ResetGame();
+        EXPECT_EQ(Race().GetSessionTime(), 0);
+        EXPECT_TRUE(State().IsEnabled()) << "the run starts at once";
+    }
+    EXPECT_EQ(storage::prefs::GetInt("TotalEndlessCurrentLevel"), runs + 3);
+    EXPECT_THAT(loaded,
+                testing::ElementsAre(Race().GetCurrentJetSki(), Race().GetCurrentJetSki(), Race().GetCurrentJetSki()));
+
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    State().OnSessionFinished();
+    Race().ResetGame();
+    EXPECT_FALSE(State().IsEnabled());
+    EXPECT_TRUE(RunUntil([] { return State().IsEnabled(); }, 6)) << "at the end of the countdown";
+}
+
 TEST_F(Hits, ACrashStopsThePatrolsTwoBoats) {
     StartOnOpenWater();
     const Object* patrol = Object::FindByName("PolicePatrol");

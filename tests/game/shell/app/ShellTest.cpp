@@ -69,7 +69,13 @@ TEST_F(Shell, BootsToTheHomeDialogAndComesBackToItAfterARace) {
     EXPECT_EQ(ControlSystem::SharedInstance().Mode(), GameMode::kGameModeEndless);
     EXPECT_FALSE(KSHomeDialog::Current());
 
+    // Straight to the menu, behind the black cover, not through the loading scene.
     Host().OnSDKOverlayClosed.Raise();
+    EXPECT_TRUE(Find("BlackBGHolder/cover").IsVisible());
+    for (int frame = 0; frame < 300 && Scenes::Current() != "UI"; ++frame) {
+        Frames(1);
+        ASSERT_NE(Scenes::Current(), "LoadingScene");
+    }
     AwaitHome();
     EXPECT_TRUE(CanTap("KSHomeDialog/practice"));
     EXPECT_EQ(Count("KSHomeDialog"), 1);
@@ -129,6 +135,25 @@ TEST_F(Shell, ThePlatformsStartLoadsAContestRaceAndItsCloseIsIgnored) {
     ASSERT_TRUE(AwaitScene("ChunkTestBed"));
     EXPECT_EQ(Game().GetGameMode(), eGameMode::eContest);
     EXPECT_FALSE(Find("BlackBGHolder/cover").IsVisible());
+}
+
+// A scene that brings its own controller loses it at the end of the frame; the first one keeps the launch mode and
+// still answers the platform's start.
+TEST_F(Shell, ASecondControllerGoesAndTheFirstKeepsItsModeAndItsSubscriptions) {
+    AwaitHome();
+    KSMainGameController& first = Game();
+    first.SetGameMode(eGameMode::eContest);
+    Object& other = Object::Create("KSMainGameController");
+    const Handle<Object> second = &other;
+    other.Add<KSMainGameController>();
+    Frames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(&Game(), &first);
+    EXPECT_EQ(first.GetGameMode(), eGameMode::eContest);
+
+    Host().OnStartGameEvent.Raise(0);
+    Host().OnSDKOverlayClosed.Raise();
+    EXPECT_TRUE(AwaitScene("ChunkTestBed"));
 }
 
 TEST_F(Shell, AnOfferThatMayBeDismissedStaysSoOnAStartWithoutNetwork) {

@@ -1,3 +1,4 @@
+#include "engine/codec/Codec.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "platform/client/core/config/ConfigClient.h"
@@ -66,6 +67,28 @@ TEST_F(Config, EachLanguageKeepsItsOwnTexts) {
     storage::prefs::SetString("sdk_language", "fr");
     Restart();
     EXPECT_EQ(storage::prefs::GetString("sdk_language"), "en");
+}
+
+// Texts of another language are left for later; settings that come without their hash are asked for again.
+TEST_F(Config, OnlyTheCurrentLanguagesTextsAreTakenAndSettingsWithoutAHashAreAskedForAgain) {
+    Settle();
+    Manager().Config().ChangeCurrentLanguage("fr");
+    EXPECT_TRUE(Logged("Language fr is NOT Supported "));
+    Manager().Config().ChangeCurrentLanguage("hi");
+    Settle();
+    ASSERT_TRUE(server.Received(ServerMessageType::eSDKSetting).back().body["hashes"].Contains("settings"));
+
+    const auto packed = [](std::string_view text) { return codec::Base64Encode(codec::Gzip(text)); };
+    server.Inject(sandbox::Fault::Reply(json::Value::Object(
+                      {{"status", 200},
+                       {"configs", json::Value::Object({{"en", packed(R"({"data": {"pan": "Tax card"}})")},
+                                                        {"settings", packed(R"({"min_deposit": 77})")}})}})),
+                  {.message = ServerMessageType::eSDKSetting});
+    Sync();
+    EXPECT_EQ(Manager().GetLocalizedString("pan"), "पैन कार्ड");
+    EXPECT_EQ(Manager().MirvoSDKSettings().MinCashDeposit(), 77);
+    Sync();
+    EXPECT_FALSE(server.Received(ServerMessageType::eSDKSetting).back().body["hashes"].Contains("settings"));
 }
 
 TEST_F(Config, AMissingKeyStandsForItselfAndIsNotedOnce) {

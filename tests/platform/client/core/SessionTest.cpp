@@ -74,6 +74,20 @@ TEST_F(Session, OnlyTheRightCodeSignsIn) {
     EXPECT_FALSE(LastBody(Kind::eVerifyOTP).Contains("dob"));
 }
 
+// The server no longer knows the account: the player is signed out, and the login with him, before the caller hears.
+TEST_F(Session, ALoginAnsweredWithAnUnknownAccountSignsOutBeforeTheCallerHears) {
+    SignIn();
+    server.Inject(Fault::Status(403), {.message = Kind::eRegistrationLogin});
+    std::optional<bool> signedInWhenTold;
+    Manager().Login().RegisterOrLoginWithMobileNo("", "919876543210",
+                                                  {this, [&](RequestStatus status, const ServerBasicData*) {
+                                                       EXPECT_EQ(status, eSuspended);
+                                                       signedInWhenTold = Manager().IsLoggedIn();
+                                                   }});
+    Settle();
+    EXPECT_EQ(signedInWhenTold, false);
+}
+
 TEST_F(Session, SurvivesBeingKilledAndRefreshesBeforeAnythingElse) {
     const std::string id = SignIn({.name = "Asha", .wallet = {.winnings = 40}});
     RelaunchOnASlowDevice();
