@@ -86,6 +86,29 @@ TEST_F(MainMenuFrame, TheReminderLeadsToTheInboxAndAFrequencyOfZeroIsNever) {
     EXPECT_EQ(Top(), eChatThreadUI);
 }
 
+TEST_F(MainMenuFrame, TheReminderComesWhenTheResumesAreAMultipleOfItsFrequencyAndCountsTheChallenges) {
+    SignInRegular();
+    Settings().mPendingChallengesResumeFrequency = 3;
+    std::vector<bool> shown;
+    for (int resume = 0; resume < 4; ++resume) {
+        Stack().LeavePlatform();
+        GoToBackground();
+        Frame();
+        ReturnToForeground();
+        Settle();
+        const_cast<WalletBalanceInfo&>(Host().UserWalletInfo()).mActiveReceivedChallenges = 2;
+        Show(eMainMenu);
+        const bool isDue = SDK().TotalNumberOfTimeResumed() % 3 == 0;
+        ASSERT_EQ(Top() == eSimpleDialogUI, isDue) << SDK().TotalNumberOfTimeResumed();
+        shown.push_back(isDue);
+        if (isDue) {
+            EXPECT_EQ(TextOf("SimpleDialogUI/description"), "Challenges waiting for your answer: 2");
+            EXPECT_EQ(TextOf("SimpleDialogUI/header"), GetLocalizedString("pending_chlng_header"));
+        }
+    }
+    EXPECT_EQ(std::ranges::count(shown, true), 1);
+}
+
 TEST_F(MainMenuFrame, TheUpgradeRewardIsOfferedOnlyForItsVersionAndThenClaimed) {
     SignInRegular();
     prefs::SetInt("reward_currency", static_cast<int>(VirtualCurrency::eRallToken));

@@ -235,6 +235,55 @@ TEST_F(EntryTest, AShortWalletIsOfferedWhatIsMissingAndPaysOnceItIsThere) {
     EXPECT_EQ(races.size(), 1);
 }
 
+// Bonus 25, deposits 20 and winnings 30 against a fee of 100: the bonus counts in the balance either way, but pays
+// only up to the tournament's limit.
+TEST_F(EntryTest, AShortCashWalletShowsWhatEachPartPaysAndWhatIsMissing) {
+    struct Case {
+        const char* tournament;
+        bool usesBonus;
+        const char *balance, *paying, *missing;
+    };
+    for (const Case& each : {Case{R"({"entry_type": 4, "entry": 100})", false, "75", "50", "50"},
+                             Case{R"({"entry_type": 4, "entry": 100, "bonus_cash": 10})", true, "75", "60", "40"}}) {
+        SCOPED_TRACE(each.tournament);
+        ShowList();
+        ShowConfirmation(Add(each.tournament));
+        EXPECT_EQ(TextOf("balance/amount"), each.balance);
+        EXPECT_EQ(TextOf("paying/caption"), GetLocalizedString("you_can_pay"));
+        EXPECT_EQ(TextOf("paying/amount"), each.paying);
+        EXPECT_EQ(TextOf("remaining/caption"), GetLocalizedString("extra_required"));
+        EXPECT_EQ(TextOf("remaining/amount"), each.missing);
+        EXPECT_EQ(TextOf("addAndPay/amount"), each.missing);
+        EXPECT_EQ(IsShown("fromBonus") && IsShown("fromDeposits"), each.usesBonus);
+        if (each.usesBonus) {
+            EXPECT_EQ(TextOf("fromBonus/amount") + " " + TextOf("fromDeposits/amount"), "10 50");
+        }
+    }
+}
+
+// Gold tickets are paid from the ticket balance; a currency that the wallet does not hold is always short.
+TEST_F(EntryTest, ATokenEntryPaysFromItsOwnBalance) {
+    struct Case {
+        const char* tournament;
+        const char *balance, *remaining;
+        bool isShort;
+    };
+    for (const Case& each : {Case{R"({"entry_type": 1, "entry": 2})", "2", "0", false},
+                             Case{R"({"entry_type": 1, "entry": 3})", "2", "1", true},
+                             Case{R"({"entry_type": 64, "entry": 5})", "0", "5", true}}) {
+        SCOPED_TRACE(each.tournament);
+        ShowList();
+        ShowConfirmation(Add(each.tournament));
+        EXPECT_EQ(TextOf("balance/caption"), GetLocalizedString("your_balance"));
+        EXPECT_EQ(TextOf("balance/amount"), each.balance);
+        EXPECT_EQ(TextOf("paying/caption"), GetLocalizedString("you_are_paying"));
+        EXPECT_EQ(TextOf("remaining/caption"), GetLocalizedString(each.isShort ? "extra_required" : "rem_balance"));
+        EXPECT_EQ(TextOf("remaining/amount"), each.remaining);
+        EXPECT_EQ(IsShown("earnTokens"), each.isShort);
+        EXPECT_EQ(IsShown("pay"), !each.isShort);
+    }
+}
+
 TEST_F(EntryTest, FiguresAreGroupedButTheFreeBalanceAndTheBonusShareArePlain) {
     server.Grant(player, {.bonus = 1475, .tokens = 1380});
     ShowListWithFreshBalance();
