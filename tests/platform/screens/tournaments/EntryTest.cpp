@@ -522,6 +522,23 @@ TEST_F(EntryTest, AMegaTournamentIsExplainedOnceAndNeedsItsTickets) {
     EXPECT_EQ(Top(), eTournamentDetailsUI);
 }
 
+// The player holds 2 gold tickets.
+TEST_F(EntryTest, AMegaEntryGoesOnWithJustEnoughTicketsAndCountsThoseMissing) {
+    SDK().CurrentUserPreference().SetMegaTrntPlayed();
+    ShowDetails(Add(R"({"type": 16, "entry_type": 1, "entry": 2, "t_type": 1, "t_cnt": 2})"));
+    Tap("register");
+    Rest();
+    EXPECT_EQ(Top(), eEntryConfirmationUI);
+
+    ShowDetails(Add(R"({"type": 16, "entry_type": 1, "entry": 3, "t_type": 1, "t_cnt": 3})"));
+    Tap("register");
+    Rest();
+    EXPECT_EQ(Top(), eTournamentDetailsUI);
+    ASSERT_TRUE(IsShown("shortage"));
+    const auto count = [this](const char* line) { return Find<ui::Label>(fmt::format("{}/count", line)).Text(); };
+    EXPECT_EQ(count("need") + "|" + count("have") + "|" + count("short"), "<sprite=2> 3|<sprite=2> 2|<sprite=2> 1");
+}
+
 TEST_F(EntryTest, AnUnknownTournamentOffersNothingOfTheLastOne) {
     ShowDetails(Add(R"({"m_cnt": 2, "residents": 2})"));
     EXPECT_EQ(TextOf("closed"), "Full");
