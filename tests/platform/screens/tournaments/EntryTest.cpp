@@ -494,6 +494,15 @@ TEST_F(EntryTest, TheChatBadgeCountsUpTo999AndHidesWithoutNews) {
         ShowDetails(id);
         EXPECT_EQ(IsShown("TournamentDetailsUI/newMessages") ? TextOf("TournamentDetailsUI/newMessages") : "", shown);
     }
+    // A player banned from chat, for a while or for good, is not even asked for.
+    for (const int ban : {3, 5}) {
+        server.Ban(player, ban);
+        ShowListWithFreshBalance();
+        const auto asked = server.Received(Message::eGetNewMessagesCount).size();
+        ShowDetails(id);
+        EXPECT_EQ(server.Received(Message::eGetNewMessagesCount).size(), asked) << ban;
+        EXPECT_FALSE(IsShown("TournamentDetailsUI/newMessages"));
+    }
 }
 
 TEST_F(EntryTest, AnEarlyEntrantWaitsForTheStart) {
