@@ -74,6 +74,12 @@ struct SinkWitness : Tracked, IMirvoSDKEventObserver {
     std::vector<std::pair<VirtualCurrency, double>> heard;
 };
 
+struct ViewWitness : Tracked, IMirvoSDKEventObserver {
+    void OnTournamentDetailViewed(const std::string& inTournamentId) override { viewed.push_back(inTournamentId); }
+
+    std::vector<std::string> viewed;
+};
+
 class EntryTest : public test::TournamentTest {
 protected:
     void ShowConfirmation(const std::string& id) {
@@ -546,6 +552,24 @@ TEST_F(EntryTest, AMegaEntryGoesOnWithJustEnoughTicketsAndCountsThoseMissing) {
     ASSERT_TRUE(IsShown("shortage"));
     const auto count = [this](const char* line) { return Find<ui::Label>(fmt::format("{}/count", line)).Text(); };
     EXPECT_EQ(count("need") + "|" + count("have") + "|" + count("short"), "<sprite=2> 3|<sprite=2> 2|<sprite=2> 1");
+}
+
+// A notification names the tournament and its game by their ids; anything else opens the details for nothing.
+TEST_F(EntryTest, TheDetailsOpenFromANotificationsIdsAndFromNothingElse) {
+    const auto witness = std::make_shared<ViewWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    const std::string id = Add(R"({"name": "Canal Sprint"})");
+    Show(eTournamentDetailsUI, TournamentDetailUIFromNotification{id, SDK().GameID()});
+    Rest();
+    EXPECT_EQ(TextOf("TournamentDetailsUI/name"), "Canal Sprint");
+    EXPECT_EQ(TextOf("TournamentDetailsUI/game"), Host().GameDetail()->GameName());
+    Back();
+
+    const auto asked = server.Received(Message::eGetTournamentsDynamicDetails).size();
+    Show(eTournamentDetailsUI, id);
+    Rest();
+    EXPECT_EQ(server.Received(Message::eGetTournamentsDynamicDetails).size(), asked);
+    EXPECT_THAT(witness->viewed, ElementsAre(id));
 }
 
 TEST_F(EntryTest, AnUnknownTournamentOffersNothingOfTheLastOne) {
