@@ -71,6 +71,14 @@ TEST_F(MainMenuFrame, TheIntroductionComesOnceAndLeadsToTheFriends) {
     Stack().LeavePlatform();
     OpenPlatform();
     EXPECT_EQ(Top(), eMainMenu);
+
+    // Without the battle zone it is never offered, nor counted as seen.
+    prefs::Remove("pz_battlezone");
+    Settings().mDisableBattleZone = true;
+    Stack().LeavePlatform();
+    OpenPlatform();
+    EXPECT_EQ(Top(), eMainMenu);
+    EXPECT_FALSE(prefs::Has("pz_battlezone"));
 }
 
 TEST_F(MainMenuFrame, TheReminderLeadsToTheInboxAndAFrequencyOfZeroIsNever) {
@@ -136,6 +144,15 @@ TEST_F(MainMenuFrame, AnOfferOpensOnceAndNeverOverTheGame) {
 
     OpenPlatform();
     EXPECT_EQ(Top(), eSpecialOfferUI);
+    EXPECT_FALSE(prefs::Has("deep_link_data"));
+
+    // An answer without rewards shows nothing but still uses the offer up.
+    Stack().LeavePlatform();
+    prefs::SetString("deep_link_data", "splash");
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "title": "Splash"})")),
+                  {.message = Message::eGetSpecialOffers, .times = sandbox::FaultTarget::kAlways});
+    OpenPlatform();
+    EXPECT_EQ(Top(), eMainMenu);
     EXPECT_FALSE(prefs::Has("deep_link_data"));
 }
 
