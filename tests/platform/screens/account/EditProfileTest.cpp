@@ -172,6 +172,18 @@ TEST_F(EditingTheProfile, ARefusedSaveIsToldAndClosesTheScreen) {
     EXPECT_EQ(NamesChanged(), 0);
 }
 
+TEST_F(EditingTheProfile, TheAddressTakesNoThirdLineAtItsEndNorEmojiAndTheAboutKeepsTheEmojiThatCanBeDrawn) {
+    ui::Field& address = Find<ui::Field>("address");
+    for (const auto& [typed, kept] : {std::pair{"a\nb\n", "a\nb\n"}, {"a\nb\n\n", "a\nb"}, {"a\n\nb\nc", "a\n\nb\nc"},
+                                      {"1 Canal Road 🏠", "1 Canal Road "}}) {
+        address.SetText(typed);
+        EXPECT_EQ(address.Text(), kept) << typed;
+    }
+    ui::Field& about = Find<ui::Field>("about");
+    about.SetText("Fast 😀\U0001FC00");
+    EXPECT_EQ(about.Text(), "Fast 😀");
+}
+
 TEST_F(EditingTheProfile, LeavingWithEditsAsksFirst) {
     TapAndRest("EditProfileUI/country");  // the country alone is no reason to ask
     TapText("India");
