@@ -328,6 +328,7 @@ TEST_F(HostTest, ATappedPushOpensItsScreenOverTheMainMenu) {
         {Push(9, challenge), eChallengeMatchUI},
         {Push(11, challenge), eChallengeMatchUI},
         {Push(10, ""), eChatThreadUI},
+        {{1, R"({"type": 10})"}, eChatThreadUI},
         {Push(1, R"({"tid": "t", "gid": "g"})"), SDK().IsFTUEMode() ? eMainMenu : eTournamentDetailsUI},
         // These leave the stack alone.
         {Push(3, R"({"fid": null})"), eTasksUI},
