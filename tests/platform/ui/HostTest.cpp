@@ -27,7 +27,9 @@ using testing::ElementsAre;
 struct Witness : Tracked, IMirvoSDKEventObserver {
     void OnTournamentPlay(const std::string& id, bool, double) override { heard.push_back("play " + id); }
     void OnTapGameBan() override { heard.push_back("ban"); }
-    void OnPushNotificationReceived(int id, const std::string&) override { heard.push_back(fmt::format("push {}", id)); }
+    void OnPushNotificationReceived(int id, const std::string&) override {
+        heard.push_back(fmt::format("push {}", id));
+    }
     void OnChallengePlay(const std::string& id, const ChallengeInfo&, const std::string&, const std::string&, bool,
                          double, bool) override {
         heard.push_back("challenge " + id);
@@ -457,8 +459,7 @@ TEST_F(HostTest, AChallengeThatArrivesInTheForegroundShowsOneNotifierOutsideChat
         Host().CloseTillMainMenu();
     }
 
-    push->OnPushNotificationMessageReceivedInForeground.Raise(
-        Push(7, R"({"cid":"c","rid":"r","gid":"g","sid":"s"})"));
+    push->OnPushNotificationMessageReceivedInForeground.Raise(Push(7, R"({"cid":"c","rid":"r","gid":"g","sid":"s"})"));
     EXPECT_EQ(Stack().CurrentNotifierType(), UserinterfaceNotifierType::eNone) << "a result is no challenge";
     arrive();
     arrive();

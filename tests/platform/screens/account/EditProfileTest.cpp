@@ -174,7 +174,9 @@ TEST_F(EditingTheProfile, ARefusedSaveIsToldAndClosesTheScreen) {
 
 TEST_F(EditingTheProfile, TheAddressTakesNoThirdLineAtItsEndNorEmojiAndTheAboutKeepsTheEmojiThatCanBeDrawn) {
     ui::Field& address = Find<ui::Field>("address");
-    for (const auto& [typed, kept] : {std::pair{"a\nb\n", "a\nb\n"}, {"a\nb\n\n", "a\nb"}, {"a\n\nb\nc", "a\n\nb\nc"},
+    for (const auto& [typed, kept] : {std::pair{"a\nb\n", "a\nb\n"},
+                                      {"a\nb\n\n", "a\nb"},
+                                      {"a\n\nb\nc", "a\n\nb\nc"},
                                       {"1 Canal Road 🏠", "1 Canal Road "}}) {
         address.SetText(typed);
         EXPECT_EQ(address.Text(), kept) << typed;
