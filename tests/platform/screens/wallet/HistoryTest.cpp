@@ -14,7 +14,7 @@ class History : public test::WalletTest {
 protected:
     void SetUp() override {
         WalletTest::SetUp();
-        player = SignIn({.wallet = {.winnings = 100}, .verified = true});
+        player = SignIn({.wallet = {.winnings = 1234.5, .tokens = 12345}, .verified = true});
         ChangeSettings(R"({"daily_wdr_count": 99, "msg_per_page": 10})");
         for (int order = 0; order < 25; ++order)
             server.Ask(player, 133, json::Value::Object({{"order_id", std::to_string(order)}, {"amount", 2}}));
@@ -35,6 +35,9 @@ TEST_F(History, PagesArriveOnceEachAsTheListScrolls) {
     Show(eTransactionUI, 2);
     EXPECT_EQ(TextOf("TransactionUI/cash/caption"), "Cash balance :");
     EXPECT_EQ(TextOf("TransactionUI/tickets/caption"), "Ticket balance :");
+    EXPECT_EQ(TextOf("TransactionUI/cash/count"), "1,234.5");
+    EXPECT_EQ(TextOf("TransactionUI/tokens/count"), "12,345");
+    EXPECT_EQ(TextOf("TransactionUI/tickets/count"), "0");
     EXPECT_EQ(TextOf("TransactionScrollItem/sign"), "-");
     EXPECT_THAT(TextOf("TransactionScrollItem/name"), testing::EndsWith(" - " + GetLocalizedString("tnxn_success")));
     EXPECT_FALSE(IsShown("TransactionScrollItem/mark"));
@@ -134,6 +137,8 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
         const char* app;
         const char* sign;
         const char* name = nullptr;  // what the row shows in place of the app, if not the app
+        double amount = 5;
+        const char* amountText = "5";
     };
     struct Tab {
         int tab;
@@ -155,14 +160,17 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
           {26, "unknown", "+"},
           {4, "quest", "+", quest.c_str()},
           {4, "nameless", "+"}}},
-        {3, {{1, "entry", "+"}, {22, "tournament", "+"}, {2, "win", "+"}}},
+        {3,
+         {{1, "entry", "+", nullptr, 12.345, "12.34"},
+          {22, "tournament", "+", nullptr, 0.125, "0.12"},
+          {2, "win", "+", nullptr, 1234.5, "1234.5"}}},
     };
     for (const Tab& each : tabs) {
         json::Array history;
         for (const Row& row : each.rows) {
             const int questId = std::string_view(row.app) == "quest" ? 1 : 77;
             history.push_back(json::Value::Object(
-                {{"event", row.event}, {"app", row.app}, {"quest_id", questId}, {"amount", 5}, {"date", 1700000000}}));
+                {{"event", row.event}, {"app", row.app}, {"quest_id", questId}, {"amount", row.amount}, {"date", 1700000000}}));
         }
         const auto count = static_cast<std::int64_t>(history.size());
         server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", count}, {"history", history}})),
@@ -171,10 +179,10 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
         Rest();
         // The list reuses its cells in any order, so each row is known by its name.
         std::map<std::string, std::string> wanted, shown;
-        for (const Row& row : each.rows) wanted[row.name ? row.name : row.app] = row.sign;
+        for (const Row& row : each.rows) wanted[row.name ? row.name : row.app] = fmt::format("{} {}", row.sign, row.amountText);
         for (int index = 0; index < Count("TransactionScrollItem"); ++index) {
             const std::string cell = fmt::format("TransactionScrollItem[{}]", index);
-            shown[TextOf(cell + "/name")] = TextOf(cell + "/sign");
+            shown[TextOf(cell + "/name")] = TextOf(cell + "/sign") + " " + TextOf(cell + "/amount");
             EXPECT_EQ(TextOf(cell + "/date"), "15/11/2023");
         }
         EXPECT_EQ(shown, wanted) << "tab " << each.tab;

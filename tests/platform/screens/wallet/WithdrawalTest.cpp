@@ -105,13 +105,14 @@ TEST_F(Withdrawal, EachRuleRefusesInItsOwnWords) {
 
 TEST_F(Withdrawal, TheFiguresAreLabelledAndTheAmountLosesItsLeadingZeros) {
     ChangeSettings(R"({"wdr_min_limts": [50], "daily_wdr_limit": 2500})");
+    ChangeAccount("phone = '919876543210'");
     Back();
     Rest();
     Open();
     EXPECT_EQ(TextOf("WithdrawCashUI/winnings"), "Winnings: ₹900.7");
     EXPECT_EQ(TextOf("WithdrawCashUI/min"), "Min: ₹50");
     EXPECT_EQ(TextOf("WithdrawCashUI/dailyLimit"), "Daily limit: ₹2500");
-    EXPECT_EQ(TextOf("WithdrawCashUI/phone").substr(0, 4), "+91 ");
+    EXPECT_EQ(TextOf("WithdrawCashUI/phone"), "+91 9876543210");
     Type("WithdrawCashUI/amount", "0045");
     EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "45");
     EXPECT_TRUE(CanTap("WithdrawCashUI/withdraw"));
