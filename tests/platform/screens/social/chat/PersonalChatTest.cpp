@@ -400,6 +400,43 @@ TEST_F(PersonalChat, ACardTellsItsMatchsState) {
     }
 }
 
+// The accept button names the price, the prize line the reward with its currency's sprite, the heading the game.
+TEST_F(PersonalChat, ACardNamesItsPriceItsPrizeAndItsGame) {
+    const std::string accept = GetLocalizedString("bz_accept");
+    const std::string prize = GetLocalizedString("prize_pool");
+    const struct {
+        const char* challenge;
+        std::string accept, prize;
+    } cards[] = {
+        {"zone-free", accept + " " + GetLocalizedString("bz_free"), prize + " : <sprite=3> 2"},
+        {"zone-tokens-10", accept + " <sprite=3>  10", prize + " : <sprite=3> 18"},
+        {"zone-5", accept + " ₹5", prize + " : <sprite=0> 9"},
+    };
+    for (const auto& card : cards) {
+        Challenge(card.challenge);
+        Open();
+        EXPECT_EQ(Find<ui::Label>("accept").Text(), card.accept) << card.challenge;
+        EXPECT_EQ(Find<ui::Label>("ChallengeCard/prize").Text(), card.prize) << card.challenge;
+        EXPECT_EQ(TextOf("ChallengeCard/heading"), FormatLocalized("opp_sent_chlng", "")) << card.challenge;
+        EXPECT_EQ(TextOf("ChallengeCard/game"), "WAKE BLITZ") << card.challenge;
+        Back();
+        server.Query("DELETE FROM chat");
+    }
+}
+
+// A real-time game's card says that it expires soon, and no more.
+TEST_F(PersonalChat, ARealTimeGamesCardExpiresSoon) {
+    server.SetLiveChallenges(true);
+    Kill();
+    Launch();
+    Host().SetSDKVisibleStatus(true);
+    Challenge("zone-5");
+    Open();
+    EXPECT_EQ(TextOf("ChallengeCard/expiry"), GetLocalizedString("bz_expires_soon"));
+    RunFor(2);
+    EXPECT_EQ(TextOf("ChallengeCard/expiry"), GetLocalizedString("bz_expires_soon"));
+}
+
 // A stored first page ends the wait for the first page, so the next page is asked for while the server's is on its way.
 TEST_F(PersonalChat, AStoredFirstPageLetsTheNextPageBeAskedForAtOnce) {
     server.ChangeSettings(Value::Object({{"p_msg_per_page", 3}}));
