@@ -241,6 +241,24 @@ TEST_F(PersonalChat, ABlockShowsOnBothSidesAndCanBeLifted) {
     EXPECT_EQ(Bubbles(), (Texts{"Hi", "Hello?"}));
 }
 
+// Opened with anything but a conversation, the screen loads nothing and shows none of the last one.
+TEST_F(PersonalChat, WithoutAConversationNothingIsLoaded) {
+    Tell(ravi, "Hi");
+    Open();
+    EXPECT_TRUE(IsShown("PersonalChatUI/battleZone"));
+    Tap("back");
+    Rest();
+    server.ClearReceived();
+    Show(ePersonalChatUI, 5);
+    Rest();
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForThreads).empty());
+    EXPECT_TRUE(server.Received(ServerMessageType::eFriendProfileDetails).empty());
+    EXPECT_EQ(Bubbles(), Texts{});
+    EXPECT_FALSE(IsShown("blocked"));
+    EXPECT_FALSE(IsShown("PersonalChatUI/battleZone"));
+    EXPECT_TRUE(IsShown("composer"));
+}
+
 // Refused as blocked, a page still brings its messages.
 TEST_F(PersonalChat, ABlockedConversationStillShowsItsMessages) {
     Tell(ravi, "Hi");
