@@ -717,6 +717,38 @@ TEST_F(Inbox, APreviewSaysWhatCameLast) {
     EXPECT_EQ(preview(), "");
 }
 
+// A challenge or a like shows behind its picture, naming the game and the partner; a game that the catalogue does not
+// know is named by nothing.
+TEST_F(Inbox, APreviewOfAChallengeOrALikeNamesItsGameAndItsPartner) {
+    const std::string game = Manager().GameID();
+    const std::string name = Host().GetGameDetails(game)->GameName();
+    const struct {
+        int type;
+        std::string sender, game, preview;
+    } rows[] = {
+        {3, "77", game, "<sprite=0> " + FormatLocalized("chlng_just_played", "Meera", name)},
+        {3, "77", "no-such-game", "<sprite=0> " + FormatLocalized("chlng_just_played", "Meera", "")},
+        {4, asha, game, "<sprite=0> " + FormatLocalized("u_sent_chlng", name)},
+        {4, "77", game, "<sprite=0> " + FormatLocalized("opp_sent_chlng", name)},
+        {7, asha, "", "<sprite=2> " + FormatLocalized("c_you_liked", "Meera")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.preview);
+        const Value chats = Value::List({Value::Object({{"account_id", "77"},
+                                                         {"name", "Meera"},
+                                                         {"type", row.type},
+                                                         {"sender", row.sender},
+                                                         {"game", row.game},
+                                                         {"date", server.Now()}})});
+        server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 1}, {"chats", chats}})),
+                      {.message = ServerMessageType::eGetAllChatThreads});
+        Show(eStrangerThreadUI);
+        EXPECT_EQ(Find<ui::Label>("ChatThreadScrollItem/preview").Text(), row.preview);
+        Back();
+        Rest();
+    }
+}
+
 // Opening the inbox marks as seen, with the wallet's times, the conversations in which nothing is left unread: those
 // with friends and known players, and those with strangers, each kind apart.
 TEST_F(Inbox, WhatHasBeenReadKeepsTheWalletsChatTimes) {
