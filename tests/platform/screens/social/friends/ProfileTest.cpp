@@ -260,6 +260,8 @@ TEST_F(Profile, TellsPlaceWinningsAndGamesAsTheServerHasThem) {
             order += Find<ui::Label>(fmt::format("FriendProfileGameElements[{}]/challenges", row)).Text().back();
         }
         EXPECT_EQ(order, "213");
+        EXPECT_EQ(Find<ui::Label>("FriendProfileGameElements[0]/tournaments").Text(), "<size=33><sprite=0></size>7");
+        EXPECT_EQ(Find<ui::Label>("FriendProfileGameElements[0]/challenges").Text(), "<size=33><sprite=1></size>2");
         Back();
         Rest();
     }
@@ -321,6 +323,9 @@ TEST_F(Profile, AModeratorProposesEachBanOnceWithTheReasonThatIsTicked) {
     ShowProfile(other);
     Choose("FriendProfileUI/admin");
     Rest();
+    EXPECT_EQ(TextOf("adminPanel/account"), "AccountID : " + other);
+    EXPECT_EQ(TextOf("adminPanel/player"), "Player : Bela Rao");
+    EXPECT_EQ(TextOf("adminPanel/ban"), "Ban Status : eNone");
     Tap("adminPanel/sellingMods");
     EXPECT_GT(PlayingTaps(), 0);
     Tap("adminPanel/abuse");
