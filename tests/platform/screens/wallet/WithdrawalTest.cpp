@@ -83,6 +83,13 @@ TEST_F(Withdrawal, EachRuleRefusesInItsOwnWords) {
     EXPECT_EQ(Refusal(9), "Amount too small");
     EXPECT_EQ(Refusal(901), "Not enough winnings");
     EXPECT_EQ(Refusal(501), "Full verification needed");
+    for (const auto& [amount, description] : {std::pair{9, "The least that you can withdraw is ₹10."},
+                                              {501, "To withdraw more than ₹500 in all, you need a full identity check."}}) {
+        Withdraw(amount);
+        EXPECT_EQ(TextOf("SimpleDialogUI/description"), description);
+        Back();
+        Rest();
+    }
     ChangeSettings(R"({"daily_wdr_limit": 300, "daily_wdr_count": 1})");
     EXPECT_EQ(Refusal(301), "Daily limit reached");
 
@@ -117,6 +124,16 @@ TEST_F(Withdrawal, TheFiguresAreLabelledAndTheAmountLosesItsLeadingZeros) {
     EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "45");
     EXPECT_TRUE(CanTap("WithdrawCashUI/withdraw"));
     Type("WithdrawCashUI/amount", "0");
+    EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "");
+    EXPECT_FALSE(CanTap("WithdrawCashUI/withdraw"));
+
+    // Winnings below the minimum leave the amount to the player.
+    server.Grant(player, {.winnings = 49.99 - 900.7});
+    Manager().Run({ClientStep::eGetBalance});
+    Back();
+    Rest();
+    Open();
+    EXPECT_EQ(TextOf("WithdrawCashUI/winnings"), "Winnings: ₹49.99");
     EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "");
     EXPECT_FALSE(CanTap("WithdrawCashUI/withdraw"));
 }
