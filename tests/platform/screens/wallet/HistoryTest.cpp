@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/audio/Source.h"
+#include "platform/ui/Screen.h"
 #include "tests/support/wallet/WalletTest.h"
 
 namespace wb::platform {
@@ -22,6 +24,26 @@ protected:
 };
 
 using HistoryBeforeTheWallet = test::WalletTest;
+
+/// The volumes of the taps that are sounding.
+std::vector<float> TapVolumes() {
+    const Object& player = Sounds().Owner();
+    std::vector<float> volumes;
+    for (int i = 0; i < player.ChildCount(); ++i) {
+        const auto* source = player.Child(i).Get<audio::Source>();
+        if (source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap") volumes.push_back(source->Volume());
+    }
+    return volumes;
+}
+
+// The tab that the opener names comes up silently; one chosen later taps.
+TEST_F(History, OnlyATabChosenByThePlayerTaps) {
+    Show(eTransactionUI, 2);
+    EXPECT_THAT(TapVolumes(), testing::Each(0.0f));
+    Tap("tabs");
+    TapText("Gold ticket history");
+    EXPECT_THAT(TapVolumes(), testing::Contains(0.5f));
+}
 
 TEST_F(HistoryBeforeTheWallet, ShowsNoBalanceUntilTheWalletIsKnown) {
     server.Inject(Fault::Status(500),
