@@ -442,6 +442,38 @@ TEST_F(PersonalChat, ACardNamesItsPriceItsPrizeAndItsGame) {
     }
 }
 
+/// What the cards tell the event bus of the answers to them.
+struct CardAnswers : IMirvoSDKEventObserver {
+    std::vector<std::string> heard;
+
+    void OnBattleZoneAction(bool isSent, bool isCancelled, bool isAccepted, bool isDeclined, bool,
+                            const ChallengeDetails& inDetails, const std::string& inRoomId,
+                            const std::string& inFromUI) override {
+        heard.push_back(fmt::format("{}{}{}{} {} {} {}", isSent, isCancelled, isAccepted, isDeclined,
+                                    inDetails.ChallengeTemplateID(), inRoomId, inFromUI));
+    }
+};
+
+// Declining a card tells the event bus and the server which card it was, in which conversation.
+TEST_F(PersonalChat, ACardIsDeclinedByItsOwnIds) {
+    const auto answers = std::make_shared<CardAnswers>();
+    Host().RegisterForMirvoSDKEvents(answers);
+    const std::string declined = Challenge("zone-free");
+    const std::string card =
+        server.Query("SELECT CAST(id AS TEXT) AS id FROM chat WHERE type = 4").Items()[0]["id"].AsString();
+    Open();
+    Tap("decline");
+    Rest();
+    EXPECT_EQ(answers->heard, std::vector{fmt::format("falsefalsefalsetrue zone-free {} chat_card", declined)});
+    const Value body = server.Received(ServerMessageType::eCancelChallenge).back().body;
+    EXPECT_EQ(body["challenge_id"].AsString(), "zone-free");
+    EXPECT_EQ(body["challenge_rid"].AsString(), declined);
+    EXPECT_EQ(body["chat_rid"].AsString(), PersonalRoomId(asha, ravi));
+    EXPECT_EQ(body["message_id"].AsString(), card);
+    EXPECT_TRUE(body["decline"].AsBool());
+    EXPECT_FALSE(body.Contains("timeout"));
+}
+
 // A real-time game's card says that it expires soon, and no more.
 TEST_F(PersonalChat, ARealTimeGamesCardExpiresSoon) {
     server.SetLiveChallenges(true);
