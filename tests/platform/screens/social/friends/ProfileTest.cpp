@@ -203,6 +203,16 @@ TEST_F(Profile, AHostileNameIsShownAsItIsAndCoversNothing) {
     EXPECT_TRUE(CanTap("RemoveFriendUI/cancel"));
 }
 
+// Without an account there is nobody to load: the screen waits under its spinner and asks nothing.
+TEST_F(Profile, AnOpeningWithoutAnAccountAsksNothing) {
+    server.ClearReceived();
+    Show(Screen::eFriendsProfile, platform::FriendsAccountDetails{""});
+    Rest();
+    EXPECT_TRUE(IsShown("FriendProfileUI/busy"));
+    EXPECT_FALSE(IsShown("FriendProfileUI/profile"));
+    EXPECT_TRUE(server.Received(Message::eFriendProfileDetails).empty());
+}
+
 TEST_F(Profile, OffersOnlyWhatFitsThePlayerAndTheOpener) {
     Change(other, "official = 1, city = 'Pune', state = NULL");
     Show(Screen::eFriendsProfile, platform::FriendsAccountDetails{other, true});
