@@ -241,6 +241,17 @@ TEST_F(PersonalChat, ABlockShowsOnBothSidesAndCanBeLifted) {
     EXPECT_EQ(Bubbles(), (Texts{"Hi", "Hello?"}));
 }
 
+// Loading the conversation again, as a card's expiry does, leaves what is being typed as it is.
+TEST_F(PersonalChat, LoadingAgainLeavesTheTextBeingTyped) {
+    Open();
+    Type("composer/input", "see you ");
+    auto* chat = dynamic_cast<IPersonalChat*>(Stack().CurrentUI());
+    ASSERT_NE(chat, nullptr);
+    chat->ReInitialize(ThreadWith(ravi));
+    Rest();
+    EXPECT_EQ(Find<ui::Field>("composer/input").Text(), "see you ");
+}
+
 // Opened with anything but a conversation, the screen loads nothing and shows none of the last one.
 TEST_F(PersonalChat, WithoutAConversationNothingIsLoaded) {
     Tell(ravi, "Hi");
