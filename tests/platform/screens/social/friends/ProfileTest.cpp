@@ -94,6 +94,10 @@ TEST_F(Profile, BlockingANewFriendEndsTheFriendshipAndAddingThemAsksFirst) {
 TEST_F(Profile, ABlockShowsInTheChatOfEachSide) {
     ShowProfile(other);
     ChooseOption("Block");
+    EXPECT_EQ(Find<ui::Label>("RemoveFriendUI/question").Text(),
+              platform::GetLocalizedString("block_confirm") + " <b><color=#000000> Bela Rao </color></b>?");
+    EXPECT_EQ(TextOf("RemoveFriendUI/confirm"), platform::GetLocalizedString("block_label"));
+    EXPECT_EQ(TextOf("RemoveFriendUI/cancel"), platform::GetLocalizedString("cancel"));
     Choose("RemoveFriendUI/confirm");
     Choose("FriendProfileUI/chat");
     EXPECT_EQ(TextOf("blocked/header"), "You have blocked Bela Rao");
