@@ -93,9 +93,14 @@ TEST_F(Withdrawal, EachRuleRefusesInItsOwnWords) {
     ChangeSettings(R"({"daily_wdr_limit": 300, "daily_wdr_count": 1})");
     EXPECT_EQ(Refusal(301), "Daily limit reached");
 
+    EXPECT_EQ(TextOf("WithdrawCashUI/min"), "Min: ₹10");
     Withdraw(120);
     EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    const std::size_t asked = server.Received(ServerMessageType::ePlayerWithdrawDetails).size();
     TapAndRest("WithdrawalStatusUI/ok");
+    // The figures move on here, without asking: 120 withdrawn in all asks at least 50 of the next.
+    EXPECT_EQ(TextOf("WithdrawCashUI/min"), "Min: ₹50");
+    EXPECT_EQ(server.Received(ServerMessageType::ePlayerWithdrawDetails).size(), asked);
     EXPECT_EQ(Refusal(120), "No more withdrawals today");
     ChangeSettings(R"({"daily_wdr_count": 5, "enable_cash_out": false})");
     EXPECT_EQ(Refusal(120), GetLocalizedString("cash_out_disabled_header"));
