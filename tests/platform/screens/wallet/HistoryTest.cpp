@@ -31,7 +31,8 @@ std::vector<float> TapVolumes() {
     std::vector<float> volumes;
     for (int i = 0; i < player.ChildCount(); ++i) {
         const auto* source = player.Child(i).Get<audio::Source>();
-        if (source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap") volumes.push_back(source->Volume());
+        if (source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap")
+            volumes.push_back(source->Volume());
     }
     return volumes;
 }
@@ -191,8 +192,11 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
         json::Array history;
         for (const Row& row : each.rows) {
             const int questId = std::string_view(row.app) == "quest" ? 1 : 77;
-            history.push_back(json::Value::Object(
-                {{"event", row.event}, {"app", row.app}, {"quest_id", questId}, {"amount", row.amount}, {"date", 1700000000}}));
+            history.push_back(json::Value::Object({{"event", row.event},
+                                                   {"app", row.app},
+                                                   {"quest_id", questId},
+                                                   {"amount", row.amount},
+                                                   {"date", 1700000000}}));
         }
         const auto count = static_cast<std::int64_t>(history.size());
         server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", count}, {"history", history}})),
@@ -201,7 +205,8 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
         Rest();
         // The list reuses its cells in any order, so each row is known by its name.
         std::map<std::string, std::string> wanted, shown;
-        for (const Row& row : each.rows) wanted[row.name ? row.name : row.app] = fmt::format("{} {}", row.sign, row.amountText);
+        for (const Row& row : each.rows)
+            wanted[row.name ? row.name : row.app] = fmt::format("{} {}", row.sign, row.amountText);
         for (int index = 0; index < Count("TransactionScrollItem"); ++index) {
             const std::string cell = fmt::format("TransactionScrollItem[{}]", index);
             shown[TextOf(cell + "/name")] = TextOf(cell + "/sign") + " " + TextOf(cell + "/amount");

@@ -83,8 +83,9 @@ TEST_F(Withdrawal, EachRuleRefusesInItsOwnWords) {
     EXPECT_EQ(Refusal(9), "Amount too small");
     EXPECT_EQ(Refusal(901), "Not enough winnings");
     EXPECT_EQ(Refusal(501), "Full verification needed");
-    for (const auto& [amount, description] : {std::pair{9, "The least that you can withdraw is ₹10."},
-                                              {501, "To withdraw more than ₹500 in all, you need a full identity check."}}) {
+    for (const auto& [amount, description] :
+         {std::pair{9, "The least that you can withdraw is ₹10."},
+          {501, "To withdraw more than ₹500 in all, you need a full identity check."}}) {
         Withdraw(amount);
         EXPECT_EQ(TextOf("SimpleDialogUI/description"), description);
         Back();

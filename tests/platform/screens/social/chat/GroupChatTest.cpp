@@ -604,7 +604,8 @@ TEST_F(GroupChat, EachKindOfBanTellsItsOwnText) {
     }
 }
 
-// Told by the client, which repeats what the server says after each request, the game bans and a report ban show the temporary text too, and none of them counts down.
+// Told by the client, which repeats what the server says after each request, the game bans and a report ban show the
+// temporary text too, and none of them counts down.
 TEST_F(GroupChat, EveryOtherBanTellsTheTemporaryTextWithoutACountdown) {
     auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
     settings.mBanChatDurationInSeconds = 86401;

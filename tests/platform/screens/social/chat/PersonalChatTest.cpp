@@ -778,11 +778,11 @@ TEST_F(Inbox, APreviewOfAChallengeOrALikeNamesItsGameAndItsPartner) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.preview);
         const Value chats = Value::List({Value::Object({{"account_id", "77"},
-                                                         {"name", "Meera"},
-                                                         {"type", row.type},
-                                                         {"sender", row.sender},
-                                                         {"game", row.game},
-                                                         {"date", server.Now()}})});
+                                                        {"name", "Meera"},
+                                                        {"type", row.type},
+                                                        {"sender", row.sender},
+                                                        {"game", row.game},
+                                                        {"date", server.Now()}})});
         server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 1}, {"chats", chats}})),
                       {.message = ServerMessageType::eGetAllChatThreads});
         Show(eStrangerThreadUI);
