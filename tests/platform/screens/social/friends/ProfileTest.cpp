@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/client/core/config/ConfigClient.h"
 #include "platform/ui/payloads/ProfilePayloads.h"
 #include "platform/ui/payloads/SocialPayloads.h"
 #include "tests/support/friends/FriendsTest.h"
@@ -205,6 +206,23 @@ TEST_F(Profile, AHostileNameIsShownAsItIsAndCoversNothing) {
     const std::string cutShort = "<size=400><sprite=1></color>राम 🎉 " + std::string(25, 'W') + "…";
     EXPECT_THAT(TextOf("RemoveFriendUI/question"), HasSubstr(" " + cutShort + " "));
     EXPECT_TRUE(CanTap("RemoveFriendUI/cancel"));
+}
+
+// With battles switched off in the settings, a profile and a friend's row offer the chat alone.
+TEST_F(Profile, WithBattlesSwitchedOffOnlyTheChatIsOffered) {
+    server.ChangeSettings(json::Value::Object({{"disable_bz_sdk", true}}));
+    Manager().Config().UpdateSettings();
+    Settle();
+    MakeFriends(me, other);
+    ShowProfile(other);
+    EXPECT_TRUE(IsShown("FriendProfileUI/chat"));
+    EXPECT_FALSE(IsShown("FriendProfileUI/battle"));
+    Back();
+    Rest();
+    Show(Screen::eFriendsAndContactsUI);
+    Rest();
+    EXPECT_TRUE(IsShown("FriendScrollItem/chat"));
+    EXPECT_FALSE(IsShown("FriendScrollItem/battle"));
 }
 
 // Without an account there is nobody to load: the screen waits under its spinner and asks nothing.
