@@ -252,6 +252,16 @@ TEST_F(PersonalChat, LoadingAgainLeavesTheTextBeingTyped) {
     EXPECT_EQ(Find<ui::Field>("composer/input").Text(), "see you ");
 }
 
+// With battles switched off in the settings the conversation has no battle strip.
+TEST_F(PersonalChat, WithBattlesSwitchedOffThereIsNoStrip) {
+    server.ChangeSettings(Value::Object({{"disable_bz_sdk", true}}));
+    Manager().Config().UpdateSettings();
+    Settle();
+    Open();
+    EXPECT_FALSE(IsShown("PersonalChatUI/battleZone"));
+    EXPECT_TRUE(IsShown("composer"));
+}
+
 // Opened with anything but a conversation, the screen loads nothing and shows none of the last one.
 TEST_F(PersonalChat, WithoutAConversationNothingIsLoaded) {
     Tell(ravi, "Hi");
