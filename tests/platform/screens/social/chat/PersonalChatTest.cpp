@@ -495,6 +495,24 @@ TEST_F(PersonalChat, ACardIsDeclinedByItsOwnIds) {
     EXPECT_FALSE(body.Contains("timeout"));
 }
 
+// An open card from the stored page waits under its overlay until the server's page replaces it.
+TEST_F(PersonalChat, AStoredOpenCardWaitsForTheServersCopy) {
+    Challenge("zone-free");
+    Open();
+    EXPECT_FALSE(IsShown("ChallengeCard/stale"));
+    Back();
+    Rest();
+    server.Inject(Fault::Hold(), {.message = ServerMessageType::eGetMessagesForThreads});
+    patience = std::chrono::milliseconds(50);  // a frame does not wait for the held page
+    Host().DisplayUI(ePersonalChatUI, ThreadWith(ravi));
+    RunFor(0.2);
+    EXPECT_TRUE(IsShown("ChallengeCard/stale"));
+    server.ClearFaults();
+    patience = std::chrono::seconds(20);
+    Rest();
+    EXPECT_FALSE(IsShown("ChallengeCard/stale"));
+}
+
 // A real-time game's card says that it expires soon, and no more.
 TEST_F(PersonalChat, ARealTimeGamesCardExpiresSoon) {
     server.SetLiveChallenges(true);
