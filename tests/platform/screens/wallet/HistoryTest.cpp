@@ -211,6 +211,9 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
             const std::string cell = fmt::format("TransactionScrollItem[{}]", index);
             shown[TextOf(cell + "/name")] = TextOf(cell + "/sign") + " " + TextOf(cell + "/amount");
             EXPECT_EQ(TextOf(cell + "/date"), "15/11/2023");
+            // Only a cash row leads to its details.
+            EXPECT_EQ(IsShown(cell + "/arrow"), each.tab == 1) << "tab " << each.tab;
+            EXPECT_EQ(CanTap(cell), each.tab == 1) << "tab " << each.tab;
         }
         EXPECT_EQ(shown, wanted) << "tab " << each.tab;
         Back();
