@@ -133,6 +133,15 @@ TEST_F(Withdrawal, TheFiguresAreLabelledAndTheAmountLosesItsLeadingZeros) {
     EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "");
     EXPECT_FALSE(CanTap("WithdrawCashUI/withdraw"));
 
+    // The history opens on the withdrawals.
+    Tap("WithdrawCashUI/history");
+    Rest();
+    EXPECT_EQ(Top(), eTransactionUI);
+    EXPECT_EQ(server.Received(ServerMessageType::eWithdrawalHistory).size(), 1u);
+    EXPECT_TRUE(server.Received(ServerMessageType::eTransactionHistroy).empty());
+    Back();
+    Rest();
+
     // Winnings below the minimum leave the amount to the player.
     server.Grant(player, {.winnings = 49.99 - 900.7});
     Manager().Run({ClientStep::eGetBalance});
