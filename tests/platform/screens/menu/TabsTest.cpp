@@ -10,6 +10,7 @@
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/menu/MainMenu.h"
 #include "platform/screens/menu/MainMenuTournaments.h"
+#include "platform/ui/payloads/TournamentPayloads.h"
 #include "platform/screens/social/lists/PhoneBook.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 #include "platform/ui/payloads/WalletPayloads.h"
