@@ -85,8 +85,12 @@ TEST_F(ChunkGeometry, ACategoryLetterSwitchesOnItsOwnObstacleGroupOnly) {
         return names;
     };
     EXPECT_EQ(active(), "");
-    for (const auto& [letter, group] : {std::pair{"E", "ObstaclesEasy"}, {"M", "ObstaclesMedium"},
-                                        {"H", "ObstaclesHard"}, {"B", "ObstaclesBeginner"}, {"X", ""}, {"", ""}}) {
+    for (const auto& [letter, group] : {std::pair{"E", "ObstaclesEasy"},
+                                        {"M", "ObstaclesMedium"},
+                                        {"H", "ObstaclesHard"},
+                                        {"B", "ObstaclesBeginner"},
+                                        {"X", ""},
+                                        {"", ""}}) {
         chunk.ActivateOnChunkObstacleSet(letter);
         EXPECT_EQ(active(), group) << letter;
         chunk.DeactivateOnChunkObstacleSet();

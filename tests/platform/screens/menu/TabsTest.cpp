@@ -10,9 +10,9 @@
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/menu/MainMenu.h"
 #include "platform/screens/menu/MainMenuTournaments.h"
-#include "platform/ui/payloads/TournamentPayloads.h"
 #include "platform/screens/social/lists/PhoneBook.h"
 #include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/payloads/TournamentPayloads.h"
 #include "platform/ui/payloads/WalletPayloads.h"
 #include "tests/platform/screens/menu/MenuFlowTest.h"
 
