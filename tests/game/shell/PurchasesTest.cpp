@@ -173,6 +173,21 @@ TEST_F(Purchases, APackAnnouncesTheBalanceItLeaves) {
     EXPECT_EQ(Game().GetTotalGemsInLifetime(), 4 + Game().GetGemsPacksList()[0]["gems"].AsInt());
 }
 
+TEST_F(Purchases, OfTwoPacksWithOneIdTheFirstCountsAndItsMarkIsNotKept) {
+    StoreEdited("CoinsList2.txt", [](SaveTable& table) {
+        table = {{"CoinsPack", SaveList{SaveTable{{"productId", "twin"}, {"coins", 100}, {"cost", 0.99f}},
+                                        SaveTable{{"productId", "twin"}, {"coins", 900}, {"cost", "9.99"}}}}};
+    });
+    EXPECT_EQ(Game().GetWorthOfPack("twin"), 100);
+    EXPECT_EQ(Game().GetCostOfPack("twin"), "0.99");
+    Game().UpdateWhenCoinPackIsPurchased("twin");
+    EXPECT_EQ(Game().GetCoinPacksList()[0]["purchased"], true);
+    EXPECT_FALSE(Game().GetCoinPacksList()[1].AsTable().Contains("purchased"));
+    Kill();
+    Launch();
+    EXPECT_FALSE(Game().GetCoinPacksList()[0].AsTable().Contains("purchased"));
+}
+
 TEST_F(Purchases, UnknownPackCreditsNothing) {
     EXPECT_THROW(Game().UpdateWhenCoinPackIsPurchased("gempack1"), SaveDataError);
     EXPECT_THAT(notices, IsEmpty());
