@@ -410,8 +410,10 @@ TEST_F(Session, ACheckPointRunAddsItsCoinsButNoMetresAndLeavesTheGemsAlone) {
 
 TEST_F(Session, TheLevelStopsAtItsCeiling) {
     CS_ScoreHandler& score = *Game().Owner().Get<CS_ScoreHandler>();
-    for (const auto& [level, next] : {std::pair{ControlSystemConstants::kMaxLevel - 1, ControlSystemConstants::kMaxLevel},
-                                      {ControlSystemConstants::kMaxLevel, ControlSystemConstants::kMaxLevel}, {0, 1}}) {
+    for (const auto& [level, next] :
+         {std::pair{ControlSystemConstants::kMaxLevel - 1, ControlSystemConstants::kMaxLevel},
+          {ControlSystemConstants::kMaxLevel, ControlSystemConstants::kMaxLevel},
+          {0, 1}}) {
         Game().GetObjectiveHandler().CurrentObjectivesList().clear();
         score.SetCurrentLevelNumber(level);
         Game().UpdateLevel();

@@ -303,7 +303,7 @@ TEST_F(Handling, OnlyATouchControlOfOneTouchesAndOutsideEndlessItIsTheCheckPoint
         const char* kind = dynamic_cast<CJS_SteeringTilt*>(steering.get())                   ? "tilt"
                            : dynamic_cast<CJS_SteeringTouch*>(steering.get())                ? "touch"
                            : dynamic_cast<CJS_SteeringTouch_CheckpointMode*>(steering.get()) ? "check-point touch"
-                                                                                              : "other";
+                                                                                             : "other";
         EXPECT_STREQ(kind, each.kind) << each.control.value_or(-1) << " " << static_cast<int>(each.mode);
     }
     State().SetMode(endless);
