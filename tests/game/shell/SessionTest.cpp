@@ -396,6 +396,67 @@ TEST_F(Session, ScoreAndObjectiveReportsGoOutUnderTheGamesOwnKinds) {
     EXPECT_THAT(notices, ElementsAre(Pair(kCSNObjectiveFinished, objective)));
 }
 
+TEST_F(Session, EachTickReportsItsOwnShareAndOnlyABetterRunIsABest) {
+    CumulativeScore& totals = Game().Owner().Get<CS_ScoreHandler>()->CumulativeScore();
+    totals.SessionCount = 3;
+    totals.MaxScoreInSingleRun = 22.5f;
+    storage::prefs::SetFloat("HighScore", -1);
+    Start();
+    Ride(10);
+    Ride(12.5f);
+
+    EXPECT_EQ(Notices(kCSNScoreUpdate).back(), (SaveTable{{"SessionScore", 22.5f},
+                                                          {"SessionScoreLastFrame", 12.5f},
+                                                          {"SessionCoins", 0},
+                                                          {"SessionCoinsLastFrame", 0},
+                                                          {"SessionDistance", 22.5f},
+                                                          {"SessionDistanceLastFrame", 12.5f}}));
+    Game().OnSessionFinished();
+    EXPECT_THAT(Notices(kCSNHighScore), IsEmpty());
+    EXPECT_EQ(storage::prefs::GetFloat("HighScore"), -1);
+    EXPECT_EQ(totals.SessionCount, 4);
+}
+
+TEST_F(Session, ACoinScoresAtTheMultiplierOfTheTickThatCountsIt) {
+    Start();
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::ScoreMultiplier, AddOnState::Started);
+    Touch(Tags::cCollectableLayer, "Coin");
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::ScoreMultiplier, AddOnState::AboutToFinish);
+    Ride(0);
+    EXPECT_EQ(Notices(kCSNScoreUpdate).back()["SessionCoinsLastFrame"], 2);
+    EXPECT_EQ(Game().GetSessionScore(), 2);
+}
+
+TEST_F(Session, ACheckPointRunAddsItsCoinsButNoMetresAndLeavesTheGemsAlone) {
+    CumulativeScore& totals = Game().Owner().Get<CS_ScoreHandler>()->CumulativeScore();
+    const CumulativeScore before = totals;
+    Start(GameMode::kGameModeCheckPoint);
+    Touch(Tags::cCollectableLayer, "Coin");
+    Touch(Tags::cCollectableLayer, "Gem");
+    Ride(40);
+    Game().OnSessionFinished();
+
+    EXPECT_EQ(Game().GetSessionScore(), 0);
+    EXPECT_EQ(totals.SessionCount, before.SessionCount + 1);
+    EXPECT_EQ(totals.TotalCoinsCollected, before.TotalCoinsCollected + 1);
+    EXPECT_EQ(totals.TotalDistanceCovered, before.TotalDistanceCovered);
+    EXPECT_EQ(totals.TotalGemsCollected, before.TotalGemsCollected + 1);
+    EXPECT_EQ(totals.MaxGemsInSingleRun, before.MaxGemsInSingleRun);
+}
+
+TEST_F(Session, TheLevelStopsAtItsCeiling) {
+    CS_ScoreHandler& score = *Game().Owner().Get<CS_ScoreHandler>();
+    for (const auto& [level, next] :
+         {std::pair{ControlSystemConstants::kMaxLevel - 1, ControlSystemConstants::kMaxLevel},
+          {ControlSystemConstants::kMaxLevel, ControlSystemConstants::kMaxLevel},
+          {0, 1}}) {
+        Game().GetObjectiveHandler().CurrentObjectivesList().clear();
+        score.SetCurrentLevelNumber(level);
+        Game().UpdateLevel();
+        EXPECT_EQ(Game().GetCurrentLevel(), next) << level;
+    }
+}
+
 // Game time is read in single precision, as the scheduler has always compared it: at 20 frames a second every fifth
 // frame ticks, where double precision would now and then wait for a sixth.
 TEST_F(Session, TicksComeEveryQuarterSecondOfSinglePrecisionGameTime) {

@@ -61,6 +61,21 @@ TEST_F(Shopping, AnObjectiveIsSkippedOnlyWhenTheCoinsCoverIt) {
     EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 50) << "the skip is saved at once";
 }
 
+TEST_F(Shopping, TheObjectivesPageRefusesAListOfAnotherLengthThanItsCells) {
+    SaveList& current = Game().GetObjectiveHandler().CurrentObjectivesList();
+    for (const char* title : {"Ride {0} m", "Jump {0} times", "Use nitro {0} times"}) {
+        current.push_back(SaveTable{
+            {"title", title}, {"numericTarget", 5}, {"curState", 1}, {"inProgressTargetData", 0}, {"complexity", 1}});
+    }
+    Open(MS_OBJECTIVE_PAGE);
+    GoBack();
+    current.pop_back();
+    TableAt(current, 0).Set("title", "Swim {0} m");
+    Open(MS_OBJECTIVE_PAGE);
+    EXPECT_TRUE(Logged("UpdateObjectiveCellViews : UIcellview and current objective counts doesn't match"));
+    EXPECT_EQ(TextOf("ObjectiveCell/title"), "ride 5 m");
+}
+
 TEST_F(Shopping, APowerUpAtItsTopLevelTakesNothing) {
     Game().SetTotalCoins(10000);
     Follow("powerups");

@@ -842,6 +842,7 @@ TEST_F(Tabs, TheWalletShowsItsPartsAndLeadsOn) {
     Settings().mCashOutEnabled = false;
     Tap("withdraw");
     EXPECT_EQ(TextOf("SimpleDialogUI/header"), "Withdrawals are paused");
+    EXPECT_FALSE(IsShown("SimpleDialogUI/no")) << "one button";
 }
 
 // Amounts to two decimals with no trailing zeros, and the identity check in its state's colour; a state that the
