@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/log/Log.h"
 #include "tests/game/shell/GameStateTest.h"
 
 namespace wb::game {
@@ -99,6 +100,16 @@ TEST_F(Purchases, LevelsAreHeldToTheirRangeAndShowTheirShareOfIt) {
     EXPECT_EQ(Game().GetNextLevelCostForJetSkiAtIndex(0, kUpgradeSpeed), 60);
     EXPECT_FALSE(Game().UpgradeTopSpeed(0));
     EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 940);
+}
+
+TEST_F(Purchases, AnUnknownUpgradeNamesAGroupThatNoJetSkiHolds) {
+    std::vector<std::string> warnings;
+    const log::Listener console([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) warnings.emplace_back(line);
+    });
+    EXPECT_EQ(CS_UpgradeHandler::GetUpgradeStringFromType(kUpgradeHealth), "Health");
+    EXPECT_EQ(CS_UpgradeHandler::GetUpgradeStringFromType(static_cast<UpgradeType>(4)), "Invalid");
+    EXPECT_THAT(warnings, ElementsAre("Invalid upgrade type!!"));
 }
 
 TEST_F(Purchases, EveryShippedLadderClimbsToTheEndOfItsRangeAndThenChargesNothing) {
