@@ -391,6 +391,10 @@ TEST_P(CashIn, APaymentStillToBeConfirmedOutlivesTheLossOfThePreferences) {
         TellAndSettle(PayAtCheckout(CheckoutOutcome::Pending));
         paid += 100;
         ASSERT_EQ(StoredCount(), 1u);
+        // Only the gateway's own list is made.
+        const Value payments = stored("pz/pndpay.vq");
+        EXPECT_EQ(payments.Members().size(), 1u);
+        EXPECT_TRUE(payments.Contains(IsPaytm() ? "pending_paytm_requests" : "pending_razorpay_requests"));
         change();
         server.Advance(60);
         KillAndComeBack();
