@@ -333,11 +333,8 @@ TEST_F(Session, CheckPointRecordsOnlyImproveAndUnlockOnlyTheNextNewLevel) {
         float bestTime;
         int unlocked;
     } runs[] = {
-        {0, 0, 3, 40, 2, 3, 40, 1},
-        {0, 1, 1, 60, 2, 2, 45, 1},
-        {0, 2, 0, 45, 2, 2, 45, 2},
-        {1, 2, 0, 60, 2, 2, 45, 2},
-        {last, last, 0, 60, 2, 2, 45, last},
+        {0, 0, 3, 40, 2, 3, 40, 1}, {0, 1, 1, 60, 2, 2, 45, 1},          {0, 2, 0, 45, 2, 2, 45, 2},
+        {1, 2, 0, 60, 2, 2, 45, 2}, {last, last, 0, 60, 2, 2, 45, last},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.level * 100 + run.unlockedBefore);
@@ -345,13 +342,13 @@ TEST_F(Session, CheckPointRecordsOnlyImproveAndUnlockOnlyTheNextNewLevel) {
         ASSERT_EQ(handler.GetUnlockedLevel(), run.unlockedBefore);
         handler.SetCheckPointLevel(run.level);
         ASSERT_EQ(handler.GetCheckPointLevel(), run.level);
-        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, SaveValue>>{
-                 {"Distance", 1000},
-                 {"TimeHigh", 60},
-                 {"TimeMedium", 50},
-                 {"TimeLow", 40},
-                 {"Stars", run.storedStars},
-                 {"TimeTaken", run.storedTime}})
+        for (const auto& [key, value] :
+             std::initializer_list<std::pair<const char*, SaveValue>>{{"Distance", 1000},
+                                                                      {"TimeHigh", 60},
+                                                                      {"TimeMedium", 50},
+                                                                      {"TimeLow", 40},
+                                                                      {"Stars", run.storedStars},
+                                                                      {"TimeTaken", run.storedTime}})
             handler.SetCurrentCheckPointValue(key, value);
 
         handler.OnSessionStart();

@@ -262,10 +262,10 @@ TEST_F(Shopping, TheGaragesCellsTellTheNextLevelButSellNothing) {
     Game().SetTotalCoins(100000);
     Follow("KSHomeDialog/upgrade");
     // Each cell reports its quality and level; the nitro's comes last.
-    EXPECT_EQ(FlurryInterface::FlurryDict(),
-              (FlurryInterface::Attributes{
-                  {"Nitro" + std::to_string(std::lround(Game().GetNitroLevelForJetSkiAtIndex(0))),
-                   "Level " + std::to_string(Game().GetCurrentLevel())}}));
+    EXPECT_EQ(
+        FlurryInterface::FlurryDict(),
+        (FlurryInterface::Attributes{{"Nitro" + std::to_string(std::lround(Game().GetNitroLevelForJetSkiAtIndex(0))),
+                                      "Level " + std::to_string(Game().GetCurrentLevel())}}));
     const std::string cost = TextOf("UpgradePage/acceleration/cost");
     const float level = Game().GetCurrentLevelForJetSkiAtIndex(0, UpgradeType::kUpgradeAcceleration);
     for (const char* cell : {"acceleration", "topSpeed", "handling", "nitro"}) Tap(std::string("UpgradePage/") + cell);
