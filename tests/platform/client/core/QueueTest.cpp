@@ -260,6 +260,14 @@ TEST_F(Requests, ABanRefusesWhatItForbids) {
     struct Case {
         BanType ban, reported;
         bool mayAsk, mayChat;
+        std::vector<int> allowed;
+    };
+    const auto allowedOf = [&] {
+        std::vector<int> allowed;
+        for (const int kind : {102, 104, 113, 115, 122, 146}) {
+            if (Queue().CanAllowThisServerRequest(static_cast<Kind>(kind))) allowed.push_back(kind);
+        }
+        return allowed;
     };
     BanType reported{};
     std::string reportedAt;
@@ -268,13 +276,18 @@ TEST_F(Requests, ABanRefusesWhatItForbids) {
         reportedAt = at;
     });
     using enum BanType;
-    for (const Case& each : {Case{eTemporaryGameBan, eTemporaryGameBan, false, false},
-                             Case{ePermanentChatBan, ePermanentChatBan, true, false},
-                             Case{eWithdrawBan, eWithdrawBan, true, true}, Case{eGameBanProposed, eNone, true, true}}) {
+    const std::vector<int> all{102, 104, 113, 115, 122, 146};
+    for (const Case& each :
+         {Case{eTemporaryGameBan, eTemporaryGameBan, false, false, {104, 113, 115}},
+          Case{ePermanentGameBan, ePermanentGameBan, false, false, {104, 113, 115}},
+          Case{eTemporaryChatBan, eTemporaryChatBan, true, false, {102, 104, 113, 115, 146}},
+          Case{ePermanentChatBan, ePermanentChatBan, true, false, {102, 104, 113, 115, 146}},
+          Case{eWithdrawBan, eWithdrawBan, true, true, all}, Case{eGameBanProposed, eNone, true, true, all}}) {
         server.Ban(id, static_cast<int>(each.ban));
         Manager().Balance().UpdateBalanceInfo();
         Settle();
         EXPECT_EQ(reported, each.reported);
+        EXPECT_EQ(allowedOf(), each.allowed) << static_cast<int>(each.ban);
         EXPECT_EQ(Queue().CanAllowThisServerRequest(Kind::eSetMessagesForTournament), each.mayChat);
 
         reportedAt.clear();
