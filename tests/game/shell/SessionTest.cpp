@@ -356,6 +356,58 @@ TEST_F(Session, CheckPointKeepsTheBestStarsAndTimeAndUnlocksTheNextLevel) {
     EXPECT_EQ(Game().GetCheckPointLevel(), 1);
 }
 
+// A run of 45 s on a 1000 m level with limits 60, 50 and 40 s earns two stars; only a better record is kept, and
+// only the level after the highest one unlocked opens.
+TEST_F(Session, CheckPointRecordsOnlyImproveAndUnlockOnlyTheNextNewLevel) {
+    CS_CheckPointHandler& handler = *Game().Owner().Get<CS_CheckPointHandler>();
+    const int last = handler.GetCheckPointsLevelCount() - 1;
+    ASSERT_GE(last, 2);
+    const struct {
+        int level, unlockedBefore;
+        float storedStars, storedTime;
+        int stars, bestStars;
+        float bestTime;
+        int unlocked;
+    } runs[] = {
+        {0, 0, 3, 40, 2, 3, 40, 1}, {0, 1, 1, 60, 2, 2, 45, 1},          {0, 2, 0, 45, 2, 2, 45, 2},
+        {1, 2, 0, 60, 2, 2, 45, 2}, {last, last, 0, 60, 2, 2, 45, last},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.level * 100 + run.unlockedBefore);
+        handler.UnlockLevel(run.unlockedBefore);
+        ASSERT_EQ(handler.GetUnlockedLevel(), run.unlockedBefore);
+        handler.SetCheckPointLevel(run.level);
+        ASSERT_EQ(handler.GetCheckPointLevel(), run.level);
+        for (const auto& [key, value] :
+             std::initializer_list<std::pair<const char*, SaveValue>>{{"Distance", 1000},
+                                                                      {"TimeHigh", 60},
+                                                                      {"TimeMedium", 50},
+                                                                      {"TimeLow", 40},
+                                                                      {"Stars", run.storedStars},
+                                                                      {"TimeTaken", run.storedTime}})
+            handler.SetCurrentCheckPointValue(key, value);
+
+        handler.OnSessionStart();
+        handler.Scheduler(1000, 45);
+        EXPECT_EQ(handler.GetCurrentCheckpointStatus(), CheckPointState::kCheckPointSuccess);
+        EXPECT_EQ(handler.GetCurrentCheckPointStarsEarned(), run.stars);
+        EXPECT_EQ(handler.GetCurrentCheckPointValue("Stars"), run.bestStars);
+        EXPECT_EQ(handler.GetCurrentCheckPointValue("TimeTaken"), run.bestTime);
+        EXPECT_EQ(handler.GetUnlockedLevel(), run.unlocked);
+    }
+
+    // The distance reached right at the three-star time, and the limit reached short of the distance.
+    handler.SetCheckPointLevel(0);
+    handler.OnSessionStart();
+    handler.Scheduler(1000, 40);
+    EXPECT_EQ(handler.GetCurrentCheckPointStarsEarned(), 3);
+    handler.OnSessionStart();
+    handler.Scheduler(999, 60);
+    EXPECT_EQ(handler.GetCurrentCheckpointStatus(), CheckPointState::kCheckPointInProgress);
+    handler.Scheduler(1, 0.02f);
+    EXPECT_EQ(handler.GetCurrentCheckpointStatus(), CheckPointState::kCheckPointFail);
+}
+
 TEST_F(Session, CheckPointCountsTicksNotTimeAndReportsCoinsAtOnce) {
     SaveTable report;
     CS_CheckPointHandler::OnCheckPointSystemUpdate.Add(this, [&](const SaveTable& info) { report = info; });
