@@ -191,8 +191,8 @@ TEST_F(Session, DamageGoesByTagAndSparesCheckPointRaces) {
 }
 
 TEST_F(Session, EachDamageTypeHitsUnderItsOwnName) {
-    const std::pair<int, std::string_view> names[] = {{0, "HighDamage"},  {1, "MediumDamage"}, {2, "LowDamage"},
-                                                      {3, "NoDamage"},    {4, "HeadonDamage"}, {5, "Invalid"},
+    const std::pair<int, std::string_view> names[] = {{0, "HighDamage"}, {1, "MediumDamage"}, {2, "LowDamage"},
+                                                      {3, "NoDamage"},   {4, "HeadonDamage"}, {5, "Invalid"},
                                                       {-1, "Invalid"}};
     for (const auto& [value, name] : names) {
         EXPECT_EQ(CS_HealthHandler::GetStringForDamageType(static_cast<DamageType>(value)), name) << value;

@@ -486,8 +486,7 @@ TEST_F(EntryTest, ARowTellsItsBonusCashAndTheTicketsAnEntryEarns) {
         EXPECT_EQ(IsShown("TournamentScrollItem/bonus") ? TextOf("TournamentScrollItem/bonus") : "", bonus)
             << tournament;
         const std::string note = Find<ui::Label>("TournamentScrollItem/tickets").Text();
-        EXPECT_EQ(IsShown("TournamentScrollItem/bottom") ? note : "", tickets)
-            << tournament;
+        EXPECT_EQ(IsShown("TournamentScrollItem/bottom") ? note : "", tickets) << tournament;
     }
 }
 
