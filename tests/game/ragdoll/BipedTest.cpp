@@ -99,6 +99,17 @@ TEST_F(Bipeds, BoneRunsAreSoughtOnlyWithinTheCharacter) {
 
 TEST_F(Bipeds, WithoutBonesTheDefinitionIsRefused) {
     Biped& biped = Spawn<Biped>("Blob");
+    EXPECT_FALSE(biped.satisfiesMinimumDefinition());  // the spine's one empty entry
+
+    // Every other slot and the neck filled still leave a spine without its entry short of the definition.
+    Biped& body = test::MakeHumanoid();
+    body.FindBodyPartsUsingNamingConvention(BipedNamingConvention::DCCApplication::HumanIK);
+    ASSERT_TRUE(body.satisfiesMinimumDefinition());
+    ASSERT_FALSE(body.neck.parts.empty());
+    body.spine = BodyPartChain::GetDefaultSpineChain();
+    EXPECT_FALSE(body.satisfiesMinimumDefinition());
+    body.DestroyNow();
+
     EXPECT_THAT(
         [&] { biped.Characterize(AxisAlignmentMode::None); },
         testing::ThrowsMessage<Biped::DefinitionException>("The biped Blob did not satisfy the minimum definition."));

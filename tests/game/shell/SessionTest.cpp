@@ -190,6 +190,27 @@ TEST_F(Session, DamageGoesByTagAndSparesCheckPointRaces) {
     EXPECT_THAT(health, ElementsAre(100, 90, 90, 65, 15, 0, 100, 0, 100));
 }
 
+TEST_F(Session, EachDamageTypeHitsUnderItsOwnName) {
+    const std::pair<int, std::string_view> names[] = {{0, "HighDamage"}, {1, "MediumDamage"}, {2, "LowDamage"},
+                                                      {3, "NoDamage"},   {4, "HeadonDamage"}, {5, "Invalid"},
+                                                      {-1, "Invalid"}};
+    for (const auto& [value, name] : names) {
+        EXPECT_EQ(CS_HealthHandler::GetStringForDamageType(static_cast<DamageType>(value)), name) << value;
+    }
+
+    std::vector<int> health;
+    CS_HealthHandler::OnHealthUpdate.Add(
+        this, [&](const SaveTable& info) { health.push_back(info["CurrentHealth"].AsInt()); });
+    Start();
+    auto& handler = *Game().Owner().Get<CS_HealthHandler>();
+    handler.TakeDamage(DamageType::kDamageTypeLow);
+    handler.TakeDamage(static_cast<DamageType>(5));
+    handler.TakeDamage(DamageType::kDamageHeadon);
+
+    // An out-of-range type names no damage: nothing changes and nothing is announced.
+    EXPECT_THAT(health, ElementsAre(100, 90, 0));
+}
+
 TEST_F(Session, AStoredHealthTableWinsEvenWithoutADamageThatShips) {
     StoreEdited("HealthSystem2.txt", [](SaveTable& table) {
         table = {{"FullHealth", 100}, {"CurrentHealth", 100}, {"HighDamage", 60}, {"LowDamage", 30}, {"NoDamage", 0}};

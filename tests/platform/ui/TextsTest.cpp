@@ -39,6 +39,7 @@ TEST(Colours, ReadSixDigitsOfEitherCaseAndTheGivenAlpha) {
 }
 
 TEST(Amounts, ABalanceNeverReadsAsMoreThanAThousandWhenItIsLess) {
+    EXPECT_EQ(FormatBalance(999.994), "999.99");
     EXPECT_EQ(FormatBalance(999.999), "999");
     EXPECT_EQ(FormatBalance(1234.56), "1,234");
     EXPECT_EQ(FormatBalance(1234.5), "1,234");

@@ -468,6 +468,28 @@ TEST_F(EntryTest, AMegaRowCountsTheTicketsStillMissing) {
 
 // A special prize stands as a line over the pool, which a goodie leaves without a name; alone, it takes the
 // pool's place.
+// A row names the bonus cash whatever its state, and the tickets that an entry earns once they make a whole one.
+TEST_F(EntryTest, ARowTellsItsBonusCashAndTheTicketsAnEntryEarns) {
+    server.ChangeSettings(json::Parse(R"({"ticket_dist": [{"amt": 10, "tick": [{"type": 1, "cnt": 0.99}]},
+                                                          {"amt": 20, "tick": [{"type": 1, "cnt": 1.5}]}]})"));
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    for (const auto& [tournament, bonus, tickets] :
+         {std::tuple{R"({"entry_type": 4, "entry": 20, "tickets": 1, "bonus_cash": 10})", "\u20b910 bonus usable",
+                     "Join and get <sprite=2> 1.5"},
+          {R"({"entry_type": 4, "entry": 10, "tickets": 1, "bonus_cash": 2.5, "starts_in": 60})",
+           "\u20b92.5 bonus usable", ""},
+          {R"({"entry_type": 4, "entry": 20})", "", ""}}) {
+        ShowListWithFreshBalance();
+        ShowList().AddRow(Details(Add(tournament)));
+        EXPECT_EQ(IsShown("TournamentScrollItem/bonus") ? TextOf("TournamentScrollItem/bonus") : "", bonus)
+            << tournament;
+        const std::string note = Find<ui::Label>("TournamentScrollItem/tickets").Text();
+        EXPECT_EQ(IsShown("TournamentScrollItem/bottom") ? note : "", tickets) << tournament;
+    }
+}
+
 TEST_F(EntryTest, ARowNamesASpecialPrizeOverThePoolOrInItsPlace) {
     struct Case {
         const char* rewards;

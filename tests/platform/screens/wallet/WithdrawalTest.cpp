@@ -404,6 +404,19 @@ TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
     EXPECT_EQ(TextOf("WithdrawalStatusUI/order/caption"), "Transaction ID:");
 }
 
+// A failure leaves its gateway code in the log; the contact link names the player's account and leaves the screen.
+TEST_F(Withdrawal, AFailureLogsItsCodeAndTheContactLinkNamesTheAccount) {
+    server.Inject(
+        Fault::Reply(json::Parse(R"({"status": 200, "result": {"status": "FAILURE", "statusCode": "E-17"}})")),
+        {.message = kCheck});
+    Withdraw(100);
+    EXPECT_EQ(Outcome(), GetLocalizedString("withdraw_failed_header"));
+    EXPECT_TRUE(Logged(" transaction status code  E-17"));
+    TapAndRest("WithdrawalStatusUI/contact");
+    EXPECT_THAT(openedLinks, testing::ElementsAre("https://support.example/withdrawals?account=" + SDK().AccountId()));
+    EXPECT_EQ(Top(), eWithdrawalStatusUI);
+}
+
 /// What the status screen tells the event bus.
 struct PayoutReports : IMirvoSDKEventObserver {
     std::vector<std::string> cashOuts;
