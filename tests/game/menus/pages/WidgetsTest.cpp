@@ -89,7 +89,12 @@ TEST_F(Widgets, ACompletedObjectiveBlinksThreeTimesAndStaysShown) {
         RunFor(0.1);
         seen += objective.IsActiveSelf() ? '#' : '.';
     }
-    EXPECT_EQ(seen, "##########" ".....#####" ".....#####" ".....#####" "##########");
+    EXPECT_EQ(seen,
+              "##########"
+              ".....#####"
+              ".....#####"
+              ".....#####"
+              "##########");
 }
 
 TEST_F(Widgets, TheWinnersBannerTurnsItsPagesAlsoAfterItWasHidden) {

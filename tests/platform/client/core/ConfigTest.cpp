@@ -66,9 +66,10 @@ TEST_F(Config, TheAppConfigurationIsAskedWithoutHashesAndMayOfferNoUpgrade) {
     const std::string me = SignIn();
     test::Answer<AppConfigInfo> answer;
     server.Inject(Fault::Reply(json::Value::Object({{"status", 200}})), {.message = ServerMessageType::eGetAppConfigs});
-    ExpectBodies({{[&] { Manager().Config().GetRallAppConfig("2.5", std::nullopt, answer); },
-                   ServerMessageType::eGetAppConfigs, R"({"account_id":"$me","game_id":"$game","store_version":"2.5"})"}},
-                 me);
+    ExpectBodies(
+        {{[&] { Manager().Config().GetRallAppConfig("2.5", std::nullopt, answer); }, ServerMessageType::eGetAppConfigs,
+          R"({"account_id":"$me","game_id":"$game","store_version":"2.5"})"}},
+        me);
     ASSERT_TRUE(answer.IsOk());
     EXPECT_FALSE(answer->UpgradeDetails());
 }

@@ -435,8 +435,8 @@ TEST_F(Session, TheSessionsOwnRequestsNameTheAccountAndTheGame) {
     const std::vector<RequestCase> cases = {
         {[&] { session.RefreshSession([](RequestStatus, const RefreshTokenServerInfo*) {}); }, Kind::eRefreshToken,
          R"({"otp":0,"account_id":"$me","app_secret":"$secret","identifier":"$product"})"},
-        {[&] { session.IsSessionValid([](RequestStatus, const SessionValidityInfo*) {}); },
-         Kind::eSessionValidityCheck, R"({"account_id":"$me","game_id":"$game"})"},
+        {[&] { session.IsSessionValid([](RequestStatus, const SessionValidityInfo*) {}); }, Kind::eSessionValidityCheck,
+         R"({"account_id":"$me","game_id":"$game"})"},
         {[&] { session.Logout([](RequestStatus, const ServerBasicData*) {}); }, Kind::eLogout,
          R"({"account_id":"$me","game_id":"$game"})"},
     };

@@ -111,8 +111,9 @@ TEST_F(Discovery, EachKindOfPlayersHasItsOwnDetail) {
         const char* detail;
         bool isBadgeShown;
     };
-    for (const Case& each : {Case{"Top players", true, "Won ₹1234567", false}, Case{"Frequent players", false, "", true},
-                             Case{"Nearby players", true, "Pune, Goa", false}}) {
+    for (const Case& each :
+         {Case{"Top players", true, "Won ₹1234567", false}, Case{"Frequent players", false, "", true},
+          Case{"Nearby players", true, "Pune, Goa", false}}) {
         Choose("kind");
         ChooseText(each.kind);
         EXPECT_EQ(IsShown("FriendZoneMainItem/middle/detail"), each.isDetailShown) << each.kind;
