@@ -178,6 +178,24 @@ TEST_F(Coupons, AClaimNamesTheMerchantsInTheOrderChosenAndLeavesAfterTwoSeconds)
     EXPECT_EQ(Top(), eMyCouponsUI);
 }
 
+// Only the go button answers; the close control and the back key close with nothing.
+TEST_F(Coupons, TheFirstCouponPopUpAnswersOnlyForItsGoButton) {
+    Stack().Registry().m_PredefinedUIs["eTokenConversion"] = "Opener";
+    Show(eTokenConversion);
+    const auto& opener = Find<test::Opener>("Opener");
+    for (const char* leave : {"go", "later", "back key"}) {
+        Show(eFirstCouponCollection);
+        std::string_view(leave) == "back key" ? Back() : Tap(std::string("FirstCouponCollectionUI/") + leave);
+        Rest();
+        ASSERT_EQ(Top(), eTokenConversion) << leave;
+        const auto* answer = opener.result.As<FirstCouponFeedbackData>();
+        EXPECT_EQ(answer != nullptr, std::string_view(leave) == "go") << leave;
+        if (answer) {
+            EXPECT_TRUE(answer->GoClicked());
+        }
+    }
+}
+
 // A choice beyond the number won drops the earliest; with none won, any choice is dropped at once.
 TEST_F(Coupons, AChoiceHoldsNoMoreThanTheCouponsWon) {
     Show(eSelectCouponsUI, WinCoupons(2));
