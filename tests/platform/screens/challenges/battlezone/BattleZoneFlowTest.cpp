@@ -239,6 +239,10 @@ TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {
     Tap("BattleZoneNewFeesUI/start");
     Rest();
     EXPECT_EQ(Top(), eEntryConfirmationChallengeUI);
+    Back();  // not confirmed: the choice stands
+    Rest();
+    EXPECT_EQ(Top(), eBattleZoneNewFeesUI);
+    EXPECT_EQ(TextOf("start/fee"), "Start for   50");
 }
 
 TEST_F(BattleZone, BeforeAnyChoiceStartIsOnShowAndDoesNothing) {
