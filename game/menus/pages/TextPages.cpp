@@ -19,6 +19,7 @@ void RollingText::ResetPage() {
 }
 
 void RollingText::OnFrame() {
+    // A tenth of the screen's half height a second: 36 of its 720 units.
     constexpr float kUnitsPerSecond = 36;
     constexpr float kEnd = 4000;
     const Vec3 position = Owner().LocalPosition();

@@ -122,6 +122,9 @@ TEST_F(SampleHost, EveryToolComesBackToTheMenu) {
     Scroll("scrollTest", 20);
     RunFor(1);
     EXPECT_EQ(Find("testPanel").Offset().y, 300);
+    Scroll("scrollTest", -20);
+    RunFor(1);
+    EXPECT_EQ(Find("testPanel").Offset(), glm::vec2(0, 0)) << "back at the top";
 }
 
 }  // namespace

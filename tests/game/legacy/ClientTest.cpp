@@ -256,6 +256,12 @@ TEST_F(Facades, ThePlugInsEventsAreWrittenToTheConsole) {
     Spawn<InMobManager>().PresentInMobIIOS();
     FacebookInterface::SharedInstance().completionHandler("", json::Value::Object({{"id", "7"}}));
     FortumoInAppInterface::IsMyOperatorSupportService("FortumoCoinService.xml", "zz", "00101");
+    FortumoInAppInterface& billing = FortumoInAppInterface::SharedInstance();
+    billing.PurchaseCoins();
+    billing.PurchaseGems();
+    EXPECT_FALSE(billing.isOperatorSupportCoins() || billing.isOperatorSupportGems());
+    EXPECT_THAT(console.printed, testing::IsSupersetOf({"FortumoInAppInterface - PurchaseCoins make request",
+                                                        "FortumoInAppInterface - PurchaseGems make request"}));
     EXPECT_THAT(console.printed,
                 testing::IsSupersetOf({"failedToReceiveAdEvent: no fill",
                                        "AdOnLaunch : interstitialFailedToReceiveAdEvent: timeout",

@@ -267,6 +267,8 @@ TEST_F(Navigation, TheAboutTextRollsUpTo4000AndStartsOverAtTheNextVisit) {
     Follow("Options/about");
     Object& roll = Find<RollingText>("AboutPage/roll").Owner();
     EXPECT_GT(roll.LocalPosition().y, -150);
+    EXPECT_EQ(TextOf("AboutPage/version"), "VERSION " + Loop::AppVersion());
+    EXPECT_EQ(TextOf("AboutPage/about").substr(0, 19), "one jet ski, one ca") << "lower-cased";
     roll.SetLocalPosition({0, 3999.9f, 0});
     RunFor(1);
     EXPECT_GE(roll.LocalPosition().y, 4000);

@@ -148,6 +148,7 @@ TEST_F(Shopping, ADoubleTapBuysOnePackWhichIsCreditedEvenAfterTheMenuIsGone) {
     answer(ePurchaseState::Successfull, "");
     EXPECT_EQ(TextOf("TopBar/gems"), std::to_string(gems + 12));
     EXPECT_EQ(storage::prefs::GetInt("appinpur"), 1);
+    EXPECT_EQ(FlurryInterface::FlurryDict().at("Level"), "L" + std::to_string(Game().GetCurrentLevel()));
 }
 
 TEST_F(Shopping, AButtonThatNamesNoPackBuysNothingAndWaits) {
@@ -169,11 +170,15 @@ TEST_F(Shopping, OfflineTheAlertReturnsToTheStoreWhereBackClosesTheDialogFirst) 
     server.SetOffline(true);
     Follow("coinpack1");
     EXPECT_EQ(TextOf("UIAlert/title"), "unable to connect");
+    EXPECT_EQ(TextOf("UIAlert/description"), "please check your \n internet connection \nsettings and try again");
+    EXPECT_EQ(TextOf("UIAlert/ok"), "ok");
     Follow("UIAlert/ok");
+    EXPECT_EQ(Page(), MS_STORE_PAGE);
 
     server.SetOffline(false);
     Follow("mobile");
     EXPECT_TRUE(IsShown("unsupported"));
+    EXPECT_EQ(FlurryInterface::FlurryDict().at("Taped"), "Coins");
     GoBack();
     EXPECT_FALSE(IsShown("unsupported"));
     EXPECT_EQ(Page(), MS_STORE_PAGE);

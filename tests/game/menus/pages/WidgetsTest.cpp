@@ -7,6 +7,7 @@
 #include "game/menus/objectives/ObjectiveCompletePanel.h"
 #include "game/menus/objectives/ObjectivePage.h"
 #include "game/menus/widgets/ColorHSV.h"
+#include "game/menus/widgets/Pulses.h"
 #include "game/menus/widgets/Utility.h"
 #include "game/menus/widgets/WWWTextureCache.h"
 #include "tests/support/app/MenuTest.h"
@@ -74,6 +75,26 @@ TEST_F(Widgets, ALongPressRepeatsUntilItIsLetGo) {
     EXPECT_EQ(printed.front(), "OnClick");
     EXPECT_TRUE(printed[1].starts_with("pointer press time : ")) << printed[1];
     EXPECT_EQ(printed.back(), "pointer up ");
+}
+
+// Past two half-periods it goes dark and comes back after one, while its check mark shows; the fourth time it stays.
+TEST_F(Widgets, ACompletedObjectiveBlinksThreeTimesAndStaysShown) {
+    Object& objective = Object::Create("Objective");
+    auto& blink = Spawn<blinkingButton>("Blink");
+    blink.m_Objective = &objective;
+    blink.m_checkBox = &Find("invite");
+    blink.m_duration = 0.5f;
+    std::string seen;
+    for (int tenth = 0; tenth < 50; ++tenth) {
+        RunFor(0.1);
+        seen += objective.IsActiveSelf() ? '#' : '.';
+    }
+    EXPECT_EQ(seen,
+              "##########"
+              ".....#####"
+              ".....#####"
+              ".....#####"
+              "##########");
 }
 
 TEST_F(Widgets, TheWinnersBannerTurnsItsPagesAlsoAfterItWasHidden) {

@@ -7,6 +7,7 @@
 namespace wb::platform {
 namespace {
 
+using sandbox::Fault;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Optional;
@@ -49,6 +50,28 @@ TEST_F(Config, AnUnreadableConfigurationLeavesTheHeldOne) {
     Sync();
     EXPECT_EQ(Manager().Config().CouponConfigDetails().GetTierDescriptionById(2), "coupon_tier_silver");
     EXPECT_EQ(Manager().GetLocalizedString("pan"), "Tax card");
+}
+
+TEST(ConfigRecords, ATierIsNamedByItsIdAndAnUnknownOneByNothing) {
+    const auto config = json::Deserialize<CouponDetailsConfig>(
+        R"({"coupon_config": {"tier_details": [{"id": 1, "desc": "first"}, {"id": 2, "desc": "second"}]}})");
+    for (const auto& [id, desc] : {std::pair(1, "first"), {2, "second"}, {3, ""}, {0, ""}})
+        EXPECT_EQ(config.GetTierDescriptionById(id), desc) << id;
+    for (const char* empty : {"{}", R"({"coupon_config": {}})"})
+        EXPECT_EQ(json::Deserialize<CouponDetailsConfig>(empty).GetTierDescriptionById(1), "") << empty;
+}
+
+// The game asks once with its store version and no hashes; a reply that offers nothing has no upgrade.
+TEST_F(Config, TheAppConfigurationIsAskedWithoutHashesAndMayOfferNoUpgrade) {
+    const std::string me = SignIn();
+    test::Answer<AppConfigInfo> answer;
+    server.Inject(Fault::Reply(json::Value::Object({{"status", 200}})), {.message = ServerMessageType::eGetAppConfigs});
+    ExpectBodies(
+        {{[&] { Manager().Config().GetRallAppConfig("2.5", std::nullopt, answer); }, ServerMessageType::eGetAppConfigs,
+          R"({"account_id":"$me","game_id":"$game","store_version":"2.5"})"}},
+        me);
+    ASSERT_TRUE(answer.IsOk());
+    EXPECT_FALSE(answer->UpgradeDetails());
 }
 
 TEST_F(Config, EachLanguageKeepsItsOwnTexts) {

@@ -446,5 +446,20 @@ TEST_F(Session, SignInBodiesNameTheDeviceOnlyWhereTheyShould) {
     ExpectBodies(cases, "", {{"$uid", DeviceUID()}, {"$secret", setup.mAppSecret}});
 }
 
+// The refresh sends the verification's record with the code 0, which is written, and the app's identifier.
+TEST_F(Session, TheSessionsOwnRequestsNameTheAccountAndTheGame) {
+    const std::string me = SignIn();
+    SessionClient& session = Manager().Session();
+    const std::vector<RequestCase> cases = {
+        {[&] { session.RefreshSession([](RequestStatus, const RefreshTokenServerInfo*) {}); }, Kind::eRefreshToken,
+         R"({"otp":0,"account_id":"$me","app_secret":"$secret","identifier":"$product"})"},
+        {[&] { session.IsSessionValid([](RequestStatus, const SessionValidityInfo*) {}); }, Kind::eSessionValidityCheck,
+         R"({"account_id":"$me","game_id":"$game"})"},
+        {[&] { session.Logout([](RequestStatus, const ServerBasicData*) {}); }, Kind::eLogout,
+         R"({"account_id":"$me","game_id":"$game"})"},
+    };
+    ExpectBodies(cases, me, {{"$secret", setup.mAppSecret}, {"$product", setup.mProductId}});
+}
+
 }  // namespace
 }  // namespace wb::platform

@@ -149,6 +149,73 @@ TEST_F(Coupons, TheConditionsAreBulletsOfTheLinesThatHaveText) {
     }
 }
 
+// A code is copied and said so; without one the line invites a tap on the merchant's link instead.
+TEST_F(Coupons, ACodeIsCopiedAndAMissingOneLeadsToTheMerchant) {
+    AdvanceCouponDetail coupon;
+    coupon.mOfferCode = "SAVE10";
+    coupon.mAffiliatedURL = "https://shop.example/offer";
+    coupon.mConditions = "Ask for Tom&#39s menu";
+    Show(eCouponDetailsUI, coupon);
+    EXPECT_EQ(TextOf("CouponDetailsUI/code"), "SAVE10");
+    EXPECT_EQ(Find<ui::Label>("CouponDetailsUI/conditions/condition").Text(),
+              " •<indent=3.5em>Ask for Tom's menu</indent>");
+    TapAndRest("redeem");
+    EXPECT_EQ(GetWindow().Clipboard(), "SAVE10");
+    EXPECT_TRUE(Shows("Coupon code copied"));
+    EXPECT_TRUE(openedLinks.empty());
+    Back();
+
+    coupon.mOfferCode.clear();
+    Show(eCouponDetailsUI, coupon);
+    EXPECT_EQ(TextOf("CouponDetailsUI/code"), "Tap to collect");
+    TapAndRest("redeem");
+    EXPECT_EQ(openedLinks, std::vector<std::string>{"https://shop.example/offer"});
+    EXPECT_EQ(GetWindow().Clipboard(), "SAVE10");
+}
+
+// The claim names the merchants in the order chosen, says so for 2 s, then closes with true onto the player's coupons.
+TEST_F(Coupons, AClaimNamesTheMerchantsInTheOrderChosenAndLeavesAfterTwoSeconds) {
+    struct Witness : Tracked, IMirvoSDKEventObserver {
+        void OnConfirmCoupons(std::uint32_t, std::uint32_t, const std::vector<std::string>& inNames) override {
+            names = inNames;
+        }
+        std::vector<std::string> names;
+    };
+    const auto witness = std::make_shared<Witness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    Show(eSelectCouponsUI, WinCoupons(2));
+    const std::vector<std::string> chosen = {TextOf("SelectCouponsScrollItem[2]/merchant"),
+                                             TextOf("SelectCouponsScrollItem[0]/merchant")};
+    Tap("SelectCouponsScrollItem[2]");
+    Tap("SelectCouponsScrollItem[0]");
+    Tap("confirm");
+    Settle();
+    EXPECT_EQ(witness->names, chosen);
+    EXPECT_TRUE(Shows("Coupons collected"));
+    RunFor(1.8);
+    EXPECT_EQ(Top(), eSelectCouponsUI);
+    RunFor(0.4);
+    EXPECT_EQ(Top(), eMyCouponsUI);
+}
+
+// Only the go button answers; the close control and the back key close with nothing.
+TEST_F(Coupons, TheFirstCouponPopUpAnswersOnlyForItsGoButton) {
+    Stack().Registry().m_PredefinedUIs["eTokenConversion"] = "Opener";
+    Show(eTokenConversion);
+    const auto& opener = Find<test::Opener>("Opener");
+    for (const char* leave : {"go", "later", "back key"}) {
+        Show(eFirstCouponCollection);
+        std::string_view(leave) == "back key" ? Back() : Tap(std::string("FirstCouponCollectionUI/") + leave);
+        Rest();
+        ASSERT_EQ(Top(), eTokenConversion) << leave;
+        const auto* answer = opener.result.As<FirstCouponFeedbackData>();
+        EXPECT_EQ(answer != nullptr, std::string_view(leave) == "go") << leave;
+        if (answer) {
+            EXPECT_TRUE(answer->GoClicked());
+        }
+    }
+}
+
 // A choice beyond the number won drops the earliest; with none won, any choice is dropped at once.
 TEST_F(Coupons, AChoiceHoldsNoMoreThanTheCouponsWon) {
     Show(eSelectCouponsUI, WinCoupons(2));

@@ -255,6 +255,10 @@ TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {
     Tap("BattleZoneNewFeesUI/start");
     Rest();
     EXPECT_EQ(Top(), eEntryConfirmationChallengeUI);
+    Back();  // not confirmed: the choice stands
+    Rest();
+    EXPECT_EQ(Top(), eBattleZoneNewFeesUI);
+    EXPECT_EQ(TextOf("start/fee"), "Start for   50");
 }
 
 TEST_F(BattleZone, BeforeAnyChoiceStartIsOnShowAndDoesNothing) {
@@ -271,14 +275,27 @@ TEST_F(BattleZone, OnlyTokenFeesWithAWholePartAreOfferedThoughEveryFeeHasItsButt
     const Value fees = json::Parse(R"({"status": 200, "challenges": [
         {"id": "c10", "type": 64, "entry_type": 4, "entry": 10.126},
         {"id": "t05", "type": 64, "entry_type": 2, "entry": 0.5},
-        {"id": "t20", "type": 64, "entry_type": 2, "entry": 20}]})");
+        {"id": "t20", "type": 64, "entry_type": 2, "entry": 20},
+        {"id": "g05", "type": 64, "entry_type": 1, "entry": 5},
+        {"id": "f00", "type": 64, "entry_type": 2, "entry": 0}]})");
     server.Inject(Fault::Reply(fees), {.message = Kind::eGetAvailableChallengesForCategories});
     Show(eBattleZoneNewFeesUI, BZFeesData{});
     ASSERT_EQ(Count("BattleZoneFeesItem"), 1);
     EXPECT_EQ(TextOf("BattleZoneFeesItem/fee"), "  20");
     EXPECT_EQ(TextOf("start/fee"), "Start for   20");
-    EXPECT_EQ(Find<ui::Label>("freeFees/BattleZoneFeesItem/fee").Text(), "<sprite=2>  0.5");
+    EXPECT_EQ(Find<ui::Label>("freeFees/BattleZoneFeesItem[0]/fee").Text(), "<sprite=2>  0.5");
+    EXPECT_EQ(Find<ui::Label>("freeFees/BattleZoneFeesItem[1]/fee").Text(), "<sprite=2>  5") << "gold tickets";
+    EXPECT_EQ(Find<ui::Label>("freeFees/BattleZoneFeesItem[2]/fee").Text(), "Free");
     EXPECT_EQ(Find<ui::Label>("cashFees/BattleZoneFeesItem/fee").Text(), "₹ 10.13");
+
+    // Chosen, the cash fee is named unrounded; a fee of another kind leaves the line; a free one says so.
+    const std::pair<const char*, const char*> choices[] = {{"cashFees/BattleZoneFeesItem", "Start for ₹ 10.126"},
+                                                           {"freeFees/BattleZoneFeesItem[1]", "Start for ₹ 10.126"},
+                                                           {"freeFees/BattleZoneFeesItem[2]", "Start for free"}};
+    for (const auto& [fee, line] : choices) {
+        Find<ui::Button>(fee).Click();
+        EXPECT_EQ(Find<ui::Label>("start/fee").Text(), line) << fee;
+    }
 }
 
 TEST_F(BattleZone, TheChatsStripGivesItsHiddenFeePanelTheTappedGame) {

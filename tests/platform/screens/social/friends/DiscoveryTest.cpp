@@ -91,6 +91,42 @@ TEST_F(Discovery, PlayersFillRowsOfOneAndTwoInTurn) {
     }
 }
 
+// Top players tell their winnings, frequent ones only their tournaments on the badge, the others their place.
+TEST_F(Discovery, EachKindOfPlayersHasItsOwnDetail) {
+    json::Array players;
+    for (int i = 0; i < 2; ++i) {
+        players.push_back(json::Value::Object({{"account_id", fmt::format("7700{}", i)},
+                                               {"name", fmt::format("P{}", i)},
+                                               {"city", "Pune"},
+                                               {"state", "Goa"},
+                                               {"total_w", 1234567},
+                                               {"t_num", 1042}}));
+    }
+    server.Inject(sandbox::Fault::Reply(json::Value::Object({{"status", 200}, {"details", std::move(players)}})),
+                  {.message = Message::eDiscoverFriends, .times = sandbox::FaultTarget::kAlways});
+    Show(Screen::eFriendZoneUI);
+    struct Case {
+        const char* kind;
+        bool isDetailShown;
+        const char* detail;
+        bool isBadgeShown;
+    };
+    for (const Case& each :
+         {Case{"Top players", true, "Won ₹1234567", false}, Case{"Frequent players", false, "", true},
+          Case{"Nearby players", true, "Pune, Goa", false}}) {
+        Choose("kind");
+        ChooseText(each.kind);
+        EXPECT_EQ(IsShown("FriendZoneMainItem/middle/detail"), each.isDetailShown) << each.kind;
+        if (each.isDetailShown) {
+            EXPECT_EQ(TextOf("FriendZoneMainItem/middle/detail"), each.detail) << each.kind;
+        }
+        EXPECT_EQ(IsShown("FriendZoneMainItem/middle/played"), each.isBadgeShown) << each.kind;
+        if (each.isBadgeShown) {
+            EXPECT_EQ(TextOf("FriendZoneMainItem/middle/playedCount"), "1042");
+        }
+    }
+}
+
 TEST_F(Discovery, ARefusalLeavesNobodyAndNoSpinner) {
     server.Inject(sandbox::Fault::Status(500), {.message = Message::eDiscoverFriends, .skip = 1});
     Show(Screen::eFriendZoneUI);
