@@ -131,7 +131,7 @@ void AddCashUI::OnInitialize(UserinterfaceType fromUI, const Payload& inData) {
     if (mBoosterPackItems.Count() > 0) OnClickExclusivePack(mBoosterPackItems[0]);
     if (const std::optional<std::string> amount = RequestedAmount()) OnAmountValueChanged(*amount);
 
-    ShowLoading(mIsPaying);
+    ShowLoading(mIsPaying && !mPayment.expired());
     Host().OrvistanEvents().OnTriggerCampaignViewed(Campaigns().CashPackCampaignId());
     Host().OrvistanEvents().OnTriggerCampaignViewed(Campaigns().ExclusivePackCampaignId());
 }
@@ -246,9 +246,11 @@ void AddCashUI::Pay(ICashInSdkHandler&& inGateway) {
     const Deposit deposit{amount, mExclusivePack, mAddCashData.AddCashSource(), mSourceUI};
     mCashInput->SetFocus(false);
     ShowLoading(true);
+    const auto payment = std::make_shared<const Deposit>(deposit);
+    mPayment = payment;
     inGateway.MakeCashInTransaction(
         amount, deposit.mPack ? deposit.mPack->Id() : kNoExclusivePack,
-        Guard(this, [this, deposit](const CashInResult& result) { OnPaymentResult(deposit, result); }));
+        Guard(this, [this, payment](const CashInResult& result) { OnPaymentResult(*payment, result); }));
 }
 
 void AddCashUI::OnPaymentResult(const Deposit& inDeposit, const CashInResult& inResult) {

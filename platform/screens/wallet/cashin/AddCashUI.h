@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,9 @@ private:
     // The offer that applies to the amount in the field: its id is sent, its boosters are the bonus told.
     std::optional<BoosterPack> mExclusivePack;
     bool mIsPaying = false;  // outlasts a display, as the payment does
+    // Lives as long as something can still answer the payment. A request that the player gave up at a network
+    // failure is dropped with its answer, and the payment then ends without a result.
+    std::weak_ptr<const void> mPayment;
 
     ui::Rows<CashPackItem> mCashPackItems, mBoosterPackItems;
     Handle<ui::ScrollView> mCashPackScroll, mExclusivePackScroll;

@@ -123,6 +123,13 @@ TEST_P(AddCashThrough, APaymentLeftAtANetworkFailureOpensNoCheckoutLater) {
     EXPECT_EQ(server.Received(ServerMessageType::eCashInPreOrder).size(), 1u);
     EXPECT_FALSE(IsShown("CheckoutPage"));
     EXPECT_EQ(Top(), eNone);
+
+    // The payment that was given up is over: the screen is ready for the next one.
+    ShowAddCash();
+    Rest();
+    EXPECT_FALSE(IsShown("AddCashUI/loading"));
+    TapAndRest(GetParam());
+    EXPECT_TRUE(IsShown("CheckoutPage"));
 }
 
 TEST_F(AddCash, TheBonusOnShowIsTheBonusThatIsPaid) {
