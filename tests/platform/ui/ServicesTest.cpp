@@ -8,6 +8,7 @@
 #include "platform/client/core/request/ServerMessageType.h"
 #include "platform/client/core/request/Transport.h"
 #include "platform/client/features/games/GamesClient.h"
+#include "platform/client/features/social/ChatRecords.h"
 #include "platform/device/IPlatformUtilities.h"
 #include "platform/ui/events/SDKEvents.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
@@ -144,6 +145,16 @@ TEST_F(Services, TheHostsOwnWrappersAskWhatTheyShouldAndPassAnswersOn) {
     EXPECT_THAT(witness->heard, testing::ElementsAre(SDK().AccountId() + " " + DeviceUID() + " " +
                                                      SDK().PlatformUtilities().GetAndroidSecureUniqueId()));
     Host().UnRegisterFromMirvoSDKEvents(*witness);
+}
+
+// A player's report is remembered on the phone; an administrator's deletion is not a report of theirs.
+TEST_F(Services, OnlyAPlayersReportMarksTheMessageAsReported) {
+    Host().ReportChatMessage("room", /*inDelete*/ true, ChatRoomType::eGlobalChatRoom, "deleted", {});
+    Host().ReportChatMessage("room", /*inDelete*/ false, ChatRoomType::eGlobalChatRoom, "reported", {});
+    Settle();
+    EXPECT_EQ(server.Received(ServerMessageType::eReportMessage).size(), 2u);
+    EXPECT_FALSE(SDK().CurrentUserPreference().IsMessageReported("deleted", "room"));
+    EXPECT_TRUE(SDK().CurrentUserPreference().IsMessageReported("reported", "room"));
 }
 
 TEST_F(Services, AVideoReferralClaimTakesTheCategoryBeforeTheTournament) {
