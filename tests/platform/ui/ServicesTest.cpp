@@ -147,6 +147,15 @@ TEST_F(Services, TheHostsOwnWrappersAskWhatTheyShouldAndPassAnswersOn) {
     Host().UnRegisterFromMirvoSDKEvents(*witness);
 }
 
+TEST_F(Services, OneTournamentsHistoryIsTheFirstPageOfOne) {
+    Host().GetTournamentHistoryForID("T100001", {});
+    Settle();
+    const json::Value body = server.Received(ServerMessageType::eGetTournamentHistoryDetail).back().body;
+    EXPECT_EQ(body.Find("page") ? body["page"].AsInt() : 0, 0);
+    EXPECT_EQ(body["count"].AsInt(), 1);
+    EXPECT_THAT(json::Write(body), testing::HasSubstr("T100001"));
+}
+
 // A player's report is remembered on the phone; an administrator's deletion is not a report of theirs.
 TEST_F(Services, OnlyAPlayersReportMarksTheMessageAsReported) {
     Host().ReportChatMessage("room", /*inDelete*/ true, ChatRoomType::eGlobalChatRoom, "deleted", {});
