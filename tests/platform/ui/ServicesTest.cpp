@@ -156,6 +156,21 @@ TEST_F(Services, OneTournamentsHistoryIsTheFirstPageOfOne) {
     EXPECT_THAT(json::Write(body), testing::HasSubstr("T100001"));
 }
 
+// The banner for the platform's own app is offered only while neither of its editions is on the phone; the second
+// is asked about only when the first is missing.
+TEST_F(Services, ThePromotionBannerIsForPhonesWithoutThePlatformsApp) {
+    using Apps = std::vector<std::string>;
+    const std::string app = "com.Velquin.rallapp", pro = "com.Velquin.rallapp_pro";
+    for (const auto& [installed, enabled, asked] : {std::tuple{Apps{}, true, Apps{app, pro}},
+                                                    std::tuple{Apps{app}, false, Apps{app}},
+                                                    std::tuple{Apps{pro}, false, Apps{app, pro}}}) {
+        device.installedApps = {installed.begin(), installed.end()};
+        device.askedApps.clear();
+        EXPECT_EQ(Host().PromoBannerEnabled(), enabled) << installed.size();
+        EXPECT_EQ(device.askedApps, asked);
+    }
+}
+
 // A player's report is remembered on the phone; an administrator's deletion is not a report of theirs.
 TEST_F(Services, OnlyAPlayersReportMarksTheMessageAsReported) {
     Host().ReportChatMessage("room", /*inDelete*/ true, ChatRoomType::eGlobalChatRoom, "deleted", {});
