@@ -732,6 +732,23 @@ TEST_F(EntryTest, TheTimeLeftTurnsOrangeWithinItsThreshold) {
     }
 }
 
+// The places after the last rewarded one get a row of their own without a prize; a stand-a-chance tournament
+// describes its prizes in words instead.
+TEST_F(EntryTest, ThePrizeBreakupEndsWithTheUnrewardedPlacesOrIsDescribed) {
+    ShowDetails(Add(R"({"m_cnt": 50, "reward": [{"min": 1, "max": 3, "type": 4, "count": 50},
+                                                {"min": 4, "max": 10, "type": 4, "count": 5}]})"));
+    ASSERT_EQ(Count("PrizeBreakupItem"), 3);
+    EXPECT_EQ(TextOf("PrizeBreakupItem[2]/rank"), "Rank 11 - 50");
+    EXPECT_EQ(TextOf("PrizeBreakupItem[2]/amount"), "--");
+    Back();
+
+    ShowDetails(Add(R"({"type": 8, "m_cnt": 50, "desc": "Ten lucky riders win a helmet",
+                        "reward": [{"min": 1, "max": 10, "type": 4, "count": 5}]})"));
+    EXPECT_EQ(Count("PrizeBreakupItem"), 0);
+    EXPECT_TRUE(IsShown("standAChance"));
+    EXPECT_EQ(TextOf("TournamentTabs/description"), "Ten lucky riders win a helmet");
+}
+
 TEST_F(EntryTest, TheDetailsShowTheWinnersSharesAndTheTicketsThatAnEntryEarns) {
     struct Shares {
         const char* rewards;
