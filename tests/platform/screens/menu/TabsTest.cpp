@@ -478,6 +478,26 @@ TEST_F(Tabs, TheChallengeHistoryTellsEveryOutcome) {
     }
 }
 
+// A challenge that ended without an opponent says that none was found, in orange; one that goes on still seeks one.
+TEST_F(Tabs, AHistoryCardWithoutAnOpponentTellsWhetherOneWasFound) {
+    Open("myGames");
+    for (const auto& [state, status, score] : {std::tuple{ChallengeState::eOverNoRefund, "Not found", ""},
+                                               std::tuple{ChallengeState::eStarted, "", "---"}}) {
+        const json::Array rows{HistoryRow(state, Seat{.score = 10}, std::nullopt)};
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", rows}, {"count", 1}})),
+                      {.message = Message::eChallengesHistory});
+        Tap("MainMenuMyGames/challengesTab");
+        Rest();
+        EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/me/name"), "You");
+        EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/name"), "Opponent");
+        EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/status"), status);
+        EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/score"), score);
+        if (*status) {
+            EXPECT_EQ(Find<ui::Label>("ChallengeHistoryScrollItem/opponent/status").GetColor(), HexToColor("EA801E"));
+        }
+    }
+}
+
 TEST_F(Tabs, AHistoryCardKeepsItsProBadgeAndARealTimeOneNamesThePlayersAlone) {
     const auto parentOf = [&](const std::string& item) { return Find(item).Owner().Parent()->Name(); };
     const auto serve = [&](const std::optional<Seat>& opponent) {
