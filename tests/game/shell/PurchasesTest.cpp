@@ -108,12 +108,14 @@ TEST_F(Purchases, NitroLevelsAddTheirSecondsAndTheTopLevelStillShowsTheLastPrice
         SaveTable& nitro = TableAt(table.At("Powerups").AsList(), 0);
         nitro.Set("Duration", 5.0f);
         nitro.Set("CurrentLevel", 0.0f);
-        nitro.Set("Levels", SaveList{SaveTable{{"Cost", 40}, {"BoostBy", 1.5f}}, SaveTable{{"Cost", 60}, {"BoostBy", 2}}});
+        nitro.Set("Levels",
+                  SaveList{SaveTable{{"Cost", 40}, {"BoostBy", 1.5f}}, SaveTable{{"Cost", 60}, {"BoostBy", 2}}});
     });
     Game().SetTotalCoins(1000);
     EXPECT_EQ(Game().GetNextLevelNitroCost(0), 40);
     EXPECT_TRUE(Game().UpgradeNitro(0));
-    EXPECT_TRUE(Game().Owner().Get<CS_PowerupHandler>()->GetPowerupParameterValueAsObject("CurrentLevel", 0).Is<float>());
+    EXPECT_TRUE(
+        Game().Owner().Get<CS_PowerupHandler>()->GetPowerupParameterValueAsObject("CurrentLevel", 0).Is<float>());
     EXPECT_FLOAT_EQ(Game().GetNitroFullStrengthForJetSkiAtIndex(0), 6.5f);
     Restart();
     EXPECT_EQ(Game().GetNitroLevelForJetSkiAtIndex(0), 1);

@@ -263,7 +263,8 @@ TEST_F(Session, TheTankFillsByTicksAndStopsOnceFull) {
         float startTank;
         int ticks;
         float after;
-    } cases[] = {{0, 1, 0.0625f}, {0, 159, 9.9375f}, {0, 160, 10}, {0, 161, 10}, {9.99f, 1, 10.0525f}, {9.99f, 2, 10.0525f}};
+    } cases[] = {{0, 1, 0.0625f}, {0, 159, 9.9375f},    {0, 160, 10},
+                 {0, 161, 10},    {9.99f, 1, 10.0525f}, {9.99f, 2, 10.0525f}};
     for (const auto& c : cases) {
         nitro->SetPowerupParameter("Duration", c.startTank, 0);
         Start();

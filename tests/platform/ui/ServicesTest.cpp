@@ -161,9 +161,9 @@ TEST_F(Services, OneTournamentsHistoryIsTheFirstPageOfOne) {
 TEST_F(Services, ThePromotionBannerIsForPhonesWithoutThePlatformsApp) {
     using Apps = std::vector<std::string>;
     const std::string app = "com.Velquin.rallapp", pro = "com.Velquin.rallapp_pro";
-    for (const auto& [installed, enabled, asked] : {std::tuple{Apps{}, true, Apps{app, pro}},
-                                                    std::tuple{Apps{app}, false, Apps{app}},
-                                                    std::tuple{Apps{pro}, false, Apps{app, pro}}}) {
+    for (const auto& [installed, enabled, asked] :
+         {std::tuple{Apps{}, true, Apps{app, pro}}, std::tuple{Apps{app}, false, Apps{app}},
+          std::tuple{Apps{pro}, false, Apps{app, pro}}}) {
         device.installedApps = {installed.begin(), installed.end()};
         device.askedApps.clear();
         EXPECT_EQ(Host().PromoBannerEnabled(), enabled) << installed.size();

@@ -308,8 +308,8 @@ TEST_F(Elements, StructuresRiseAheadOfTheRiderOnce) {
 // A plot is built when it lies more than 1 m ahead of the rider and at most 600 m from it, and only once.
 TEST_F(Elements, AStructureWaitsUntilItsPlotIsAheadAndNearEnough) {
     auto& manager = Spawn<CStructureSetManager>();
-    manager.m_structurePrefabArray.push_back(
-        Template::Define("Cottage", R"({ "tag": "House", "components": [{ "type": "CStructure", "m_structureType": 1 }] })"));
+    manager.m_structurePrefabArray.push_back(Template::Define(
+        "Cottage", R"({ "tag": "House", "components": [{ "type": "CStructure", "m_structureType": 1 }] })"));
     manager.InitializePool(manager.m_structurePrefabArray, manager.m_structureDict, 0, &manager.m_buildTypeDict);
     const CChunk& chunk = *track->GetChunkAtIndex(0);
     const SaveTable pattern{{"Left", SaveList{SaveTable{{"StructType", "1"}, {"LaneNo", "0"}, {"PosIndex", "0"}}}}};
@@ -329,7 +329,7 @@ TEST_F(Elements, AStructureWaitsUntilItsPlotIsAheadAndNearEnough) {
     manager.LoadStructurePatternData();
     CChunk& bend = *track->GetChunkAtIndex(1);
     for (const auto& [type, hasSet] : {std::pair{eChunkType::eChunkType_StBendSingle, true},
-                                      std::pair{eChunkType::eChunkType_StBendDoubleRev, false}}) {
+                                       std::pair{eChunkType::eChunkType_StBendDoubleRev, false}}) {
         bend.m_chunkType = type;
         EXPECT_EQ(manager.LoadStructureSet(bend) != nullptr, hasSet) << static_cast<int>(type);
     }

@@ -33,9 +33,8 @@ TEST_F(OnTheTrack, TheTopSpeedFollowsTheTableThenTheUpgradesLimit) {
 // The table for a level is the one under the next level key above it; a distance key's speed holds up to that key.
 TEST_F(OnTheTrack, AStoredSpeedTablePicksTheNextLevelAndStepsByDistance) {
     const std::string jetSki = std::to_string(storage::prefs::GetInt("JetskiSelected", 0));
-    const SaveTable levels{{"5", SaveTable{{"100", 10}}},
-                           {"10", SaveTable{{"100", 40}, {"300", 60}}},
-                           {"15", SaveTable{{"100", 20}}}};
+    const SaveTable levels{
+        {"5", SaveTable{{"100", 10}}}, {"10", SaveTable{{"100", 40}, {"300", 60}}}, {"15", SaveTable{{"100", 20}}}};
     ASSERT_TRUE(XmlParser::SharedInstance().writeToDisk("LevelwiseSpeed2.txt", SaveTable{{jetSki, levels}}, false));
     LoadRace();
     const float limit = State().GetMaxLimitForJetSkiAtIndex(std::stoi(jetSki), UpgradeType::kUpgradeSpeed);

@@ -83,11 +83,8 @@ TEST_F(MessageLine, NamesThePartnerAndTheGame) {
         {7, me, "", FormatLocalized("c_you_liked", "Ravi")},
     };
     for (const auto& each : cases) {
-        const json::Value line = json::Value::Object({{"id", "7"},
-                                                      {"user", each.sender},
-                                                      {"type", each.type},
-                                                      {"game", each.gameId},
-                                                      {"date", server.Now()}});
+        const json::Value line = json::Value::Object(
+            {{"id", "7"}, {"user", each.sender}, {"type", each.type}, {"game", each.gameId}, {"date", server.Now()}});
         server.Inject(
             sandbox::Fault::Reply(json::Value::Object({{"status", 200}, {"count", 1}, {"chats", json::Array{line}}})),
             {.message = ServerMessageType::eGetMessagesForThreads});
