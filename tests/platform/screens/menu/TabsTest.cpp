@@ -108,6 +108,24 @@ TEST_F(Tabs, HomeReportsOnlyTheSubTabsThatArePickedAndTheChallengesAtItsStart) {
     EXPECT_THAT(witness->heard, ElementsAre(2, 1, 2));
 }
 
+// Back from a challenge match, home turns to its challenges as a tap would, but silently.
+TEST_F(Tabs, HomeTurnsToItsChallengesWhenAMatchClosesWithoutATap) {
+    OpenPlatform();
+    Rest();
+    RunFor(2);
+    const auto witness = std::make_shared<TabWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    ASSERT_TRUE(IsShown("MainMenuTournaments/tournamentsPage"));
+    const int taps = PlayingTaps();
+    IMainMenuPanel& home = Find<MainMenuTournaments>("MainMenuTournaments");
+    home.OverlayUIClosed(UserinterfaceType::eChallengeMatchUI, {});
+    Frame();
+    EXPECT_TRUE(IsShown("MainMenuTournaments/challengesPage"));
+    EXPECT_FALSE(IsShown("MainMenuTournaments/tournamentsPage"));
+    EXPECT_EQ(PlayingTaps(), taps);
+    EXPECT_THAT(witness->heard, ElementsAre(2));
+}
+
 TEST_F(Tabs, ContactsLookedAtAgainUnderAClosedScreenAreNoTap) {
     phone.contacts = {{"+919000000003", "Didi"}};
     Open("social", "contactsTab");
