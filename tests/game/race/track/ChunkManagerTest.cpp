@@ -44,6 +44,11 @@ TEST_F(TrackConfigs, ThePatternResumesAtItsRepeatIndex) {
         for (int count = 0; count < 7; ++count) drawn += pattern.GetNextObstaclePattern();
         EXPECT_EQ(drawn, expected) << config;
     }
+
+    Receive("obstacle_pattern", R"({"pattern": ["B", "B", "E", "M"], "repeat_index": 2})");
+    for (int count = 0; count < 3; ++count) pattern.GetNextObstaclePattern();
+    pattern.Reset();
+    EXPECT_EQ(pattern.GetNextObstaclePattern(), "B");
 }
 
 TEST_F(ChunkManager, FollowsTheConfigsAndStartsOverOnReset) {
