@@ -520,6 +520,21 @@ TEST_F(EntryTest, ThePoolFollowsTheNumberOfPlayersTried) {
     EXPECT_EQ(TextOf("simulated"), "4");
 }
 
+// The share of winners is the server's figure as it stands, with its fraction; too few players hide it.
+TEST_F(EntryTest, ThePooledPanelTellsTheShareOfCashWinners) {
+    for (const auto& [share, shown] : {std::pair{"12.5", "Cash winners: 12.5%"}, {"40", "Cash winners: 40%"}}) {
+        ShowDetails(Add(fmt::format(R"({{"type": 2, "entry_type": 4, "entry": 100, "w_per": {}, "m_cnt": 20,
+                                         "l_cnt": 4, "residents": 4, "p_reward": [{{"min": 1, "max": 20, "count": 1}}]}})",
+                                    share)));
+        EXPECT_EQ(TextOf("TournamentTabs/cashWinners"), shown);
+        EXPECT_FALSE(IsShown("tooFew"));
+        Tap("minus");
+        EXPECT_FALSE(IsShown("TournamentTabs/cashWinners"));
+        EXPECT_TRUE(IsShown("tooFew"));
+        Back();
+    }
+}
+
 // A hold steps by 1 up to 5 s, by 5 past 5 s, and by 10 from 10 s, and from exactly 5 s; it stays between the
 // players in and the places.
 TEST_F(EntryTest, HoldingTheSimulatorSpeedsUpAndStaysBetweenThePlayersAndThePlaces) {
