@@ -516,6 +516,21 @@ TEST_F(Tabs, AHistoryCardWithoutAnOpponentTellsWhetherOneWasFound) {
     }
 }
 
+// The date line shows the prize with the cash sprite, or the token sprite for a prize in tokens.
+TEST_F(Tabs, AHistoryRowsDateLineShowsThePrizesCurrency) {
+    Open("myGames");
+    for (const auto& [challenge, line] : {std::pair{"duel-25", "15 Nov 2023     Prize:  <sprite=0>45"},
+                                          {"zone-tokens-10", "15 Nov 2023     Prize:  <sprite=1>18"}}) {
+        json::Value row = HistoryRow(ChallengeState::eStarted, Seat{.score = 10}, std::nullopt);
+        row.Set("id", challenge);
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", json::Array{row}}, {"count", 1}})),
+                      {.message = Message::eChallengesHistory});
+        Tap("MainMenuMyGames/challengesTab");
+        Rest();
+        EXPECT_EQ(Find<ui::Label>("ChallengeHistoryScrollItem/date").Text(), line);
+    }
+}
+
 TEST_F(Tabs, AHistoryCardKeepsItsProBadgeAndARealTimeOneNamesThePlayersAlone) {
     const auto parentOf = [&](const std::string& item) { return Find(item).Owner().Parent()->Name(); };
     const auto serve = [&](const std::optional<Seat>& opponent) {
