@@ -516,8 +516,9 @@ TEST_F(Tabs, AHistoryCardWithoutAnOpponentTellsWhetherOneWasFound) {
     }
 }
 
-// The date line shows the prize with the cash sprite, or the token sprite for a prize in tokens.
-TEST_F(Tabs, AHistoryRowsDateLineShowsThePrizesCurrency) {
+// The date line shows the prize with the cash sprite, or the token sprite for a prize in tokens; a refund names the
+// fee with the cash sprite or the token one.
+TEST_F(Tabs, AHistoryRowsDateLineAndRefundShowTheirCurrencies) {
     Open("myGames");
     for (const auto& [challenge, line] : {std::pair{"duel-25", "15 Nov 2023     Prize:  <sprite=0>45"},
                                           {"zone-tokens-10", "15 Nov 2023     Prize:  <sprite=1>18"}}) {
@@ -528,6 +529,16 @@ TEST_F(Tabs, AHistoryRowsDateLineShowsThePrizesCurrency) {
         Tap("MainMenuMyGames/challengesTab");
         Rest();
         EXPECT_EQ(Find<ui::Label>("ChallengeHistoryScrollItem/date").Text(), line);
+    }
+    for (const auto& [challenge, note] : {std::pair{"duel-25", "Your entry fee of <sprite=1> 25 was refunded."},
+                                          {"zone-tokens-10", "Your entry fee of <sprite=2> 10 was refunded."}}) {
+        json::Value row = HistoryRow(ChallengeState::eRefund, Seat{.score = 10}, std::nullopt);
+        row.Set("id", challenge);
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", json::Array{row}}, {"count", 1}})),
+                      {.message = Message::eChallengesHistory});
+        Tap("MainMenuMyGames/challengesTab");
+        Rest();
+        EXPECT_EQ(Find<ui::Label>("ChallengeHistoryScrollItem/refund").Text(), note);
     }
 }
 
