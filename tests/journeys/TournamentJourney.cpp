@@ -99,6 +99,11 @@ TEST_F(TournamentJourney, FromTheHomeDialogToThePrize) {
                                   cup, player));
     };
     EXPECT_EQ(standing("score"), first);
+    // The race's seconds, and no level, play pattern or timestamps.
+    const json::Value sent = LastBody(platform::ServerMessageType::eSetLeaderboardNew);
+    EXPECT_GT(sent["dur"].AsDouble(), 6);
+    for (const char* absent : {"level", "game_start_ts", "game_end_ts"})
+        EXPECT_EQ(sent.Find(absent), nullptr) << absent;
     EXPECT_THAT(VisibleText("TournamentResultUI/rows"), testing::HasSubstr(fmt::format("#{}\nYou", standing("rank"))));
 
     Tap("playAgain");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/log/Log.h"
+#include "engine/ui/Rows.h"
 #include "engine/ui/View.h"
 #include "game/shell/save/SaveValue.h"
 
@@ -34,5 +36,18 @@ private:
 
     int m_objectiveIndex = 0;
 };
+
+/// Fills one row per objective. The rows are made at the first filling, one for each objective then, as a scene holds
+/// its cells; a later list of another length is refused and the rows stay as they were.
+template <class Cell, class Fill>
+bool FillObjectiveRows(ui::Rows<Cell>& rows, bool& areRowsMade, const SaveList& objectives, Fill fill) {
+    if (std::exchange(areRowsMade, true) && std::ssize(objectives) != rows.Count()) {
+        log::Error("UpdateObjectiveCellViews : UIcellview and current objective counts doesn't match");
+        return false;
+    }
+    rows.HideAll();
+    for (int i = 0; i < std::ssize(objectives); ++i) fill(rows.Next(), TableAt(objectives, i), i);
+    return true;
+}
 
 }  // namespace wb::game

@@ -51,10 +51,8 @@ void ObjectiveCompletePanel::Bind(ui::View& view) {
 }
 
 void ObjectiveCompletePanel::OnEnabled() {
-    m_objectiveCompleteCells.HideAll();
-    for (const SaveValue& record : ControlSystem::SharedInstance().GetCurrentObjectives()) {
-        m_objectiveCompleteCells.Next().SetContent(record.AsTable());
-    }
+    FillObjectiveRows(m_objectiveCompleteCells, m_areRowsMade, ControlSystem::SharedInstance().GetCurrentObjectives(),
+                      [](ObjectiveCompleteCell& row, const SaveTable& record, int) { row.SetContent(record); });
 }
 
 // The next showing ticks only what is finished by then.

@@ -20,6 +20,7 @@ private:
     void OnDisabled() override;
 
     ui::Rows<ObjectiveCompleteCell> m_objectiveCompleteCells;
+    bool m_areRowsMade = false;
 };
 
 /// On the panel's button: leaves the panel on the frame after a tap.

@@ -45,12 +45,12 @@ void ObjectivePage::OnEnter() {
 
 void ObjectivePage::UpdateObjectiveCellViews() {
     const SaveList& objectives = ControlSystem::SharedInstance().GetCurrentObjectives();
-    m_objectiveCells.HideAll();
-    for (int i = 0; i < std::ssize(objectives); ++i) {
-        ObjectiveCell& cell = m_objectiveCells.Next();
-        cell.SetContent(TableAt(objectives, i), i);
-        cell.OnSkipObjective.Add(this, &ObjectivePage::SkipObjective);
-    }
+    const bool isFilled = FillObjectiveRows(m_objectiveCells, m_areCellsMade, objectives,
+                                            [this](ObjectiveCell& cell, const SaveTable& record, int index) {
+                                                cell.SetContent(record, index);
+                                                cell.OnSkipObjective.Add(this, &ObjectivePage::SkipObjective);
+                                            });
+    if (!isFilled) return;
     GetView().Item("cells").SetVisible(!objectives.empty());
     GetView().Item("empty").SetVisible(objectives.empty());
 }

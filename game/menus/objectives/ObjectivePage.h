@@ -23,6 +23,7 @@ private:
     void OnClickStats();
 
     ui::Rows<ObjectiveCell> m_objectiveCells;
+    bool m_areCellsMade = false;
 };
 
 /// A page of sample objectives that a scene may use in place of `ObjectivePage`. A tap changes one for another.

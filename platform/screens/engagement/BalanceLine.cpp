@@ -10,10 +10,11 @@
 namespace wb::platform {
 
 std::string BalanceLine(const WalletBalanceInfo& inWallet) {
-    // Cents first, and a large amount then loses them: 999.996 rounds to 1000 and shows as 1000.
+    // Cents first; an amount whose cents reach 1000 shows its own whole part: 999.996 shows as 999.
     const auto figure = [&](VirtualCurrency currency) {
-        const double rounded = text::Round(inWallet.GetBalance(currency), 2);
-        return text::ToString(rounded >= 1000 ? std::floor(rounded) : rounded);
+        const double balance = inWallet.GetBalance(currency);
+        const double rounded = text::Round(balance, 2);
+        return text::ToString(rounded >= 1000 ? std::floor(balance) : rounded);
     };
     return "<alpha=#88>" + GetLocalizedString("balance") +
            text::Format(":<alpha=#FF>      <size=50><sprite=2></size>  {0}     <size=50><sprite=1></size>  {1}",

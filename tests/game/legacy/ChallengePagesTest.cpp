@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/legacy/challenges/ChallengeHistory.h"
 #include "game/shell/SceneLoader.h"
+#include "game/shell/analytics/FlurryInterface.h"
 #include "tests/game/legacy/LegacyPagesTest.h"
 
 namespace wb::game {
@@ -142,6 +143,16 @@ TEST_F(ChallengePages, RacingASentChallengeAgainLeadsBackToTheMainMenuAndCountsT
     Tap("race");
     ASSERT_TRUE(AwaitScene(SceneLoader::kRaceScene));
     EXPECT_EQ(storage::prefs::GetInt("FBAcceptSend"), 5);
+    EXPECT_EQ(FlurryInterface::FlurryDict(), (FlurryInterface::Attributes{{"Send", FlurryInterface::GetRange(4)}}));
+}
+
+TEST_F(ChallengePages, ARaceWithNoChallengeChosenCountsNothing) {
+    FlurryInterface::SetFlurryDict({{"before", "race"}});
+    Open(MS_FACEBOOKSENTCHALLENGE_PAGE);
+    Tap("race");
+    ASSERT_TRUE(AwaitScene(SceneLoader::kRaceScene));
+    EXPECT_EQ(storage::prefs::GetInt("FBAcceptSend") + storage::prefs::GetInt("FBAcceptChallenge"), 0);
+    EXPECT_EQ(FlurryInterface::FlurryDict(), (FlurryInterface::Attributes{{"before", "race"}}));
 }
 
 TEST_F(ChallengePages, AReceivedChallengeIsWonSharedAndRemembered) {

@@ -35,6 +35,14 @@ TEST_F(Bipeds, EachNamingConventionIsRecognisedAndFillsEverySlot) {
         EXPECT_EQ(biped.allParts().size(), 21u);
         EXPECT_EQ(biped.spine.terminalJoint, biped.neck.parts.at(0));
         EXPECT_EQ(biped.rightToe->bone().Name(), names.expectedRightToeName());
+        // The spine's run from the pelvis up, then the neck's, which ends at the head.
+        std::vector<std::string> spine, neck;
+        for (const BodyPart* part : biped.spine.parts) spine.push_back(part->bone().Name());
+        for (const BodyPart* part : biped.neck.parts) neck.push_back(part->bone().Name());
+        EXPECT_EQ(spine, (std::vector{names.expectedSpineName(), names.expectedSpineName() + "1"}));
+        EXPECT_EQ(neck, std::vector{names.expectedNeckName()});
+        EXPECT_EQ(biped.neck.terminalJoint, biped.head);
+        EXPECT_EQ(biped.pelvis->bone().Name(), names.expectedPelvisName());
     }
 }
 
@@ -59,6 +67,8 @@ TEST_F(Bipeds, TheToeIsTheOneNamedSoElseTheMiddleOneElseTheFirst) {
     const Case cases[] = {
         {{"LeftFootIndex", "LeftFootMiddle"}, "LeftFootMiddle"},
         {{"LeftFootOuter", "TipLeftFootMiddle"}, "LeftFootOuter"},  // it contains the name but does not begin so
+        // Two hold the name: the one numbered by half the count of toes, rounded down.
+        {{"LeftFootOuter", "TipLeftFootMiddle", "LeftFootMiddle1"}, "LeftFootMiddle1"},
         {{"LeftFootMiddle0", "LeftFootMiddle1", "LeftFootMiddle2", "LeftFootMiddle3", "LeftFootMiddle4"},
          "LeftFootMiddle2"},
         {{"LeftFootEnd"}, "LeftFootEnd"},
@@ -89,6 +99,17 @@ TEST_F(Bipeds, BoneRunsAreSoughtOnlyWithinTheCharacter) {
 
 TEST_F(Bipeds, WithoutBonesTheDefinitionIsRefused) {
     Biped& biped = Spawn<Biped>("Blob");
+    EXPECT_FALSE(biped.satisfiesMinimumDefinition());  // the spine's one empty entry
+
+    // Every other slot and the neck filled still leave a spine without its entry short of the definition.
+    Biped& body = test::MakeHumanoid();
+    body.FindBodyPartsUsingNamingConvention(BipedNamingConvention::DCCApplication::HumanIK);
+    ASSERT_TRUE(body.satisfiesMinimumDefinition());
+    ASSERT_FALSE(body.neck.parts.empty());
+    body.spine = BodyPartChain::GetDefaultSpineChain();
+    EXPECT_FALSE(body.satisfiesMinimumDefinition());
+    body.DestroyNow();
+
     EXPECT_THAT(
         [&] { biped.Characterize(AxisAlignmentMode::None); },
         testing::ThrowsMessage<Biped::DefinitionException>("The biped Blob did not satisfy the minimum definition."));

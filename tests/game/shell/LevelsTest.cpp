@@ -46,6 +46,16 @@ TEST_F(Levels, MultiplierKeyCoversTheLevelsUpToItself) {
         Game().UpdateLevelMultiplier(level);
         EXPECT_EQ(Game().GetCurrentLevelUpMultiplier(), factor) << level;
     }
+    Game().UpdateLevelMultiplier(-1);  // below every key: the last one
+    EXPECT_EQ(Game().GetCurrentLevelUpMultiplier(), 1.5f);
+}
+
+TEST_F(Levels, AnEmptyMultiplierTableLeavesTheMultiplierAtOne) {
+    StoreEdited("LevelupMultiplier2.txt", [](SaveTable& table) { table = {}; });
+    for (const int level : {0, 7, 40}) {
+        Game().UpdateLevelMultiplier(level);
+        EXPECT_EQ(Game().GetCurrentLevelUpMultiplier(), 1.0f) << level;
+    }
 }
 
 TEST_F(Levels, CurrentObjectivesAreRestoredByIdAndHoldTheLevelUntilFinished) {

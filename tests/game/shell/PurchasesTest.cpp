@@ -1,6 +1,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/log/Log.h"
 #include "tests/game/shell/GameStateTest.h"
 
 namespace wb::game {
@@ -66,6 +67,30 @@ TEST_F(Purchases, FallingUpgradeStopsAtTheEndOfItsRange) {
     EXPECT_EQ(announced["CurrentValue"], 3.0f);
 }
 
+// A value that falls as it improves: its range runs from 1.5 down to 1.0.
+TEST_F(Purchases, AFallingValueStopsAtTheLowerEndOfItsRange) {
+    StoreEdited("JetSkiSpecifications2.txt", [](SaveTable& table) {
+        SaveTable& handling = TableAt(table.At("JetSkiSpecifications").AsList(), 0).At("Handling").AsTable();
+        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, SaveValue>>{
+                 {"MinValue", 1.5f},
+                 {"MaxValue", 1.0f},
+                 {"CurrentValue", 1.2f},
+                 {"CurrentLevel", 0},
+                 {"Levels", SaveList{SaveTable{{"Cost", 10}, {"BoostBy", -0.4f}}}}})
+            handling.Set(key, value);
+    });
+    SaveTable announced;
+    CS_UpgradeHandler::OnUpgrade.Add(this, [&](UpgradeType, const SaveTable& info) { announced = info; });
+    Game().SetTotalCoins(10);
+
+    EXPECT_EQ(Game().GetNextLevelBoostInPercentForJetSkiAtIndex(0, kUpgradeHandling), 80);
+    EXPECT_TRUE(Game().UpgradeSteerSensitivityMultiplier(0));
+    EXPECT_EQ(announced["CurrentValue"], 1.0f);
+    EXPECT_EQ(Game().GetCurrentValueForJetSkiAtIndex(0, kUpgradeHandling), 1.0f);
+    EXPECT_EQ(Game().GetCurrentLevelForJetSkiAtIndex(0, kUpgradeHandling), 1);
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 0);
+}
+
 TEST_F(Purchases, LevelsAreHeldToTheirRangeAndShowTheirShareOfIt) {
     const SaveList twoLevels{SaveTable{{"Cost", 40}, {"BoostBy", 3}}, SaveTable{{"Cost", 60}, {"BoostBy", 2}}};
     StoreEdited("JetSkiSpecifications2.txt", [&](SaveTable& table) {
@@ -100,6 +125,16 @@ TEST_F(Purchases, LevelsAreHeldToTheirRangeAndShowTheirShareOfIt) {
     EXPECT_EQ(Game().GetNextLevelCostForJetSkiAtIndex(0, kUpgradeSpeed), 60);
     EXPECT_FALSE(Game().UpgradeTopSpeed(0));
     EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 940);
+}
+
+TEST_F(Purchases, AnUnknownUpgradeNamesAGroupThatNoJetSkiHolds) {
+    std::vector<std::string> warnings;
+    const log::Listener console([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) warnings.emplace_back(line);
+    });
+    EXPECT_EQ(CS_UpgradeHandler::GetUpgradeStringFromType(kUpgradeHealth), "Health");
+    EXPECT_EQ(CS_UpgradeHandler::GetUpgradeStringFromType(static_cast<UpgradeType>(4)), "Invalid");
+    EXPECT_THAT(warnings, ElementsAre("Invalid upgrade type!!"));
 }
 
 // Each nitro level adds its seconds to the tank; the level is kept as a float and read back rounded after a restart.
@@ -200,6 +235,21 @@ TEST_F(Purchases, APackAnnouncesTheBalanceItLeaves) {
                 ElementsAre(Pair(kCSNCoinSpent, SaveTable{{"TotalCoins", 30 + Game().GetWorthOfPack("coinpack1")}}),
                             Pair(kCSNGemsSpent, SaveTable{{"TotalGems", Game().GetTotalGemsInLifetime()}})));
     EXPECT_EQ(Game().GetTotalGemsInLifetime(), 4 + Game().GetGemsPacksList()[0]["gems"].AsInt());
+}
+
+TEST_F(Purchases, OfTwoPacksWithOneIdTheFirstCountsAndItsMarkIsNotKept) {
+    StoreEdited("CoinsList2.txt", [](SaveTable& table) {
+        table = {{"CoinsPack", SaveList{SaveTable{{"productId", "twin"}, {"coins", 100}, {"cost", 0.99f}},
+                                        SaveTable{{"productId", "twin"}, {"coins", 900}, {"cost", "9.99"}}}}};
+    });
+    EXPECT_EQ(Game().GetWorthOfPack("twin"), 100);
+    EXPECT_EQ(Game().GetCostOfPack("twin"), "0.99");
+    Game().UpdateWhenCoinPackIsPurchased("twin");
+    EXPECT_EQ(Game().GetCoinPacksList()[0]["purchased"], true);
+    EXPECT_FALSE(Game().GetCoinPacksList()[1].AsTable().Contains("purchased"));
+    Kill();
+    Launch();
+    EXPECT_FALSE(Game().GetCoinPacksList()[0].AsTable().Contains("purchased"));
 }
 
 TEST_F(Purchases, UnknownPackCreditsNothing) {

@@ -190,6 +190,27 @@ TEST_F(Session, DamageGoesByTagAndSparesCheckPointRaces) {
     EXPECT_THAT(health, ElementsAre(100, 90, 90, 65, 15, 0, 100, 0, 100));
 }
 
+TEST_F(Session, EachDamageTypeHitsUnderItsOwnName) {
+    const std::pair<int, std::string_view> names[] = {{0, "HighDamage"}, {1, "MediumDamage"}, {2, "LowDamage"},
+                                                      {3, "NoDamage"},   {4, "HeadonDamage"}, {5, "Invalid"},
+                                                      {-1, "Invalid"}};
+    for (const auto& [value, name] : names) {
+        EXPECT_EQ(CS_HealthHandler::GetStringForDamageType(static_cast<DamageType>(value)), name) << value;
+    }
+
+    std::vector<int> health;
+    CS_HealthHandler::OnHealthUpdate.Add(
+        this, [&](const SaveTable& info) { health.push_back(info["CurrentHealth"].AsInt()); });
+    Start();
+    auto& handler = *Game().Owner().Get<CS_HealthHandler>();
+    handler.TakeDamage(DamageType::kDamageTypeLow);
+    handler.TakeDamage(static_cast<DamageType>(5));
+    handler.TakeDamage(DamageType::kDamageHeadon);
+
+    // An out-of-range type names no damage: nothing changes and nothing is announced.
+    EXPECT_THAT(health, ElementsAre(100, 90, 0));
+}
+
 TEST_F(Session, AStoredHealthTableWinsEvenWithoutADamageThatShips) {
     StoreEdited("HealthSystem2.txt", [](SaveTable& table) {
         table = {{"FullHealth", 100}, {"CurrentHealth", 100}, {"HighDamage", 60}, {"LowDamage", 30}, {"NoDamage", 0}};
@@ -376,6 +397,58 @@ TEST_F(Session, CheckPointKeepsTheBestStarsAndTimeAndUnlocksTheNextLevel) {
     EXPECT_EQ(Game().GetCheckPointLevel(), 1);
 }
 
+// A run of 45 s on a 1000 m level with limits 60, 50 and 40 s earns two stars; only a better record is kept, and
+// only the level after the highest one unlocked opens.
+TEST_F(Session, CheckPointRecordsOnlyImproveAndUnlockOnlyTheNextNewLevel) {
+    CS_CheckPointHandler& handler = *Game().Owner().Get<CS_CheckPointHandler>();
+    const int last = handler.GetCheckPointsLevelCount() - 1;
+    ASSERT_GE(last, 2);
+    const struct {
+        int level, unlockedBefore;
+        float storedStars, storedTime;
+        int stars, bestStars;
+        float bestTime;
+        int unlocked;
+    } runs[] = {
+        {0, 0, 3, 40, 2, 3, 40, 1}, {0, 1, 1, 60, 2, 2, 45, 1},          {0, 2, 0, 45, 2, 2, 45, 2},
+        {1, 2, 0, 60, 2, 2, 45, 2}, {last, last, 0, 60, 2, 2, 45, last},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.level * 100 + run.unlockedBefore);
+        handler.UnlockLevel(run.unlockedBefore);
+        ASSERT_EQ(handler.GetUnlockedLevel(), run.unlockedBefore);
+        handler.SetCheckPointLevel(run.level);
+        ASSERT_EQ(handler.GetCheckPointLevel(), run.level);
+        for (const auto& [key, value] :
+             std::initializer_list<std::pair<const char*, SaveValue>>{{"Distance", 1000},
+                                                                      {"TimeHigh", 60},
+                                                                      {"TimeMedium", 50},
+                                                                      {"TimeLow", 40},
+                                                                      {"Stars", run.storedStars},
+                                                                      {"TimeTaken", run.storedTime}})
+            handler.SetCurrentCheckPointValue(key, value);
+
+        handler.OnSessionStart();
+        handler.Scheduler(1000, 45);
+        EXPECT_EQ(handler.GetCurrentCheckpointStatus(), CheckPointState::kCheckPointSuccess);
+        EXPECT_EQ(handler.GetCurrentCheckPointStarsEarned(), run.stars);
+        EXPECT_EQ(handler.GetCurrentCheckPointValue("Stars"), run.bestStars);
+        EXPECT_EQ(handler.GetCurrentCheckPointValue("TimeTaken"), run.bestTime);
+        EXPECT_EQ(handler.GetUnlockedLevel(), run.unlocked);
+    }
+
+    // The distance reached right at the three-star time, and the limit reached short of the distance.
+    handler.SetCheckPointLevel(0);
+    handler.OnSessionStart();
+    handler.Scheduler(1000, 40);
+    EXPECT_EQ(handler.GetCurrentCheckPointStarsEarned(), 3);
+    handler.OnSessionStart();
+    handler.Scheduler(999, 60);
+    EXPECT_EQ(handler.GetCurrentCheckpointStatus(), CheckPointState::kCheckPointInProgress);
+    handler.Scheduler(1, 0.02f);
+    EXPECT_EQ(handler.GetCurrentCheckpointStatus(), CheckPointState::kCheckPointFail);
+}
+
 TEST_F(Session, CheckPointCountsTicksNotTimeAndReportsCoinsAtOnce) {
     SaveTable report;
     CS_CheckPointHandler::OnCheckPointSystemUpdate.Add(this, [&](const SaveTable& info) { report = info; });
@@ -414,6 +487,67 @@ TEST_F(Session, ScoreAndObjectiveReportsGoOutUnderTheGamesOwnKinds) {
     CS_ObjectivesHandler::OnFinishingObjective.Raise(objective);
     EXPECT_EQ(Game().GetTotalStars(), stars + 2);
     EXPECT_THAT(notices, ElementsAre(Pair(kCSNObjectiveFinished, objective)));
+}
+
+TEST_F(Session, EachTickReportsItsOwnShareAndOnlyABetterRunIsABest) {
+    CumulativeScore& totals = Game().Owner().Get<CS_ScoreHandler>()->CumulativeScore();
+    totals.SessionCount = 3;
+    totals.MaxScoreInSingleRun = 22.5f;
+    storage::prefs::SetFloat("HighScore", -1);
+    Start();
+    Ride(10);
+    Ride(12.5f);
+
+    EXPECT_EQ(Notices(kCSNScoreUpdate).back(), (SaveTable{{"SessionScore", 22.5f},
+                                                          {"SessionScoreLastFrame", 12.5f},
+                                                          {"SessionCoins", 0},
+                                                          {"SessionCoinsLastFrame", 0},
+                                                          {"SessionDistance", 22.5f},
+                                                          {"SessionDistanceLastFrame", 12.5f}}));
+    Game().OnSessionFinished();
+    EXPECT_THAT(Notices(kCSNHighScore), IsEmpty());
+    EXPECT_EQ(storage::prefs::GetFloat("HighScore"), -1);
+    EXPECT_EQ(totals.SessionCount, 4);
+}
+
+TEST_F(Session, ACoinScoresAtTheMultiplierOfTheTickThatCountsIt) {
+    Start();
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::ScoreMultiplier, AddOnState::Started);
+    Touch(Tags::cCollectableLayer, "Coin");
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::ScoreMultiplier, AddOnState::AboutToFinish);
+    Ride(0);
+    EXPECT_EQ(Notices(kCSNScoreUpdate).back()["SessionCoinsLastFrame"], 2);
+    EXPECT_EQ(Game().GetSessionScore(), 2);
+}
+
+TEST_F(Session, ACheckPointRunAddsItsCoinsButNoMetresAndLeavesTheGemsAlone) {
+    CumulativeScore& totals = Game().Owner().Get<CS_ScoreHandler>()->CumulativeScore();
+    const CumulativeScore before = totals;
+    Start(GameMode::kGameModeCheckPoint);
+    Touch(Tags::cCollectableLayer, "Coin");
+    Touch(Tags::cCollectableLayer, "Gem");
+    Ride(40);
+    Game().OnSessionFinished();
+
+    EXPECT_EQ(Game().GetSessionScore(), 0);
+    EXPECT_EQ(totals.SessionCount, before.SessionCount + 1);
+    EXPECT_EQ(totals.TotalCoinsCollected, before.TotalCoinsCollected + 1);
+    EXPECT_EQ(totals.TotalDistanceCovered, before.TotalDistanceCovered);
+    EXPECT_EQ(totals.TotalGemsCollected, before.TotalGemsCollected + 1);
+    EXPECT_EQ(totals.MaxGemsInSingleRun, before.MaxGemsInSingleRun);
+}
+
+TEST_F(Session, TheLevelStopsAtItsCeiling) {
+    CS_ScoreHandler& score = *Game().Owner().Get<CS_ScoreHandler>();
+    for (const auto& [level, next] :
+         {std::pair{ControlSystemConstants::kMaxLevel - 1, ControlSystemConstants::kMaxLevel},
+          {ControlSystemConstants::kMaxLevel, ControlSystemConstants::kMaxLevel},
+          {0, 1}}) {
+        Game().GetObjectiveHandler().CurrentObjectivesList().clear();
+        score.SetCurrentLevelNumber(level);
+        Game().UpdateLevel();
+        EXPECT_EQ(Game().GetCurrentLevel(), next) << level;
+    }
 }
 
 // Game time is read in single precision, as the scheduler has always compared it: at 20 frames a second every fifth

@@ -5,8 +5,10 @@
 #include "platform/client/core/account/LoginClient.h"
 #include "platform/client/features/wallet/CashInHandlers.h"
 #include "platform/device/AndroidPlatformUtilities.h"
+#include "platform/device/bridges/AndroidGoogleSMSRetriever.h"
 #include "platform/device/bridges/AndroidPermissions.h"
 #include "platform/device/bridges/AndroidReadContactDetails.h"
+#include "platform/device/bridges/AndroidUtility.h"
 #include "tests/support/platform/PhoneTest.h"
 
 namespace wb::platform {
@@ -49,6 +51,37 @@ TEST_F(Device, TheCodeArrivesOnScreenAndAtTheListenerOnce) {
             EXPECT_THAT(messages[0], HasSubstr(code));
         }
     }
+}
+
+// "0" is the phone's word for a listener that gave up; the one answer used, a later message has nobody to reach.
+TEST_F(Device, AnSmsAnswerOfZeroIsAFailureAndOnlyTheFirstAnswerCounts) {
+    std::vector<std::pair<std::string, bool>> heard;
+    AndroidGoogleSMSRetriever::AddSMSListener(
+        [&](const std::string& message, bool success) { heard.emplace_back(message, success); });
+    for (const char* answer : {"0", "Your code is 1234"}) {
+        native::Send(AndroidGoogleSMSRetriever::kObjectName, "OnSMSReceive", answer);
+    }
+    Frames(2);
+    EXPECT_THAT(heard, ElementsAre(std::pair("0", false)));
+}
+
+// A phone without WhatsApp: the player is told so, and no invitation goes out.
+TEST_F(Device, WithoutWhatsAppOnlyTheToastShows) {
+    struct NoWhatsApp final : native::Host {
+        bool HasClass(std::string_view className) const override {
+            return className == "com.androidutility.utility.AppUtils";
+        }
+        std::optional<json::Value> Call(std::string_view, std::string_view method,
+                                        const json::Array& arguments) override {
+            calls.push_back(fmt::format("{} {}", method, json::Value(arguments).ToText()));
+            return method == "isAppInstalled" ? json::Value(false) : json::Value();
+        }
+        void OpenUrl(std::string_view) override {}
+        std::vector<std::string> calls;
+    } phoneWithout;
+    AndroidUtility::InviteOnWhatsApp("Race me", "919876543210");
+    EXPECT_THAT(phoneWithout.calls, ElementsAre(R"(isAppInstalled ["com.whatsapp"])",
+                                                R"(DisplayToast ["WhatsApp not installed in this device",0])"));
 }
 
 TEST_F(Device, APermissionIsAskedUntilItIsBlockedAndTheSettingsLiftThat) {

@@ -27,6 +27,9 @@ using testing::ElementsAre;
 struct Witness : Tracked, IMirvoSDKEventObserver {
     void OnTournamentPlay(const std::string& id, bool, double) override { heard.push_back("play " + id); }
     void OnTapGameBan() override { heard.push_back("ban"); }
+    void OnPushNotificationReceived(int id, const std::string&) override {
+        heard.push_back(fmt::format("push {}", id));
+    }
     void OnChallengePlay(const std::string& id, const ChallengeInfo&, const std::string&, const std::string&, bool,
                          double, bool) override {
         heard.push_back("challenge " + id);
@@ -327,6 +330,7 @@ TEST_F(HostTest, ATappedPushOpensItsScreenOverTheMainMenu) {
         {Push(9, challenge), eChallengeMatchUI},
         {Push(11, challenge), eChallengeMatchUI},
         {Push(10, ""), eChatThreadUI},
+        {{1, R"({"type": 10})"}, eChatThreadUI},
         {Push(1, R"({"tid": "t", "gid": "g"})"), SDK().IsFTUEMode() ? eMainMenu : eTournamentDetailsUI},
         // These leave the stack alone.
         {Push(3, R"({"fid": null})"), eTasksUI},
@@ -396,6 +400,41 @@ TEST_F(HostTest, ATappedReminderOpensItsTournamentOrWhatHasBecomeOfIt) {
     EXPECT_EQ(TapReminder(1103, reminder), eTournamentEndUI);
 }
 
+TEST_F(HostTest, ATappedPushIsReportedUnlessAChallengeRaceIsStarting) {
+    const auto challenge = Push(9, R"({"cid": "c", "rid": "r", "gid": "g", "sid": "s"})");
+    Host().DisplayUI(eTasksUI);
+    Host().mIsGameLoadingProgress = true;
+    push->OnLaunchByPushNotification.Raise(challenge);
+    EXPECT_EQ(Top(), eTasksUI);
+    Host().mIsGameLoadingProgress = false;
+    push->OnLaunchByPushNotification.Raise(Push(5, "{}"));
+    push->OnLaunchByPushNotification.Raise(Push(8, ""));
+    EXPECT_EQ(Top(), eTasksUI);
+    EXPECT_THAT(witness->heard, ElementsAre("push 1", "push 1"));
+
+    // The route closes what lies above a status dialog, and stops there.
+    Host().CloseTillMainMenu();
+    for (const auto type : {eNoNetworkDialog, eTasksUI, eTransactionUI}) Host().DisplayUI(type);
+    push->OnLaunchByPushNotification.Raise(Push(6, R"({"tid": "t", "gid": "g"})"));
+    EXPECT_EQ(Top(), eNoNetworkDialog);
+    EXPECT_EQ(Stack().Find(eTasksUI), nullptr);
+}
+
+TEST_F(HostTest, AReminderOfATournamentThatHasNotBegunOrWasRefundedOnlySwitchesTheTab) {
+    const std::string later = server.AddTournament(json::Parse(R"({"starts_in": 600, "dur": 600})"));
+    server.Ask(player, ServerMessageType::eRegisterForTournament, json::Value::Object({{"tid", later}}));
+    EXPECT_EQ(TapReminder(1104, fmt::format(R"({{"id": "{}"}})", later)), eMainMenu);
+    EXPECT_EQ(TabSwitch().PanelToMove(), MainMenuPanel::eMyGames);
+    EXPECT_EQ(TabSwitch().SubAction(), 0);
+
+    server.Advance(1300);
+    SDK().Session().RefreshTokenAndTime();
+    server.Query(fmt::format("UPDATE tournaments SET rewarded = 1 WHERE id = '{}'", later));
+    EXPECT_EQ(TapReminder(1104, fmt::format(R"({{"id": "{}"}})", later)), eTournamentEndUI);
+    server.Query(fmt::format("UPDATE tournaments SET refund = 1 WHERE id = '{}'", later));
+    EXPECT_EQ(TapReminder(1104, fmt::format(R"({{"id": "{}"}})", later)), eMainMenu);
+}
+
 TEST_F(HostTest, ANotificationNeverGetsPastAScreenThatBarsTheWay) {
     for (const auto barrier : {eNoNetworkDialog, eSessionExpiredDialog, eServerMaintenance, eBanUI, eRegistrationUI}) {
         Host().DisplayUI(barrier);
@@ -420,6 +459,8 @@ TEST_F(HostTest, AChallengeThatArrivesInTheForegroundShowsOneNotifierOutsideChat
         Host().CloseTillMainMenu();
     }
 
+    push->OnPushNotificationMessageReceivedInForeground.Raise(Push(7, R"({"cid":"c","rid":"r","gid":"g","sid":"s"})"));
+    EXPECT_EQ(Stack().CurrentNotifierType(), UserinterfaceNotifierType::eNone) << "a result is no challenge";
     arrive();
     arrive();
     EXPECT_EQ(Find<ui::Canvas>("RecordingNotifier").SortOrder(), 303);

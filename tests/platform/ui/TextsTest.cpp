@@ -15,7 +15,10 @@ TEST(Durations, ReadAsTheirLargestUnits) {
     for (const Case& each :
          {Case{86'700, "1 day", "1 day 0  5 mins"}, Case{190'800, "2 days 5 hrs", "2 days 5 hrs 0 "},
           Case{3661, "1 hr 1 min", "1 hr 1 min 1 secs"}, Case{720, "12 mins 0 secs", "12 mins 0 secs"},
-          Case{45, "45 Secs", "45 secs"}, Case{7, "7 secs", "7 secs"}, Case{-75, "-15 secs", "-15 secs"}}) {
+          Case{45, "45 Secs", "45 secs"}, Case{7, "7 secs", "7 secs"}, Case{-75, "-15 secs", "-15 secs"},
+          Case{97'200, "1 day 3 hrs", "1 day 3 hrs 0 "}, Case{10'860, "3 hrs 1 min", "3 hrs 1 min 0 secs"},
+          Case{3600, "1 hr", "1 hr 0  0 secs"}, Case{300, "5 mins 0 secs", "5 mins 0 secs"},
+          Case{10, "10 Secs", "10 secs"}, Case{9, "9 secs", "9 secs"}, Case{0, "0 secs", "0 secs"}}) {
         EXPECT_EQ(GetCustomFormatTime(TimeSpan::FromSeconds(each.seconds), true), each.twoItems);
         EXPECT_EQ(GetCustomFormatTime(TimeSpan::FromSeconds(each.seconds), false), each.all);
     }
@@ -36,6 +39,7 @@ TEST(Colours, ReadSixDigitsOfEitherCaseAndTheGivenAlpha) {
 }
 
 TEST(Amounts, ABalanceNeverReadsAsMoreThanAThousandWhenItIsLess) {
+    EXPECT_EQ(FormatBalance(999.994), "999.99");
     EXPECT_EQ(FormatBalance(999.999), "999");
     EXPECT_EQ(FormatBalance(1234.56), "1,234");
     EXPECT_EQ(FormatBalance(1234.5), "1,234");

@@ -99,10 +99,14 @@ struct PendingPayments {
     std::vector<PendingRazorPayRequest> mPendingRazorPayRequests;
     std::vector<UnsettledPayout> mUnsettledPayouts;
 
+    /// A list that holds nothing is left out, as one that was never made.
     void Fields(json::Visitor& field) {
-        field("pending_paytm_requests", mPendingPaytmRequests);
-        field("pending_razorpay_requests", mPendingRazorPayRequests);
-        field("unsettled_payouts", mUnsettledPayouts);
+        const auto list = [&field](std::string_view inKey, auto& ioList) {
+            if (field.IsReading() || !ioList.empty()) field(inKey, ioList);
+        };
+        list("pending_paytm_requests", mPendingPaytmRequests);
+        list("pending_razorpay_requests", mPendingRazorPayRequests);
+        list("unsettled_payouts", mUnsettledPayouts);
     }
 
     bool IsEmpty() const {

@@ -52,8 +52,12 @@ void UserPreference::Fields(json::Visitor& field) {
     field("configs", mTokenThreshold);
     field("chat_time", mChatTime);
     field("s_chat_time", mStrangerChatTime);
-    field("review_det", mReviewDetials);
-    field("itrvl_apis", mIntervalAPIsLogs);
+    // A list that nothing has added to yet is absent, as in a record that never had it.
+    const auto list = [&field](std::string_view inKey, auto& ioList) {
+        if (field.IsReading() || !ioList.empty()) field(inKey, ioList);
+    };
+    list("review_det", mReviewDetials);
+    list("itrvl_apis", mIntervalAPIsLogs);
     field("cnct_list", mContactsList);
     field("inv_list", mInviteList);
     field("lst_ancement_time", mLastAnnouncementTime);
@@ -61,9 +65,9 @@ void UserPreference::Fields(json::Visitor& field) {
     field("t_multi_task_c", mTotalNumberOfTimesMultiTasked);
     field("chlng_multi_task_c", mChallengeTabSwitchedOnMultiTask);
     field("chlng_launched_c", mChallengeTabSwitchedOnLaunch);
-    field("promo_pre", mPromoBannerDisplayPreference);
-    field("last_chat", mLastSeenChat);
-    field("rpt_msg", mReportedMessages);
+    list("promo_pre", mPromoBannerDisplayPreference);
+    list("last_chat", mLastSeenChat);
+    list("rpt_msg", mReportedMessages);
     if (field.IsReading()) mPayments.Fields(field);
     field("con_tmp", mContactsUpdateTimeInTicks);
     field("inv_tmp", mInviteUpdateTimeInTicks);

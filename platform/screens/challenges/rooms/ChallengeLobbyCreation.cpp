@@ -72,6 +72,7 @@ void ChallengeLobbyCreation::OnJoinRoomFailed(rooms::JoinError inError, const st
 
 void ChallengeLobbyCreation::OnJoinedRoom() {
     mTimeOutDisconnect = false;
+    mService.SetOwnProperties(json::Value::Object({{kRoomId, mRoomId}}));
     SetPlayerScore(0, false);
     AnnounceIfFull();
 }

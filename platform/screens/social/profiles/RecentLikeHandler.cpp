@@ -42,6 +42,14 @@ void RecentLikeHandler::Append(const LikersResponse& inPage) {
     if (!ids.empty()) SDK().OnlineStatus().CheckOnlineStatus(ids);
 }
 
+void RecentLikeHandler::RefillLoaded(const ui::RecyclingList& inList) const {
+    for (Object* cell : inList.Cells()) {
+        const int index = cell->Get<ui::CellIndex>()->Index();
+        if (index >= 0 && index < std::ssize(mLikerResponse))
+            cell->Get<RecentLikerElement>()->Initialize(mLikerResponse[index]);
+    }
+}
+
 void RecentLikeHandler::ProvideData(Object& cell, int index) {
     RecentLikerElement& row = *cell.Get<RecentLikerElement>();
     if (index < std::ssize(mLikerResponse)) return row.Initialize(mLikerResponse[index]);

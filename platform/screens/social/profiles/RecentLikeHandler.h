@@ -17,7 +17,11 @@ public:
     void DropAbandoned();
 
     void ProvideData(Object& cell, int index) override;
+
+    /// Fills every row in sight that shows a liker held now again, as the server sent that liker.
+    void RefillLoaded(const ui::RecyclingList& inList) const;
     int TotalLikersCount() const { return mTotalLikeCount; }
+    int LoadedCount() const { return static_cast<int>(mLikerResponse.size()); }
     bool IsProcessing() const { return mIsProcessing; }
 
     /// The total number of likers, as a reply that brought its page told it.

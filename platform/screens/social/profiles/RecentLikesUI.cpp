@@ -33,8 +33,12 @@ void RecentLikesUI::OnOverlayUIClosed(UserinterfaceType, const Payload&) {
 void RecentLikesUI::OnPageAnswered(bool inSucceeded, int inFirst) {
     mLoading->Hide();
     if (!inSucceeded) return;
-    // A later page fills only the rows that waited for it: the others keep what the player did on them.
-    if (inFirst > 0) return mList->RefreshCells(inFirst);
+    // A later page fills every row in sight that it reaches, those that waited for it and those shown already. The
+    // rows beyond it ask for the next page at once: a list scrolled to its end would otherwise wait there for good.
+    if (inFirst > 0) {
+        mRecentLikeHandler->RefillLoaded(*mList);
+        return mList->RefreshCells(mRecentLikeHandler->LoadedCount());
+    }
     mList->SetTotalCount(mRecentLikeHandler->TotalLikersCount());
     mNoLikesText->SetVisible(mRecentLikeHandler->TotalLikersCount() == 0);
     mList->Refill(mRecentLikeHandler.get());

@@ -2,6 +2,7 @@
 #include "engine/ui/Controls.h"
 #include "game/legacy/Purchases.h"
 #include "game/menus/pages/StorePage.h"
+#include "game/shell/analytics/FlurryInterface.h"
 #include "tests/support/app/MenuTest.h"
 
 namespace wb::game {
@@ -59,6 +60,21 @@ TEST_F(Shopping, AnObjectiveIsSkippedOnlyWhenTheCoinsCoverIt) {
     Kill();
     Launch();
     EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 50) << "the skip is saved at once";
+}
+
+TEST_F(Shopping, TheObjectivesPageRefusesAListOfAnotherLengthThanItsCells) {
+    SaveList& current = Game().GetObjectiveHandler().CurrentObjectivesList();
+    for (const char* title : {"Ride {0} m", "Jump {0} times", "Use nitro {0} times"}) {
+        current.push_back(SaveTable{
+            {"title", title}, {"numericTarget", 5}, {"curState", 1}, {"inProgressTargetData", 0}, {"complexity", 1}});
+    }
+    Open(MS_OBJECTIVE_PAGE);
+    GoBack();
+    current.pop_back();
+    TableAt(current, 0).Set("title", "Swim {0} m");
+    Open(MS_OBJECTIVE_PAGE);
+    EXPECT_TRUE(Logged("UpdateObjectiveCellViews : UIcellview and current objective counts doesn't match"));
+    EXPECT_EQ(TextOf("ObjectiveCell/title"), "ride 5 m");
 }
 
 TEST_F(Shopping, APowerUpAtItsTopLevelTakesNothing) {
@@ -237,9 +253,34 @@ TEST_F(Shopping, TheGarageChangesTheJetSkiOnlyWhenOneIsEquipped) {
     EXPECT_TRUE(Object::FindByName("Boat2"));
 }
 
+// On a 1280 by 720 window the band of 140 to 500 out of 768 is 131.25 to 468.75 pixels up, and x 700 of 1024 is 875.
+TEST_F(Shopping, ASwipeCountsOnlyPastTwentyPixelsAndReleasedOverTheJetSki) {
+    Follow("KSHomeDialog/upgrade");
+    const struct {
+        float from, to, y;
+        int shown;
+    } swipes[] = {
+        {560, 540, 350, 0}, {560, 539, 350, 1}, {560, 539, 125, 1}, {560, 539, 472, 1}, {560, 539, 135, 2},
+        {560, 539, 465, 3}, {859, 880, 300, 3}, {849, 870, 300, 2}, {560, 539, 350, 3},
+    };
+    for (const auto& swipe : swipes) {
+        SCOPED_TRACE(fmt::format("{} to {} at {}", swipe.from, swipe.to, swipe.y));
+        PressAt({swipe.from, swipe.y});
+        MoveTo({swipe.to, swipe.y});
+        Release();
+        AwaitSwitch();
+        EXPECT_TRUE(Object::FindByName("Boat" + std::to_string(swipe.shown)));
+    }
+}
+
 TEST_F(Shopping, TheGaragesCellsTellTheNextLevelButSellNothing) {
     Game().SetTotalCoins(100000);
     Follow("KSHomeDialog/upgrade");
+    // Each cell reports its quality and level; the nitro's comes last.
+    EXPECT_EQ(
+        FlurryInterface::FlurryDict(),
+        (FlurryInterface::Attributes{{"Nitro" + std::to_string(std::lround(Game().GetNitroLevelForJetSkiAtIndex(0))),
+                                      "Level " + std::to_string(Game().GetCurrentLevel())}}));
     const std::string cost = TextOf("UpgradePage/acceleration/cost");
     const float level = Game().GetCurrentLevelForJetSkiAtIndex(0, UpgradeType::kUpgradeAcceleration);
     for (const char* cell : {"acceleration", "topSpeed", "handling", "nitro"}) Tap(std::string("UpgradePage/") + cell);

@@ -135,6 +135,21 @@ TEST_F(Widgets, AnObjectiveShowsWhatIsLeftAndWhatASkipCosts) {
     EXPECT_FALSE(IsShown("ObjectiveCell/skip"));
 }
 
+TEST_F(Widgets, AnObjectivesTargetKeepsUpToTenAndOtherwiseGoesToTheClosestFive) {
+    auto& cell = Spawn<ObjectiveCompletePanel>().GetView().Item("cells").Add<ObjectiveCell>();
+    for (const auto& [target, shown] :
+         {std::pair{8, "8"}, {10, "10"}, {22, "20"}, {23, "25"}, {13, "15"}, {12, "10"}}) {
+        cell.SetContent(SaveTable{{"title", "Ride {0} m"},
+                                  {"numericTarget", target},
+                                  {"curState", 1},
+                                  {"inProgressTargetData", 0},
+                                  {"complexity", 1}},
+                        0);
+        EXPECT_EQ(TextOf("ObjectiveCell/title"), std::string("ride ") + shown + " m") << target;
+        EXPECT_EQ(TextOf("remaining"), std::string(shown) + " to go") << target;
+    }
+}
+
 TEST_F(Widgets, TheSimplerPagesCanStandInForTheShippedOnes) {
     Template::Define("Scenes/Simple", R"({"children": [
         {"template": "Prefabs/Audio/MenuAudio"},

@@ -235,7 +235,9 @@ TEST_F(Hud, ALevelIsDrivenWithThePedalsAndUnlocksTheNext) {
     KeyUp(input::Key::Up);
     Back();
     EXPECT_FALSE(Race().IsGamePaused());
-    ASSERT_TRUE(Await("success"));
+    // Two seconds of game time while the end plays at 0.4 of normal speed.
+    EXPECT_FALSE(Await("success", 4.8));
+    ASSERT_TRUE(Await("success", 0.5));
     EXPECT_EQ(TextOf("success/level"), "escape point: 1");
     // The stars earned are white, the others grey.
     const int earned = State().GetCurrentCheckPointStarsEarned();

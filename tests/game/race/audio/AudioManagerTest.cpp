@@ -170,5 +170,31 @@ TEST_F(GameAudio, ARestartBeforeTheResultStartsThePlayerLostMusicAgain) {
     EXPECT_THAT(Audible(), ElementsAre("BgScore_High")) << "a reset starts the race music whatever the time scale";
 }
 
+TEST_F(GameAudio, TheRaceMusicWaitsForTimeAboveEightTenthsAndObeysTheHoldWhereTheLostMusicDoesNot) {
+    storage::prefs::SetInt("FirstTimeLoading", 1);
+    storage::prefs::SetInt("MUSICSTATUS", 0);
+    Time::SetScale(0.8f);
+    Enter("RaceAudio");
+    Frames(2);
+    EXPECT_FALSE(Sound("BgScore_High").Source()->IsPlaying());
+    Time::SetScale(0.81f);
+    Frame();
+    EXPECT_TRUE(Sound("BgScore_High").Source()->IsPlaying()) << "switched off, it plays at no volume";
+    EXPECT_EQ(Sound("BgScore_High").GetCurrentVolume(), 0);
+
+    AudioManager::SetMusicVolume(1);
+    Time::SetScale(1);
+    Sound("BgScore_High").StopAudio();
+    for (const char* name : {"BgScore_High", "PlayerLoose", "MainMenuBG"}) Sound(name).m_playAudio = true;
+    manager->Reset();
+    EXPECT_THAT(Audible(), IsEmpty());
+    GameController::OnPlayerDead.Raise();
+    Frame();
+    EXPECT_THAT(Audible(), ElementsAre("PlayerLoose"));
+    manager->SetCurrentScene(eScene::Result);
+    Frame();
+    EXPECT_THAT(Audible(), ElementsAre("MainMenuBG"));
+}
+
 }  // namespace
 }  // namespace wb::game

@@ -71,6 +71,20 @@ TEST_F(HudWidgets, TheLastHealthAndARestartClearTheBanners) {
     }
 }
 
+// The warning panel drops from its rest at 400 to its anchor at 50 units a second, goes back up, and starts over.
+TEST_F(HudWidgets, TheWarningPanelDropsToItsAnchorAndBackForEver) {
+    Object& panel = Object::Create("NotificationPanel");
+    Object::Create("TopAnchor").SetLocalPosition({0, 300, 0});
+    panel.SetLocalPosition({0, 100, 0});
+    Object::Create("Warning").AddNamed("Notification");
+    std::vector<float> heights;
+    for (int second = 0; second < 6; ++second) {
+        RunFor(1);
+        heights.push_back(std::round(panel.LocalPosition().y));
+    }
+    EXPECT_THAT(heights, testing::ElementsAre(350, 300, 350, 400, 350, 300));
+}
+
 TEST_F(HudWidgets, TheHealthBarRoundsUpAndChangesColour) {
     HealthBar& bar = *Object::FindComponent<HealthBar>();
     const std::tuple<float, int, float> cases[] = {

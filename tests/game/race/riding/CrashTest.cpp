@@ -69,6 +69,28 @@ TEST_F(Hits, OnlyPassingCloseWithoutTouchingIsANearMiss) {
     }
 }
 
+TEST_F(Hits, NoNearMissIsCountedWhileBlinkingOrInvincible) {
+    StartOnOpenWater();
+    int nearMisses = 0;
+    CS_AddOnHandler::OnAddonUpdate.Add(this, [&](AddOn addon, AddOnState) { nearMisses += addon == AddOn::NearMiss; });
+    // Passing while invincible arms nothing; passing while blinking arms the one shared flag but counts nothing.
+    const std::pair<const char*, void (*)()> cases[] = {
+        {"invincible", [] { Ski().SetInvincibility(true); }},
+        {"blinking",
+         [] {
+             Ski().SetInvincibility(false);
+             Ski().Blink();
+         }},
+        {"neither", [] {}},
+    };
+    for (const auto& [state, enter] : cases) {
+        enter();
+        PlaceAhead("Barrel", 15, 2.0f);
+        RunFor(1.5);
+        EXPECT_EQ(std::exchange(nearMisses, 0), std::string_view(state) == "neither" ? 1 : 0) << state;
+    }
+}
+
 // A floating barrel keeps floating: only a body that fell before the armour met it falls again afterwards.
 TEST_F(Hits, ArmourPassesThroughAndTheObstacleIsSolidAgainThoughTheArmourHasEnded) {
     StartOnOpenWater();

@@ -1,8 +1,11 @@
+#include <optional>
+
 #include "engine/audio/Source.h"
 #include "engine/storage/Preferences.h"
 #include "game/race/camera/CBoatFollow.h"
 #include "game/race/jetski/CJS_SideWallSlider.h"
 #include "game/race/jetski/CJS_SteeringHandler.h"
+#include "game/race/track/CChunk.h"
 #include "game/shell/save/SaveValue.h"
 #include "tests/support/race/RaceTest.h"
 
@@ -278,6 +281,78 @@ TEST_F(Handling, AWallIsKeptAMetreAndFiveAwayAndEachChangeOfItsZoneIsToldExceptO
         EXPECT_EQ(told, expected) << "put back beyond the probe's reach, so out of the zone";
         CJS_SideWallSlider::OnNearSideWallToggle.RemoveAll(&listener);
     }
+}
+
+TEST_F(Handling, OnlyATouchControlOfOneTouchesAndOutsideEndlessItIsTheCheckPointKind) {
+    StartOnOpenWater();
+    const GameMode endless = State().Mode();
+    struct Case {
+        std::optional<int> control;
+        GameMode mode;
+        const char* kind;
+    };
+    for (const Case& each : std::initializer_list<Case>{{std::nullopt, GameMode::kGameModeEndless, "tilt"},
+                                                        {0, GameMode::kGameModeCheckPoint, "tilt"},
+                                                        {2, GameMode::kGameModeEndless, "tilt"},
+                                                        {1, GameMode::kGameModeEndless, "touch"},
+                                                        {1, GameMode::kGameModeCheckPoint, "check-point touch"},
+                                                        {1, GameMode::kGameModeChallenge, "check-point touch"}}) {
+        each.control ? storage::prefs::SetInt("CONTROLSTATUS", *each.control) : storage::prefs::Remove("CONTROLSTATUS");
+        State().SetMode(each.mode);
+        const std::unique_ptr<CJS_SteeringHandler> steering = CJS_SteeringHandler::ForChosenControl(Ski());
+        const char* kind = dynamic_cast<CJS_SteeringTilt*>(steering.get())                   ? "tilt"
+                           : dynamic_cast<CJS_SteeringTouch*>(steering.get())                ? "touch"
+                           : dynamic_cast<CJS_SteeringTouch_CheckpointMode*>(steering.get()) ? "check-point touch"
+                                                                                             : "other";
+        EXPECT_STREQ(kind, each.kind) << each.control.value_or(-1) << " " << static_cast<int>(each.mode);
+    }
+    State().SetMode(endless);
+}
+
+TEST_F(Handling, GroundLostAndRegainedCountsAgainAndAResetOffTheTrackCountsFromItsStart) {
+    StartOnOpenWater();
+    RunFor(0.5);
+    const int before = State().GetSessionDistanceCovered();
+    const float start = Position().z;
+    Ski().Trans().SetPosition(Position() + Vec3{0, 0, 20});
+    Frames(2);
+    Ski().Trans().SetPosition(Position() - Vec3{0, 0, 20});
+    Frames(2);
+    RunFor(0.5);
+    EXPECT_NEAR(State().GetSessionDistanceCovered() - before, start - Position().z + 20, 1.5);
+
+    const int again = State().GetSessionDistanceCovered();
+    const Vec3 here = Position();
+    Ski().Trans().SetPosition(here - Vec3{0, 0, 5000});
+    Ski().Reset(/*resetChunk*/ false);
+    Ski().Trans().SetPosition(here);
+    Frames(2);
+    RunFor(0.5);
+    const CChunk& chunk = *Ski().GetCurrentChunk();
+    EXPECT_NEAR(State().GetSessionDistanceCovered() - again,
+                chunk.GetDistanceToPoint(Position(), chunk.GetMidWayPointLaneNumber()), 4)
+        << "the whole track distance";
+}
+
+TEST_F(Handling, HealthUnderOneKillsAndARampWithoutItsEndKeepsTheJumpOn) {
+    StartOnOpenWater();
+    Ski().StartJump();
+    RunFor(3);
+    EXPECT_TRUE(Ski().IsJumping()) << "until the next reset";
+
+    CS_HealthHandler::OnHealthUpdate.Raise(SaveTable{{"CurrentHealth", 0.5f}});
+    EXPECT_TRUE(Ski().IsPlayerDead());
+    EXPECT_EQ(State().GetTotalGamesPlayed(), 1);
+}
+
+TEST_F(Handling, TheStartShotHoldsTheSpeedToThirtyFiveMetresASecond) {
+    ReceiveConfig("track_sequence", "[0]");
+    ReceiveConfig("obstacle_pattern", R"({"pattern": ["none"], "repeat_index": 0})");
+    LoadRace();
+    ASSERT_TRUE(RunUntil([] { return CBoatFollow::isInCinematicCameraMode(); }));
+    Ski().Rigidbody().SetVelocity(Ski().Trans().Forward() * 60.0f);
+    Frames(2);
+    EXPECT_LE(Speed(), 35.01f);
 }
 
 }  // namespace

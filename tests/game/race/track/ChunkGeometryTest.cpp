@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kLaneXs[] = {-4, -2, 0, 2, 4};
 
-/// A straight chunk along z: five lanes two metres apart, waypoints at its start, its middle and its end, and the
-/// spawn trigger halfway.
+/// A straight chunk along z: five lanes two metres apart, waypoints at its start, its middle and its end, the spawn
+/// trigger halfway, and the four obstacle groups.
 std::string StraightChunk(float length) {
     std::string lanes;
     for (const float x : kLaneXs) {
@@ -27,6 +27,8 @@ std::string StraightChunk(float length) {
             {{"name": "Triggers", "children": [{{"name": "ChunkSpawnTrigger", "position": [0, 0, {}]}}]}},
             {{"name": "Markers", "children": [{{"name": "Start"}}, {{"name": "End", "position": [0, 0, {}]}},
                 {{"name": "PostEnd", "position": [0, 0, {}]}}]}},
+            {{"name": "ObstaclesEasy"}}, {{"name": "ObstaclesMedium"}}, {{"name": "ObstaclesHard"}},
+            {{"name": "ObstaclesBeginner"}},
             {{"name": "Lanes", "children": [{}]}}]}})",
                        length / 2, length, length - 1, lanes);
 }
@@ -72,6 +74,28 @@ TEST_F(ChunkGeometry, AWaypointBelongsToTheSegmentThatStartsThereAndTiesGoToTheL
 
     EXPECT_EQ(chunk.GetNearestLane({-1, 0, 60}), 1) << "as near to lane 1 as to lane 2";
     EXPECT_EQ(chunk.GetNearestLane({3.5f, 0, 60}), 4);
+}
+
+TEST_F(ChunkGeometry, ACategoryLetterSwitchesOnItsOwnObstacleGroupOnly) {
+    CChunk& chunk = Place(100);
+    const char* groups[] = {"ObstaclesEasy", "ObstaclesMedium", "ObstaclesHard", "ObstaclesBeginner"};
+    const auto active = [&] {
+        std::string names;
+        for (const char* group : groups) names += chunk.Owner().Find(group)->IsActiveSelf() ? group : "";
+        return names;
+    };
+    EXPECT_EQ(active(), "");
+    for (const auto& [letter, group] : {std::pair{"E", "ObstaclesEasy"},
+                                        {"M", "ObstaclesMedium"},
+                                        {"H", "ObstaclesHard"},
+                                        {"B", "ObstaclesBeginner"},
+                                        {"X", ""},
+                                        {"", ""}}) {
+        chunk.ActivateOnChunkObstacleSet(letter);
+        EXPECT_EQ(active(), group) << letter;
+        chunk.DeactivateOnChunkObstacleSet();
+        EXPECT_EQ(active(), "");
+    }
 }
 
 // A finish exactly where one chunk ends is marked at the start of the next one, which has a point there; the chunk

@@ -250,5 +250,33 @@ TEST(UserPreference, RemembersWhatThePlayerDid) {
     EXPECT_THAT(json::Serialize(twice), testing::HasSubstr(R"("promo_pre":[{"ui":3,"c":5},{"ui":3,"c":5}])"));
 }
 
+TEST(UserPreference, KeepsTheNewestAnnouncementAndOneRowPerReportOrGame) {
+    const struct {
+        const char* stored;
+        const char* offered;
+        const char* kept;
+    } stamps[] = {{"200", "100", "200"}, {"50", "100", "100"}, {"", "100", "100"}};
+    for (const auto& each : stamps) {
+        auto preference = json::Deserialize<UserPreference>(
+            *each.stored ? fmt::format(R"({{"lst_ancement_time": "{}"}})", each.stored) : "{}");
+        preference.SetAnnouncementTimeStamp(each.offered);
+        EXPECT_EQ(preference.LastAnnouncementTime(), each.kept) << each.stored;
+    }
+
+    UserPreference preference;
+    EXPECT_EQ(json::Serialize(preference), "{}");
+    EXPECT_EQ(preference.TotalNumberOfTimesSDKLaunched(), 0);
+    EXPECT_FALSE(preference.MuteSFX() || preference.MuteMusic() || preference.IsMegaTrntPlayed());
+    preference.SaveLastSeenChatForRoomID("room", "");
+    preference.ReportMessage("m", "r");
+    preference.ReportMessage("m", "r");
+    preference.SetTrntPlayedDetialsForGame("new");
+    EXPECT_EQ(json::Serialize(preference),
+              R"({"review_det":[{"game_id":"new","trnt_cnt":1}],"rpt_msg":[{"mid":"m","rid":"r"}]})");
+    EXPECT_EQ(preference.GetViewCountForGame("new") + preference.GetViewCountForGameTrnt("new") +
+                  preference.GetChallengePlayedCountForGame("new"),
+              0);
+}
+
 }  // namespace
 }  // namespace wb::platform

@@ -100,6 +100,20 @@ TEST_F(LocalFiles, AnUnreadableFileIsKeptAsideAndTheOlderPlaceIsTried) {
     }
 }
 
+// Another build's file, or one in the older place, is not this build's: the shipped default loads.
+TEST_F(LocalFiles, AVersionSpecificFileIsThisBuildsOnly) {
+    EXPECT_TRUE(Store().SaveFileVersionSpecific("prize", prize));
+    const std::string stored = storage::Read("pz/prize45.vq").value();
+    EXPECT_EQ(Cryptograph::DecryptData(stored), json::Serialize(prize));
+    EXPECT_EQ(Store().LoadVersionSpecific<WonReward>("prize"), prize);
+
+    storage::Remove("pz/prize45.vq");
+    storage::Write("pz/prize44.vq", stored);
+    storage::Write("prize45.vq", stored);
+    EXPECT_EQ(Store().LoadVersionSpecific<WonReward>("prize"), WonReward());
+    EXPECT_EQ(Store().Load<WonReward>("prize"), WonReward());
+}
+
 TEST_F(LocalFiles, ANameTooLongForTheDiskIsOnlyNotCached) {
     const std::string name(5000, 'x');
     EXPECT_FALSE(Store().SaveAPIResponseToFile("cache", name, prize));

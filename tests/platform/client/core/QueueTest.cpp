@@ -7,6 +7,7 @@
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/request/IntervalLimits.h"
 #include "platform/client/core/request/Transport.h"
+#include "platform/client/core/storage/RijndaelEncryption.h"
 #include "tests/support/client/ClientTest.h"
 
 namespace wb::platform {
@@ -169,6 +170,53 @@ TEST_F(Requests, ABadReplyHoldsItsRequestForTheRetry) {
     }
 }
 
+// The failure record keeps the message of the last HTTP error; neither a broken connection nor a server that is
+// down names another.
+TEST_F(Requests, OnlyAnHttpErrorNamesTheMessageThatFailed) {
+    const struct {
+        Fault fault;
+        std::int64_t code;
+        int failedMessage;
+    } cases[] = {{Fault::Http(404), 404, 115}, {Fault::Drop(), -1, 115}, {Fault::Http(502), 502, 115}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.code);
+        server.Inject(each.fault);
+        if (each.code == 404) {
+            Manager().Balance().GetBalanceInfo(balance);
+        } else {
+            Manager().KYC().GetKYCStatus(identity);
+        }
+        Settle();
+        if (each.code >= 0) {
+            EXPECT_EQ(Manager().Network().HttpErrorCode(), each.code);
+        }
+        EXPECT_FALSE(Manager().Network().HttpErrorMessage().empty());
+        EXPECT_EQ(Manager().Network().FailedAPINo(), each.failedMessage);
+        Retry();
+    }
+}
+
+// A body that travels in the form leaves only the common block in the header; each is enciphered on its own.
+TEST_F(Requests, ABodyInTheFormLeavesOnlyTheCommonBlockInTheHeader) {
+    const RijndaelEncryption cipher(/*lockedToDevice*/ false);
+    const auto open = [&](const std::string& text) { return json::Parse(cipher.Decrypt(text).value_or("null")); };
+    Queue().Send<ServerBasicData>(Kind::eSetPlayerSavedDetails, PlayerGamesRequestInfo{.mAccountId = id});
+    Manager().Balance().GetBalanceInfo(balance);
+    Settle();
+
+    const sandbox::ReceivedRequest inForm = server.Received(Kind::eSetPlayerSavedDetails).back();
+    const json::Value header = open(inForm.http.Header("DATA")), form = open(inForm.http.Field("extra_data"));
+    EXPECT_TRUE(header.Contains("common") && !header.Contains("message_data"));
+    EXPECT_TRUE(form.Contains("message_data") && !form.Contains("common"));
+    EXPECT_EQ(form["message_data"], inForm.body);
+    EXPECT_EQ(form["message_data"]["account_id"].AsString(), id);
+
+    const sandbox::HttpRequest inHeader = server.Received(Kind::eGetPlayerBalanceData).back().http;
+    const json::Value both = open(inHeader.Header("DATA"));
+    EXPECT_TRUE(both.Contains("common") && both.Contains("message_data"));
+    EXPECT_EQ(inHeader.Field("extra_data"), "");
+}
+
 TEST_F(Requests, AReplyThatDoesNotDecipherIsNoSuccess) {
     server.Inject({.rawBody = codec::Gzip("not enciphered")});
     Queue().Send<ServerBasicData>(Kind::eCashInVerifytransaction, PlayerGamesRequestInfo{});
@@ -212,6 +260,14 @@ TEST_F(Requests, ABanRefusesWhatItForbids) {
     struct Case {
         BanType ban, reported;
         bool mayAsk, mayChat;
+        std::vector<int> allowed;
+    };
+    const auto allowedOf = [&] {
+        std::vector<int> allowed;
+        for (const int kind : {102, 104, 113, 115, 122, 146}) {
+            if (Queue().CanAllowThisServerRequest(static_cast<Kind>(kind))) allowed.push_back(kind);
+        }
+        return allowed;
     };
     BanType reported{};
     std::string reportedAt;
@@ -220,13 +276,18 @@ TEST_F(Requests, ABanRefusesWhatItForbids) {
         reportedAt = at;
     });
     using enum BanType;
-    for (const Case& each : {Case{eTemporaryGameBan, eTemporaryGameBan, false, false},
-                             Case{ePermanentChatBan, ePermanentChatBan, true, false},
-                             Case{eWithdrawBan, eWithdrawBan, true, true}, Case{eGameBanProposed, eNone, true, true}}) {
+    const std::vector<int> all{102, 104, 113, 115, 122, 146};
+    for (const Case& each :
+         {Case{eTemporaryGameBan, eTemporaryGameBan, false, false, {104, 113, 115}},
+          Case{ePermanentGameBan, ePermanentGameBan, false, false, {104, 113, 115}},
+          Case{eTemporaryChatBan, eTemporaryChatBan, true, false, {102, 104, 113, 115, 146}},
+          Case{ePermanentChatBan, ePermanentChatBan, true, false, {102, 104, 113, 115, 146}},
+          Case{eWithdrawBan, eWithdrawBan, true, true, all}, Case{eGameBanProposed, eNone, true, true, all}}) {
         server.Ban(id, static_cast<int>(each.ban));
         Manager().Balance().UpdateBalanceInfo();
         Settle();
         EXPECT_EQ(reported, each.reported);
+        EXPECT_EQ(allowedOf(), each.allowed) << static_cast<int>(each.ban);
         EXPECT_EQ(Queue().CanAllowThisServerRequest(Kind::eSetMessagesForTournament), each.mayChat);
 
         reportedAt.clear();

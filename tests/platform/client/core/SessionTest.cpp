@@ -98,6 +98,24 @@ TEST_F(Session, SurvivesBeingKilledAndRefreshesBeforeAnythingElse) {
     EXPECT_EQ(Manager().Balance().GetBalance(VirtualCurrency::eCash), 40);
 }
 
+TEST_F(Session, GoingToTheBackgroundBeforeTheDeviceIsReadySavesNothing) {
+    Kill();
+    for (const char* file : {"pz/usrpref.vq", "pz/fngprt45.vq"}) storage::Remove(file);
+    device.isReadyAtOnce = false;
+    Launch();
+    Frames(2);
+    GoToBackground();
+    Frames(2);
+    EXPECT_THAT(storage::List("pz"), testing::Not(testing::Contains("usrpref.vq")));
+
+    ReturnToForeground();
+    device.answerReady(true);
+    Settle();
+    GoToBackground();
+    Frames(2);
+    EXPECT_THAT(storage::List("pz"), testing::Contains("usrpref.vq"));
+}
+
 TEST_F(Session, AnAccountFromAnOlderBuildMovesToTheFile) {
     const std::string id = server.CreateAccount();
     storage::prefs::SetString("vqgAccountId", Cryptograph::EncryptData(id).value());

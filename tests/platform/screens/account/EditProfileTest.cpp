@@ -46,6 +46,16 @@ protected:
         return false;
     }
 
+    /// That day in the phone's picker, which opens at today's date.
+    void PickBirthDate(DateTime day) {
+        TapAndRest("birthDate");
+        const int firstYear = std::stoi(Find<ui::DropDown>("DatePicker/year").Options().at(0));
+        Find<ui::DropDown>("DatePicker/year").SetIndex(firstYear - day.Year());
+        Find<ui::DropDown>("DatePicker/month").SetIndex(day.Month() - 1);
+        Find<ui::DropDown>("DatePicker/day").SetIndex(day.Day() - 1);
+        TapAndRest("DatePicker/ok");
+    }
+
     void PickPicture() {
         TapAndRest("upload");
         TapAndRest("PicturePicker/photo[0]");
@@ -120,6 +130,22 @@ TEST_F(EditingTheProfile, TheLastCheckedDateOrPostalCodeDecidesTheSave) {
     EXPECT_TRUE(CanTap("save"));
 }
 
+// Eighteen years are 6574 days, counted from the server's clock.
+TEST_F(EditingTheProfile, ABirthDateIsRefusedUnderEighteenYearsOrInTheFuture) {
+    const DateTime today = SDK().CurrentTime().Date();
+    struct Case {
+        int daysAgo;
+        const char* refusal;  // none when the date is taken
+    };
+    for (const Case& each : {Case{6573, "18_years_atleast"}, Case{6574, nullptr}, Case{-1, "invalid_dob"}}) {
+        SCOPED_TRACE(each.daysAgo);
+        const DateTime day = today.AddDays(-each.daysAgo);
+        PickBirthDate(day);
+        EXPECT_EQ(TextOf("birthDate"), each.refusal ? GetLocalizedString(each.refusal) : day.ToString("dd/MM/yyyy"));
+        EXPECT_EQ(CanTap("save"), each.refusal == nullptr);
+    }
+}
+
 // The tap on the save ends the editing of the code, which must not cost a second tap.
 TEST_F(EditingTheProfile, ACorrectedPostalCodeIsSavedAtTheFirstTap) {
     Type("zipCode", "40001");
@@ -144,6 +170,20 @@ TEST_F(EditingTheProfile, ARefusedSaveIsToldAndClosesTheScreen) {
     EXPECT_TRUE(Shows(GetLocalizedString("edit_prof_save_failed")));
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(NamesChanged(), 0);
+}
+
+TEST_F(EditingTheProfile, TheAddressTakesNoThirdLineAtItsEndNorEmojiAndTheAboutKeepsTheEmojiThatCanBeDrawn) {
+    ui::Field& address = Find<ui::Field>("address");
+    for (const auto& [typed, kept] : {std::pair{"a\nb\n", "a\nb\n"},
+                                      {"a\nb\n\n", "a\nb"},
+                                      {"a\n\nb\nc", "a\n\nb\nc"},
+                                      {"1 Canal Road 🏠", "1 Canal Road "}}) {
+        address.SetText(typed);
+        EXPECT_EQ(address.Text(), kept) << typed;
+    }
+    ui::Field& about = Find<ui::Field>("about");
+    about.SetText("Fast 😀\U0001FC00");
+    EXPECT_EQ(about.Text(), "Fast 😀");
 }
 
 TEST_F(EditingTheProfile, LeavingWithEditsAsksFirst) {

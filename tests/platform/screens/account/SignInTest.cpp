@@ -56,6 +56,9 @@ TEST_F(SigningIn, NewPlayerGetsInAfterAWrongCodeAndAResend) {
     EXPECT_EQ(TextOf("flyer"), GetLocalizedString("invalid_otp"));
     EXPECT_NE(Find<ui::Label>("flyer").Offset(), flyerHome);
     EXPECT_FALSE(Host().IsLoggedIn());
+    server.Inject(Fault::Status(213), {.message = ServerMessageType::eVerifyOTP});
+    EnterCode(server.LastCode(kPhone) == 1111 ? 2222 : 1111);
+    EXPECT_EQ(TextOf("flyer"), GetLocalizedString("invalid_otp")) << "a second message waits for the first to fade";
 
     EXPECT_FALSE(IsShown("resend"));
     WaitForResend();

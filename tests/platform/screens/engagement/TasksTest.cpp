@@ -207,10 +207,10 @@ TEST_F(TasksFirstLoad, OneQuestLeavesTheCollapseButtonHiddenBigBalancesAreWholeA
     EXPECT_THAT(witness->heard, testing::ElementsAre("shown 15", "banner 15 -1 false"));
 }
 
-// Cents are rounded half to even first; an amount that then reaches 1000 is shown whole.
+// Cents are rounded half to even first; an amount whose cents reach 1000 is shown by its own whole part.
 TEST_F(Tasks, TheBalanceLineRoundsToCentsAndThenDropsThemFromLargeAmounts) {
-    const std::pair<double, std::string> cases[] = {
-        {1234.56, "1234"}, {999.996, "1000"}, {999.99, "999.99"}, {0.125, "0.12"}, {10, "10"}};
+    const std::pair<double, std::string> cases[] = {{1234.56, "1234"},  {999.996, "999"}, {999.994, "999.99"},
+                                                    {999.99, "999.99"}, {0.125, "0.12"},  {10, "10"}};
     for (const auto& [tokens, shown] : cases) {
         EXPECT_EQ(BalanceLine(WalletBalanceInfo{.mToken = tokens}),
                   "<alpha=#88>" + GetLocalizedString("balance") + ":<alpha=#FF>      <size=50><sprite=2></size>  " +

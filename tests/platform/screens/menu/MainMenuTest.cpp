@@ -71,6 +71,14 @@ TEST_F(MainMenuFrame, TheIntroductionComesOnceAndLeadsToTheFriends) {
     Stack().LeavePlatform();
     OpenPlatform();
     EXPECT_EQ(Top(), eMainMenu);
+
+    // Without the battle zone it is never offered, nor counted as seen.
+    prefs::Remove("pz_battlezone");
+    Settings().mDisableBattleZone = true;
+    Stack().LeavePlatform();
+    OpenPlatform();
+    EXPECT_EQ(Top(), eMainMenu);
+    EXPECT_FALSE(prefs::Has("pz_battlezone"));
 }
 
 TEST_F(MainMenuFrame, TheReminderLeadsToTheInboxAndAFrequencyOfZeroIsNever) {
@@ -84,6 +92,29 @@ TEST_F(MainMenuFrame, TheReminderLeadsToTheInboxAndAFrequencyOfZeroIsNever) {
     }
     Tap("SimpleDialogUI/yes");
     EXPECT_EQ(Top(), eChatThreadUI);
+}
+
+TEST_F(MainMenuFrame, TheReminderComesWhenTheResumesAreAMultipleOfItsFrequencyAndCountsTheChallenges) {
+    SignInRegular();
+    Settings().mPendingChallengesResumeFrequency = 3;
+    std::vector<bool> shown;
+    for (int resume = 0; resume < 4; ++resume) {
+        Stack().LeavePlatform();
+        GoToBackground();
+        Frame();
+        ReturnToForeground();
+        Settle();
+        const_cast<WalletBalanceInfo&>(Host().UserWalletInfo()).mActiveReceivedChallenges = 2;
+        Show(eMainMenu);
+        const bool isDue = SDK().TotalNumberOfTimeResumed() % 3 == 0;
+        ASSERT_EQ(Top() == eSimpleDialogUI, isDue) << SDK().TotalNumberOfTimeResumed();
+        shown.push_back(isDue);
+        if (isDue) {
+            EXPECT_EQ(TextOf("SimpleDialogUI/description"), "Challenges waiting for your answer: 2");
+            EXPECT_EQ(TextOf("SimpleDialogUI/header"), GetLocalizedString("pending_chlng_header"));
+        }
+    }
+    EXPECT_EQ(std::ranges::count(shown, true), 1);
 }
 
 TEST_F(MainMenuFrame, TheUpgradeRewardIsOfferedOnlyForItsVersionAndThenClaimed) {
@@ -113,6 +144,15 @@ TEST_F(MainMenuFrame, AnOfferOpensOnceAndNeverOverTheGame) {
 
     OpenPlatform();
     EXPECT_EQ(Top(), eSpecialOfferUI);
+    EXPECT_FALSE(prefs::Has("deep_link_data"));
+
+    // An answer without rewards shows nothing but still uses the offer up.
+    Stack().LeavePlatform();
+    prefs::SetString("deep_link_data", "splash");
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "title": "Splash"})")),
+                  {.message = Message::eGetSpecialOffers, .times = sandbox::FaultTarget::kAlways});
+    OpenPlatform();
+    EXPECT_EQ(Top(), eMainMenu);
     EXPECT_FALSE(prefs::Has("deep_link_data"));
 }
 

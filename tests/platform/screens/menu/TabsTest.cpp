@@ -12,6 +12,7 @@
 #include "platform/screens/menu/MainMenuTournaments.h"
 #include "platform/screens/social/lists/PhoneBook.h"
 #include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/payloads/TournamentPayloads.h"
 #include "platform/ui/payloads/WalletPayloads.h"
 #include "tests/platform/screens/menu/MenuFlowTest.h"
 
@@ -397,8 +398,8 @@ TEST_F(Tabs, MyGamesKeepsARowAsideForALeagueButShowsNone) {
     EXPECT_EQ(Find("TournamentHistoryScrollItem").Owner().LocalScale().x, 1);
 }
 
-// The result screen reloads the history, and a session dialog's answer does so only when it refreshed the session,
-// whichever screen it came back from.
+// The result screen reloads the history, the finished screen only when coupons were claimed on it, and a session
+// dialog's answer only when it refreshed the session, whichever screen it came back from.
 TEST_F(Tabs, MyGamesReloadsAfterTheResultScreenOrARefreshedSession) {
     Open("myGames");
     const struct {
@@ -408,7 +409,10 @@ TEST_F(Tabs, MyGamesReloadsAfterTheResultScreenOrARefreshedSession) {
     } cases[] = {{eTournamentResultUI, {}, true},
                  {eTournamentResultUI, SessionExpiredResult{false}, false},
                  {eTournamentResultUIFromHistory, {}, false},
-                 {eTournamentResultUIFromHistory, SessionExpiredResult{true}, true}};
+                 {eTournamentResultUIFromHistory, SessionExpiredResult{true}, true},
+                 {eTournamentEndUI, TournamentFinishUIFeedback{.couponsClaimed = true}, true},
+                 {eTournamentEndUI, TournamentFinishUIFeedback{.homeClicked = true}, false},
+                 {eTournamentEndUI, {}, false}};
     for (const auto& [screen, result, reloads] : cases) {
         SCOPED_TRACE(static_cast<int>(screen));
         const int before = Sent(Message::eGetTournamentHistoryDetail);
@@ -902,6 +906,7 @@ TEST_F(Tabs, TheWalletShowsItsPartsAndLeadsOn) {
     Settings().mCashOutEnabled = false;
     Tap("withdraw");
     EXPECT_EQ(TextOf("SimpleDialogUI/header"), "Withdrawals are paused");
+    EXPECT_FALSE(IsShown("SimpleDialogUI/no")) << "one button";
 }
 
 // Amounts to two decimals with no trailing zeros, and the identity check in its state's colour; a state that the

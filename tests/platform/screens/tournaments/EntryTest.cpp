@@ -74,6 +74,12 @@ struct SinkWitness : Tracked, IMirvoSDKEventObserver {
     std::vector<std::pair<VirtualCurrency, double>> heard;
 };
 
+struct ViewWitness : Tracked, IMirvoSDKEventObserver {
+    void OnTournamentDetailViewed(const std::string& inTournamentId) override { viewed.push_back(inTournamentId); }
+
+    std::vector<std::string> viewed;
+};
+
 class EntryTest : public test::TournamentTest {
 protected:
     void ShowConfirmation(const std::string& id) {
@@ -233,6 +239,55 @@ TEST_F(EntryTest, AShortWalletIsOfferedWhatIsMissingAndPaysOnceItIsThere) {
     Tap("EntryPanel/pay");
     Rest();
     EXPECT_EQ(races.size(), 1);
+}
+
+// Bonus 25, deposits 20 and winnings 30 against a fee of 100: the bonus counts in the balance either way, but pays
+// only up to the tournament's limit.
+TEST_F(EntryTest, AShortCashWalletShowsWhatEachPartPaysAndWhatIsMissing) {
+    struct Case {
+        const char* tournament;
+        bool usesBonus;
+        const char *balance, *paying, *missing;
+    };
+    for (const Case& each : {Case{R"({"entry_type": 4, "entry": 100})", false, "75", "50", "50"},
+                             Case{R"({"entry_type": 4, "entry": 100, "bonus_cash": 10})", true, "75", "60", "40"}}) {
+        SCOPED_TRACE(each.tournament);
+        ShowList();
+        ShowConfirmation(Add(each.tournament));
+        EXPECT_EQ(TextOf("balance/amount"), each.balance);
+        EXPECT_EQ(TextOf("paying/caption"), GetLocalizedString("you_can_pay"));
+        EXPECT_EQ(TextOf("paying/amount"), each.paying);
+        EXPECT_EQ(TextOf("remaining/caption"), GetLocalizedString("extra_required"));
+        EXPECT_EQ(TextOf("remaining/amount"), each.missing);
+        EXPECT_EQ(TextOf("addAndPay/amount"), each.missing);
+        EXPECT_EQ(IsShown("fromBonus") && IsShown("fromDeposits"), each.usesBonus);
+        if (each.usesBonus) {
+            EXPECT_EQ(TextOf("fromBonus/amount") + " " + TextOf("fromDeposits/amount"), "10 50");
+        }
+    }
+}
+
+// Gold tickets are paid from the ticket balance; a currency that the wallet does not hold is always short.
+TEST_F(EntryTest, ATokenEntryPaysFromItsOwnBalance) {
+    struct Case {
+        const char* tournament;
+        const char *balance, *remaining;
+        bool isShort;
+    };
+    for (const Case& each : {Case{R"({"entry_type": 1, "entry": 2})", "2", "0", false},
+                             Case{R"({"entry_type": 1, "entry": 3})", "2", "1", true},
+                             Case{R"({"entry_type": 64, "entry": 5})", "0", "5", true}}) {
+        SCOPED_TRACE(each.tournament);
+        ShowList();
+        ShowConfirmation(Add(each.tournament));
+        EXPECT_EQ(TextOf("balance/caption"), GetLocalizedString("your_balance"));
+        EXPECT_EQ(TextOf("balance/amount"), each.balance);
+        EXPECT_EQ(TextOf("paying/caption"), GetLocalizedString("you_are_paying"));
+        EXPECT_EQ(TextOf("remaining/caption"), GetLocalizedString(each.isShort ? "extra_required" : "rem_balance"));
+        EXPECT_EQ(TextOf("remaining/amount"), each.remaining);
+        EXPECT_EQ(IsShown("earnTokens"), each.isShort);
+        EXPECT_EQ(IsShown("pay"), !each.isShort);
+    }
 }
 
 TEST_F(EntryTest, FiguresAreGroupedButTheFreeBalanceAndTheBonusShareArePlain) {
@@ -413,6 +468,28 @@ TEST_F(EntryTest, AMegaRowCountsTheTicketsStillMissing) {
 
 // A special prize stands as a line over the pool, which a goodie leaves without a name; alone, it takes the
 // pool's place.
+// A row names the bonus cash whatever its state, and the tickets that an entry earns once they make a whole one.
+TEST_F(EntryTest, ARowTellsItsBonusCashAndTheTicketsAnEntryEarns) {
+    server.ChangeSettings(json::Parse(R"({"ticket_dist": [{"amt": 10, "tick": [{"type": 1, "cnt": 0.99}]},
+                                                          {"amt": 20, "tick": [{"type": 1, "cnt": 1.5}]}]})"));
+    GoToBackground();
+    ReturnToForeground();
+    Rest();
+    for (const auto& [tournament, bonus, tickets] :
+         {std::tuple{R"({"entry_type": 4, "entry": 20, "tickets": 1, "bonus_cash": 10})", "\u20b910 bonus usable",
+                     "Join and get <sprite=2> 1.5"},
+          {R"({"entry_type": 4, "entry": 10, "tickets": 1, "bonus_cash": 2.5, "starts_in": 60})",
+           "\u20b92.5 bonus usable", ""},
+          {R"({"entry_type": 4, "entry": 20})", "", ""}}) {
+        ShowListWithFreshBalance();
+        ShowList().AddRow(Details(Add(tournament)));
+        EXPECT_EQ(IsShown("TournamentScrollItem/bonus") ? TextOf("TournamentScrollItem/bonus") : "", bonus)
+            << tournament;
+        const std::string note = Find<ui::Label>("TournamentScrollItem/tickets").Text();
+        EXPECT_EQ(IsShown("TournamentScrollItem/bottom") ? note : "", tickets) << tournament;
+    }
+}
+
 TEST_F(EntryTest, ARowNamesASpecialPrizeOverThePoolOrInItsPlace) {
     struct Case {
         const char* rewards;
@@ -445,6 +522,15 @@ TEST_F(EntryTest, TheChatBadgeCountsUpTo999AndHidesWithoutNews) {
         ShowDetails(id);
         EXPECT_EQ(IsShown("TournamentDetailsUI/newMessages") ? TextOf("TournamentDetailsUI/newMessages") : "", shown);
     }
+    // A player banned from chat, for a while or for good, is not even asked for.
+    for (const int ban : {3, 5}) {
+        server.Ban(player, ban);
+        ShowListWithFreshBalance();
+        const auto asked = server.Received(Message::eGetNewMessagesCount).size();
+        ShowDetails(id);
+        EXPECT_EQ(server.Received(Message::eGetNewMessagesCount).size(), asked) << ban;
+        EXPECT_FALSE(IsShown("TournamentDetailsUI/newMessages"));
+    }
 }
 
 TEST_F(EntryTest, AnEarlyEntrantWaitsForTheStart) {
@@ -471,6 +557,41 @@ TEST_F(EntryTest, AMegaTournamentIsExplainedOnceAndNeedsItsTickets) {
     Back();
     ShowDetails(Seeded("mega"));
     EXPECT_EQ(Top(), eTournamentDetailsUI);
+}
+
+// The player holds 2 gold tickets.
+TEST_F(EntryTest, AMegaEntryGoesOnWithJustEnoughTicketsAndCountsThoseMissing) {
+    SDK().CurrentUserPreference().SetMegaTrntPlayed();
+    ShowDetails(Add(R"({"type": 16, "entry_type": 1, "entry": 2, "t_type": 1, "t_cnt": 2})"));
+    Tap("register");
+    Rest();
+    EXPECT_EQ(Top(), eEntryConfirmationUI);
+
+    ShowDetails(Add(R"({"type": 16, "entry_type": 1, "entry": 3, "t_type": 1, "t_cnt": 3})"));
+    Tap("register");
+    Rest();
+    EXPECT_EQ(Top(), eTournamentDetailsUI);
+    ASSERT_TRUE(IsShown("shortage"));
+    const auto count = [this](const char* line) { return Find<ui::Label>(fmt::format("{}/count", line)).Text(); };
+    EXPECT_EQ(count("need") + "|" + count("have") + "|" + count("short"), "<sprite=2> 3|<sprite=2> 2|<sprite=2> 1");
+}
+
+// A notification names the tournament and its game by their ids; anything else opens the details for nothing.
+TEST_F(EntryTest, TheDetailsOpenFromANotificationsIdsAndFromNothingElse) {
+    const auto witness = std::make_shared<ViewWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    const std::string id = Add(R"({"name": "Canal Sprint"})");
+    Show(eTournamentDetailsUI, TournamentDetailUIFromNotification{id, SDK().GameID()});
+    Rest();
+    EXPECT_EQ(TextOf("TournamentDetailsUI/name"), "Canal Sprint");
+    EXPECT_EQ(TextOf("TournamentDetailsUI/game"), Host().GameDetail()->GameName());
+    Back();
+
+    const auto asked = server.Received(Message::eGetTournamentsDynamicDetails).size();
+    Show(eTournamentDetailsUI, id);
+    Rest();
+    EXPECT_EQ(server.Received(Message::eGetTournamentsDynamicDetails).size(), asked);
+    EXPECT_THAT(witness->viewed, ElementsAre(id));
 }
 
 TEST_F(EntryTest, AnUnknownTournamentOffersNothingOfTheLastOne) {

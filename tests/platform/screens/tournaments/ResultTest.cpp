@@ -509,6 +509,22 @@ TEST_F(ResultTest, TheFinishedScreenShowsTheFirstTwoRewardsLeftAfterOneOfNoKind)
     }
 }
 
+TEST_F(ResultTest, UnclaimedCouponsAreAWinOnATintedPanelWithTheButtonToCollectThem) {
+    SkipTime(600);
+    TournamentHistoryDetail record = History(cup);
+    record.mRewarded = true;
+    record.mWonRewards = {{VirtualCurrency::eCoupons, 0, "", 1, 1}};
+    ShowList();
+    Show(eTournamentEndUI, record);
+    EXPECT_EQ(TextOf("status"), "Congratulations!");
+    EXPECT_EQ(TextOf("rewardPanel[0]/count"), "Gold coupon");
+    EXPECT_EQ(PropertyOf("rewardPanel[0]", "tint"), "#4cff0030");
+    EXPECT_FALSE(IsShown("rewardPanel[1]"));
+    EXPECT_TRUE(IsShown("TournamentFinishUI/ended"));
+    EXPECT_FALSE(IsShown("collected"));
+    EXPECT_TRUE(CanTap("TournamentFinishUI/collect"));
+}
+
 TEST_F(ResultTest, AWinIsShownInTheHistoryWithItsCouponsAndItsWinners) {
     FinishRace(cup, kWinningScore);
     Rest();

@@ -100,6 +100,26 @@ TEST_F(Coupons, ASwitchOfTabsLeavesDeleteMode) {
     EXPECT_EQ(Top(), eCouponDetailsUI);
 }
 
+TEST_F(Coupons, ClosedInDeleteModeTheyOpenAgainOutsideIt) {
+    Show(eSelectCouponsUI, WinCoupons(1));
+    Tap("SelectCouponsScrollItem[0]");
+    TapAndRest("confirm");
+    RunFor(4);
+    ASSERT_EQ(Top(), eMyCouponsUI);
+    Press("MyCouponsScrollItem[0]");
+    RunFor(0.8);
+    Release();
+    ASSERT_TRUE(IsShown("MyCouponsUI/delete"));
+    TapAndRest("MyCouponsUI/back");
+    ASSERT_NE(Top(), eMyCouponsUI);
+
+    Show(eMyCouponsUI);
+    Rest();
+    EXPECT_FALSE(IsShown("MyCouponsUI/delete"));
+    TapAndRest("MyCouponsScrollItem[0]");
+    EXPECT_EQ(Top(), eCouponDetailsUI);
+}
+
 TEST_F(Coupons, LeavingAfterAClaimClosesNoSecondScreen) {
     Show(eSelectCouponsUI, WinCoupons(1));
     Tap("SelectCouponsScrollItem[0]");

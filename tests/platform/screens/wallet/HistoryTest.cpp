@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/audio/Source.h"
+#include "platform/ui/Screen.h"
 #include "tests/support/wallet/WalletTest.h"
 
 namespace wb::platform {
@@ -14,7 +16,7 @@ class History : public test::WalletTest {
 protected:
     void SetUp() override {
         WalletTest::SetUp();
-        player = SignIn({.wallet = {.winnings = 100}, .verified = true});
+        player = SignIn({.wallet = {.winnings = 1234.5, .tokens = 12345}, .verified = true});
         ChangeSettings(R"({"daily_wdr_count": 99, "msg_per_page": 10})");
         for (int order = 0; order < 25; ++order)
             server.Ask(player, 133, json::Value::Object({{"order_id", std::to_string(order)}, {"amount", 2}}));
@@ -22,6 +24,27 @@ protected:
 };
 
 using HistoryBeforeTheWallet = test::WalletTest;
+
+/// The volumes of the taps that are sounding.
+std::vector<float> TapVolumes() {
+    const Object& player = Sounds().Owner();
+    std::vector<float> volumes;
+    for (int i = 0; i < player.ChildCount(); ++i) {
+        const auto* source = player.Child(i).Get<audio::Source>();
+        if (source && source->IsPlaying() && source->GetClip().Name() == "eButtonTap")
+            volumes.push_back(source->Volume());
+    }
+    return volumes;
+}
+
+// The tab that the opener names comes up silently; one chosen later taps.
+TEST_F(History, OnlyATabChosenByThePlayerTaps) {
+    Show(eTransactionUI, 2);
+    EXPECT_THAT(TapVolumes(), testing::Each(0.0f));
+    Tap("tabs");
+    TapText("Gold ticket history");
+    EXPECT_THAT(TapVolumes(), testing::Contains(0.5f));
+}
 
 TEST_F(HistoryBeforeTheWallet, ShowsNoBalanceUntilTheWalletIsKnown) {
     server.Inject(Fault::Status(500),
@@ -35,6 +58,9 @@ TEST_F(History, PagesArriveOnceEachAsTheListScrolls) {
     Show(eTransactionUI, 2);
     EXPECT_EQ(TextOf("TransactionUI/cash/caption"), "Cash balance :");
     EXPECT_EQ(TextOf("TransactionUI/tickets/caption"), "Ticket balance :");
+    EXPECT_EQ(TextOf("TransactionUI/cash/count"), "1,234.5");
+    EXPECT_EQ(TextOf("TransactionUI/tokens/count"), "12,345");
+    EXPECT_EQ(TextOf("TransactionUI/tickets/count"), "0");
     EXPECT_EQ(TextOf("TransactionScrollItem/sign"), "-");
     EXPECT_THAT(TextOf("TransactionScrollItem/name"), testing::EndsWith(" - " + GetLocalizedString("tnxn_success")));
     EXPECT_FALSE(IsShown("TransactionScrollItem/mark"));
@@ -134,6 +160,8 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
         const char* app;
         const char* sign;
         const char* name = nullptr;  // what the row shows in place of the app, if not the app
+        double amount = 5;
+        const char* amountText = "5";
     };
     struct Tab {
         int tab;
@@ -155,14 +183,20 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
           {26, "unknown", "+"},
           {4, "quest", "+", quest.c_str()},
           {4, "nameless", "+"}}},
-        {3, {{1, "entry", "+"}, {22, "tournament", "+"}, {2, "win", "+"}}},
+        {3,
+         {{1, "entry", "+", nullptr, 12.345, "12.34"},
+          {22, "tournament", "+", nullptr, 0.125, "0.12"},
+          {2, "win", "+", nullptr, 1234.5, "1234.5"}}},
     };
     for (const Tab& each : tabs) {
         json::Array history;
         for (const Row& row : each.rows) {
             const int questId = std::string_view(row.app) == "quest" ? 1 : 77;
-            history.push_back(json::Value::Object(
-                {{"event", row.event}, {"app", row.app}, {"quest_id", questId}, {"amount", 5}, {"date", 1700000000}}));
+            history.push_back(json::Value::Object({{"event", row.event},
+                                                   {"app", row.app},
+                                                   {"quest_id", questId},
+                                                   {"amount", row.amount},
+                                                   {"date", 1700000000}}));
         }
         const auto count = static_cast<std::int64_t>(history.size());
         server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", count}, {"history", history}})),
@@ -171,11 +205,15 @@ TEST_F(History, EachRowIsSignedByItsEventAndNamedAfterItsQuest) {
         Rest();
         // The list reuses its cells in any order, so each row is known by its name.
         std::map<std::string, std::string> wanted, shown;
-        for (const Row& row : each.rows) wanted[row.name ? row.name : row.app] = row.sign;
+        for (const Row& row : each.rows)
+            wanted[row.name ? row.name : row.app] = fmt::format("{} {}", row.sign, row.amountText);
         for (int index = 0; index < Count("TransactionScrollItem"); ++index) {
             const std::string cell = fmt::format("TransactionScrollItem[{}]", index);
-            shown[TextOf(cell + "/name")] = TextOf(cell + "/sign");
+            shown[TextOf(cell + "/name")] = TextOf(cell + "/sign") + " " + TextOf(cell + "/amount");
             EXPECT_EQ(TextOf(cell + "/date"), "15/11/2023");
+            // Only a cash row leads to its details.
+            EXPECT_EQ(IsShown(cell + "/arrow"), each.tab == 1) << "tab " << each.tab;
+            EXPECT_EQ(CanTap(cell), each.tab == 1) << "tab " << each.tab;
         }
         EXPECT_EQ(shown, wanted) << "tab " << each.tab;
         Back();

@@ -3,6 +3,8 @@
 #include "engine/audio/Source.h"
 #include "engine/native/Bridge.h"
 #include "platform/client/core/SDKAudioManager.h"
+#include "platform/client/core/account/ProfileClient.h"
+#include "platform/client/core/account/ProfileRecords.h"
 #include "platform/screens/wallet/identity/DocumentRules.h"
 #include "platform/ui/host/Sounds.h"
 #include "tests/support/wallet/WalletTest.h"
@@ -152,6 +154,23 @@ TEST_F(Identity, OpeningTheKindsChoosesTheFirstAndOpensTheFields) {
     EXPECT_EQ(Find<ui::DropDown>("KYCSubmissionUI/kind").Index(), 0);
     EXPECT_TRUE(Find<ui::Field>("KYCSubmissionUI/number").IsInteractable());
     EXPECT_EQ(TextOf("KYCSubmissionUI/photoHint"), GetLocalizedString("kyc_photo_hint_aadhar"));
+}
+
+// The profile's state is chosen only when the list holds it exactly; otherwise the hint stands and nothing is chosen.
+TEST_F(Identity, TheProfilesStateIsChosenOnlyWhenItIsOnTheList) {
+    for (const auto& [state, chosen] : {std::pair{"Assam", true}, {"assam", false}, {"Atlantis", false}}) {
+        server.Query(fmt::format("UPDATE accounts SET state = '{}' WHERE id = '{}'", state, player));
+        SDK().Profile().UpdatePlayerProfileInfo();
+        Rest();
+        ASSERT_EQ(Host().PlayerProfile()->State(), state);
+        OpenForm();
+        const auto& list = Find<ui::DropDown>("KYCSubmissionUI/state");
+        EXPECT_EQ(list.Index() >= 0, chosen) << state;
+        if (chosen) {
+            EXPECT_EQ(list.Options().at(list.Index()), state);
+        }
+        TapAndRest("KYCSubmissionUI/back");
+    }
 }
 
 TEST_F(Identity, AFreshFormKeepsTheAgeConfirmationAndEmptiesTheNumber) {

@@ -83,12 +83,25 @@ TEST_F(Withdrawal, EachRuleRefusesInItsOwnWords) {
     EXPECT_EQ(Refusal(9), "Amount too small");
     EXPECT_EQ(Refusal(901), "Not enough winnings");
     EXPECT_EQ(Refusal(501), "Full verification needed");
+    for (const auto& [amount, description] :
+         {std::pair{9, "The least that you can withdraw is ₹10."},
+          {501, "To withdraw more than ₹500 in all, you need a full identity check."}}) {
+        Withdraw(amount);
+        EXPECT_EQ(TextOf("SimpleDialogUI/description"), description);
+        Back();
+        Rest();
+    }
     ChangeSettings(R"({"daily_wdr_limit": 300, "daily_wdr_count": 1})");
     EXPECT_EQ(Refusal(301), "Daily limit reached");
 
+    EXPECT_EQ(TextOf("WithdrawCashUI/min"), "Min: ₹10");
     Withdraw(120);
     EXPECT_EQ(Outcome(), "Withdrawal initiated");
+    const std::size_t asked = server.Received(ServerMessageType::ePlayerWithdrawDetails).size();
     TapAndRest("WithdrawalStatusUI/ok");
+    // The figures move on here, without asking: 120 withdrawn in all asks at least 50 of the next.
+    EXPECT_EQ(TextOf("WithdrawCashUI/min"), "Min: ₹50");
+    EXPECT_EQ(server.Received(ServerMessageType::ePlayerWithdrawDetails).size(), asked);
     EXPECT_EQ(Refusal(120), "No more withdrawals today");
     ChangeSettings(R"({"daily_wdr_count": 5, "enable_cash_out": false})");
     EXPECT_EQ(Refusal(120), GetLocalizedString("cash_out_disabled_header"));
@@ -105,17 +118,37 @@ TEST_F(Withdrawal, EachRuleRefusesInItsOwnWords) {
 
 TEST_F(Withdrawal, TheFiguresAreLabelledAndTheAmountLosesItsLeadingZeros) {
     ChangeSettings(R"({"wdr_min_limts": [50], "daily_wdr_limit": 2500})");
+    ChangeAccount("phone = '919876543210'");
     Back();
     Rest();
     Open();
     EXPECT_EQ(TextOf("WithdrawCashUI/winnings"), "Winnings: ₹900.7");
     EXPECT_EQ(TextOf("WithdrawCashUI/min"), "Min: ₹50");
     EXPECT_EQ(TextOf("WithdrawCashUI/dailyLimit"), "Daily limit: ₹2500");
-    EXPECT_EQ(TextOf("WithdrawCashUI/phone").substr(0, 4), "+91 ");
+    EXPECT_EQ(TextOf("WithdrawCashUI/phone"), "+91 9876543210");
     Type("WithdrawCashUI/amount", "0045");
     EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "45");
     EXPECT_TRUE(CanTap("WithdrawCashUI/withdraw"));
     Type("WithdrawCashUI/amount", "0");
+    EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "");
+    EXPECT_FALSE(CanTap("WithdrawCashUI/withdraw"));
+
+    // The history opens on the withdrawals.
+    Tap("WithdrawCashUI/history");
+    Rest();
+    EXPECT_EQ(Top(), eTransactionUI);
+    EXPECT_EQ(server.Received(ServerMessageType::eWithdrawalHistory).size(), 1u);
+    EXPECT_TRUE(server.Received(ServerMessageType::eTransactionHistroy).empty());
+    Back();
+    Rest();
+
+    // Winnings below the minimum leave the amount to the player.
+    server.Grant(player, {.winnings = 49.99 - 900.7});
+    Manager().Run({ClientStep::eGetBalance});
+    Back();
+    Rest();
+    Open();
+    EXPECT_EQ(TextOf("WithdrawCashUI/winnings"), "Winnings: ₹49.99");
     EXPECT_EQ(TextOf("WithdrawCashUI/amount"), "");
     EXPECT_FALSE(CanTap("WithdrawCashUI/withdraw"));
 }
@@ -369,6 +402,19 @@ TEST_F(Withdrawal, AnOutcomeIsClaimedOnlyOnTheServersWord) {
     EXPECT_EQ(Outcome(), "Withdrawal initiated");
     EXPECT_FALSE(IsShown("WithdrawalStatusUI/unsettled"));
     EXPECT_EQ(TextOf("WithdrawalStatusUI/order/caption"), "Transaction ID:");
+}
+
+// A failure leaves its gateway code in the log; the contact link names the player's account and leaves the screen.
+TEST_F(Withdrawal, AFailureLogsItsCodeAndTheContactLinkNamesTheAccount) {
+    server.Inject(
+        Fault::Reply(json::Parse(R"({"status": 200, "result": {"status": "FAILURE", "statusCode": "E-17"}})")),
+        {.message = kCheck});
+    Withdraw(100);
+    EXPECT_EQ(Outcome(), GetLocalizedString("withdraw_failed_header"));
+    EXPECT_TRUE(Logged(" transaction status code  E-17"));
+    TapAndRest("WithdrawalStatusUI/contact");
+    EXPECT_THAT(openedLinks, testing::ElementsAre("https://support.example/withdrawals?account=" + SDK().AccountId()));
+    EXPECT_EQ(Top(), eWithdrawalStatusUI);
 }
 
 /// What the status screen tells the event bus.

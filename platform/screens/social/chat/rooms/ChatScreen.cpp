@@ -70,10 +70,13 @@ void ChatScreen::OnBackground() {
 }
 
 void ChatScreen::OpenRoom(std::unique_ptr<ChatRoomMessageHandler> inHandler, bool inAsksNow) {
+    // Loaded again, a conversation keeps what is being typed as it stands; a draft is brought back only on arrival.
+    const bool isReload = Handler() && Handler()->Room().mRoomId == inHandler->Room().mRoomId;
+    const std::string typed = mComposer->Text();
     CloseRoom();
     mChatRoomMessageHandler = std::move(inHandler);
     mIsFirstPageAsked = false;
-    if (KeepsDrafts()) mComposer->SetText(mCacheTypedText[Handler()->Room().mRoomId]);
+    if (KeepsDrafts()) mComposer->SetText(isReload ? typed : mCacheTypedText[Handler()->Room().mRoomId]);
     SDK().PlatformUtilities().OnNativeShowKeyboard.Add(this, &ChatScreen::OnShowKeyboard);
     EnableLoading(true);
     Handler()->OnTotalMessageCountChange.Add(this, &ChatScreen::OnTotalMessageCountChange);

@@ -175,6 +175,13 @@ TEST_F(Chat, AnAnnouncementIsUnreadUntilItsTimeIsStored) {
     EXPECT_FALSE(Group().IsUnReadAnnouncement(older));
     EXPECT_TRUE(Group().IsUnReadAnnouncement(newer));
     EXPECT_TRUE(Group().IsUnReadAnnouncement(""));
+
+    // A second later is new; an earlier time read afterwards does not make the later ones new again.
+    Group().SetAnnouncementTimeStamp("1800000000");
+    EXPECT_TRUE(Group().IsUnReadAnnouncement("1800000001"));
+    EXPECT_FALSE(Group().IsUnReadAnnouncement("1800000000"));
+    Group().SetAnnouncementTimeStamp("1799999999");
+    EXPECT_FALSE(Group().IsUnReadAnnouncement("1800000000"));
 }
 
 TEST_F(Chat, TwoPlayersTalk) {
@@ -219,9 +226,11 @@ TEST_F(Chat, ABlockedConversationIsKeptAndNothingIsAskedWhenSignedOut) {
     RaviSays("Bye");
     server.Ask(ravi, eBlockPlayer, Value::Object({{"friend_id", me}, {"is_block", true}}));
     Personal().GetAllPersonalChatThreads(1, 50, true, {});
+    Personal().GetAllPersonalChatThreads(1, 50, false, {});
     Personal().GetPersonalMessagesForThread(1, 10, room, {});
     Settle();
-    EXPECT_TRUE(IsKept("cacheprc42/prc_1_50_1") && IsKept("cacheprcpv42/prc_" + room + "_1_10"));
+    EXPECT_TRUE(IsKept("cacheprc42/prc_1_50_1") && IsKept("cacheprc42/prc_1_50_0"));
+    EXPECT_TRUE(IsKept("cacheprcpv42/prc_" + room + "_1_10"));
 
     Manager().Session().Logout();
     Settle();

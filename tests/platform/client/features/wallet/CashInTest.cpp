@@ -160,6 +160,9 @@ TEST_P(CashIn, APaymentReachesTheWalletWithItsPack) {
                                 Value(true)));
     } else {
         EXPECT_TRUE(order["payment_capture"].AsBool());
+        EXPECT_EQ(order["amount"].AsInt(), 25000);
+        EXPECT_EQ(order["currency"].AsString(), "INR");
+        EXPECT_LE(order["receipt"].AsString().size(), 40u);
         EXPECT_THAT(plugins.arguments, ElementsAre(Value(25000), Value(""), Value("9876543210"), testing::_,
                                                    Value(player), Value("Wake Blitz"), Value("INR"), Value("")));
     }
@@ -388,6 +391,10 @@ TEST_P(CashIn, APaymentStillToBeConfirmedOutlivesTheLossOfThePreferences) {
         TellAndSettle(PayAtCheckout(CheckoutOutcome::Pending));
         paid += 100;
         ASSERT_EQ(StoredCount(), 1u);
+        // Only the gateway's own list is made.
+        const Value payments = stored("pz/pndpay.vq");
+        EXPECT_EQ(payments.Members().size(), 1u);
+        EXPECT_TRUE(payments.Contains(IsPaytm() ? "pending_paytm_requests" : "pending_razorpay_requests"));
         change();
         server.Advance(60);
         KillAndComeBack();

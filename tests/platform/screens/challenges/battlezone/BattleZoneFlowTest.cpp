@@ -152,6 +152,22 @@ TEST_F(BattleZone, ARefusedChallengeSendsNoCard) {
     ExpectChatIsFree();
 }
 
+// A full entry still names its room: the card goes into the chat, the wait stands unpadded and nothing asks again.
+TEST_F(BattleZone, AFullEntryLeavesTheCardAndAStoppedWait) {
+    OpenChat();
+    server.Inject(Fault::Reply(Value::Object({{"status", 204}, {"rid", "zone-room-full"}})),
+                  {.message = Kind::eMatchmakingforChallenge});
+    SendChallenge();
+    EXPECT_EQ(LastBody(Kind::eSendMessagesForThreads)["challenge_rid"].AsString(), "zone-room-full") << "the card";
+    EXPECT_EQ(TextOf("BattleZoneTimerUI/seconds"),
+              std::to_string(SDK().MirvoSDKSettings().BattleZoneWaitTimeInSeconds()));
+    const auto asked = server.Received(Kind::eMatchmakingforChallenge).size();
+    Wait(3);
+    EXPECT_EQ(server.Received(Kind::eMatchmakingforChallenge).size(), asked);
+    Back();
+    EXPECT_EQ(Top(), eNone) << "no countdown runs, so back closes the chat";
+}
+
 TEST_F(BattleZone, TheGamesScreenHandsTheChallengeDownOrClosesItsChat) {
     OpenChat(/*forBattle*/ true);
     ASSERT_EQ(Top(), eBattleZoneAllGamesUI);

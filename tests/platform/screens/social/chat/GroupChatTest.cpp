@@ -604,6 +604,25 @@ TEST_F(GroupChat, EachKindOfBanTellsItsOwnText) {
     }
 }
 
+// Told by the client, which repeats what the server says after each request, the game bans and a report ban show the
+// temporary text too, and none of them counts down.
+TEST_F(GroupChat, EveryOtherBanTellsTheTemporaryTextWithoutACountdown) {
+    auto& settings = const_cast<SDKSettings&>(Manager().MirvoSDKSettings());
+    settings.mBanChatDurationInSeconds = 86401;
+    Show(eGlobalChatUI);
+    for (const BanType type : {BanType::eTemporaryGameBan, BanType::ePermanentGameBan, BanType::eChatReportBan}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Host().OnPlayerBanned.Raise(type, TimeSpan::FromSeconds(100));
+        Frames(2);
+        EXPECT_TRUE(IsShown("ban"));
+        EXPECT_FALSE(IsShown("composer"));
+        EXPECT_EQ(TextOf("ban/description"), FormatLocalized("temp_chat_ban_desc", 2));
+        EXPECT_EQ(Find<ui::Label>("ban/duration").Text(), "");
+    }
+    Host().OnPlayerBanned.Raise(BanType::eChatBanProposed, TimeSpan());
+    EXPECT_FALSE(IsShown("ban"));
+}
+
 TEST_F(GroupChat, TheRulesAndTheAnnouncementsOpen) {
     Post(ravi, "Hello");
     Show(eGlobalChatUI);

@@ -241,6 +241,45 @@ TEST_F(PersonalChat, ABlockShowsOnBothSidesAndCanBeLifted) {
     EXPECT_EQ(Bubbles(), (Texts{"Hi", "Hello?"}));
 }
 
+// Loading the conversation again, as a card's expiry does, leaves what is being typed as it is.
+TEST_F(PersonalChat, LoadingAgainLeavesTheTextBeingTyped) {
+    Open();
+    Type("composer/input", "see you ");
+    auto* chat = dynamic_cast<IPersonalChat*>(Stack().CurrentUI());
+    ASSERT_NE(chat, nullptr);
+    chat->ReInitialize(ThreadWith(ravi));
+    Rest();
+    EXPECT_EQ(Find<ui::Field>("composer/input").Text(), "see you ");
+}
+
+// With battles switched off in the settings the conversation has no battle strip.
+TEST_F(PersonalChat, WithBattlesSwitchedOffThereIsNoStrip) {
+    server.ChangeSettings(Value::Object({{"disable_bz_sdk", true}}));
+    Manager().Config().UpdateSettings();
+    Settle();
+    Open();
+    EXPECT_FALSE(IsShown("PersonalChatUI/battleZone"));
+    EXPECT_TRUE(IsShown("composer"));
+}
+
+// Opened with anything but a conversation, the screen loads nothing and shows none of the last one.
+TEST_F(PersonalChat, WithoutAConversationNothingIsLoaded) {
+    Tell(ravi, "Hi");
+    Open();
+    EXPECT_TRUE(IsShown("PersonalChatUI/battleZone"));
+    Tap("back");
+    Rest();
+    server.ClearReceived();
+    Show(ePersonalChatUI, 5);
+    Rest();
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForThreads).empty());
+    EXPECT_TRUE(server.Received(ServerMessageType::eFriendProfileDetails).empty());
+    EXPECT_EQ(Bubbles(), Texts{});
+    EXPECT_FALSE(IsShown("blocked"));
+    EXPECT_FALSE(IsShown("PersonalChatUI/battleZone"));
+    EXPECT_TRUE(IsShown("composer"));
+}
+
 // Refused as blocked, a page still brings its messages.
 TEST_F(PersonalChat, ABlockedConversationStillShowsItsMessages) {
     Tell(ravi, "Hi");
@@ -398,6 +437,93 @@ TEST_F(PersonalChat, ACardTellsItsMatchsState) {
         }
         Back();
     }
+}
+
+// The accept button names the price, the prize line the reward with its currency's sprite, the heading the game.
+TEST_F(PersonalChat, ACardNamesItsPriceItsPrizeAndItsGame) {
+    const std::string accept = GetLocalizedString("bz_accept");
+    const std::string prize = GetLocalizedString("prize_pool");
+    const struct {
+        const char* challenge;
+        std::string accept, prize;
+    } cards[] = {
+        {"zone-free", accept + " " + GetLocalizedString("bz_free"), prize + " : <sprite=3> 2"},
+        {"zone-tokens-10", accept + " <sprite=3>  10", prize + " : <sprite=3> 18"},
+        {"zone-5", accept + " ₹5", prize + " : <sprite=0> 9"},
+    };
+    for (const auto& card : cards) {
+        Challenge(card.challenge);
+        Open();
+        EXPECT_EQ(Find<ui::Label>("accept").Text(), card.accept) << card.challenge;
+        EXPECT_EQ(Find<ui::Label>("ChallengeCard/prize").Text(), card.prize) << card.challenge;
+        EXPECT_EQ(TextOf("ChallengeCard/heading"), FormatLocalized("opp_sent_chlng", "")) << card.challenge;
+        EXPECT_EQ(TextOf("ChallengeCard/game"), "WAKE BLITZ") << card.challenge;
+        Back();
+        server.Query("DELETE FROM chat");
+    }
+}
+
+/// What the cards tell the event bus of the answers to them.
+struct CardAnswers : IMirvoSDKEventObserver {
+    std::vector<std::string> heard;
+
+    void OnBattleZoneAction(bool isSent, bool isCancelled, bool isAccepted, bool isDeclined, bool,
+                            const ChallengeDetails& inDetails, const std::string& inRoomId,
+                            const std::string& inFromUI) override {
+        heard.push_back(fmt::format("{}{}{}{} {} {} {}", isSent, isCancelled, isAccepted, isDeclined,
+                                    inDetails.ChallengeTemplateID(), inRoomId, inFromUI));
+    }
+};
+
+// Declining a card tells the event bus and the server which card it was, in which conversation.
+TEST_F(PersonalChat, ACardIsDeclinedByItsOwnIds) {
+    const auto answers = std::make_shared<CardAnswers>();
+    Host().RegisterForMirvoSDKEvents(answers);
+    const std::string declined = Challenge("zone-free");
+    const std::string card =
+        server.Query("SELECT CAST(id AS TEXT) AS id FROM chat WHERE type = 4").Items()[0]["id"].AsString();
+    Open();
+    Tap("decline");
+    Rest();
+    EXPECT_EQ(answers->heard, std::vector{fmt::format("falsefalsefalsetrue zone-free {} chat_card", declined)});
+    const Value body = server.Received(ServerMessageType::eCancelChallenge).back().body;
+    EXPECT_EQ(body["challenge_id"].AsString(), "zone-free");
+    EXPECT_EQ(body["challenge_rid"].AsString(), declined);
+    EXPECT_EQ(body["chat_rid"].AsString(), PersonalRoomId(asha, ravi));
+    EXPECT_EQ(body["message_id"].AsString(), card);
+    EXPECT_TRUE(body["decline"].AsBool());
+    EXPECT_FALSE(body.Contains("timeout"));
+}
+
+// An open card from the stored page waits under its overlay until the server's page replaces it.
+TEST_F(PersonalChat, AStoredOpenCardWaitsForTheServersCopy) {
+    Challenge("zone-free");
+    Open();
+    EXPECT_FALSE(IsShown("ChallengeCard/stale"));
+    Back();
+    Rest();
+    server.Inject(Fault::Hold(), {.message = ServerMessageType::eGetMessagesForThreads});
+    patience = std::chrono::milliseconds(50);  // a frame does not wait for the held page
+    Host().DisplayUI(ePersonalChatUI, ThreadWith(ravi));
+    RunFor(0.2);
+    EXPECT_TRUE(IsShown("ChallengeCard/stale"));
+    server.ClearFaults();
+    patience = std::chrono::seconds(20);
+    Rest();
+    EXPECT_FALSE(IsShown("ChallengeCard/stale"));
+}
+
+// A real-time game's card says that it expires soon, and no more.
+TEST_F(PersonalChat, ARealTimeGamesCardExpiresSoon) {
+    server.SetLiveChallenges(true);
+    Kill();
+    Launch();
+    Host().SetSDKVisibleStatus(true);
+    Challenge("zone-5");
+    Open();
+    EXPECT_EQ(TextOf("ChallengeCard/expiry"), GetLocalizedString("bz_expires_soon"));
+    RunFor(2);
+    EXPECT_EQ(TextOf("ChallengeCard/expiry"), GetLocalizedString("bz_expires_soon"));
 }
 
 // A stored first page ends the wait for the first page, so the next page is asked for while the server's is on its way.
@@ -660,6 +786,38 @@ TEST_F(Inbox, APreviewSaysWhatCameLast) {
     server.Query("UPDATE chat SET type = 6 WHERE id = (SELECT MAX(id) FROM chat)");
     Show(eChatThreadUI);
     EXPECT_EQ(preview(), "");
+}
+
+// A challenge or a like shows behind its picture, naming the game and the partner; a game that the catalogue does not
+// know is named by nothing.
+TEST_F(Inbox, APreviewOfAChallengeOrALikeNamesItsGameAndItsPartner) {
+    const std::string game = Manager().GameID();
+    const std::string name = Host().GetGameDetails(game)->GameName();
+    const struct {
+        int type;
+        std::string sender, game, preview;
+    } rows[] = {
+        {3, "77", game, "<sprite=0> " + FormatLocalized("chlng_just_played", "Meera", name)},
+        {3, "77", "no-such-game", "<sprite=0> " + FormatLocalized("chlng_just_played", "Meera", "")},
+        {4, asha, game, "<sprite=0> " + FormatLocalized("u_sent_chlng", name)},
+        {4, "77", game, "<sprite=0> " + FormatLocalized("opp_sent_chlng", name)},
+        {7, asha, "", "<sprite=2> " + FormatLocalized("c_you_liked", "Meera")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.preview);
+        const Value chats = Value::List({Value::Object({{"account_id", "77"},
+                                                        {"name", "Meera"},
+                                                        {"type", row.type},
+                                                        {"sender", row.sender},
+                                                        {"game", row.game},
+                                                        {"date", server.Now()}})});
+        server.Inject(Fault::Reply(Value::Object({{"status", 200}, {"count", 1}, {"chats", chats}})),
+                      {.message = ServerMessageType::eGetAllChatThreads});
+        Show(eStrangerThreadUI);
+        EXPECT_EQ(Find<ui::Label>("ChatThreadScrollItem/preview").Text(), row.preview);
+        Back();
+        Rest();
+    }
 }
 
 // Opening the inbox marks as seen, with the wallet's times, the conversations in which nothing is left unread: those

@@ -66,8 +66,9 @@ TEST_F(Likes, ALikeShowsOnItsRowUntilTheRowIsShownAgain) {
     EXPECT_FALSE(Shows("Liked"));
 }
 
-// A page that arrives fills the rows that waited for it and leaves the others as the player made them.
-TEST_F(Likes, ALaterPageLeavesALikeOnAnotherRowAlone) {
+// A page that arrives fills every row in sight that it reaches: those that waited for it, and those shown already,
+// which tell again what the server sent.
+TEST_F(Likes, ALaterPageFillsTheRowsInSightAgain) {
     server.ChangeSettings(json::Value::Object({{"lke_page_count", 5}}));
     GoToBackground();
     ReturnToForeground();
@@ -81,7 +82,8 @@ TEST_F(Likes, ALaterPageLeavesALikeOnAnotherRowAlone) {
     Tap("RecentLikerElement[0]/like");
     server.ClearFaults();
     Rest();
-    EXPECT_EQ(TextOf("RecentLikerElement[0]/like"), "Liked");
+    EXPECT_EQ(TextOf("RecentLikerElement[0]/like"), "Like");
+    EXPECT_EQ(TextOf("RecentLikerElement[0]/name"), "Fan 11");
     EXPECT_EQ(TextOf("RecentLikerElement[5]/name"), "Fan 6");
 }
 

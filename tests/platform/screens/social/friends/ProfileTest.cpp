@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/client/core/config/ConfigClient.h"
 #include "platform/ui/payloads/ProfilePayloads.h"
 #include "platform/ui/payloads/SocialPayloads.h"
 #include "tests/support/friends/FriendsTest.h"
@@ -94,6 +95,10 @@ TEST_F(Profile, BlockingANewFriendEndsTheFriendshipAndAddingThemAsksFirst) {
 TEST_F(Profile, ABlockShowsInTheChatOfEachSide) {
     ShowProfile(other);
     ChooseOption("Block");
+    EXPECT_EQ(Find<ui::Label>("RemoveFriendUI/question").Text(),
+              platform::GetLocalizedString("block_confirm") + " <b><color=#000000> Bela Rao </color></b>?");
+    EXPECT_EQ(TextOf("RemoveFriendUI/confirm"), platform::GetLocalizedString("block_label"));
+    EXPECT_EQ(TextOf("RemoveFriendUI/cancel"), platform::GetLocalizedString("cancel"));
     Choose("RemoveFriendUI/confirm");
     Choose("FriendProfileUI/chat");
     EXPECT_EQ(TextOf("blocked/header"), "You have blocked Bela Rao");
@@ -203,6 +208,33 @@ TEST_F(Profile, AHostileNameIsShownAsItIsAndCoversNothing) {
     EXPECT_TRUE(CanTap("RemoveFriendUI/cancel"));
 }
 
+// With battles switched off in the settings, a profile and a friend's row offer the chat alone.
+TEST_F(Profile, WithBattlesSwitchedOffOnlyTheChatIsOffered) {
+    server.ChangeSettings(json::Value::Object({{"disable_bz_sdk", true}}));
+    Manager().Config().UpdateSettings();
+    Settle();
+    MakeFriends(me, other);
+    ShowProfile(other);
+    EXPECT_TRUE(IsShown("FriendProfileUI/chat"));
+    EXPECT_FALSE(IsShown("FriendProfileUI/battle"));
+    Back();
+    Rest();
+    Show(Screen::eFriendsAndContactsUI);
+    Rest();
+    EXPECT_TRUE(IsShown("FriendScrollItem/chat"));
+    EXPECT_FALSE(IsShown("FriendScrollItem/battle"));
+}
+
+// Without an account there is nobody to load: the screen waits under its spinner and asks nothing.
+TEST_F(Profile, AnOpeningWithoutAnAccountAsksNothing) {
+    server.ClearReceived();
+    Show(Screen::eFriendsProfile, platform::FriendsAccountDetails{""});
+    Rest();
+    EXPECT_TRUE(IsShown("FriendProfileUI/busy"));
+    EXPECT_FALSE(IsShown("FriendProfileUI/profile"));
+    EXPECT_TRUE(server.Received(Message::eFriendProfileDetails).empty());
+}
+
 TEST_F(Profile, OffersOnlyWhatFitsThePlayerAndTheOpener) {
     Change(other, "official = 1, city = 'Pune', state = NULL");
     Show(Screen::eFriendsProfile, platform::FriendsAccountDetails{other, true});
@@ -260,6 +292,8 @@ TEST_F(Profile, TellsPlaceWinningsAndGamesAsTheServerHasThem) {
             order += Find<ui::Label>(fmt::format("FriendProfileGameElements[{}]/challenges", row)).Text().back();
         }
         EXPECT_EQ(order, "213");
+        EXPECT_EQ(Find<ui::Label>("FriendProfileGameElements[0]/tournaments").Text(), "<size=33><sprite=0></size>7");
+        EXPECT_EQ(Find<ui::Label>("FriendProfileGameElements[0]/challenges").Text(), "<size=33><sprite=1></size>2");
         Back();
         Rest();
     }
@@ -321,6 +355,9 @@ TEST_F(Profile, AModeratorProposesEachBanOnceWithTheReasonThatIsTicked) {
     ShowProfile(other);
     Choose("FriendProfileUI/admin");
     Rest();
+    EXPECT_EQ(TextOf("adminPanel/account"), "AccountID : " + other);
+    EXPECT_EQ(TextOf("adminPanel/player"), "Player : Bela Rao");
+    EXPECT_EQ(TextOf("adminPanel/ban"), "Ban Status : eNone");
     Tap("adminPanel/sellingMods");
     EXPECT_GT(PlayingTaps(), 0);
     Tap("adminPanel/abuse");
