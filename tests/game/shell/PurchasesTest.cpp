@@ -137,6 +137,35 @@ TEST_F(Purchases, AnUnknownUpgradeNamesAGroupThatNoJetSkiHolds) {
     EXPECT_THAT(warnings, ElementsAre("Invalid upgrade type!!"));
 }
 
+// Each nitro level adds its seconds to the tank; the level is kept as a float and read back rounded after a restart.
+TEST_F(Purchases, NitroLevelsAddTheirSecondsAndTheTopLevelStillShowsTheLastPrice) {
+    StoreEdited("PowerupList2.txt", [](SaveTable& table) {
+        SaveTable& nitro = TableAt(table.At("Powerups").AsList(), 0);
+        nitro.Set("Duration", 5.0f);
+        nitro.Set("CurrentLevel", 0.0f);
+        nitro.Set("MinDuration", 2.0f);
+        nitro.Set("MaxDuration", 14.0f);
+        nitro.Set("Levels",
+                  SaveList{SaveTable{{"Cost", 40}, {"BoostBy", 1.5f}}, SaveTable{{"Cost", 60}, {"BoostBy", 2}}});
+    });
+    Game().SetTotalCoins(1000);
+    EXPECT_EQ(Game().GetNextLevelNitroCost(0), 40);
+    EXPECT_EQ(Game().GetNextLevelNitroBoostInPercent(0), 12) << "12.5 goes to the even neighbour";
+    EXPECT_TRUE(Game().UpgradeNitro(0));
+    EXPECT_TRUE(
+        Game().Owner().Get<CS_PowerupHandler>()->GetPowerupParameterValueAsObject("CurrentLevel", 0).Is<float>());
+    EXPECT_FLOAT_EQ(Game().GetNitroFullStrengthForJetSkiAtIndex(0), 6.5f);
+    Restart();
+    EXPECT_EQ(Game().GetNitroLevelForJetSkiAtIndex(0), 1);
+    EXPECT_EQ(Game().GetNextLevelNitroCost(0), 60);
+    EXPECT_EQ(Game().GetNextLevelNitroBoostInPercent(0), 17);
+    EXPECT_TRUE(Game().UpgradeNitro(0));
+    EXPECT_FLOAT_EQ(Game().GetNitroFullStrengthForJetSkiAtIndex(0), 8.5f);
+    EXPECT_FALSE(Game().UpgradeNitro(0));
+    EXPECT_EQ(Game().GetNextLevelNitroCost(0), 60);
+    EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 900);
+}
+
 TEST_F(Purchases, EveryShippedLadderClimbsToTheEndOfItsRangeAndThenChargesNothing) {
     const std::pair<UpgradeType, bool (ControlSystem::*)(int)> upgrades[] = {
         {kUpgradeSpeed, &ControlSystem::UpgradeTopSpeed},

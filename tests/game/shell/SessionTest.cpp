@@ -275,6 +275,26 @@ TEST_F(Session, NitroDrainsInGameTimeAndRefillsOnlyAfterwards) {
     EXPECT_NEAR(Game().GetCurrentNitroStrength(), 4, 0.05);
 }
 
+// A tank of 10 s that fills in 40 s gains 0.0625 s a 0.25 s tick; the last tick may overshoot, and then it stops.
+TEST_F(Session, TheTankFillsByTicksAndStopsOnceFull) {
+    Game().SetJetskiIndex(0);
+    auto* nitro = Game().Owner().Get<CS_PowerupHandler>();
+    nitro->SetPowerupParameter("FillTime", 40, 0);
+    const struct {
+        float startTank;
+        int ticks;
+        float after;
+    } cases[] = {{0, 1, 0.0625f}, {0, 159, 9.9375f},    {0, 160, 10},
+                 {0, 161, 10},    {9.99f, 1, 10.0525f}, {9.99f, 2, 10.0525f}};
+    for (const auto& c : cases) {
+        nitro->SetPowerupParameter("Duration", c.startTank, 0);
+        Start();
+        nitro->SetPowerupParameter("Duration", 10, 0);
+        for (int tick = 0; tick < c.ticks; ++tick) nitro->Scheduler(0, 0.25f);
+        EXPECT_FLOAT_EQ(nitro->PowerupStrength(), c.after) << c.startTank << " after " << c.ticks;
+    }
+}
+
 TEST_F(Session, AnEmptyTankStartsAndFinishesTheBoostWithinThePress) {
     StoreEdited("PowerupList2.txt",
                 [](SaveTable& table) { TableAt(table.At("Powerups").AsList(), 0).Set("Duration", 0.0f); });

@@ -8,6 +8,7 @@
 #include "platform/client/core/request/ServerMessageType.h"
 #include "platform/client/core/request/Transport.h"
 #include "platform/client/features/games/GamesClient.h"
+#include "platform/client/features/social/ChatRecords.h"
 #include "platform/device/IPlatformUtilities.h"
 #include "platform/ui/events/SDKEvents.h"
 #include "platform/ui/host/VelquinMirvoSDK.h"
@@ -144,6 +145,40 @@ TEST_F(Services, TheHostsOwnWrappersAskWhatTheyShouldAndPassAnswersOn) {
     EXPECT_THAT(witness->heard, testing::ElementsAre(SDK().AccountId() + " " + DeviceUID() + " " +
                                                      SDK().PlatformUtilities().GetAndroidSecureUniqueId()));
     Host().UnRegisterFromMirvoSDKEvents(*witness);
+}
+
+TEST_F(Services, OneTournamentsHistoryIsTheFirstPageOfOne) {
+    Host().GetTournamentHistoryForID("T100001", {});
+    Settle();
+    const json::Value body = server.Received(ServerMessageType::eGetTournamentHistoryDetail).back().body;
+    EXPECT_EQ(body.Find("page") ? body["page"].AsInt() : 0, 0);
+    EXPECT_EQ(body["count"].AsInt(), 1);
+    EXPECT_THAT(json::Write(body), testing::HasSubstr("T100001"));
+}
+
+// The banner for the platform's own app is offered only while neither of its editions is on the phone; the second
+// is asked about only when the first is missing.
+TEST_F(Services, ThePromotionBannerIsForPhonesWithoutThePlatformsApp) {
+    using Apps = std::vector<std::string>;
+    const std::string app = "com.Velquin.rallapp", pro = "com.Velquin.rallapp_pro";
+    for (const auto& [installed, enabled, asked] :
+         {std::tuple{Apps{}, true, Apps{app, pro}}, std::tuple{Apps{app}, false, Apps{app}},
+          std::tuple{Apps{pro}, false, Apps{app, pro}}}) {
+        device.installedApps = {installed.begin(), installed.end()};
+        device.askedApps.clear();
+        EXPECT_EQ(Host().PromoBannerEnabled(), enabled) << installed.size();
+        EXPECT_EQ(device.askedApps, asked);
+    }
+}
+
+// A player's report is remembered on the phone; an administrator's deletion is not a report of theirs.
+TEST_F(Services, OnlyAPlayersReportMarksTheMessageAsReported) {
+    Host().ReportChatMessage("room", /*inDelete*/ true, ChatRoomType::eGlobalChatRoom, "deleted", {});
+    Host().ReportChatMessage("room", /*inDelete*/ false, ChatRoomType::eGlobalChatRoom, "reported", {});
+    Settle();
+    EXPECT_EQ(server.Received(ServerMessageType::eReportMessage).size(), 2u);
+    EXPECT_FALSE(SDK().CurrentUserPreference().IsMessageReported("deleted", "room"));
+    EXPECT_TRUE(SDK().CurrentUserPreference().IsMessageReported("reported", "room"));
 }
 
 TEST_F(Services, AVideoReferralClaimTakesTheCategoryBeforeTheTournament) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,7 +61,13 @@ public:
     }
     void GetUserContactDetails(ContactsRead) override {}
     void RequestPermissionToAccessContactDetails(PermissionAnswered) override {}
-    bool IsAppInstalled(const std::string&) override { return false; }
+    /// The packages that the phone has, and those it was asked about, in order.
+    std::set<std::string> installedApps;
+    std::vector<std::string> askedApps;
+    bool IsAppInstalled(const std::string& inPackageName) override {
+        askedApps.push_back(inPackageName);
+        return installedApps.contains(inPackageName);
+    }
     /// The texts of the toasts shown, oldest first.
     std::vector<std::string> toasts;
     void ShowToastMessage(const std::string& message, platform::ToastType) override { toasts.push_back(message); }

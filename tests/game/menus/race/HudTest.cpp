@@ -4,6 +4,7 @@
 #include "game/menus/race/UIInputsHandlerCheckpoint.h"
 #include "game/race/hud/UINotification.h"
 #include "game/shell/state/CS_AddOnHandler.h"
+#include "game/shell/state/CS_PowerupHandler.h"
 #include "tests/game/menus/race/RaceScreensTest.h"
 
 namespace wb::test {
@@ -82,6 +83,36 @@ TEST_F(Hud, SpaceFiresTheNitroWhichThenHasToRefill) {
 
     ASSERT_TRUE(RunUntil([&] { return button.IsInteractable(); }, 90));
     EXPECT_GT(Find<ui::Image>("nitroGauge").Fill(), 0.9f);
+}
+
+// The button is ready only above 90 % of the tank; armour holds it off from its start to its end.
+TEST_F(Hud, TheNitroButtonWakesAboveNinetyPercentAndSleepsUnderArmour) {
+    StartOnOpenWater();
+    Race().PauseGame(true);
+    auto& nitro = *Object::FindComponent<CS_PowerupHandler>();
+    const ui::Widget& button = Find("nitro");
+    const float tank = State().GetCurrentNitroStrength();
+    const auto showTankOf = [&](float full) {
+        nitro.SetPowerupParameter("Duration", full, kSelectedJetSki);
+        nitro.NotifyAboutPowerup(PowerupType::kPowerupNitro, PowerupState::kPowerupUpdated);
+        return button.IsInteractable();
+    };
+    float atNinety = tank / 0.9f;
+    while (tank / atNinety > 0.9f) atNinety = std::nextafter(atNinety, 1e9f);
+    while (tank / atNinety < 0.9f) atNinety = std::nextafter(atNinety, 0.0f);
+    ASSERT_EQ(tank / atNinety, 0.9f);
+    EXPECT_FALSE(showTankOf(atNinety));
+    EXPECT_TRUE(showTankOf(std::nextafter(atNinety, 0.0f)));
+    EXPECT_FLOAT_EQ(Find<ui::Image>("nitroGauge").Fill(), 0.9f);
+
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::Armour, AddOnState::Started);
+    EXPECT_FALSE(button.IsInteractable());
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::Armour, AddOnState::Consumed);
+    EXPECT_FALSE(button.IsInteractable());
+    CS_AddOnHandler::OnAddonUpdate.Raise(AddOn::Armour, AddOnState::Finished);
+    EXPECT_TRUE(button.IsInteractable());
+    nitro.NotifyAboutPowerup(PowerupType::kPowerupNitro, PowerupState::kPowerupStarted);
+    EXPECT_FALSE(button.IsInteractable());
 }
 
 TEST_F(Hud, TheMagnetsBannerStaysWhileItRuns) {

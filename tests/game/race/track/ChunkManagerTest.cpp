@@ -1,3 +1,4 @@
+#include "engine/core/Template.h"
 #include "game/race/Tags.h"
 #include "game/race/pools/ObjectPoolManager.h"
 #include "game/race/track/CPowerUpsManager.h"
@@ -43,6 +44,11 @@ TEST_F(TrackConfigs, ThePatternResumesAtItsRepeatIndex) {
         for (int count = 0; count < 7; ++count) drawn += pattern.GetNextObstaclePattern();
         EXPECT_EQ(drawn, expected) << config;
     }
+
+    Receive("obstacle_pattern", R"({"pattern": ["B", "B", "E", "M"], "repeat_index": 2})");
+    for (int count = 0; count < 3; ++count) pattern.GetNextObstaclePattern();
+    pattern.Reset();
+    EXPECT_EQ(pattern.GetNextObstaclePattern(), "B");
 }
 
 TEST_F(ChunkManager, FollowsTheConfigsAndStartsOverOnReset) {
@@ -69,6 +75,69 @@ TEST_F(ChunkManager, FollowsTheConfigsAndStartsOverOnReset) {
     track.ResetComponent();
     EXPECT_THAT(PlacedNames(track), ElementsAre("St_Plain", "Lt_Plain", "Rt_Plain"));
     EXPECT_EQ(track.GetChunkAtIndex(0)->Owner().Position(), Vec3());
+}
+
+// A track whose element sets are TES_0_E_1, TES_0_E_2 and TES_0_M_1 only, with the shipped chunks.
+CChunkManager& LayTrackWithThreeSets(bool canAddSets = true) {
+    for (const char* name : {"TES_0_E_1", "TES_0_E_2", "TES_0_M_1"})
+        Template::Define(name, R"({"components": [{"type": "CTrackElementSet"}]})");
+    const std::string text = fmt::format(R"({{ "components": [
+        {{ "type": "CChunkManager", "m_maxChunkCopies": 2, "m_maxTrackElementSetCopies": 1,
+           "m_canAddTrackElementSet": {}, "m_checkPointEndIndicatorPrefab": "Prefabs/Track/CheckPointEnd",
+           "m_powerupManager": ".", "m_trackElementSetPrefabArray": ["TES_0_E_1", "TES_0_E_2", "TES_0_M_1"] }},
+        {{ "type": "TrackCatalogue", "variants": 0 }},
+        {{ "type": "CPowerUpsManager", "m_maxPrefabCopies": 3, "m_timeDelaySinceLastSpawn": 0,
+           "m_powerupsPrefabsArray": ["Prefabs/Track/Pickups/CoinMagnet", "Prefabs/Track/Pickups/MegaCoin",
+                                      "Prefabs/Track/Pickups/ScoreMultiplier", "Prefabs/Track/Pickups/Gem"] }}
+    ] }})",
+                                         canAddSets);
+    return *Template::Define("ThreeSetTrack", text).Instantiate().Get<CChunkManager>();
+}
+
+std::string SetOf(const CChunk& chunk) {
+    return chunk.currentTrackElementSet() ? chunk.currentTrackElementSet()->Owner().Name() : "";
+}
+
+TEST_F(ChunkManager, ASetIsDrawnAmongTheVariantsOfItsTypeAndCategory) {
+    Receive("track_sequence", "[0]");
+    Receive("obstacle_pattern", R"({"pattern": ["E", "M", "H"], "repeat_index": 0})");
+    CChunkManager& track = LayTrackWithThreeSets();
+    std::map<std::string, int> drawn;
+    for (int run = 0; run < 60; ++run) {
+        track.ResetComponent();
+        EXPECT_EQ(SetOf(*track.GetChunkAtIndex(1)), "TES_0_M_1");
+        EXPECT_EQ(SetOf(*track.GetChunkAtIndex(2)), "") << "no set of the hard kind";
+        EXPECT_TRUE(track.GetChunkAtIndex(2)->Owner().Find("ObstaclesHard")->IsActive());
+        ++drawn[SetOf(*track.GetChunkAtIndex(0))];
+    }
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_GT(drawn["TES_0_E_1"], 15);
+    EXPECT_GT(drawn["TES_0_E_2"], 15);
+}
+
+// Lt_Plain has no sets here: it draws nothing from the pattern and shows the category drawn last.
+TEST_F(ChunkManager, AChunkWithoutSetsLeavesThePatternToTheNextOne) {
+    Receive("track_sequence", "[0, 3, 0]");
+    Receive("obstacle_pattern", R"({"pattern": ["M", "E"], "repeat_index": 0})");
+    CChunkManager& track = LayTrackWithThreeSets();
+    EXPECT_EQ(SetOf(*track.GetChunkAtIndex(0)), "TES_0_M_1");
+    EXPECT_EQ(SetOf(*track.GetChunkAtIndex(1)), "");
+    EXPECT_EQ(track.GetChunkAtIndex(1)->m_currentObstacleCategory, "M");
+    EXPECT_THAT(SetOf(*track.GetChunkAtIndex(2)), testing::StartsWith("TES_0_E_"));
+}
+
+TEST_F(ChunkManager, WithoutSetsAChunkGetsNoObstaclesButStillItsPowerUp) {
+    Receive("track_sequence", "[0]");
+    Receive("obstacle_pattern", R"({"pattern": ["H"]})");
+    CChunkManager& track = LayTrackWithThreeSets(/*canAddSets*/ false);
+    for (int index = 0; index < 3; ++index) {
+        const CChunk& chunk = *track.GetChunkAtIndex(index);
+        EXPECT_EQ(SetOf(chunk), "");
+        for (const ObstacleCategory& category : kObstacleCategories) {
+            EXPECT_FALSE(chunk.Owner().Find(category.group)->IsActive()) << index << category.group;
+        }
+    }
+    EXPECT_TRUE(Object::FindComponent<CPowerUp>());
 }
 
 TEST_F(ChunkManager, EveryStartSwitchesTheHarbourOffAfterItsOwn25Seconds) {

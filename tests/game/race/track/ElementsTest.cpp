@@ -305,5 +305,36 @@ TEST_F(Elements, StructuresRiseAheadOfTheRiderOnce) {
     EXPECT_FALSE(Object::FindByTag("House"));
 }
 
+// A plot is built when it lies more than 1 m ahead of the rider and at most 600 m from it, and only once.
+TEST_F(Elements, AStructureWaitsUntilItsPlotIsAheadAndNearEnough) {
+    auto& manager = Spawn<CStructureSetManager>();
+    manager.m_structurePrefabArray.push_back(Template::Define(
+        "Cottage", R"({ "tag": "House", "components": [{ "type": "CStructure", "m_structureType": 1 }] })"));
+    manager.InitializePool(manager.m_structurePrefabArray, manager.m_structureDict, 0, &manager.m_buildTypeDict);
+    const CChunk& chunk = *track->GetChunkAtIndex(0);
+    const SaveTable pattern{{"Left", SaveList{SaveTable{{"StructType", "1"}, {"LaneNo", "0"}, {"PosIndex", "0"}}}}};
+    CStructureSet plots(chunk, 0, pattern);
+    const Vec3 plot = chunk.GetStructureMarker(0, 0, 0)->Position();
+    const Vec3 ahead = rider->Forward();
+    for (const auto& [lead, built] : std::initializer_list<std::pair<float, std::size_t>>{
+             {-5, 0}, {0.99f, 0}, {600.5f, 0}, {1.01f, 1}, {1.01f, 1}, {300, 1}}) {
+        rider->SetPosition(plot - ahead * lead);
+        plots.Update();
+        EXPECT_EQ(Object::AllWithTag("House").size(), built) << lead;
+    }
+    EXPECT_EQ(Object::FindByTag("House")->Position().y, 1);
+    EXPECT_EQ(Object::FindByTag("House")->Get<CStructure>()->m_lanePointIndex, 0);
+
+    // The pattern follows the chunk's kind: the straight bends share the plain's patterns, the others have none.
+    manager.LoadStructurePatternData();
+    CChunk& bend = *track->GetChunkAtIndex(1);
+    for (const auto& [type, hasSet] : {std::pair{eChunkType::eChunkType_StBendSingle, true},
+                                       std::pair{eChunkType::eChunkType_StBendDoubleRev, false}}) {
+        bend.m_chunkType = type;
+        EXPECT_EQ(manager.LoadStructureSet(bend) != nullptr, hasSet) << static_cast<int>(type);
+    }
+    EXPECT_TRUE(Logged("LoadStructureSet : -1"));
+}
+
 }  // namespace
 }  // namespace wb::game

@@ -1,10 +1,12 @@
 // The track under a real jet ski.
 
 #include "engine/core/Template.h"
+#include "engine/storage/Preferences.h"
 #include "game/race/Tags.h"
 #include "game/race/camera/CBoatFollow.h"
 #include "game/race/course/Furnisher.h"
 #include "game/race/track/LevelSpeedController.h"
+#include "game/shell/save/XmlParser.h"
 #include "tests/support/race/RaceTest.h"
 
 namespace wb::game {
@@ -25,6 +27,40 @@ TEST_F(OnTheTrack, TheTopSpeedFollowsTheTableThenTheUpgradesLimit) {
             seen.push_back(Ski().GetTopSpeed());
         }
         EXPECT_EQ(seen, speeds) << level;
+    }
+}
+
+// The table for a level is the one under the next level key above it; a distance key's speed holds up to that key.
+TEST_F(OnTheTrack, AStoredSpeedTablePicksTheNextLevelAndStepsByDistance) {
+    const std::string jetSki = std::to_string(storage::prefs::GetInt("JetskiSelected", 0));
+    const SaveTable levels{
+        {"5", SaveTable{{"100", 10}}}, {"10", SaveTable{{"100", 40}, {"300", 60}}}, {"15", SaveTable{{"100", 20}}}};
+    ASSERT_TRUE(XmlParser::SharedInstance().writeToDisk("LevelwiseSpeed2.txt", SaveTable{{jetSki, levels}}, false));
+    LoadRace();
+    const float limit = State().GetMaxLimitForJetSkiAtIndex(std::stoi(jetSki), UpgradeType::kUpgradeSpeed);
+    constexpr float kUntouched = 1;
+    const struct {
+        int level;
+        std::vector<float> distances;
+        std::vector<float> speeds;
+    } cases[] = {
+        {3, {50, 101}, {10, limit}},
+        {5, {0, 50, 150, 301, 302}, {kUntouched, 40, 60, limit, limit}},
+        {5, {50, 400, 500}, {40, kUntouched, kUntouched}},  // past the next key in one step: nothing matches again
+        {15, {0, 50}, {limit, limit}},
+        {20, {0}, {limit}},
+    };
+    auto& controller = LevelSpeedController::SharedInstance();
+    for (const auto& c : cases) {
+        State().SetCurrentLevelNumber(c.level);
+        controller.InitForLevel(Ski());
+        std::vector<float> seen;
+        for (const float distance : c.distances) {
+            Ski().SetTopSpeed(kUntouched);
+            controller.UpdateMaxSpeedOnLevelForDistance(distance);
+            seen.push_back(Ski().GetTopSpeed());
+        }
+        EXPECT_EQ(seen, c.speeds) << "level " << c.level;
     }
 }
 

@@ -109,6 +109,24 @@ TEST_F(Tabs, HomeReportsOnlyTheSubTabsThatArePickedAndTheChallengesAtItsStart) {
     EXPECT_THAT(witness->heard, ElementsAre(2, 1, 2));
 }
 
+// Back from a challenge match, home turns to its challenges as a tap would, but silently.
+TEST_F(Tabs, HomeTurnsToItsChallengesWhenAMatchClosesWithoutATap) {
+    OpenPlatform();
+    Rest();
+    RunFor(2);
+    const auto witness = std::make_shared<TabWitness>();
+    Host().RegisterForMirvoSDKEvents(witness);
+    ASSERT_TRUE(IsShown("MainMenuTournaments/tournamentsPage"));
+    const int taps = PlayingTaps();
+    IMainMenuPanel& home = Find<MainMenuTournaments>("MainMenuTournaments");
+    home.OverlayUIClosed(UserinterfaceType::eChallengeMatchUI, {});
+    Frame();
+    EXPECT_TRUE(IsShown("MainMenuTournaments/challengesPage"));
+    EXPECT_FALSE(IsShown("MainMenuTournaments/tournamentsPage"));
+    EXPECT_EQ(PlayingTaps(), taps);
+    EXPECT_THAT(witness->heard, ElementsAre(2));
+}
+
 TEST_F(Tabs, ContactsLookedAtAgainUnderAClosedScreenAreNoTap) {
     phone.contacts = {{"+919000000003", "Didi"}};
     Open("social", "contactsTab");
@@ -479,6 +497,52 @@ TEST_F(Tabs, TheChallengeHistoryTellsEveryOutcome) {
         Rest();
         EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/outcome"), each.outcome);
         EXPECT_THAT(VisibleText("ChallengeHistoryScrollItem"), HasSubstr(each.detail));
+    }
+}
+
+// A challenge that ended without an opponent says that none was found, in orange; one that goes on still seeks one.
+TEST_F(Tabs, AHistoryCardWithoutAnOpponentTellsWhetherOneWasFound) {
+    Open("myGames");
+    for (const auto& [state, status, score] : {std::tuple{ChallengeState::eOverNoRefund, "Not found", ""},
+                                               std::tuple{ChallengeState::eStarted, "", "---"}}) {
+        const json::Array rows{HistoryRow(state, Seat{.score = 10}, std::nullopt)};
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", rows}, {"count", 1}})),
+                      {.message = Message::eChallengesHistory});
+        Tap("MainMenuMyGames/challengesTab");
+        Rest();
+        EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/me/name"), "You");
+        EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/name"), "Opponent");
+        EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/status"), status);
+        EXPECT_EQ(TextOf("ChallengeHistoryScrollItem/opponent/score"), score);
+        if (*status) {
+            EXPECT_EQ(Find<ui::Label>("ChallengeHistoryScrollItem/opponent/status").GetColor(), HexToColor("EA801E"));
+        }
+    }
+}
+
+// The date line shows the prize with the cash sprite, or the token sprite for a prize in tokens; a refund names the
+// fee with the cash sprite or the token one.
+TEST_F(Tabs, AHistoryRowsDateLineAndRefundShowTheirCurrencies) {
+    Open("myGames");
+    for (const auto& [challenge, line] : {std::pair{"duel-25", "15 Nov 2023     Prize:  <sprite=0>45"},
+                                          {"zone-tokens-10", "15 Nov 2023     Prize:  <sprite=1>18"}}) {
+        json::Value row = HistoryRow(ChallengeState::eStarted, Seat{.score = 10}, std::nullopt);
+        row.Set("id", challenge);
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", json::Array{row}}, {"count", 1}})),
+                      {.message = Message::eChallengesHistory});
+        Tap("MainMenuMyGames/challengesTab");
+        Rest();
+        EXPECT_EQ(Find<ui::Label>("ChallengeHistoryScrollItem/date").Text(), line);
+    }
+    for (const auto& [challenge, note] : {std::pair{"duel-25", "Your entry fee of <sprite=1> 25 was refunded."},
+                                          {"zone-tokens-10", "Your entry fee of <sprite=2> 10 was refunded."}}) {
+        json::Value row = HistoryRow(ChallengeState::eRefund, Seat{.score = 10}, std::nullopt);
+        row.Set("id", challenge);
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"history", json::Array{row}}, {"count", 1}})),
+                      {.message = Message::eChallengesHistory});
+        Tap("MainMenuMyGames/challengesTab");
+        Rest();
+        EXPECT_EQ(Find<ui::Label>("ChallengeHistoryScrollItem/refund").Text(), note);
     }
 }
 

@@ -641,6 +641,21 @@ TEST_F(EntryTest, ThePoolFollowsTheNumberOfPlayersTried) {
     EXPECT_EQ(TextOf("simulated"), "4");
 }
 
+// The share of winners is the server's figure as it stands, with its fraction; too few players hide it.
+TEST_F(EntryTest, ThePooledPanelTellsTheShareOfCashWinners) {
+    for (const auto& [share, shown] : {std::pair{"12.5", "Cash winners: 12.5%"}, {"40", "Cash winners: 40%"}}) {
+        ShowDetails(Add(fmt::format(R"({{"type": 2, "entry_type": 4, "entry": 100, "w_per": {}, "m_cnt": 20,
+                                         "l_cnt": 4, "residents": 4, "p_reward": [{{"min": 1, "max": 20, "count": 1}}]}})",
+                                    share)));
+        EXPECT_EQ(TextOf("TournamentTabs/cashWinners"), shown);
+        EXPECT_FALSE(IsShown("tooFew"));
+        Tap("minus");
+        EXPECT_FALSE(IsShown("TournamentTabs/cashWinners"));
+        EXPECT_TRUE(IsShown("tooFew"));
+        Back();
+    }
+}
+
 // A hold steps by 1 up to 5 s, by 5 past 5 s, and by 10 from 10 s, and from exactly 5 s; it stays between the
 // players in and the places.
 TEST_F(EntryTest, HoldingTheSimulatorSpeedsUpAndStaysBetweenThePlayersAndThePlaces) {
@@ -851,6 +866,23 @@ TEST_F(EntryTest, TheTimeLeftTurnsOrangeWithinItsThreshold) {
             << each.tournament << (each.entered ? " entered" : "");
         Back();
     }
+}
+
+// The places after the last rewarded one get a row of their own without a prize; a stand-a-chance tournament
+// describes its prizes in words instead.
+TEST_F(EntryTest, ThePrizeBreakupEndsWithTheUnrewardedPlacesOrIsDescribed) {
+    ShowDetails(Add(R"({"m_cnt": 50, "reward": [{"min": 1, "max": 3, "type": 4, "count": 50},
+                                                {"min": 4, "max": 10, "type": 4, "count": 5}]})"));
+    ASSERT_EQ(Count("PrizeBreakupItem"), 3);
+    EXPECT_EQ(TextOf("PrizeBreakupItem[2]/rank"), "Rank 11 - 50");
+    EXPECT_EQ(TextOf("PrizeBreakupItem[2]/amount"), "--");
+    Back();
+
+    ShowDetails(Add(R"({"type": 8, "m_cnt": 50, "desc": "Ten lucky riders win a helmet",
+                        "reward": [{"min": 1, "max": 10, "type": 4, "count": 5}]})"));
+    EXPECT_EQ(Count("PrizeBreakupItem"), 0);
+    EXPECT_TRUE(IsShown("standAChance"));
+    EXPECT_EQ(TextOf("TournamentTabs/description"), "Ten lucky riders win a helmet");
 }
 
 TEST_F(EntryTest, TheDetailsShowTheWinnersSharesAndTheTicketsThatAnEntryEarns) {

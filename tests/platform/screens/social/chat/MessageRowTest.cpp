@@ -1,5 +1,6 @@
 #include "engine/ui/RecyclingList.h"
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/games/GamesClient.h"
 #include "tests/support/chat/ChatTest.h"
 
 namespace wb::platform {
@@ -63,6 +64,33 @@ TEST_F(MessageLine, StandsInTheMiddleOfAConversationAndToTheRightInARoom) {
         const float right = (row.ScreenRect().max.x - pill.ScreenRect().max.x) * unitsPerPixel;
         EXPECT_NEAR(row.Size().y - pill.Size().y, isPersonal ? 53 : 0, 0.5);
         EXPECT_NEAR(right, isPersonal ? left : 30, 0.5);
+        Back();
+    }
+}
+
+// A played challenge names the other player of the conversation and the game; a like says who liked whom.
+TEST_F(MessageLine, NamesThePartnerAndTheGame) {
+    const std::string game = SDK().Games().GameDetail() ? SDK().Games().GameDetail()->GameName() : "";
+    ASSERT_FALSE(game.empty());
+    const std::string me = SDK().AccountId();
+    const struct {
+        int type;
+        std::string sender, gameId, shown;
+    } cases[] = {
+        {3, ravi, SDK().GameID(), FormatLocalized("chlng_just_played", "Ravi", game)},
+        {3, me, "no such game", FormatLocalized("chlng_just_played", "Ravi", "")},
+        {7, ravi, "", FormatLocalized("c_liked_you", "Ravi")},
+        {7, me, "", FormatLocalized("c_you_liked", "Ravi")},
+    };
+    for (const auto& each : cases) {
+        const json::Value line = json::Value::Object(
+            {{"id", "7"}, {"user", each.sender}, {"type", each.type}, {"game", each.gameId}, {"date", server.Now()}});
+        server.Inject(
+            sandbox::Fault::Reply(json::Value::Object({{"status", 200}, {"count", 1}, {"chats", json::Array{line}}})),
+            {.message = ServerMessageType::eGetMessagesForThreads});
+        Show(ePersonalChatUI, ThreadWith(ravi));
+        Settle();
+        EXPECT_EQ(Find<ui::Label>("ChatMessageElementUI/line").Text(), each.shown) << each.type << each.sender;
         Back();
     }
 }
