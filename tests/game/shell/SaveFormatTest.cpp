@@ -66,7 +66,8 @@ TEST_F(SaveFormat, NumberReadsTruncateOrRoundHalvesToEvenAndExactReadsRefuseAnot
         int truncated;
         int rounded;
     } cases[] = {
-        {2.7f, 2, 3}, {-2.7f, -2, -3}, {2.5f, 2, 2}, {3.5f, 3, 4}, {-2.5f, -2, -2}, {"3.9", 3, 4}, {" 7 ", 7, 7}, {12, 12, 12},
+        {2.7f, 2, 3},    {-2.7f, -2, -3}, {2.5f, 2, 2},  {3.5f, 3, 4},
+        {-2.5f, -2, -2}, {"3.9", 3, 4},   {" 7 ", 7, 7}, {12, 12, 12},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(each.stored.ToInt(), each.truncated) << each.stored.ToText();

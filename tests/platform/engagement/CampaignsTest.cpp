@@ -284,8 +284,8 @@ VelquinOrvistanChallengesPayload ChallengeCampaign(int id, const char* group, st
 
 TEST(CampaignStore, ChallengeCampaignsMoveToTheEndWhenReplacedAndAnAdoptedListIsKeptWhole) {
     VelquinOrvistanTournamentCampaign store;
-    for (const auto& each : {ChallengeCampaign(1, "g1", {"a"}), ChallengeCampaign(2, "g2", {"b", "a"}),
-                             ChallengeCampaign(3, "g1", {"c"})})
+    for (const auto& each :
+         {ChallengeCampaign(1, "g1", {"a"}), ChallengeCampaign(2, "g2", {"b", "a"}), ChallengeCampaign(3, "g1", {"c"})})
         store.UpdateOrvistanChallengesCampaign(each);
     const auto ids = [](const auto& campaigns) {
         std::vector<int> list;

@@ -51,8 +51,8 @@ TEST(Amounts, ABalanceNeverReadsAsMoreThanAThousandWhenItIsLess) {
 
 TEST(Amounts, APlainAmountIsRoundedHalfToEvenAndWrittenWithoutZerosOrSeparators) {
     const std::pair<double, const char*> cases[] = {
-        {20, "20"}, {12.5, "12.5"}, {0.125, "0.12"}, {0.375, "0.38"}, {12345.678, "12345.68"}, {0, "0"},
-        {0.1 + 0.2, "0.3"}, {-2.5, "-2.5"}, {1.005, "1"},
+        {20, "20"}, {12.5, "12.5"},     {0.125, "0.12"}, {0.375, "0.38"}, {12345.678, "12345.68"},
+        {0, "0"},   {0.1 + 0.2, "0.3"}, {-2.5, "-2.5"},  {1.005, "1"},
     };
     for (const auto& [amount, shown] : cases) EXPECT_EQ(PlainAmount(amount), shown) << amount;
 }

@@ -273,7 +273,8 @@ TEST_F(Handling, AtFortyTwoMetresASecondOfA150SkiTheEngineSitsInGearSixThenFakes
     Frame();
     EXPECT_NEAR(engine.Pitch(), 1.25f + (1.86f - 1.25f) * factor, 1e-3);
     const auto load = [](float pitch) { return (pitch - 0.85f) / (1.76f - 0.85f); };
-    EXPECT_NEAR(engine.Volume() / lowVolume, load(engine.Pitch()) / load(1.17f), 1e-4) << "the D layer follows the pitch";
+    EXPECT_NEAR(engine.Volume() / lowVolume, load(engine.Pitch()) / load(1.17f), 1e-4)
+        << "the D layer follows the pitch";
     Frame();
     EXPECT_NEAR(engine.Pitch(), 1.25f + (1.86f - 1.25f) * factor, 1e-3) << "the gear turns fake from the next frame";
     Frame();
