@@ -92,6 +92,25 @@ TEST_F(SaveFiles, GoingToTheBackgroundSavesAndKeepsUnknownTotals) {
     EXPECT_FALSE(storage::Exists("CoinsList2.txt"));
 }
 
+TEST_F(SaveFiles, AFileThatKeepsOneListLosesItsOtherKeysAtTheNextSave) {
+    const std::pair<std::string, std::string> lists[] = {
+        {"AddonList2.txt", "AddonList"},
+        {"PowerupList2.txt", "Powerups"},
+        {"JetSkiSpecifications2.txt", "JetSkiSpecifications"},
+        {"Store2.txt", "jetskis"},
+    };
+    for (const auto& [file, list] : lists) {
+        StoreEdited(file, [](SaveTable& table) { table.Set("FromALaterVersion", 7); });
+    }
+    Game();
+    GoToBackground();
+    for (const auto& [file, list] : lists) {
+        const SaveTable stored = Stored(file);
+        EXPECT_EQ(stored.Entries().size(), 1u) << file;
+        EXPECT_TRUE(stored.Contains(list)) << file;
+    }
+}
+
 TEST_F(SaveFiles, PaidPacksSurviveAKilledProcess) {
     const int gems = Game().GetTotalGemsInLifetime();
     Game().UpdateWhenCoinPackIsPurchased("coinpack2");

@@ -60,6 +60,27 @@ TEST_F(SaveFormat, ScalarsComeBackAsWhatTheirTextSays) {
     }
 }
 
+TEST_F(SaveFormat, NumberReadsTruncateOrRoundHalvesToEvenAndExactReadsRefuseAnotherKind) {
+    const struct {
+        SaveValue stored;
+        int truncated;
+        int rounded;
+    } cases[] = {
+        {2.7f, 2, 3},    {-2.7f, -2, -3}, {2.5f, 2, 2},  {3.5f, 3, 4},
+        {-2.5f, -2, -2}, {"3.9", 3, 4},   {" 7 ", 7, 7}, {12, 12, 12},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(each.stored.ToInt(), each.truncated) << each.stored.ToText();
+        EXPECT_EQ(each.stored.ToRoundedInt(), each.rounded) << each.stored.ToText();
+    }
+    EXPECT_EQ(SaveValue("0.1").ToFloat(), 0.1f);
+    EXPECT_THROW(SaveValue(3.0f).AsInt(), SaveDataError);
+    EXPECT_THROW(SaveValue("3").AsInt(), SaveDataError);
+    EXPECT_THROW(SaveValue(1).AsBool(), SaveDataError);
+    EXPECT_THROW(SaveValue(true).AsText(), SaveDataError);
+    EXPECT_THROW(SaveValue("many").ToInt(), SaveDataError);
+}
+
 TEST_F(SaveFormat, TextCutAnywhereReadsOrFailsCleanly) {
     const std::string_view whole = kNestedText;
     for (std::size_t length = 0; length < whole.size(); ++length) {

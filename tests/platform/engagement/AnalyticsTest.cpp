@@ -169,6 +169,33 @@ TEST_F(Analytics, MilestonesCountTournamentsAcrossRuns) {
     EXPECT_THAT(recorder.Attributions(), ElementsAre("Played 3 Tournaments", "Played 10 Tournaments"));
 }
 
+TEST_F(Analytics, EachResultCountsAnAttemptTheLatestRankAndTheBestScoreWithItsAttempt) {
+    const struct {
+        int rank, bestScore;
+        const char* progress;
+    } results[] = {
+        {4, 1200, R"({"Ranks":{"Rank04":1},"Attempt":1,"UserRank":4,"BestScore":1200,"BestScoreAttempt":1})"},
+        {12, 1100, R"({"Ranks":{"Rank04":1},"Attempt":2,"UserRank":12,"BestScore":1200,"BestScoreAttempt":1})"},
+        {1, 1500,
+         R"({"Ranks":{"Rank01":1,"Rank04":1},"Attempt":3,"UserRank":1,"BestScore":1500,"BestScoreAttempt":3})"},
+        {10, 1500,
+         R"({"Ranks":{"Rank01":1,"Rank04":1,"Rank10":1},"Attempt":4,"UserRank":10,"BestScore":1500,"BestScoreAttempt":3})"},
+        {0, 1600, R"({"Ranks":{"Rank01":1,"Rank04":1,"Rank10":1},"Attempt":5,"BestScore":1600,"BestScoreAttempt":5})"},
+    };
+    for (const auto& each : results) {
+        SecureRank("t1", each.rank, each.bestScore);
+        EXPECT_EQ(json::Serialize(*UserAnalyticsProgressManager::SharedInstance().GetTournamentProgress("t1")),
+                  each.progress);
+    }
+
+    // A milestone already reached on this device is not raised again.
+    storage::prefs::SetInt("play_3_trnmnt_zorvane", 1);
+    SecureRank("t2", 1, 1);
+    SecureRank("t3", 1, 1);
+    SecureRank("t3", 1, 1);
+    EXPECT_THAT(recorder.Attributions(), testing::IsEmpty());
+}
+
 TEST_F(Analytics, ProgressThatCannotBeReadIsKeptAsideAndSavedAnew) {
     storage::prefs::SetInt("file_delete_userdata", 1);
     storage::CreateFolder("anltycs_junk_data.json");  // as a file that cannot be read

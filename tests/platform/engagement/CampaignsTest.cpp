@@ -274,6 +274,43 @@ TEST(CampaignStore, AnArrivalReplacesItsGroupAndTheServersCopyOnlyAddsGroups) {
     EXPECT_EQ(store.GetCampaignIdByCategory("b", "game"), "2");
 }
 
+VelquinOrvistanChallengesPayload ChallengeCampaign(int id, const char* group, std::vector<std::string> categories) {
+    VelquinOrvistanChallengesPayload campaign;
+    campaign.mCategoryInfo = {{CategoryInfo{std::move(categories), "game"}}};
+    campaign.mGroupId = group;
+    campaign.mCampaignId = id;
+    return campaign;
+}
+
+TEST(CampaignStore, ChallengeCampaignsMoveToTheEndWhenReplacedAndAnAdoptedListIsKeptWhole) {
+    VelquinOrvistanTournamentCampaign store;
+    for (const auto& each :
+         {ChallengeCampaign(1, "g1", {"a"}), ChallengeCampaign(2, "g2", {"b", "a"}), ChallengeCampaign(3, "g1", {"c"})})
+        store.UpdateOrvistanChallengesCampaign(each);
+    const auto ids = [](const auto& campaigns) {
+        std::vector<int> list;
+        for (const auto& each : *campaigns) list.push_back(each.CampaignId());
+        return list;
+    };
+    EXPECT_THAT(ids(store.ChallengesCampaign()), ElementsAre(2, 3));
+    EXPECT_THAT(store.GetChallengesCategories("game"), ElementsAre("b", "a", "c"));
+    EXPECT_EQ(store.GetChallengeCampaignIdByCategory("a", "game"), "2");
+    EXPECT_EQ(store.GetChallengeCampaignIdByCategory("a", "other"), "");
+    EXPECT_EQ(store.GetCampaignIdByCategory("a", "game"), "") << "no tournament campaign";
+
+    // The server's copy taken as it stands when nothing is held, twins of a group and all.
+    store.UpdateOrvistanTournamentCampaignByConfig({{Campaign(5, "g3", {"y"}), Campaign(6, "g3", {"z"})}});
+    EXPECT_THAT(ids(store.TournamentCampaign()), ElementsAre(5, 6));
+    store.UpdateOrvistanTournamentCampaignByConfig(std::nullopt);
+    EXPECT_THAT(ids(store.TournamentCampaign()), ElementsAre(5, 6));
+
+    const std::string saved = json::Serialize(store);
+    EXPECT_EQ(saved.substr(0, saved.find('[') + 1), R"({"trn_camp":[)");
+    for (const char* key : {R"("ch_camp":[)", R"({"chlgs":[)", R"("trns":[)", R"("group_id":"g3","campaign_id":6)"})
+        EXPECT_NE(saved.find(key), std::string::npos) << key;
+    EXPECT_EQ(json::Serialize(json::Deserialize<VelquinOrvistanTournamentCampaign>(saved)), saved);
+}
+
 TEST(PlayerLocalSave, ANameChangeIsAddedToTheServersCountOnce) {
     PlayerLocalSave save;
     save.UpdateNameSavedCount();

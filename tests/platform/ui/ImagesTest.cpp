@@ -92,6 +92,22 @@ TEST_F(Images, ACachedPictureOutlastsTheRunAndADamagedOneIsFetchedAgain) {
     EXPECT_EQ(transfers, 2);
 }
 
+TEST_F(Images, ARequestThatMayNotCacheNeitherReadsNorFeedsTheStoredPictures) {
+    Ask("/face", "7", true);
+    Frames(3);
+    Restart();
+    Ask("/face", "7");
+    Frames(3);
+    EXPECT_THAT(answers, ElementsAre("7", "7"));
+    EXPECT_EQ(transfers, 2) << "fetched again, not read from the stored copy";
+
+    Serve("/other", ui::Picture::Filled(16, 16, {0, 1, 0}).EncodePng());
+    Ask("/other", "1");
+    Frames(3);
+    ASSERT_EQ(Manager().Images().CachedLocalImages().size(), 1u);
+    EXPECT_EQ(Manager().Images().CachedLocalImages()[0].mPath, server.PlainUrl() + "/face");
+}
+
 TEST_F(Images, AStoredPictureGivesWayOnlyToALargerVersionAndMovesToTheEnd) {
     Serve("/other", ui::Picture::Filled(16, 16, {0, 1, 0}).EncodePng());
     const auto stored = [this] {

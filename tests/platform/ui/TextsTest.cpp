@@ -50,6 +50,14 @@ TEST(Amounts, ABalanceNeverReadsAsMoreThanAThousandWhenItIsLess) {
     EXPECT_EQ(FormatCash(1234.125), "₹1,234.12");
 }
 
+TEST(Amounts, APlainAmountIsRoundedHalfToEvenAndWrittenWithoutZerosOrSeparators) {
+    const std::pair<double, const char*> cases[] = {
+        {20, "20"}, {12.5, "12.5"},     {0.125, "0.12"}, {0.375, "0.38"}, {12345.678, "12345.68"},
+        {0, "0"},   {0.1 + 0.2, "0.3"}, {-2.5, "-2.5"},  {1.005, "1"},
+    };
+    for (const auto& [amount, shown] : cases) EXPECT_EQ(PlainAmount(amount), shown) << amount;
+}
+
 TEST_F(Texts, OnlyEmojiThatCannotBeDrawnAreRemovedAndThenWhole) {
     EXPECT_EQ(RemoveUnSupportedEmoji("नमस्ते 👩‍👩‍👧 🇮🇳 *️⃣ *"),
               "नमस्ते 👩‍👩‍👧 🇮🇳 *️⃣ *");

@@ -5,6 +5,7 @@
 #include "game/race/camera/CBoatFollow.h"
 #include "game/race/jetski/CJS_SideWallSlider.h"
 #include "game/race/jetski/CJS_SteeringHandler.h"
+#include "game/race/jetski/JetSkiSoundController.h"
 #include "game/race/track/CChunk.h"
 #include "game/shell/save/SaveValue.h"
 #include "tests/support/race/RaceTest.h"
@@ -244,6 +245,42 @@ TEST_F(Handling, TheEngineRevsThroughItsGearsAndIsSilentInAPause) {
     EXPECT_EQ(Race().GetSessionTime(), time);
     Race().PauseGame(false);
     EXPECT_TRUE(engine.IsPlaying() && !engine.IsMuted());
+}
+
+TEST_F(Handling, AtFortyTwoMetresASecondOfA150SkiTheEngineSitsInGearSixThenFakesItsRevs) {
+    StartOnOpenWater();
+    Ski().SetTopSpeed(150);
+    RunFor(3);
+    const audio::Source& engine = *Ski().Trans().Find("JetSkiSound")->Get<audio::Source>();
+    Ski().Trans().Get<JetSkiSoundController>()->ResetComponent();
+
+    // Up from gear 0: a sweep that ends on the low pitch and holds it for the frame in which it finishes.
+    std::vector<float> sweep;
+    for (int frame = 0; frame < 7; ++frame) {
+        Frame();
+        sweep.push_back(engine.Pitch());
+    }
+    EXPECT_GT(sweep.front(), 1.17f);
+    EXPECT_FLOAT_EQ(sweep[5], 1.17f);
+    EXPECT_FLOAT_EQ(sweep[6], 1.17f);
+    const float lowVolume = engine.Volume();
+
+    const float gears = 16 * std::sin(Speed() / 150 * glm::half_pi<float>());
+    ASSERT_EQ(int(gears), 6) << "0.28 of the top gives gear 6";
+    const float withinGear = gears - 6;
+    const float factor = 0.3f * withinGear + 0.7f * withinGear * withinGear;
+    EXPECT_NEAR(factor, 0.71, 0.03);
+    Frame();
+    EXPECT_NEAR(engine.Pitch(), 1.25f + (1.86f - 1.25f) * factor, 1e-3);
+    const auto load = [](float pitch) { return (pitch - 0.85f) / (1.76f - 0.85f); };
+    EXPECT_NEAR(engine.Volume() / lowVolume, load(engine.Pitch()) / load(1.17f), 1e-4)
+        << "the D layer follows the pitch";
+    Frame();
+    EXPECT_NEAR(engine.Pitch(), 1.25f + (1.86f - 1.25f) * factor, 1e-3) << "the gear turns fake from the next frame";
+    Frame();
+    EXPECT_FLOAT_EQ(engine.Pitch(), 1.17f) << "the simulated speed of 10 to 29 shifts down";
+    Frame();
+    EXPECT_NEAR(engine.Pitch(), 1.17f + (1.44f - 1.17f) * 0.2f, 1e-4);
 }
 
 TEST_F(Handling, NitroLaunchesASlowSkiAlongItsHeadingAtABoostFixedWhenItStarts) {

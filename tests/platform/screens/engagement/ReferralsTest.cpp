@@ -193,7 +193,11 @@ TEST_F(Referrals, ASpecialCodeIsASuccessOnlyWhenItsClaimIs) {
     }
     EXPECT_EQ(server.Received(ServerMessageType::eCheckReferralCodeValidity).size(), 1u);
 
-    EnterSpecialCode("pzananya");
+    EnterSpecialCode("--  pzananya ");
+    EXPECT_EQ(field.Text(), "pzananya");
+    EXPECT_THAT(json::Write(server.Received(ServerMessageType::eCheckReferralCodeValidity).back().body),
+                testing::HasSubstr(R"("pzananya")"))
+        << "sent as typed";
     EXPECT_TRUE(Shows("Ananya"));
     EXPECT_EQ(server.WalletOf(player).tokens, 50);
     EXPECT_EQ(Host().UserWalletInfo().GetBalance(VirtualCurrency::eRallToken), 50);

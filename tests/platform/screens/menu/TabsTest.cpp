@@ -227,6 +227,36 @@ TEST_F(Tabs, AQuickChallengersPictureStaysHiddenBehindItsSpinnerUntilItArrives) 
     EXPECT_EQ(Find<ui::Image>("QuickChallengeItem[0]/photo").GetPicture().Width(), 16);
 }
 
+TEST_F(Tabs, ARefillOfTheStripReusesItsItemsHidesTheRestAndEndsWithViewAll) {
+    OpenPlatform();
+    Tap("MainMenuTournaments/challengesTab");
+    const auto players = [](int count) {
+        json::Value list = json::Value::List();
+        for (int player = 0; player < count; ++player)
+            list.Push(json::Value::Object(
+                {{"account_id", fmt::format("p{}", player)}, {"name", fmt::format("P{}", player)}}));
+        return json::Value::Object({{"status", 200}, {"details", list}});
+    };
+    auto& strip = Find<QuickChallengePanel>("MainMenuTournaments/quick");
+    int answers = 0;
+    for (const int count : {10, 5}) {
+        server.Inject(Fault::Reply(players(count)), {.message = Message::eGetP2PChallengers});
+        strip.Initialize({}, [&] { ++answers; });
+        Rest();
+    }
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(Count("QuickChallengeItem"), 5);
+    EXPECT_EQ(TextOf("QuickChallengeItem[4]/name"), "P4");
+    const Object& viewAll = Find("MainMenuTournaments/quick/viewAll").Owner();
+    EXPECT_EQ(viewAll.Parent()->Children().back(), &viewAll);
+
+    server.Inject(Fault::Status(500), {.message = Message::eGetP2PChallengers});
+    strip.Initialize({}, [&] { ++answers; });
+    Rest();
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(Count("QuickChallengeItem"), 0) << "a failed reply leaves the strip empty";
+}
+
 TEST_F(Tabs, HomeSaysWhyThereAreNoChallenges) {
     server.Inject(Fault::Status(500), {.message = Message::eGetAvailableChallengesForCategories});
     Open("home", "MainMenuTournaments/challengesTab");

@@ -749,6 +749,31 @@ TEST_F(EntryTest, AnEndedFirstCashTournamentLeavesTheTimerUnwritten) {
     EXPECT_EQ(TextOf("FirstCashTournamentUI/timer"), written);
 }
 
+// Each step writes the time held before it; below a second left the offer waits five seconds and registers again.
+TEST_F(EntryTest, TheFirstCashTimerCountsDownFromTenAndThenAsksAgain) {
+    const json::Value closing = json::Parse(fmt::format(
+        R"({{"status": 200, "trn_details": [{{"id": "closing", "cat": "first_cash", "name": "Last Splash",
+            "start": {}, "dur": 1800, "m_cnt": 10, "entry_type": 4}}]}})",
+        server.Now() - 1790));
+    server.Inject(Fault::Reply(closing), {.message = Message::eRegisterForFirstCashTournament});
+    Show(eFirstCashTrnt);
+    ASSERT_EQ(TextOf("FirstCashTournamentUI/name"), "Last Splash");
+    const auto asked = server.Received(Message::eRegisterForFirstCashTournament).size();
+    std::vector<std::string> shown;
+    for (int second = 0; second < 10; ++second) {
+        RunFor(1);
+        shown.push_back(TextOf("FirstCashTournamentUI/timer"));
+    }
+    EXPECT_THAT(shown, ElementsAre("10 Secs", "9 secs", "8 secs", "7 secs", "6 secs", "5 secs", "4 secs", "3 secs",
+                                   "2 secs", "1 secs"));
+    EXPECT_TRUE(IsShown("FirstCashTournamentUI/loading"));
+    RunFor(3.5);
+    EXPECT_EQ(server.Received(Message::eRegisterForFirstCashTournament).size(), asked);
+    RunFor(2);
+    EXPECT_EQ(server.Received(Message::eRegisterForFirstCashTournament).size(), asked + 1);
+    EXPECT_EQ(TextOf("FirstCashTournamentUI/name"), "First Splash");
+}
+
 TEST_F(EntryTest, TheFirstCashSparksSwellFromTheirSizeAndRestAtItOnceTheOfferClosesWithTheBackSound) {
     Show(eFirstCashTrnt);
     RunFor(4.5);  // past the longest delay
