@@ -759,13 +759,16 @@ TEST_F(EntryTest, TheFirstCashTimerCountsDownFromTenAndThenAsksAgain) {
     Show(eFirstCashTrnt);
     ASSERT_EQ(TextOf("FirstCashTournamentUI/name"), "Last Splash");
     const auto asked = server.Received(Message::eRegisterForFirstCashTournament).size();
-    std::vector<std::string> shown;
-    for (int second = 0; second < 10; ++second) {
+    // The client reads the server's clock a part of a round trip late, so the count is followed from its first ten.
+    for (int frame = 0; frame < 150 && TextOf("FirstCashTournamentUI/timer") != "10 Secs"; ++frame) RunFor(1.0 / 60);
+    std::vector<std::string> shown{TextOf("FirstCashTournamentUI/timer")};
+    for (int second = 1; second < 10; ++second) {
         RunFor(1);
         shown.push_back(TextOf("FirstCashTournamentUI/timer"));
     }
     EXPECT_THAT(shown, ElementsAre("10 Secs", "9 secs", "8 secs", "7 secs", "6 secs", "5 secs", "4 secs", "3 secs",
                                    "2 secs", "1 secs"));
+    RunFor(1);
     EXPECT_TRUE(IsShown("FirstCashTournamentUI/loading"));
     RunFor(3.5);
     EXPECT_EQ(server.Received(Message::eRegisterForFirstCashTournament).size(), asked);
