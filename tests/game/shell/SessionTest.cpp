@@ -61,6 +61,22 @@ TEST_F(Session, ScoreIsMetresPlusCoinsPlusBonusAndJoinsTheTotalsAtTheEnd) {
     EXPECT_EQ(storage::prefs::GetFloat("Distance"), 13);
 }
 
+TEST_F(Session, RunAndLifetimeFiguresRoundHalvesToEven) {
+    auto& handler = *Game().Owner().Get<CS_ScoreHandler>();
+    for (const auto& [metres, want] : {std::pair{12.5f, 12}, {13.5f, 14}, {13.4f, 13}}) {
+        handler.CurrentSessionScore().DistanceCovered = metres;
+        handler.CurrentSessionScore().Score = metres;
+        handler.CumulativeScore().MaxDistanceCoveredInSingleRun = metres;
+        handler.CumulativeScore().TotalDistanceCovered = metres;
+        handler.CumulativeScore().MaxScoreInSingleRun = metres;
+        EXPECT_EQ(Game().GetSessionDistanceCovered(), want) << metres;
+        EXPECT_EQ(Game().GetSessionScore(), want) << metres;
+        EXPECT_EQ(Game().GetLongestRunInLifetime(), want) << metres;
+        EXPECT_EQ(Game().GetTotalDistanceCoveredInLifetime(), want) << metres;
+        EXPECT_EQ(Game().GetHighestScoreInLifetime(), want) << metres;
+    }
+}
+
 TEST_F(Session, HighScoreIsAnnouncedOnceAndNeverInTheFirstRun) {
     Start();
     Ride(100);
