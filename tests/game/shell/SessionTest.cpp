@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 #include "tests/game/shell/GameStateTest.h"
@@ -368,8 +369,13 @@ TEST_F(Session, CheckPointKeepsTheBestStarsAndTimeAndUnlocksTheNextLevel) {
         EXPECT_EQ(Game().GetUnlockedLevel(), run.unlocked);
     }
 
+    std::vector<std::string> errors;
+    const log::Listener console([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Error) errors.emplace_back(line);
+    });
     for (const int index : {1, 2, -1}) Game().SetCheckPointLevel(index);
     EXPECT_EQ(Game().GetCheckPointLevel(), 1);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Invalid Check Point level!", "Invalid Check Point level!"}));
 }
 
 // A run of 45 s on a 1000 m level with limits 60, 50 and 40 s earns two stars; only a better record is kept, and
