@@ -152,6 +152,39 @@ TEST_F(RagdollHelpers, ACapsuleKeepsItsHeightAndRadiusWhicheverWayItIsFlipped) {
     EXPECT_LT(Angle(leg.initialRotation(), AngleAxis(40, kUp)), 0.01f);
 }
 
+TEST_F(RagdollHelpers, APartsBodyAndColliderFollowItsSettings) {
+    BodyPart& arm = Spawn<BodyPart>("Arm");
+    arm.mass = 0.01f;
+    arm.shapeCenter = {0, 1, 0};
+    EXPECT_EQ(arm.centerOfMass(), Vec3()) << "a shapeless part has its centre of mass at its bone";
+    arm.ConnectToParent();
+    EXPECT_EQ(arm.generatedCollider(), nullptr);
+    EXPECT_EQ(arm.joint(), nullptr);
+    ASSERT_NE(arm.Owner().Get<physics::Body>(), nullptr);
+    EXPECT_FALSE(arm.Owner().Get<physics::Body>()->IsKinematic());
+    EXPECT_FLOAT_EQ(arm.Owner().Get<physics::Body>()->Mass(), 0.05f);
+    EXPECT_FLOAT_EQ(arm.mass, 0.01f);
+
+    // An unturned capsule sits on the bone itself, at the shape's centre, as high as its axis's size.
+    BodyPart& leg = Spawn<BodyPart>("Leg");
+    leg.shapeType = ShapeType::Capsule;
+    leg.capsuleDirection = CapsuleDirection::Y;
+    leg.shapeSize = {0.2f, 0.5f, 0.3f};
+    leg.shapeCenter = {0, 1, 0};
+    EXPECT_EQ(leg.centerOfMass(), leg.shapeCenter);
+    leg.AddCollider();
+    ASSERT_NE(leg.generatedCollider(), nullptr);
+    EXPECT_EQ(&leg.generatedCollider()->Owner(), &leg.Owner());
+    EXPECT_EQ(leg.generatedCollider()->Center(), leg.shapeCenter);
+    EXPECT_TRUE(leg.Owner().Get<physics::Body>()->IsKinematic());
+    Frame();
+    const Bounds bounds = leg.generatedCollider()->WorldBounds();
+    EXPECT_NEAR(bounds.max.y - bounds.min.y, 0.5f, 1e-3);
+    EXPECT_NEAR(bounds.max.x - bounds.min.x, 0.3f, 1e-3);
+    EXPECT_NEAR(bounds.max.z - bounds.min.z, 0.3f, 1e-3);
+    EXPECT_NEAR((bounds.max.y + bounds.min.y) / 2, 1, 1e-3);
+}
+
 TEST_F(RagdollHelpers, AFollowerWithoutATargetCollidesItself) {
     BodyPart& hand = Spawn<BodyPart>("Hand");
     hand.shapeType = ShapeType::Box;

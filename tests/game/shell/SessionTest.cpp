@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 #include "tests/game/shell/GameStateTest.h"
@@ -59,6 +60,22 @@ TEST_F(Session, ScoreIsMetresPlusCoinsPlusBonusAndJoinsTheTotalsAtTheEnd) {
     EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 1);
     EXPECT_EQ(Game().GetTotalGemsInLifetime(), gems + 1);
     EXPECT_EQ(storage::prefs::GetFloat("Distance"), 13);
+}
+
+TEST_F(Session, RunAndLifetimeFiguresRoundHalvesToEven) {
+    auto& handler = *Game().Owner().Get<CS_ScoreHandler>();
+    for (const auto& [metres, want] : {std::pair{12.5f, 12}, {13.5f, 14}, {13.4f, 13}}) {
+        handler.CurrentSessionScore().DistanceCovered = metres;
+        handler.CurrentSessionScore().Score = metres;
+        handler.CumulativeScore().MaxDistanceCoveredInSingleRun = metres;
+        handler.CumulativeScore().TotalDistanceCovered = metres;
+        handler.CumulativeScore().MaxScoreInSingleRun = metres;
+        EXPECT_EQ(Game().GetSessionDistanceCovered(), want) << metres;
+        EXPECT_EQ(Game().GetSessionScore(), want) << metres;
+        EXPECT_EQ(Game().GetLongestRunInLifetime(), want) << metres;
+        EXPECT_EQ(Game().GetTotalDistanceCoveredInLifetime(), want) << metres;
+        EXPECT_EQ(Game().GetHighestScoreInLifetime(), want) << metres;
+    }
 }
 
 TEST_F(Session, HighScoreIsAnnouncedOnceAndNeverInTheFirstRun) {
@@ -393,8 +410,13 @@ TEST_F(Session, CheckPointKeepsTheBestStarsAndTimeAndUnlocksTheNextLevel) {
         EXPECT_EQ(Game().GetUnlockedLevel(), run.unlocked);
     }
 
+    std::vector<std::string> errors;
+    const log::Listener console([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Error) errors.emplace_back(line);
+    });
     for (const int index : {1, 2, -1}) Game().SetCheckPointLevel(index);
     EXPECT_EQ(Game().GetCheckPointLevel(), 1);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Invalid Check Point level!", "Invalid Check Point level!"}));
 }
 
 // A run of 45 s on a 1000 m level with limits 60, 50 and 40 s earns two stars; only a better record is kept, and

@@ -288,6 +288,7 @@ TEST_F(Hud, ALevelPausesInTheBackgroundAndFailsWhenItsTimeIsUp) {
     RunFor(0.5);
     EXPECT_EQ(TextOf("timeObjective"), "reach target in 0:40 min");
     EXPECT_EQ(TextOf("distanceObjective"), "distance - 500 M");
+    EXPECT_EQ(TextOf("PauseMenuHandlerCheckpoint/level"), "escape point: 1");
     Tap("resume");
     std::vector<std::string> printed;
     const log::Listener console([&](log::Level level, std::string_view line) {

@@ -112,9 +112,14 @@ TEST_F(HudWidgets, AHealthNoticeStartedOverARunningOneStillEnds) {
 
 TEST_F(HudWidgets, TheCornersFlashForDamageOnly) {
     const auto full = static_cast<int>(State().GetJetSkiUpgradeCurrentValue(UpgradeType::kUpgradeHealth));
-    for (const auto& [health, flashes] : {std::pair(full, false), {-1, false}, {full - 20, true}}) {
+    // The reported health is cut to whole points before it is compared.
+    const std::pair<float, bool> updates[] = {{full, false},     {full + 0.7f, false}, {-1, false},   {-1.5f, false},
+                                              {full - 20, true}, {full - 0.5f, true},  {-0.5f, true}, {0, true}};
+    for (const auto& [health, flashes] : updates) {
         SCOPED_TRACE(health);
-        ReportHealth(health);
+        SaveTable info;
+        info.Set("CurrentHealth", health);
+        CS_HealthHandler::OnHealthUpdate.Raise(info);
         RunFor(0.2);
         EXPECT_EQ(IsShown("BloodDamageEffect/corners"), flashes);
     }

@@ -222,6 +222,11 @@ TEST_F(Elements, AnExplosiveBoatHurtsOnceAndIsArmedAgainInItsNextPlace) {
     const ControlSystem& state = ControlSystem::SharedInstance();
     RideTo(95);
     EXPECT_EQ(state.GetCurrentHealth(), 100);
+    // The boat sits 0.5 below the rider: 4.508 away it holds, 4.498 away it goes off.
+    RideTo(95.52f);
+    EXPECT_EQ(state.GetCurrentHealth(), 100);
+    RideTo(95.53f);
+    EXPECT_EQ(state.GetCurrentHealth(), 90);
     RideTo(97);
     EXPECT_EQ(state.GetCurrentHealth(), 90);
 

@@ -4,6 +4,7 @@
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/UserPreference.h"
+#include "platform/client/features/games/GamesClient.h"
 #include "platform/screens/common/PlayerLinks.h"
 #include "platform/screens/common/battlezone/BattleZoneContentelement.h"
 #include "platform/screens/social/chat/inbox/ChatThreadScrollItem.h"
@@ -152,6 +153,35 @@ TEST_F(PersonalChat, AStripWithFewerGamesKeepsItsOldTiles) {
     EXPECT_TRUE(BattleZoneGames().empty());
     EXPECT_EQ(Count("BattleZoneContentelement"), 1);
     EXPECT_FALSE(IsShown("moreGames"));
+}
+
+// Eight tiles at most; the more-games tile shows only for a longer list, and a shorter one later hides it for good.
+TEST_F(PersonalChat, TheStripHasEightGamesAtMostAndSkipsThoseNotForBattles) {
+    const auto catalogue = [&](int inQualifying) {
+        json::Array details{Value::Object({{"id", "outside"}, {"game_name", "Outside"}, {"embedded", false}}),
+                            Value::Object({{"id", "left-out"}, {"game_name", "Left Out"}, {"embedded", true}})};
+        for (int i = 0; i < inQualifying; ++i) {
+            details.push_back(Value::Object(
+                {{"id", fmt::format("g{}", i)}, {"game_name", fmt::format("Game {}", i)}, {"embedded", true}}));
+        }
+        server.Inject(Fault::Reply(Value::Object(
+                          {{"status", 200}, {"details", details}, {"checksum", fmt::format("c{}", inQualifying)}})),
+                      {.message = ServerMessageType::eGetAllGamesDetails});
+        Manager().Games().GetAllGamesGameDetails({});
+        Settle();
+    };
+    server.ChangeSettings(Value::Object({{"exclude_bz_games", json::Array{Value("left-out")}}}));
+    Manager().Config().UpdateSettings();
+    for (const auto& [qualifying, moreGames] : {std::pair(9, true), {8, false}, {9, false}}) {
+        SCOPED_TRACE(qualifying);
+        catalogue(qualifying);
+        ASSERT_EQ(BattleZoneGames().size(), qualifying);
+        Open();
+        EXPECT_EQ(Count("BattleZoneContentelement"), 8);
+        EXPECT_EQ(IsShown("moreGames"), moreGames);
+        EXPECT_FALSE(Shows("Outside") || Shows("Left Out") || Shows("Game 8"));
+        Tap("back");
+    }
 }
 
 TEST_F(PersonalChat, RepliesForAnEarlierConversationAreDropped) {
