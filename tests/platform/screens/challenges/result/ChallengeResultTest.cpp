@@ -326,6 +326,22 @@ TEST_F(ChallengeEntry, ShowsTheFeeAndFollowsTheWallet) {
     EXPECT_EQ(Top(), eNone);
 }
 
+// The prize line names the reward's currency by its sprite and the amount in plain form.
+TEST_F(ChallengeEntry, ThePrizeLineShowsEachRewardsSprite) {
+    ChallengeDetails challenge = Challenge("duel-5");
+    challenge.mRewardCount = 12.345;
+    for (const auto& [reward, sprite] : {std::pair{VirtualCurrency::eRallToken, 3},
+                                         {VirtualCurrency::eCoupons, 1},
+                                         {VirtualCurrency::eGoldTicket, 2},
+                                         {VirtualCurrency::eCash, 0}}) {
+        challenge.mRewardType = reward;
+        Show(eEntryConfirmationChallengeUI, challenge);
+        EXPECT_EQ(Find<ui::Label>("EntryPanel/prize").Text(),
+                  fmt::format("{} : <sprite={}> 12.34", platform::GetLocalizedString("prize_pool"), sprite));
+        Back();
+    }
+}
+
 TEST_F(ChallengeEntry, ACashFeeWithoutBonusIsPaidAsItStandsAndTheRestIsRounded) {
     ChallengeDetails challenge = Challenge("duel-5");
     challenge.mEntryType = VirtualCurrency::eCash;
