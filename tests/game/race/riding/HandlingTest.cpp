@@ -98,6 +98,25 @@ TEST_F(Handling, ACheckPointRunMovesOnlyOnTheThrottle) {
     EXPECT_LT(Speed(), 1.5);
 }
 
+// Held, the throttle opens by five frame times' share of what is left a frame; let go, it closes by ten; the brake is
+// read every frame.
+TEST_F(Handling, TheThrottleOpensAtFiveAndClosesAtTenSharesASecond) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    const auto throttle = [] { return Ski().Steering().CurrentAcceleration(); };
+    const auto dt = static_cast<float>(kFrameSeconds);
+    KeyDown(input::Key::Up);
+    float before = throttle();
+    Frames(1);
+    EXPECT_FLOAT_EQ(throttle(), before + (1 - before) * 5 * dt);
+    KeyUp(input::Key::Up);
+    before = throttle();
+    Frames(1);
+    EXPECT_FLOAT_EQ(throttle(), before * (1 - 10 * dt));
+    EXPECT_FALSE(Ski().Steering().IsBreakApplied());
+    KeyDown(input::Key::Down);
+    EXPECT_TRUE(Ski().Steering().IsBreakApplied());
+}
+
 TEST_F(Handling, TheThrottleMayBeHeldThroughTheCountdown) {
     LoadRace(GameMode::kGameModeCheckPoint);
     KeyDown(input::Key::Up);
