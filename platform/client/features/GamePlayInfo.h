@@ -35,6 +35,13 @@ struct GamePlayInfo {
     /// Orders the points, drops those that add nothing, and ends them with the final score.
     GamePlayInfo(std::int64_t inScore, std::int64_t inDuration, std::int64_t inLevel, std::string inPicHash,
                  std::string inPicUrl, std::string inPlayerName, ScorePoints inPlayPattern);
+    /// The same, and the caller's list is put in that order too.
+    GamePlayInfo(std::int64_t inScore, std::int64_t inDuration, std::int64_t inLevel, std::string inPicHash,
+                 std::string inPicUrl, std::string inPlayerName, std::vector<ScoreTimeHolder>& inPlayPattern)
+        : GamePlayInfo(inScore, inDuration, inLevel, std::move(inPicHash), std::move(inPicUrl), std::move(inPlayerName),
+                       ScorePoints(inPlayPattern)) {
+        inPlayPattern = *mPlayPattern;
+    }
 
     std::int64_t mScore = 0;
     std::int64_t mDuration = 0;  // seconds

@@ -12,6 +12,11 @@ class EnemiesTest : public RaceTest {
 protected:
     void SetUp() override {
         RaceTest::SetUp();
+        Prepare();
+    }
+
+    /// A race on open water with its helicopter at hand, also after a restart.
+    void Prepare() {
         StartOnOpenWater();
         spawner = Template("Prefabs/Enemies/HelicopterAttack").Instantiate().Get<game::HelicopterAttack>();
         heli = spawner->Owner().GetInChildren<game::CHeli>(Search::All);

@@ -105,7 +105,7 @@ TEST_F(Quality, TheFirstLaunchStoresTheDefaultAndLaterOnesApplyTheChoice) {
     EXPECT_FLOAT_EQ(storage::prefs::GetFloat("QualityLevel"), 0.7f);
 
     const std::tuple<float, int, float> cases[] = {
-        {0.25f, 0, 0.25f}, {0.3f, 1, 0.35f}, {0.75f, 2, 0.7f}, {0.8f, 3, 0.8f}};
+        {0.25f, 0, 0.25f}, {0.3f, 1, 0.35f}, {0.75f, 2, 0.7f}, {0.8f, 3, 0.8f}, {1.2f, 2, 1.2f}};
     for (const auto& [chosen, level, stored] : cases) {
         Qualitysettings::SetQualtiySettings(chosen);
         Restart();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/format.h>
 
 #include "tests/support/race/EnemiesTest.h"
@@ -62,6 +64,30 @@ TEST_F(Helicopter, NitroSavesFromTheRocket) {
 }
 
 // Its heading eases toward the rider the short way round, also where the heading's figure wraps from 360 to 0.
+// The rocket kills a rider less than 3 m from its mark when it bursts, and spares one further away.
+TEST_F(Helicopter, TheRocketKillsWithinThreeMetresOfItsMark) {
+    std::set<bool> outcomes;
+    for (const float offset : {1.4f, 1.6f, 1.7f, 2.0f}) {
+        if (Ski().IsPlayerDead()) {
+            Restart();
+            Prepare();
+        }
+        SendOff(kMiddleLaneX + offset, 0);
+        Fly(AT_ROCKET);
+        AwaitState(HS_ATTACK);
+        ASSERT_TRUE(RunUntil([this] { return rocket->IsActiveSelf(); }, 10));
+        float reach = 0;
+        while (rocket->IsActiveSelf()) {
+            Frames(1);
+            reach = glm::distance(Position(), target->Position());
+        }
+        EXPECT_EQ(Ski().IsPlayerDead(), reach < 3) << offset << " m aside, " << reach << " m from the mark";
+        outcomes.insert(Ski().IsPlayerDead());
+        spawner->KillHelicopter();
+    }
+    EXPECT_EQ(outcomes.size(), 2u) << "the offsets fall on both sides of the radius";
+}
+
 TEST_F(Helicopter, ClimbingAwayItTurnsTowardTheRiderTheShortWay) {
     SendOff(kMiddleLaneX + 5, 0);
     Fly(AT_DROP_BOMB);

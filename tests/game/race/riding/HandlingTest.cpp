@@ -66,6 +66,27 @@ TEST_F(Handling, TouchWindsTheSteeringUpHoldsItInTheDeadStripsAndBeyondTheEdgesA
     EXPECT_LT(Heading(), -5);
 }
 
+// A touch's first frame winds the steering by twice the frame time, each later one by the frame time; the dead strip
+// holds it; let go, it eases back by three frame times' share a frame.
+TEST_F(Handling, TouchStepsAreTwoFrameTimesAtFirstThenOne) {
+    storage::prefs::SetInt("CONTROLSTATUS", 1);
+    StartOnOpenWater();
+    const Vec2 screen = input::ScreenSize();
+    const auto steering = [] { return Ski().Steering().CurrentSteering(); };
+    const auto dt = static_cast<float>(kFrameSeconds);
+    PressAt(screen * Vec2{0.75f, 0.5f});
+    EXPECT_FLOAT_EQ(steering(), 2 * dt);
+    Frames(3);
+    EXPECT_FLOAT_EQ(steering(), 5 * dt);
+    MoveTo(screen * Vec2{0.75f, 0.95f});
+    Frames(2);
+    EXPECT_FLOAT_EQ(steering(), 5 * dt);
+    Release();
+    const float held = steering();
+    Frames(1);
+    EXPECT_FLOAT_EQ(steering(), held * (1 - 3 * dt));
+}
+
 TEST_F(Handling, ACheckPointRunMovesOnlyOnTheThrottle) {
     StartOnOpenWater(GameMode::kGameModeCheckPoint);
     RunFor(1);
@@ -79,6 +100,25 @@ TEST_F(Handling, ACheckPointRunMovesOnlyOnTheThrottle) {
     KeyDown(input::Key::Down);
     RunFor(3);
     EXPECT_LT(Speed(), 1.5);
+}
+
+// Held, the throttle opens by five frame times' share of what is left a frame; let go, it closes by ten; the brake is
+// read every frame.
+TEST_F(Handling, TheThrottleOpensAtFiveAndClosesAtTenSharesASecond) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    const auto throttle = [] { return Ski().Steering().CurrentAcceleration(); };
+    const auto dt = static_cast<float>(kFrameSeconds);
+    KeyDown(input::Key::Up);
+    float before = throttle();
+    Frames(1);
+    EXPECT_FLOAT_EQ(throttle(), before + (1 - before) * 5 * dt);
+    KeyUp(input::Key::Up);
+    before = throttle();
+    Frames(1);
+    EXPECT_FLOAT_EQ(throttle(), before * (1 - 10 * dt));
+    EXPECT_FALSE(Ski().Steering().IsBreakApplied());
+    KeyDown(input::Key::Down);
+    EXPECT_TRUE(Ski().Steering().IsBreakApplied());
 }
 
 TEST_F(Handling, TheThrottleMayBeHeldThroughTheCountdown) {

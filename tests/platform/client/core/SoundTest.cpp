@@ -88,5 +88,17 @@ TEST_F(Sounds, ThePlayerOrTheServerCanSilenceThem) {
     EXPECT_THAT(Playing(), testing::IsEmpty());
 }
 
+// Unmuting starts the music source again with what it holds, even while the server has audio off.
+TEST_F(Sounds, UnmutingTheMusicRestartsItsTuneEvenWithAudioOff) {
+    player->PlayMusic(eWin, true);
+    player->MuteMusic();
+    EXPECT_THAT(Playing(), testing::IsEmpty());
+    server.ChangeSettings(json::Value::Object({{"disable_audio", true}}));
+    Manager().Config().UpdateSettings();
+    Settle();
+    player->UnmuteMusic();
+    EXPECT_THAT(Playing(), ElementsAre(testing::StartsWith("eWin")));
+}
+
 }  // namespace
 }  // namespace wb::platform

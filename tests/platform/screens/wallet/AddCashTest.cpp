@@ -369,6 +369,34 @@ TEST_F(AddCash, AStatusScreenOpenedWithoutAPaymentLeavesTheLastOneShown) {
     EXPECT_TRUE(IsShown("PaymentStatusUI/result"));
 }
 
+// Each bonus reward of a pack shows in its own cell with its amount in the shortest form; the support page is the
+// server's address for this account; back home closes down to the screen the deposit began from.
+TEST_F(AddCash, ASuccessShowsItsBonusCellsAndAFailureLeadsToSupportOrBackHome) {
+    using enum VirtualCurrency;
+    const std::vector<WonReward> pack{{eCash, 50}, {eRallToken, 2.5}, {eGoldTicket, 1}};
+    Host().DisplayUI(
+        ePaymentStatusUI,
+        PaymentStatusData{{CashInTransactionStatus::eTransactionSuccess, "", "T1"}, "75", eMainMenu, pack});
+    Rest();
+    ASSERT_EQ(Count("PaymentStatusUI/rewards/RewardItem"), 3);
+    for (const auto& [index, count] : {std::pair{0, "50"}, {1, "2.5"}, {2, "1"}}) {
+        EXPECT_EQ(TextOf(fmt::format("PaymentStatusUI/rewards/RewardItem[{}]/count", index)), count) << index;
+    }
+    Back();
+
+    Host().DisplayUI(eSimpleDialogUI);
+    ShowAddCash();
+    Host().DisplayUI(ePaymentStatusUI,
+                     PaymentStatusData{{CashInTransactionStatus::eTransactionFailed, "", ""}, "75", eSimpleDialogUI});
+    Rest();
+    Tap("PaymentStatusUI/contact");
+    ASSERT_EQ(openedLinks.size(), 1u);
+    EXPECT_EQ(openedLinks[0], FormatLocalized("payment_contact_url", SDK().AccountId()));
+    Tap("PaymentStatusUI/home");
+    Rest();
+    EXPECT_EQ(Top(), eSimpleDialogUI);
+}
+
 struct CashInReports : IMirvoSDKEventObserver {
     int successes = 0;
     void OnCashInSuccess() override { ++successes; }

@@ -18,6 +18,10 @@ TEST(PlayPattern, IsOrderedAndEndsWithTheFinalScore) {
               R"({"score":9,"dur":4,"play_ptrn":[{"time":0,"score":0},{"time":4,"score":9}]})");
     EXPECT_EQ(json::Serialize(Race(9, 4, std::nullopt)), R"({"score":9,"dur":4})");
     EXPECT_EQ(Race(9, 4, Points{}).PlayPattern(), (Points{{4, 9}}));
+    Points given{{5, 100}, {3, 100}, {8, 250}};
+    const GamePlayInfo race{250, 10, 0, "", "", "", given};
+    EXPECT_EQ(given, (Points{{3, 100}, {8, 250}})) << "the caller's list is normalised with the record's";
+    EXPECT_EQ(race.PlayPattern(), given);
     EXPECT_EQ(json::Serialize(Race(9, 4, Points{{-1, 3}, {2, -1}})),
               R"({"score":9,"dur":4,"play_ptrn":[{"time":2},{"score":3},{"time":4,"score":9}]})");
 }

@@ -458,6 +458,26 @@ TEST_F(Tournaments, OnlyTheRemindersBeforeTheEndNameTheirMinutes) {
                                                       "Running ended {1}"));
 }
 
+// Half an hour before the end, the ten-minute reminder still lies ahead and the hour's is past; the result notice comes
+// two minutes after the end.
+TEST_F(Tournaments, ARunningTournamentRemindsOnlyOfWhatLiesAhead) {
+    server.ChangeSettings(json::Parse(R"({"ntfs": [
+        {"id": 2, "type": 3, "dur": 600, "header": "{0} ends in {1}", "desc": "d", "ticker": "t"},
+        {"id": 4, "type": 3, "dur": 3600, "header": "{0} ends in {1}", "desc": "d", "ticker": "t"},
+        {"id": 3, "type": 4, "dur": 0, "header": "{0} has ended", "desc": "d", "ticker": "t"}]})"));
+    Manager().Config().UpdateSettings();
+    Settle();
+    Register(Open(R"({"name": "Running", "dur": 1800})"));
+    Store().GetTournamentsDetails({});
+    Settle();
+    GoToBackground();
+
+    std::vector<std::pair<std::string, std::int64_t>> minutesByTitle;
+    for (const auto& each : scheduler->scheduled)
+        minutesByTitle.emplace_back(each.mTitle, (each.mSecondsAfterToTrigger + 30) / 60);
+    EXPECT_THAT(minutesByTitle, ElementsAre(std::pair{"Running has ended", 32}, std::pair{"Running ends in 10", 20}));
+}
+
 TEST_F(Tournaments, AQueuedReminderIsHandedOverOnlyWhenDueInTwoSecondsOrMore) {
     const auto queue = [](std::string uniqueId, std::string title, double seconds) {
         Manager().Notifications().QueueNotificationsForSchedule(

@@ -326,6 +326,65 @@ TEST_F(ChallengeEntry, ShowsTheFeeAndFollowsTheWallet) {
     EXPECT_EQ(Top(), eNone);
 }
 
+// The prize line names the reward's currency by its sprite and the amount in plain form.
+TEST_F(ChallengeEntry, ThePrizeLineShowsEachRewardsSprite) {
+    ChallengeDetails challenge = Challenge("duel-5");
+    challenge.mRewardCount = 12.345;
+    for (const auto& [reward, sprite] : {std::pair{VirtualCurrency::eRallToken, 3},
+                                         {VirtualCurrency::eCoupons, 1},
+                                         {VirtualCurrency::eGoldTicket, 2},
+                                         {VirtualCurrency::eCash, 0}}) {
+        challenge.mRewardType = reward;
+        Show(eEntryConfirmationChallengeUI, challenge);
+        EXPECT_EQ(Find<ui::Label>("EntryPanel/prize").Text(),
+                  fmt::format("{} : <sprite={}> 12.34", platform::GetLocalizedString("prize_pool"), sprite));
+        Back();
+    }
+}
+
+// A confirmed entry claims the video referral for a cash fee with that challenge, for any other with the active
+// challenge when there is one; opened over no challenge screen, it goes on to the match screen.
+TEST_F(ChallengeEntry, AConfirmedEntryClaimsTheReferralThroughTheChallengeItPaysForOrTheActiveOne) {
+    const auto claimed = [this] {
+        std::vector<std::string> templates;
+        for (const auto& each : server.Received(ServerMessageType::eClaimYoutubeReferralCode)) {
+            EXPECT_EQ(each.body["is_challenge"].AsBool(), true);
+            templates.push_back(each.body["tid"].AsString() + " " + each.body["category"].AsString());
+        }
+        return templates;
+    };
+    ChallengeDetails cash = Challenge("duel-5");
+    cash.mEntryType = VirtualCurrency::eCash;
+    cash.mEntryCount = 5;
+    cash.mCategory = "cash";
+    ChallengeDetails free = Challenge("duel-5");
+    free.mEntryCount = 0;
+    free.mTemplateID = "free-one";
+    free.mCategory = "free";
+    server.Grant(me, {.deposit = 20});
+    Host().GetBalanceInfo();
+    Settle();
+
+    const auto enter = [this](const ChallengeDetails& challenge) {
+        Show(eEntryConfirmationChallengeUI, challenge);
+        Rest();
+        Tap(challenge.EntryCount() > 0 ? "pay" : "free");
+        Rest();
+        EXPECT_EQ(Top(), eChallengeMatchUI);
+        Back();
+        Rest();
+    };
+    enter(free);
+    EXPECT_THAT(claimed(), testing::IsEmpty());
+    enter(cash);
+    EXPECT_THAT(claimed(), testing::ElementsAre(cash.ChallengeTemplateID() + " cash"));
+    const ChallengeInfo active{.mChallengeDetails = cash};
+    Host().SetActiveChallenge(&active);
+    enter(free);
+    EXPECT_THAT(claimed(),
+                testing::ElementsAre(cash.ChallengeTemplateID() + " cash", cash.ChallengeTemplateID() + " cash"));
+}
+
 TEST_F(ChallengeEntry, ACashFeeWithoutBonusIsPaidAsItStandsAndTheRestIsRounded) {
     ChallengeDetails challenge = Challenge("duel-5");
     challenge.mEntryType = VirtualCurrency::eCash;
