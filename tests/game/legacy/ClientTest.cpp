@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
+#include "game/shell/analytics/FlurryInterface.h"
 #include "game/legacy/AdNetworks.h"
 #include "game/legacy/AdsInterface.h"
 #include "game/legacy/Invitations.h"
@@ -185,6 +187,22 @@ TEST_F(Facades, SharingPostsTheRunOrSaysThatThereIsNoNetwork) {
     EXPECT_TRUE(IsShown("EscapeMode/fb/posted"));
     panel.Reset();
     EXPECT_TRUE(IsShown("EscapeMode/fb/share"));
+
+    // The run's time is told with its decimal point as a colon; the track is counted from 1.
+    ControlSystem& game = ControlSystem::SharedInstance();
+    auto& checkPoints = *game.Owner().Get<CS_CheckPointHandler>();
+    checkPoints.UnlockLevel(4);
+    game.SetCheckPointLevel(4);
+    checkPoints.OnSessionStart();
+    checkPoints.Scheduler(2000, 12.5f);
+    const int stars = game.GetCurrentCheckPointStarsEarned();
+    panel.PostMessageOnFacebookWall();
+    EXPECT_EQ(facebook.shared, fmt::format("I just earned {} Stars in Escape Track 5 of #Zorvane3Wakeblitz , with a "
+                                           "time of 12:5 ! {}",
+                                           stars, storage::settings::WebPage("links.storePage")));
+    EXPECT_EQ(FlurryInterface::FlurryDict(),
+              (FlurryInterface::Attributes{{"Shares", fmt::format("Level{}", game.GetCurrentLevel() + 1)}}));
+    panel.Reset();
 
     // A challenge race has nothing to brag about, and no marker of its own.
     ControlSystem::SharedInstance().SetMode(GameMode::kGameModeChallenge);
