@@ -72,22 +72,6 @@ float ComputeSphereColliderOverlap(const BodyPart& p1, const BodyPart& p2) {
            glm::distance(p1.bone().PointToWorld(p1.shapeCenter), p2.bone().PointToWorld(p2.shapeCenter));
 }
 
-void CleanUpSpineColliderOverlap(const Biped& biped, float characterHeight) {
-    // Parts that a joint ties do not collide, so without a neck the chest may overlap the head.
-    BodyPart& chest = *biped.spine.lastPart();
-    const float overlap = ComputeSphereColliderOverlap(*biped.head, chest);
-    if (biped.neck.Count() == 0 || overlap <= 0) {
-        chest.isCollider = true;
-    } else if (overlap < 0.01f * characterHeight) {
-        chest.shapeSize *= 1 - 4 * overlap / chest.shapeSize.x;
-    } else {
-        chest.isCollider = false;
-    }
-
-    BodyPart& waist = *biped.spine.parts.front();
-    if (ComputeSphereColliderOverlap(waist, *biped.pelvis) / waist.shapeSize.x > 0.8f) waist.isCollider = false;
-}
-
 /// The toe is not sized.
 void SetDefaultLegColliderShapeSizeAndCenter(BodyPart& hip, BodyPart& lowerLeg, BodyPart& foot, BodyPart* /*toe*/,
                                              const Object& body, float characterHeight) {
@@ -148,6 +132,22 @@ private:
 };
 
 }  // namespace
+
+void CleanUpSpineColliderOverlap(const Biped& biped, float characterHeight) {
+    // Parts that a joint ties do not collide, so without a neck the chest may overlap the head.
+    BodyPart& chest = *biped.spine.lastPart();
+    const float overlap = ComputeSphereColliderOverlap(*biped.head, chest);
+    if (biped.neck.Count() == 0 || overlap <= 0) {
+        chest.isCollider = true;
+    } else if (overlap < 0.01f * characterHeight) {
+        chest.shapeSize *= 1 - 4 * overlap / chest.shapeSize.x;
+    } else {
+        chest.isCollider = false;
+    }
+
+    BodyPart& waist = *biped.spine.parts.front();
+    if (ComputeSphereColliderOverlap(waist, *biped.pelvis) / waist.shapeSize.x > 0.8f) waist.isCollider = false;
+}
 
 void SetDefaultColliderSizeAndCenter(const Biped& biped) {
     const Unscaled unscaled(biped.Owner());
