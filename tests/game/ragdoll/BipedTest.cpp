@@ -280,8 +280,11 @@ TEST_F(Bipeds, TheChestGivesWayToTheHeadAndTheWaistToThePelvis) {
         bool hasNeck, wasCollider;
         float size;
         bool isCollider;
-    } cases[] = {{0.32f, true, true, 0.36f, true},  {0.30f, true, true, 0.4f, false},  {0.33f, true, false, 0.4f, true},
-                 {0.30f, false, false, 0.4f, true}, {0.20f, false, true, 0.4f, true}};
+    } cases[] = {{0.32f, true, true, 0.36f, true},
+                 {0.30f, true, true, 0.4f, false},
+                 {0.33f, true, false, 0.4f, true},
+                 {0.30f, false, false, 0.4f, true},
+                 {0.20f, false, true, 0.4f, true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.gap << (each.hasNeck ? " with a neck" : " without a neck"));
         biped.neck.parts = each.hasNeck ? BodyPartChain::Entries{biped.head} : BodyPartChain::Entries{};
