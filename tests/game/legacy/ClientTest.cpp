@@ -9,6 +9,7 @@
 #include "game/legacy/Purchases.h"
 #include "game/legacy/ServerInterface.h"
 #include "game/legacy/ShareGameStates.h"
+#include "game/legacy/TwitterInterface.h"
 #include "game/shell/analytics/FlurryInterface.h"
 #include "game/shell/state/ControlSystem.h"
 #include "tests/game/legacy/LegacyTest.h"
@@ -210,6 +211,38 @@ TEST_F(Facades, SharingPostsTheRunOrSaysThatThereIsNoNetwork) {
     EXPECT_EQ(facebook.shared, "");
     EXPECT_TRUE(IsShown("EscapeMode/fb/share"));
     EXPECT_FALSE(IsShown("EscapeMode/fb/posted"));
+}
+
+// The endless run's tweet goes out a second of game time after the press, and not while the game stands still; it
+// is one of the two brags about the score.
+TEST_F(Facades, TheEndlessTweetWaitsASecondOfGameTime) {
+    struct AnsweringTwitter : TwitterInterface {
+        bool isSessionValid() const override { return true; }
+        void tweetMessage(const std::string& message, Completion) override { tweets.push_back(message); }
+        std::vector<std::string> tweets;
+    };
+    ControlSystem::SharedInstance().SetMode(GameMode::kGameModeEndless);
+    const ui::View page = ui::LoadView(Object::Create("Page"), "SharingPage", ui::Theme::Game);
+    page.Item("slot").Add<ShareGameStates>();
+    const auto& twitter = Spawn<AnsweringTwitter>();
+
+    Time::SetScale(0);
+    Tap("EndlessMode/twitter");
+    RunFor(3);
+    EXPECT_TRUE(twitter.tweets.empty());
+    Time::SetScale(1);
+    RunFor(0.8);
+    EXPECT_TRUE(twitter.tweets.empty());
+    RunFor(0.3);
+    ASSERT_EQ(twitter.tweets.size(), 1u);
+
+    const std::string score = std::to_string(ControlSystem::SharedInstance().GetSessionScore());
+    const std::string store = storage::settings::WebPage("links.storePage");
+    EXPECT_THAT(twitter.tweets.front(),
+                testing::AnyOf("The Game's Not Over! Download " + store + " and beat my Score of " + score +
+                                   " in #Zorvane3Wakeblitz !",
+                               "I don't think anyone can beat my score of " + score +
+                                   " in #Zorvane3Wakeblitz Endless Mode! Try & prove me wrong! " + store));
 }
 
 // The load indicator spins about the world's backward axis however it is turned; the invite button goes once the
