@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Controls.h"
 #include "game/legacy/Purchases.h"
@@ -85,7 +86,18 @@ TEST_F(Shopping, TheObjectivesPageRefusesAListOfAnotherLengthThanItsCells) {
 TEST_F(Shopping, APowerUpAtItsTopLevelTakesNothing) {
     Game().SetTotalCoins(10000);
     Follow("powerups");
-    for (int i = 0; i < 5; ++i) Tap("PowerUps/NearMiss");
+    // The bar moves towards its level at a whole bar a second.
+    const auto bar = [this] { return Find<ui::Bar>("PowerUps/NearMiss/bar").Fill(); };
+    Tap("PowerUps/NearMiss");
+    const float start = bar();
+    ASSERT_LT(start, 0.1f);
+    Frames(3);
+    EXPECT_NEAR(bar(), start + 3 * Time::Delta(), 1e-5f);
+    RunFor(0.3);
+    EXPECT_EQ(bar(), 0.2f);
+    for (int i = 0; i < 4; ++i) Tap("PowerUps/NearMiss");
+    RunFor(1);
+    EXPECT_EQ(bar(), 1);
     EXPECT_EQ(FlurryInterface::FlurryDict(),
               (FlurryInterface::Attributes{{"Upgrade 5", "Level " + std::to_string(Game().GetCurrentLevel())}}));
     FlurryInterface::SetFlurryDict({});
