@@ -26,14 +26,6 @@ void SetSegment(BodyPart& part, BodyPart& child, float thickness) {
     child.SetParentShapeCenter();
 }
 
-void SetDefaultHeadColliderShapeSizeAndCenter(const Biped& biped, float characterHeight) {
-    BodyPart& head = *biped.head;
-    SetSize(head, 0.13f * characterHeight);
-    const Vec3 up = FindNearestCardinalAxis(head.bone().DirectionToLocal(biped.Owner().Up()));
-    const float boneHeight = glm::length(biped.Owner().PointToLocal(head.bone().Position()));
-    head.shapeCenter = up * (characterHeight - 0.5f * head.shapeSize.x * ScaleOf(head) - boneHeight) / ScaleOf(head);
-}
-
 void SetDefaultNeckColliderShapeSizeAndCenter(const BodyPartChain& neck, float characterHeight) {
     for (int i = 0; i < neck.Count(); ++i) {
         if (!neck.parts[i]) continue;
@@ -132,6 +124,14 @@ private:
 };
 
 }  // namespace
+
+void SetDefaultHeadColliderShapeSizeAndCenter(const Biped& biped, float characterHeight) {
+    BodyPart& head = *biped.head;
+    SetSize(head, 0.13f * characterHeight);
+    const Vec3 up = FindNearestCardinalAxis(head.bone().DirectionToLocal(biped.Owner().Up()));
+    const float boneHeight = glm::length(biped.Owner().PointToLocal(head.bone().Position()));
+    head.shapeCenter = up * (characterHeight - 0.5f * head.shapeSize.x * ScaleOf(head) - boneHeight) / ScaleOf(head);
+}
 
 void CleanUpSpineColliderOverlap(const Biped& biped, float characterHeight) {
     // Parts that a joint ties do not collide, so without a neck the chest may overlap the head.

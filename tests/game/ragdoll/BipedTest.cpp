@@ -260,6 +260,18 @@ TEST_F(Bipeds, AJointedFigureOfOneJointIsMeasuredBeforeRigidMeshes) {
     EXPECT_LT(height, 1);
 }
 
+// For a character 2 m tall whose head bone stands 1.7 m straight above its origin, the head's sphere is 0.26 across
+// and its top touches 2 m.
+TEST_F(Bipeds, TheHeadsSphereTopsTheCharactersHeight) {
+    Biped& biped = MakeCharacter();
+    Object& head = biped.head->bone();
+    head.SetPose(biped.Owner().Position() + kUp * 1.7f, biped.Owner().Rotation());
+    ASSERT_EQ(head.Scale(), Vec3(1));
+    SetDefaultHeadColliderShapeSizeAndCenter(biped, 2);
+    EXPECT_LT(glm::distance(biped.head->shapeSize, Vec3(0.26f)), 1e-5f);
+    EXPECT_LT(glm::distance(biped.head->shapeCenter, Vec3(0, 0.17f, 0)), 1e-5f);
+}
+
 // For a character 2 m tall a head sphere of 0.26 and a chest sphere of 0.4 overlap by their gap below 0.33: by up to
 // 0.02 the chest shrinks by four times the overlap, beyond that it goes without a collider. Without a neck the two are
 // jointed and the chest keeps, or regains, its collider.
