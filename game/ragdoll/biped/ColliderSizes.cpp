@@ -26,14 +26,6 @@ void SetSegment(BodyPart& part, BodyPart& child, float thickness) {
     child.SetParentShapeCenter();
 }
 
-void SetDefaultHeadColliderShapeSizeAndCenter(const Biped& biped, float characterHeight) {
-    BodyPart& head = *biped.head;
-    SetSize(head, 0.13f * characterHeight);
-    const Vec3 up = FindNearestCardinalAxis(head.bone().DirectionToLocal(biped.Owner().Up()));
-    const float boneHeight = glm::length(biped.Owner().PointToLocal(head.bone().Position()));
-    head.shapeCenter = up * (characterHeight - 0.5f * head.shapeSize.x * ScaleOf(head) - boneHeight) / ScaleOf(head);
-}
-
 void SetDefaultNeckColliderShapeSizeAndCenter(const BodyPartChain& neck, float characterHeight) {
     for (int i = 0; i < neck.Count(); ++i) {
         if (!neck.parts[i]) continue;
@@ -70,22 +62,6 @@ void SetDefaultPelvisColliderShapeSizeAndCenter(BodyPart& pelvis, float characte
 float ComputeSphereColliderOverlap(const BodyPart& p1, const BodyPart& p2) {
     return (p1.shapeSize.x + p2.shapeSize.x) / 2 -
            glm::distance(p1.bone().PointToWorld(p1.shapeCenter), p2.bone().PointToWorld(p2.shapeCenter));
-}
-
-void CleanUpSpineColliderOverlap(const Biped& biped, float characterHeight) {
-    // Parts that a joint ties do not collide, so without a neck the chest may overlap the head.
-    BodyPart& chest = *biped.spine.lastPart();
-    const float overlap = ComputeSphereColliderOverlap(*biped.head, chest);
-    if (biped.neck.Count() == 0 || overlap <= 0) {
-        chest.isCollider = true;
-    } else if (overlap < 0.01f * characterHeight) {
-        chest.shapeSize *= 1 - 4 * overlap / chest.shapeSize.x;
-    } else {
-        chest.isCollider = false;
-    }
-
-    BodyPart& waist = *biped.spine.parts.front();
-    if (ComputeSphereColliderOverlap(waist, *biped.pelvis) / waist.shapeSize.x > 0.8f) waist.isCollider = false;
 }
 
 /// The toe is not sized.
@@ -148,6 +124,30 @@ private:
 };
 
 }  // namespace
+
+void SetDefaultHeadColliderShapeSizeAndCenter(const Biped& biped, float characterHeight) {
+    BodyPart& head = *biped.head;
+    SetSize(head, 0.13f * characterHeight);
+    const Vec3 up = FindNearestCardinalAxis(head.bone().DirectionToLocal(biped.Owner().Up()));
+    const float boneHeight = glm::length(biped.Owner().PointToLocal(head.bone().Position()));
+    head.shapeCenter = up * (characterHeight - 0.5f * head.shapeSize.x * ScaleOf(head) - boneHeight) / ScaleOf(head);
+}
+
+void CleanUpSpineColliderOverlap(const Biped& biped, float characterHeight) {
+    // Parts that a joint ties do not collide, so without a neck the chest may overlap the head.
+    BodyPart& chest = *biped.spine.lastPart();
+    const float overlap = ComputeSphereColliderOverlap(*biped.head, chest);
+    if (biped.neck.Count() == 0 || overlap <= 0) {
+        chest.isCollider = true;
+    } else if (overlap < 0.01f * characterHeight) {
+        chest.shapeSize *= 1 - 4 * overlap / chest.shapeSize.x;
+    } else {
+        chest.isCollider = false;
+    }
+
+    BodyPart& waist = *biped.spine.parts.front();
+    if (ComputeSphereColliderOverlap(waist, *biped.pelvis) / waist.shapeSize.x > 0.8f) waist.isCollider = false;
+}
 
 void SetDefaultColliderSizeAndCenter(const Biped& biped) {
     const Unscaled unscaled(biped.Owner());

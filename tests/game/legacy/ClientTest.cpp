@@ -2,12 +2,15 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
 #include "game/legacy/AdNetworks.h"
 #include "game/legacy/AdsInterface.h"
 #include "game/legacy/Invitations.h"
 #include "game/legacy/Purchases.h"
 #include "game/legacy/ServerInterface.h"
 #include "game/legacy/ShareGameStates.h"
+#include "game/legacy/TwitterInterface.h"
+#include "game/shell/analytics/FlurryInterface.h"
 #include "game/shell/state/ControlSystem.h"
 #include "tests/game/legacy/LegacyTest.h"
 
@@ -186,12 +189,60 @@ TEST_F(Facades, SharingPostsTheRunOrSaysThatThereIsNoNetwork) {
     panel.Reset();
     EXPECT_TRUE(IsShown("EscapeMode/fb/share"));
 
+    // The run's time is told with its decimal point as a colon; the track is counted from 1.
+    ControlSystem& game = ControlSystem::SharedInstance();
+    auto& checkPoints = *game.Owner().Get<CS_CheckPointHandler>();
+    checkPoints.UnlockLevel(4);
+    game.SetCheckPointLevel(4);
+    checkPoints.OnSessionStart();
+    checkPoints.Scheduler(2000, 12.5f);
+    const int stars = game.GetCurrentCheckPointStarsEarned();
+    panel.PostMessageOnFacebookWall();
+    EXPECT_EQ(facebook.shared, fmt::format("I just earned {} Stars in Escape Track 5 of #Zorvane3Wakeblitz , with a "
+                                           "time of 12:5 ! {}",
+                                           stars, storage::settings::WebPage("links.storePage")));
+    EXPECT_EQ(FlurryInterface::FlurryDict(),
+              (FlurryInterface::Attributes{{"Shares", fmt::format("Level{}", game.GetCurrentLevel() + 1)}}));
+    panel.Reset();
+
     // A challenge race has nothing to brag about, and no marker of its own.
     ControlSystem::SharedInstance().SetMode(GameMode::kGameModeChallenge);
     panel.PostMessageOnFacebookWall();
     EXPECT_EQ(facebook.shared, "");
     EXPECT_TRUE(IsShown("EscapeMode/fb/share"));
     EXPECT_FALSE(IsShown("EscapeMode/fb/posted"));
+}
+
+// The endless run's tweet goes out a second of game time after the press, and not while the game stands still; it
+// is one of the two brags about the score.
+TEST_F(Facades, TheEndlessTweetWaitsASecondOfGameTime) {
+    struct AnsweringTwitter : TwitterInterface {
+        bool isSessionValid() const override { return true; }
+        void tweetMessage(const std::string& message, Completion) override { tweets.push_back(message); }
+        std::vector<std::string> tweets;
+    };
+    ControlSystem::SharedInstance().SetMode(GameMode::kGameModeEndless);
+    const ui::View page = ui::LoadView(Object::Create("Page"), "SharingPage", ui::Theme::Game);
+    page.Item("slot").Add<ShareGameStates>();
+    const auto& twitter = Spawn<AnsweringTwitter>();
+
+    Time::SetScale(0);
+    Tap("EndlessMode/twitter");
+    RunFor(3);
+    EXPECT_TRUE(twitter.tweets.empty());
+    Time::SetScale(1);
+    RunFor(0.8);
+    EXPECT_TRUE(twitter.tweets.empty());
+    RunFor(0.3);
+    ASSERT_EQ(twitter.tweets.size(), 1u);
+
+    const std::string score = std::to_string(ControlSystem::SharedInstance().GetSessionScore());
+    const std::string store = storage::settings::WebPage("links.storePage");
+    EXPECT_THAT(twitter.tweets.front(),
+                testing::AnyOf("The Game's Not Over! Download " + store + " and beat my Score of " + score +
+                                   " in #Zorvane3Wakeblitz !",
+                               "I don't think anyone can beat my score of " + score +
+                                   " in #Zorvane3Wakeblitz Endless Mode! Try & prove me wrong! " + store));
 }
 
 // The load indicator spins about the world's backward axis however it is turned; the invite button goes once the

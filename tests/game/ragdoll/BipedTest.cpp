@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/Template.h"
+#include "game/ragdoll/biped/ColliderSizes.h"
 #include "game/ragdoll/biped/MimicBiped.h"
 #include "tests/support/headless/HeadlessTest.h"
 #include "tests/support/ragdoll/Humanoid.h"
@@ -257,6 +258,67 @@ TEST_F(Bipeds, AJointedFigureOfOneJointIsMeasuredBeforeRigidMeshes) {
     const float height = biped.GetHeightEstimate();
     EXPECT_GT(height, 0.5f);
     EXPECT_LT(height, 1);
+}
+
+// For a character 2 m tall whose head bone stands 1.7 m straight above its origin, the head's sphere is 0.26 across
+// and its top touches 2 m.
+TEST_F(Bipeds, TheHeadsSphereTopsTheCharactersHeight) {
+    Biped& biped = MakeCharacter();
+    Object& head = biped.head->bone();
+    head.SetPose(biped.Owner().Position() + kUp * 1.7f, biped.Owner().Rotation());
+    ASSERT_EQ(head.Scale(), Vec3(1));
+    SetDefaultHeadColliderShapeSizeAndCenter(biped, 2);
+    EXPECT_LT(glm::distance(biped.head->shapeSize, Vec3(0.26f)), 1e-5f);
+    EXPECT_LT(glm::distance(biped.head->shapeCenter, Vec3(0, 0.17f, 0)), 1e-5f);
+}
+
+// For a character 2 m tall a head sphere of 0.26 and a chest sphere of 0.4 overlap by their gap below 0.33: by up to
+// 0.02 the chest shrinks by four times the overlap, beyond that it goes without a collider. Without a neck the two are
+// jointed and the chest keeps, or regains, its collider.
+TEST_F(Bipeds, TheChestGivesWayToTheHeadAndTheWaistToThePelvis) {
+    Biped& biped = MakeCharacter();
+    BodyPart& head = *biped.head;
+    BodyPart& chest = *biped.spine.lastPart();
+    BodyPart& waist = *biped.spine.parts.front();
+    ASSERT_NE(&chest, &waist);
+    const auto place = [](BodyPart& part, float size, Vec3 centre) {
+        part.shapeSize = Vec3(size);
+        part.shapeCenter = part.bone().PointToLocal(centre);
+    };
+    constexpr Vec3 kHead{0, 1.6f, 0};
+    constexpr Vec3 kHips{0, 1, 0};
+    const struct {
+        float gap;
+        bool hasNeck, wasCollider;
+        float size;
+        bool isCollider;
+    } cases[] = {{0.32f, true, true, 0.36f, true},
+                 {0.30f, true, true, 0.4f, false},
+                 {0.33f, true, false, 0.4f, true},
+                 {0.30f, false, false, 0.4f, true},
+                 {0.20f, false, true, 0.4f, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.gap << (each.hasNeck ? " with a neck" : " without a neck"));
+        biped.neck.parts = each.hasNeck ? BodyPartChain::Entries{biped.head} : BodyPartChain::Entries{};
+        place(head, 0.26f, kHead);
+        place(chest, 0.4f, kHead - kUp * each.gap);
+        place(waist, 0.2f, kHips + kUp * 0.5f);
+        place(*biped.pelvis, 0.36f, kHips);
+        chest.isCollider = each.wasCollider;
+        CleanUpSpineColliderOverlap(biped, 2);
+        EXPECT_NEAR(chest.shapeSize.x, each.size, 1e-5f);
+        EXPECT_EQ(chest.isCollider, each.isCollider);
+        EXPECT_TRUE(waist.isCollider);
+    }
+
+    // The waist goes once the overlap passes 0.8 of its own size.
+    for (const auto& [gap, isCollider] : {std::pair{0.13f, true}, {0.1f, false}}) {
+        SCOPED_TRACE(gap);
+        place(waist, 0.2f, kHips + kUp * gap);
+        waist.isCollider = true;
+        CleanUpSpineColliderOverlap(biped, 2);
+        EXPECT_EQ(waist.isCollider, isCollider);
+    }
 }
 
 TEST_F(Bipeds, CollarsReachTowardsTheArmsAndHandsAreThinThroughThePalm) {

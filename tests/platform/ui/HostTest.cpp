@@ -229,6 +229,40 @@ TEST_F(HostTest, EachKindOfTroubleBringsUpItsScreenOnceButNeverOverTheGame) {
     EXPECT_EQ(Top(), eNone);
 }
 
+// A status dialog opens over any other platform screen, once while it is on top, and never over the game; the
+// session dialog closes only from the top, and the maintenance dialog is never closed by the event.
+TEST_F(HostTest, AStatusEventOpensItsDialogOnlyOverAnotherPlatformScreen) {
+    RequestQueue& queue = SDK().Queue();
+    std::vector<RequestStatus> told;
+    Host().OnNetworkStatusUpdate.Add(witness.get(), [&told](RequestStatus status) { told.push_back(status); });
+    ASSERT_EQ(Top(), eMainMenu);
+    for (int i = 0; i < 2; ++i) queue.OnNetworkStatusUpdate.Raise(RequestStatus::eFailed);
+    EXPECT_EQ(Top(), eNoNetworkDialog);
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eNoNetworkDialog), 1);
+    Stack().RemoveAllUI();
+    Stack().OnClose();
+    queue.OnNetworkStatusUpdate.Raise(RequestStatus::eFailed);
+    EXPECT_EQ(Top(), eNone);
+    EXPECT_EQ(told, std::vector(3, RequestStatus::eFailed));
+
+    Host().DisplayUI(eMainMenu);
+    queue.OnSesionStatusUpdate.Raise(true);
+    Host().DisplayUI(eSimpleDialogUI);
+    queue.OnSesionStatusUpdate.Raise(true);
+    EXPECT_EQ(Top(), eSessionExpiredDialog);
+    EXPECT_EQ(Host().GetNumberOfTimesUIDisplayed(eSessionExpiredDialog), 2) << "the one below the pop-up is not on top";
+    Host().DisplayUI(eSimpleDialogUI);
+    queue.OnSesionStatusUpdate.Raise(false);
+    EXPECT_EQ(Top(), eSimpleDialogUI) << "a refreshed session closes its dialog only from the top";
+
+    const DateTime backOn = SDK().CurrentTime() + TimeSpan::FromSeconds(600);
+    queue.OnServerMaintenanceStatusUpdate.Raise(true, backOn);
+    EXPECT_EQ(Top(), eServerMaintenance);
+    EXPECT_EQ(Screen(eServerMaintenance).data.Or<MaintenanceUIData>().ServerBackOn(), backOn);
+    queue.OnServerMaintenanceStatusUpdate.Raise(false, backOn);
+    EXPECT_EQ(Top(), eServerMaintenance);
+}
+
 // A ban lasts from its start for the length its kind has in the settings; a start that is no number counts as 1970.
 // A challenge alone lights the challenge mark at once and the unread mark only at the next frame; a stranger's message
 // alone lights the unread mark but does not set the chat button bouncing.

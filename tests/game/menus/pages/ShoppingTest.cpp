@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Controls.h"
 #include "game/legacy/Purchases.h"
@@ -28,10 +29,15 @@ TEST_F(Shopping, APowerUpCostsCoinsUntilTheyRunOut) {
     EXPECT_EQ(Game().GetAddonCurrentLevel("CoinMagnet"), 1);
     EXPECT_EQ(TextOf("TopBar/coins"), "249");
     EXPECT_EQ(TextOf("PowerUps/CoinMagnet/cost"), "250");
+    const std::string level = "Level " + std::to_string(Game().GetCurrentLevel());
+    EXPECT_EQ(FlurryInterface::FlurryDict(), (FlurryInterface::Attributes{{"Upgrade 1", level}}));
 
+    FlurryInterface::SetFlurryDict({});
     Follow("PowerUps/CoinMagnet");
     EXPECT_EQ(Page(), MS_ENOUGHCOINALERT);
     EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 249);
+    EXPECT_EQ(FlurryInterface::FlurryDict(), (FlurryInterface::Attributes{{"Upgrade 1", level}}))
+        << "a refused upgrade is reported with the level it stays at";
     Follow("EnoughCoinAlert/yes");
     EXPECT_TRUE(IsShown("coinpack1"));
     EXPECT_FALSE(IsShown("gempack1"));
@@ -80,7 +86,23 @@ TEST_F(Shopping, TheObjectivesPageRefusesAListOfAnotherLengthThanItsCells) {
 TEST_F(Shopping, APowerUpAtItsTopLevelTakesNothing) {
     Game().SetTotalCoins(10000);
     Follow("powerups");
-    for (int i = 0; i < 7; ++i) Tap("PowerUps/NearMiss");
+    // The bar moves towards its level at a whole bar a second.
+    const auto bar = [this] { return Find<ui::Bar>("PowerUps/NearMiss/bar").Fill(); };
+    Tap("PowerUps/NearMiss");
+    const float start = bar();
+    ASSERT_LT(start, 0.1f);
+    Frames(3);
+    EXPECT_NEAR(bar(), start + 3 * Time::Delta(), 1e-5f);
+    RunFor(0.3);
+    EXPECT_EQ(bar(), 0.2f);
+    for (int i = 0; i < 4; ++i) Tap("PowerUps/NearMiss");
+    RunFor(1);
+    EXPECT_EQ(bar(), 1);
+    EXPECT_EQ(FlurryInterface::FlurryDict(),
+              (FlurryInterface::Attributes{{"Upgrade 5", "Level " + std::to_string(Game().GetCurrentLevel())}}));
+    FlurryInterface::SetFlurryDict({});
+    for (int i = 0; i < 2; ++i) Tap("PowerUps/NearMiss");
+    EXPECT_TRUE(FlurryInterface::FlurryDict().empty()) << "a click at the top level reports nothing";
     EXPECT_EQ(Game().GetTotalCoinsInLifetime(), 10000 - 80 - 200 - 500 - 1100 - 2200);
     EXPECT_FALSE(IsShown("PowerUps/NearMiss/CostDetail/price"));
     EXPECT_TRUE(IsShown("PowerUps/NearMiss/gain")) << "it tells the top level's gain";

@@ -191,10 +191,19 @@ TEST_F(Dialogs, StatusCountdownsStartOneSecondLow) {
     Stack().DisplayUI(eBanUI,
                       BanUIData{.mRemainingTime = TimeSpan::FromSeconds(5), .mBanType = BanType::eTemporaryGameBan});
     Rest();
-    EXPECT_EQ(TextOf("BanUI/duration"),
-              GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(TimeSpan::FromSeconds(4)));
-    RunFor(4.5);
+    server.ClearReceived();
+    const auto shows = [](int seconds) {
+        return GetLocalizedString("ban_lift_in") + ":\n" + GetCustomFormatTime(TimeSpan::FromSeconds(seconds));
+    };
+    EXPECT_EQ(TextOf("BanUI/duration"), shows(4));
+    for (const int seconds : {3, 2, 1}) {
+        RunFor(1);
+        EXPECT_EQ(TextOf("BanUI/duration"), shows(seconds));
+    }
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetPlayerBalanceData).empty());
+    RunFor(1.5);
     EXPECT_EQ(TextOf("BanUI/duration"), GetLocalizedString("ban_lifted"));
+    EXPECT_EQ(server.Received(ServerMessageType::eGetPlayerBalanceData).size(), 1u) << "the wallet is asked again once";
     server.Ban(player, 0);
     AskForBalance();
     ASSERT_TRUE(IsBackAtOpener());

@@ -1,6 +1,7 @@
 #include "engine/text/Text.h"
 #include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/config/ConfigClient.h"
+#include "platform/client/core/storage/LocalFileStore.h"
 #include "platform/client/features/ContestClient.h"
 #include "platform/client/features/challenges/ChallengeTemplateStore.h"
 #include "platform/client/features/challenges/ChallengesClient.h"
@@ -308,6 +309,26 @@ TEST_F(Challenges, HeldThenCachedTemplatesAreAnnouncedAndOnlyTheRestAsked) {
     EXPECT_EQ(queued.front().mChallengeIDs, (std::vector<std::string>{"duel-10", "duel-25"}));
     Settle();
     EXPECT_EQ(server.Received(eGetChallengeDetail).size(), 1u);
+}
+
+TEST_F(Challenges, WithoutTheCacheNoTemplateFileIsReadOrWritten) {
+    HoldOneTemplateAndCacheAnother();
+    server.ChangeSettings(json::Parse(R"({"cache_chng_enabled": false})"));
+    Manager().Config().UpdateSettings();
+    Settle();
+    ASSERT_FALSE(Manager().MirvoSDKSettings().IsCachingRequiredForChallenges());
+
+    ChallengeTemplateStore& store = Manager().ChallengeTemplates();
+    std::vector<std::string> announced;
+    store.OnChallengeStaticDetailUpdate.Add(
+        &Manager(), [&](const ChallengeDetails& each) { announced.push_back(each.ChallengeTemplateID()); });
+    store.GetChallengesStaticDetails({"duel-25", "duel-free"});
+    EXPECT_TRUE(announced.empty()) << "the file kept from before is not read";
+    Settle();
+    EXPECT_THAT(announced, testing::UnorderedElementsAre("duel-25", "duel-free"));
+    const LocalFileStore& files = Manager().Files();
+    EXPECT_TRUE(files.LoadSavedAPIResponse<ChallengeDetails>("cachechstat42", "chduel-25")) << "kept from before";
+    EXPECT_FALSE(files.LoadSavedAPIResponse<ChallengeDetails>("cachechstat42", "chduel-free"));
 }
 
 TEST_F(Challenges, ATemplateIsReplacedOnlyByOneOfTheSameGame) {
