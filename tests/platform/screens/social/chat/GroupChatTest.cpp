@@ -718,7 +718,7 @@ TEST_F(GroupChat, ATournamentChatWithoutARoomKeepsItsNameLine) {
     using enum UserinterfaceType;
     Show(eTournamentChatUI, TournamentRoom(-1, 3600));
     const std::string name = TextOf("tournament");
-    ASSERT_THAT(name, testing::EndsWith("Canal Cup"));
+    ASSERT_EQ(name, "Wake Blitz: Canal Cup") << "the game, then the tournament";
     Back();
     Show(eTournamentChatUI);
     EXPECT_EQ(TextOf("tournament"), name);
