@@ -1,6 +1,7 @@
 #include "engine/core/Template.h"
 #include "game/ragdoll/helpers/AnimationHelpers.h"
 #include "game/ragdoll/helpers/GUIHelpers.h"
+#include "game/ragdoll/helpers/JointHelpers.h"
 #include "game/ragdoll/helpers/StringHelpers.h"
 #include "game/ragdoll/helpers/VectorHelpers.h"
 #include "game/ragdoll/parts/BodyPartChain.h"
@@ -238,6 +239,25 @@ TEST(RagdollVectors, ProjectionsMoveByTheDistanceAndTiesGoForward) {
     EXPECT_LT(glm::distance(MatrixHelpers::GetScale(placed), Vec3(2, 3, 4)), 1e-5f);
     EXPECT_EQ(MatrixHelpers::GetPosition(placed), Vec3(4, 5, 6));
     EXPECT_LT(Angle(MatrixHelpers::GetRotation(placed), AngleAxis(30, kUp)), 0.01f);
+}
+
+TEST_F(RagdollHelpers, AJointsTargetIsNoTurnAtTheBindPoseWhateverItsFrame) {
+    physics::Joint& joint = Object::Create("Elbow").Add<physics::Joint>();
+    EXPECT_LT(Angle(JointHelpers::GetJointFrameOffset(joint), Quat()), 1e-3f) << "the default frame is the bone's own";
+
+    const Quat bindPose = AngleAxis(40, kUp) * AngleAxis(-25, kRight);
+    for (const auto& [axis, secondaryAxis] : {std::pair{kRight, kUp}, {kUp, kForward}, {Vec3{1, 1, 0}, Vec3{0, 0, 3}}}) {
+        joint.Setup().axis = axis;
+        joint.Setup().secondaryAxis = secondaryAxis;
+        JointHelpers::SetJointTargetRotationUsingLocalRotation(joint, bindPose, bindPose);
+        EXPECT_LT(Angle(joint.Setup().targetRotation, Quat()), 1e-3f) << axis.x << " " << axis.y << " " << axis.z;
+    }
+}
+
+TEST(RagdollMatrices, ThePositionIsTheLastColumnWhateverTheFourthRow) {
+    glm::mat4 projective = glm::translate(glm::mat4(1), {4, 5, 6});
+    for (int column = 0; column < 4; ++column) projective[column][3] = static_cast<float>(column + 2);
+    EXPECT_EQ(MatrixHelpers::GetPosition(projective), Vec3(4, 5, 6));
 }
 
 TEST(RagdollCurves, AreReversedFlippedAndTrimmed) {
