@@ -286,6 +286,35 @@ TEST(RagdollCurves, AreReversedFlippedAndTrimmed) {
     EXPECT_THAT(narrow.Keys(), ElementsAre(anim::Keyframe{0, 0, 2, 2}, anim::Keyframe{1, 2, 2, 2}));
 }
 
+TEST(RagdollCurves, RangesAreSampledAndSlopesSmoothed) {
+    using namespace AnimationHelpers;
+    float high = 7, low = -7;
+    GetCurveRange(anim::Curve(), high, low);
+    EXPECT_TRUE(high == 7 && low == -7) << "a curve without keys leaves both as they were";
+    GetCurveRange(anim::Curve({{0.5f, 3, 1, 1}}), high, low);
+    EXPECT_TRUE(high == 3 && low == 3);
+    // A bump between two keys of value 0 rises to 1 halfway: the range is the curve's, not its keys'.
+    GetCurveRange(anim::Curve({{0, 0, 0, 4}, {1, 0, -4, 0}}), high, low);
+    EXPECT_NEAR(high, 1, 1e-5);
+    EXPECT_EQ(low, 0);
+
+    anim::Curve steps({{0, 2, 0, 0}, {1, 4, 0, 0}, {2, 5, 0, 0}});
+    FlipCurve(steps);
+    EXPECT_THAT(steps.Keys(), ElementsAre(anim::Keyframe{0, 5, 0, 0}, anim::Keyframe{1, 3, 0, 0},
+                                          anim::Keyframe{2, 2, 0, 0}));
+    anim::Curve rising({{0, 2, 3, 3}, {1, 5, 3, 3}});
+    TransformCurveRange(rising, 0, 1, 2, 5);
+    EXPECT_THAT(rising.Keys(), ElementsAre(anim::Keyframe{0, 0, 1, 1}, anim::Keyframe{1, 1, 1, 1}));
+
+    anim::Curve uneven({{0, 0, 9, 9}, {1, 2, 9, 9}, {3, 3, 9, 9}});
+    SmoothAnimationCurveTangents(uneven);
+    EXPECT_THAT(uneven.Keys(), ElementsAre(anim::Keyframe{0, 0, 2, 2}, anim::Keyframe{1, 2, 1.25f, 1.25f},
+                                           anim::Keyframe{3, 3, 0.5f, 0.5f}));
+    anim::Curve lone({{1, 1, 9, 9}});
+    EXPECT_THROW(SmoothAnimationCurveTangents(lone), std::out_of_range);
+    EXPECT_THAT(lone.Keys(), ElementsAre(anim::Keyframe{1, 1, 9, 9}));
+}
+
 TEST(RagdollCurves, TrimmedEndsTakeTheirSlopesOverTheSamplingStep) {
     using namespace AnimationHelpers;
     // The slope is divided by the step asked for, not by the gap the two float times really have.
