@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "game/race/Tags.h"
 #include "game/race/camera/CBoatFollow.h"
+#include "game/shell/state/CS_UpgradeHandler.h"
 #include "tests/support/race/RaceTest.h"
 
 namespace wb::game {
@@ -33,6 +34,26 @@ TEST_F(ChaseCamera, JumpsInFrontOfWhatIsSolidAndBacksOutSlowly) {
 }
 
 // On nitro the camera drops back and does not come in for what stands in its way.
+// Only a speed upgrade changes the speed at which the camera stands farthest back.
+TEST_F(ChaseCamera, OnlyASpeedUpgradeChangesHowFarBackASpeedPutsIt) {
+    StartOnOpenWater();
+    ASSERT_TRUE(RunUntil([] { return !CBoatFollow::isInCinematicCameraMode(); }));
+    RunFor(1);
+    const float before = MetresBehind();
+    for (const UpgradeType type : {UpgradeType::kUpgradeAcceleration, UpgradeType::kUpgradeHandling}) {
+        CS_UpgradeHandler::OnUpgrade.Raise(type, SaveTable{{ControlSystemConstants::kUpgradeSystemNotificationKey, 1}});
+    }
+    RunFor(1);
+    EXPECT_NEAR(MetresBehind(), before, 0.05);
+    ASSERT_LT(before, 6.9);
+
+    // A top speed of 1 is 0.28 m/s, which the jet ski now keeps to: the camera stands as far back as at full speed.
+    CS_UpgradeHandler::OnUpgrade.Raise(UpgradeType::kUpgradeSpeed,
+                                       SaveTable{{ControlSystemConstants::kUpgradeSystemNotificationKey, 1}});
+    RunFor(2);
+    EXPECT_NEAR(MetresBehind(), 7, 0.05);
+}
+
 TEST_F(ChaseCamera, LooksPastWhatIsSolidWhileOnNitro) {
     StartOnOpenWater(GameMode::kGameModeCheckPoint);
     RunFor(0.5);
