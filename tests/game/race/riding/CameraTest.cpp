@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/Collider.h"
 #include "game/race/Tags.h"
 #include "game/race/camera/CBoatFollow.h"
@@ -52,6 +54,25 @@ TEST_F(ChaseCamera, OnlyASpeedUpgradeChangesHowFarBackASpeedPutsIt) {
                                        SaveTable{{ControlSystemConstants::kUpgradeSystemNotificationKey, 1}});
     RunFor(2);
     EXPECT_NEAR(MetresBehind(), 7, 0.05);
+}
+
+// A landing aims the camera 1.5 m below the rider for a tenth of a second, quickly; then it rises back slowly.
+TEST_F(ChaseCamera, ALandingDipsTheCameraForATenthOfASecond) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    const auto height = [] { return Camera().Position().y - Ski().Trans().Position().y; };
+    RunFor(1);
+    const float level = height();
+    Ski().StartJump();
+    RunFor(1.2);
+    EXPECT_GT(height(), level + 0.8f) << "a jump lifts it by a metre";
+    const float lifted = height() - level;
+    Ski().InAirJump();
+    RunFor(0.1);
+    // Five steps of a fifth of the way from 2 + lifted m to -1.5 m.
+    const float dipped = -1.5f + (2 + lifted + 1.5f) * std::pow(0.8f, 5);
+    EXPECT_NEAR(height() - level, dipped - 2, 0.1);
+    RunFor(3);
+    EXPECT_NEAR(height(), level, 0.15);
 }
 
 TEST_F(ChaseCamera, LooksPastWhatIsSolidWhileOnNitro) {
