@@ -75,6 +75,27 @@ TEST_F(ChaseCamera, ALandingDipsTheCameraForATenthOfASecond) {
     EXPECT_NEAR(height(), level, 0.15);
 }
 
+// An endless race opens on the start shot: 2.6 s watching the rider from the camera's place in the scene, then the
+// fly-in, which ends the shot. A check-point race has none.
+TEST_F(ChaseCamera, OnlyAnEndlessRaceOpensOnTheStartShot) {
+    ReceiveConfig("track_sequence", "[0]");
+    ReceiveConfig("obstacle_pattern", R"({"pattern": ["none"], "repeat_index": 0})");
+    LoadRace();
+    ASSERT_TRUE(RunUntil([] { return CBoatFollow::isInCinematicCameraMode(); }));
+    const Vec3 from = Camera().Position();
+    RunFor(2.5);
+    EXPECT_TRUE(CBoatFollow::isInCinematicCameraMode());
+    EXPECT_EQ(Camera().Position(), from);
+    ASSERT_TRUE(RunUntil([] { return !CBoatFollow::isInCinematicCameraMode(); }, 5.2));
+    EXPECT_NE(Camera().Position(), from);
+
+    LoadRace(GameMode::kGameModeCheckPoint);
+    for (int frame = 0; frame < 200; ++frame) {
+        Frame();
+        ASSERT_FALSE(CBoatFollow::isInCinematicCameraMode()) << frame;
+    }
+}
+
 TEST_F(ChaseCamera, LooksPastWhatIsSolidWhileOnNitro) {
     StartOnOpenWater(GameMode::kGameModeCheckPoint);
     RunFor(0.5);
