@@ -438,26 +438,39 @@ TEST_F(MatchScreen, AReceivedChallengeThatBothHavePlayedShowsWhomItsKindShows) {
     }
 }
 
-// The prize pool of a challenge that both have played fills at once; one that waits for this player takes the
-// coins from both cards first.
-TEST_F(MatchScreen, AReceivedChallengeFillsItsPrizeWithCoinsOnlyWhileItIsOpen) {
-    const auto secondsToFullPrize = [this](const Payload& challenge) {
+// The prize pool fills at once for a challenge that both have played, and in a battle zone whose opponent is not
+// ready; otherwise the coins fly from both cards first. Slide-in 1.5 s, count-up 0.5 s; with coins, a second's pause
+// and 1.35 s of flight between them.
+class PrizePool : public MatchScreen {
+protected:
+    double SecondsToFullPrize(const Payload& challenge) {
         Host().DisplayUI(eChallengeMatchUI, challenge);
-        double seconds = 0;
         const auto& prize = Find<ui::Label>("ChallengeMatchUI/prize");
-        for (; seconds < 10 && !(IsShown("ChallengeMatchUI/prize") && prize.Text().ends_with("</size> 9")); seconds += 0.05) RunFor(0.05);
-        Back();
+        const auto isFull = [&] { return IsShown("ChallengeMatchUI/prize") && prize.Text().ends_with("</size> 9"); };
+        double seconds = 0;
+        for (; seconds < 10 && !isFull(); seconds += 0.05) RunFor(0.05);
+        Host().CloseSDKUI();
         Rest();
         return seconds;
-    };
+    }
+};
+
+TEST_F(PrizePool, FillsWithCoinsOnlyForAReceivedChallengeThatIsStillOpen) {
     const std::string both = fmt::format(
         R"({{"status": 200, "leaderboard": {{"{0}": {{"account_id": "{0}", "name": "Self", "state": 3}},
             "{1}": {{"account_id": "{1}", "name": "Other", "state": 3}}}}}})",
         me, rival);
     server.Inject(Fault::Reply(json::Parse(both)), {.message = eGetChallengeResult});
-    // Slide-in 1.5 s, count-up 0.5 s; with coins, a second's pause and 1.35 s of flight between them.
-    EXPECT_NEAR(secondsToFullPrize(FromRival("duel-5", "R1")), 2, 0.2);
-    EXPECT_NEAR(secondsToFullPrize(FromRival("duel-5", RivalSeeksMatch("duel-5"))), 4.35, 0.2);
+    EXPECT_NEAR(SecondsToFullPrize(FromRival("duel-5", "R1")), 2, 0.2);
+    EXPECT_NEAR(SecondsToFullPrize(FromRival("duel-5", RivalSeeksMatch("duel-5"))), 4.35, 0.2);
+}
+
+TEST_F(PrizePool, FillsWithCoinsForABattleZoneOpponentWhoIsReady) {
+    EXPECT_NEAR(SecondsToFullPrize(BattlezoneDetails{Challenge("zone-5"), {.mSenderId = rival}, "Z1", true}), 4.35, 0.2);
+}
+
+TEST_F(PrizePool, FillsAtOnceForABattleZoneOpponentWhoIsNotReady) {
+    EXPECT_NEAR(SecondsToFullPrize(BattlezoneDetails{Challenge("zone-5"), {.mSenderId = rival}, "Z1", false}), 2, 0.2);
 }
 
 TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {
