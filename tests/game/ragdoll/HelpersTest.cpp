@@ -246,7 +246,8 @@ TEST_F(RagdollHelpers, AJointsTargetIsNoTurnAtTheBindPoseWhateverItsFrame) {
     EXPECT_LT(Angle(JointHelpers::GetJointFrameOffset(joint), Quat()), 1e-3f) << "the default frame is the bone's own";
 
     const Quat bindPose = AngleAxis(40, kUp) * AngleAxis(-25, kRight);
-    for (const auto& [axis, secondaryAxis] : {std::pair{kRight, kUp}, {kUp, kForward}, {Vec3{1, 1, 0}, Vec3{0, 0, 3}}}) {
+    for (const auto& [axis, secondaryAxis] :
+         {std::pair{kRight, kUp}, {kUp, kForward}, {Vec3{1, 1, 0}, Vec3{0, 0, 3}}}) {
         joint.Setup().axis = axis;
         joint.Setup().secondaryAxis = secondaryAxis;
         JointHelpers::SetJointTargetRotationUsingLocalRotation(joint, bindPose, bindPose);
@@ -300,8 +301,8 @@ TEST(RagdollCurves, RangesAreSampledAndSlopesSmoothed) {
 
     anim::Curve steps({{0, 2, 0, 0}, {1, 4, 0, 0}, {2, 5, 0, 0}});
     FlipCurve(steps);
-    EXPECT_THAT(steps.Keys(), ElementsAre(anim::Keyframe{0, 5, 0, 0}, anim::Keyframe{1, 3, 0, 0},
-                                          anim::Keyframe{2, 2, 0, 0}));
+    EXPECT_THAT(steps.Keys(),
+                ElementsAre(anim::Keyframe{0, 5, 0, 0}, anim::Keyframe{1, 3, 0, 0}, anim::Keyframe{2, 2, 0, 0}));
     anim::Curve rising({{0, 2, 3, 3}, {1, 5, 3, 3}});
     TransformCurveRange(rising, 0, 1, 2, 5);
     EXPECT_THAT(rising.Keys(), ElementsAre(anim::Keyframe{0, 0, 1, 1}, anim::Keyframe{1, 1, 1, 1}));

@@ -249,9 +249,8 @@ TEST_F(BattleZone, TheGamesStandFourToARowInTheCataloguesOrder) {
     const auto showCatalogue = [this](int games) {
         json::Array details;
         for (int i = 0; i < games; ++i) {
-            details.push_back(Value::Object({{"id", fmt::format("g{}", i)},
-                                             {"game_name", fmt::format("Game {}", i)},
-                                             {"embedded", true}}));
+            details.push_back(Value::Object(
+                {{"id", fmt::format("g{}", i)}, {"game_name", fmt::format("Game {}", i)}, {"embedded", true}}));
             if (i == 1) details.push_back(Value::Object({{"id", "elsewhere"}, {"game_name", "Elsewhere"}}));
             if (i == 2)
                 details.push_back(Value::Object({{"id", "left-out"}, {"game_name", "Left out"}, {"embedded", true}}));

@@ -466,7 +466,8 @@ TEST_F(PrizePool, FillsWithCoinsOnlyForAReceivedChallengeThatIsStillOpen) {
 }
 
 TEST_F(PrizePool, FillsWithCoinsForABattleZoneOpponentWhoIsReady) {
-    EXPECT_NEAR(SecondsToFullPrize(BattlezoneDetails{Challenge("zone-5"), {.mSenderId = rival}, "Z1", true}), 4.35, 0.2);
+    EXPECT_NEAR(SecondsToFullPrize(BattlezoneDetails{Challenge("zone-5"), {.mSenderId = rival}, "Z1", true}), 4.35,
+                0.2);
 }
 
 TEST_F(PrizePool, FillsAtOnceForABattleZoneOpponentWhoIsNotReady) {
