@@ -293,6 +293,24 @@ TEST_F(BattleZone, TheGamesStandFourToARowInTheCataloguesOrder) {
     EXPECT_FLOAT_EQ(tile(5).ScreenRect().Center().x, tile(1).ScreenRect().Center().x);
 }
 
+// From the chat's strip the screen shows the record that the strip brought, and closing it leaves the chat open.
+TEST_F(BattleZone, FromTheStripTheGamesScreenShowsItsRecordAndLeavesTheChatOpen) {
+    OpenChat();
+    ASSERT_EQ(Top(), ePersonalChatUI);
+    server.ClearReceived();
+    const ChatThreadInfo thread{.mSenderId = rival, .mSenderName = kRivalName};
+    Show(eBattleZoneAllGamesUI, BattleZoneAllGamesUIData{{ProfileDetails{.mChallengeWonCount = 3},
+                                                          ProfileDetails{.mChallengeWonCount = 12, .mName = "Zed"}},
+                                                         nullptr,
+                                                         thread});
+    EXPECT_EQ(TextOf("myWins"), "3");
+    EXPECT_EQ(TextOf("opponentWins"), "12");
+    EXPECT_EQ(TextOf("BattleZoneAllGamesUI/opponent/name"), "Zed");
+    EXPECT_TRUE(server.Received(Kind::eMutualChallengePlayedDetails).empty()) << "the strip has the record already";
+    Back();
+    EXPECT_EQ(Top(), ePersonalChatUI);
+}
+
 TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {
     Show(eBattleZoneNewFeesUI, BZFeesData{});
     ASSERT_EQ(Count("BattleZoneFeesItem"), 2);
