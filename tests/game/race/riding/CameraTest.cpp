@@ -96,6 +96,21 @@ TEST_F(ChaseCamera, OnlyAnEndlessRaceOpensOnTheStartShot) {
     }
 }
 
+// A pause holds the camera where it would stand without the shake.
+TEST_F(ChaseCamera, APauseLeavesTheShakeOut) {
+    StartOnOpenWater(GameMode::kGameModeCheckPoint);
+    RunFor(0.5);
+    Camera().Get<CBoatFollow>()->ShakeCamera(5);
+    RunFor(0.1);
+    Race().PauseGame(true);
+    Frames(2);
+    const Vec3 paused = Camera().Position();
+    ASSERT_NE(Object::FindByName("dummyCameraShakeGO")->Position(), Vec3()) << "the shake is on";
+    CBoatFollow::StopCameraShake();
+    Frames(2);
+    EXPECT_LT(glm::distance(Camera().Position(), paused), 1e-4f);
+}
+
 TEST_F(ChaseCamera, LooksPastWhatIsSolidWhileOnNitro) {
     StartOnOpenWater(GameMode::kGameModeCheckPoint);
     RunFor(0.5);
