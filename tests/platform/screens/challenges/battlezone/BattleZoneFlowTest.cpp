@@ -309,6 +309,12 @@ TEST_F(BattleZone, FromTheStripTheGamesScreenShowsItsRecordAndLeavesTheChatOpen)
     EXPECT_TRUE(server.Received(Kind::eMutualChallengePlayedDetails).empty()) << "the strip has the record already";
     Back();
     EXPECT_EQ(Top(), ePersonalChatUI);
+
+    // Before the strip has its record, the conversation tells who the opponent is, and the chat still stays open.
+    Show(eBattleZoneAllGamesUI, BattleZoneAllGamesUIData{{}, nullptr, thread});
+    EXPECT_EQ(TextOf("BattleZoneAllGamesUI/opponent/name"), kRivalName);
+    Back();
+    EXPECT_EQ(Top(), ePersonalChatUI);
 }
 
 TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {
