@@ -565,7 +565,9 @@ TEST_F(Dialogs, TheBattleZoneIntroductionTakesOneTapOnceItHasArrived) {
     Frame();
     EXPECT_FALSE(CanTap("PlazoroIntroUI/start"));
     Rest();
+    const int taps = Taps();
     Tap("PlazoroIntroUI/start");
+    EXPECT_EQ(Taps(), taps + 1);
     EXPECT_FALSE(CanTap("PlazoroIntroUI/start"));
     EXPECT_FALSE(CanTap("PlazoroIntroUI/cancel"));
     Rest();
