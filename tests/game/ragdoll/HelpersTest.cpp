@@ -1,6 +1,7 @@
 #include "engine/core/Template.h"
 #include "game/ragdoll/helpers/AnimationHelpers.h"
 #include "game/ragdoll/helpers/GUIHelpers.h"
+#include "game/ragdoll/helpers/JointHelpers.h"
 #include "game/ragdoll/helpers/StringHelpers.h"
 #include "game/ragdoll/helpers/VectorHelpers.h"
 #include "game/ragdoll/parts/BodyPartChain.h"
@@ -273,6 +274,26 @@ TEST(RagdollVectors, ProjectionsMoveByTheDistanceAndTiesGoForward) {
     EXPECT_LT(Angle(MatrixHelpers::GetRotation(placed), AngleAxis(30, kUp)), 0.01f);
 }
 
+TEST_F(RagdollHelpers, AJointsTargetIsNoTurnAtTheBindPoseWhateverItsFrame) {
+    physics::Joint& joint = Object::Create("Elbow").Add<physics::Joint>();
+    EXPECT_LT(Angle(JointHelpers::GetJointFrameOffset(joint), Quat()), 1e-3f) << "the default frame is the bone's own";
+
+    const Quat bindPose = AngleAxis(40, kUp) * AngleAxis(-25, kRight);
+    for (const auto& [axis, secondaryAxis] :
+         {std::pair{kRight, kUp}, {kUp, kForward}, {Vec3{1, 1, 0}, Vec3{0, 0, 3}}}) {
+        joint.Setup().axis = axis;
+        joint.Setup().secondaryAxis = secondaryAxis;
+        JointHelpers::SetJointTargetRotationUsingLocalRotation(joint, bindPose, bindPose);
+        EXPECT_LT(Angle(joint.Setup().targetRotation, Quat()), 1e-3f) << axis.x << " " << axis.y << " " << axis.z;
+    }
+}
+
+TEST(RagdollMatrices, ThePositionIsTheLastColumnWhateverTheFourthRow) {
+    glm::mat4 projective = glm::translate(glm::mat4(1), {4, 5, 6});
+    for (int column = 0; column < 4; ++column) projective[column][3] = static_cast<float>(column + 2);
+    EXPECT_EQ(MatrixHelpers::GetPosition(projective), Vec3(4, 5, 6));
+}
+
 TEST(RagdollCurves, AreReversedFlippedAndTrimmed) {
     using namespace AnimationHelpers;
     const anim::Curve rising({{1, 2, 0, 3}, {2, 5, 3, 0}});
@@ -297,6 +318,35 @@ TEST(RagdollCurves, AreReversedFlippedAndTrimmed) {
     NormalizeCurveDomain(narrow);
     EXPECT_THAT(wide.Keys(), ElementsAre(anim::Keyframe{0, 0, 1, 1}, anim::Keyframe{2, 2, 1, 1}));
     EXPECT_THAT(narrow.Keys(), ElementsAre(anim::Keyframe{0, 0, 2, 2}, anim::Keyframe{1, 2, 2, 2}));
+}
+
+TEST(RagdollCurves, RangesAreSampledAndSlopesSmoothed) {
+    using namespace AnimationHelpers;
+    float high = 7, low = -7;
+    GetCurveRange(anim::Curve(), high, low);
+    EXPECT_TRUE(high == 7 && low == -7) << "a curve without keys leaves both as they were";
+    GetCurveRange(anim::Curve({{0.5f, 3, 1, 1}}), high, low);
+    EXPECT_TRUE(high == 3 && low == 3);
+    // A bump between two keys of value 0 rises to 1 halfway: the range is the curve's, not its keys'.
+    GetCurveRange(anim::Curve({{0, 0, 0, 4}, {1, 0, -4, 0}}), high, low);
+    EXPECT_NEAR(high, 1, 1e-5);
+    EXPECT_EQ(low, 0);
+
+    anim::Curve steps({{0, 2, 0, 0}, {1, 4, 0, 0}, {2, 5, 0, 0}});
+    FlipCurve(steps);
+    EXPECT_THAT(steps.Keys(),
+                ElementsAre(anim::Keyframe{0, 5, 0, 0}, anim::Keyframe{1, 3, 0, 0}, anim::Keyframe{2, 2, 0, 0}));
+    anim::Curve rising({{0, 2, 3, 3}, {1, 5, 3, 3}});
+    TransformCurveRange(rising, 0, 1, 2, 5);
+    EXPECT_THAT(rising.Keys(), ElementsAre(anim::Keyframe{0, 0, 1, 1}, anim::Keyframe{1, 1, 1, 1}));
+
+    anim::Curve uneven({{0, 0, 9, 9}, {1, 2, 9, 9}, {3, 3, 9, 9}});
+    SmoothAnimationCurveTangents(uneven);
+    EXPECT_THAT(uneven.Keys(), ElementsAre(anim::Keyframe{0, 0, 2, 2}, anim::Keyframe{1, 2, 1.25f, 1.25f},
+                                           anim::Keyframe{3, 3, 0.5f, 0.5f}));
+    anim::Curve lone({{1, 1, 9, 9}});
+    EXPECT_THROW(SmoothAnimationCurveTangents(lone), std::out_of_range);
+    EXPECT_THAT(lone.Keys(), ElementsAre(anim::Keyframe{1, 1, 9, 9}));
 }
 
 TEST(RagdollCurves, TrimmedEndsTakeTheirSlopesOverTheSamplingStep) {

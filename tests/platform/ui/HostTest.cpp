@@ -142,6 +142,24 @@ TEST_F(HostTest, ClosingDownToAScreenStopsAtItOrLeavesThePlatform) {
     EXPECT_THAT(witness->heard, ElementsAre("closed"));
 }
 
+// A tournament with less than a second left counts as over, and so does none at all.
+TEST_F(HostTest, ATournamentInItsLastSecondHasExpired) {
+    Host().SetActiveTournament(nullptr);
+    EXPECT_TRUE(Host().ActiveTournamentExpired());
+
+    const DateTime now = SDK().CurrentTime();
+    const std::int64_t whole = UnixSeconds(now);
+    ASSERT_GT((now - LocalTime(whole)).TotalSeconds(), 0) << "the clock stands inside a second";
+    for (const auto& [endsAfter, isExpired] : {std::pair{0, true}, {1, true}, {2, false}, {3, false}}) {
+        TournamentBasicDetails tournament;
+        tournament.mId = "cup";
+        tournament.mStartTimeStamp = whole - 60;
+        tournament.mDuration = 60 + endsAfter;
+        Host().SetActiveTournament(&tournament);
+        EXPECT_EQ(Host().ActiveTournamentExpired(), isExpired) << "ends after the second " << endsAfter;
+    }
+}
+
 TEST_F(HostTest, AChallengeRaceStartsWithItsOwnPatternAndReplacesAnOldResult) {
     ChallengeInfo challenge{.mRoomID = "room"};
     challenge.mChallengeDetails.mTemplateID = "duel-5";

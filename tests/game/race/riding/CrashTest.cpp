@@ -197,6 +197,19 @@ TEST_F(Hits, ACrashStopsThePatrolsTwoBoats) {
     }
 }
 
+// The patrol closes in on the crash at 3 m/s of game time, for the 0.4 s the crash lasts; within 0.5 m it stays.
+TEST_F(Hits, ThePatrolClosesInOnTheCrashUntilHalfAMetreAway) {
+    for (const auto& [away, closes] : {std::pair{10.0f, 1.2f}, {0.4f, 0.0f}}) {
+        StartOnOpenWater();
+        Object& patrol = *Object::FindByName("PolicePatrol");
+        const Vec3 crash = Ski().Trans().Position() - kUp * 0.6f;
+        patrol.SetPosition(crash + Vec3{0, 0, away});
+        Ski().Kill();
+        RunFor(3);
+        EXPECT_NEAR(glm::distance(patrol.Position(), crash), away - closes, 0.01) << away << " m away";
+    }
+}
+
 TEST_F(Hits, ARestartInMidJumpLandsOnTheNextFrame) {
     StartOnOpenWater();
     Ski().StartJump();

@@ -568,6 +568,30 @@ TEST_F(Dialogs, DepositingFromTheCashPromptSoundsATapAndLeavesThePromptBehind) {
     EXPECT_TRUE(IsBackAtOpener());
 }
 
+// Its buttons wait for the slide-in, and the first tap closes it; the back key leaves at any time, with no answer.
+TEST_F(Dialogs, TheBattleZoneIntroductionTakesOneTapOnceItHasArrived) {
+    Host().DisplayUI(ePlazoroIntro);
+    Frame();
+    EXPECT_FALSE(CanTap("PlazoroIntroUI/start"));
+    Rest();
+    const int taps = Taps();
+    Tap("PlazoroIntroUI/start");
+    EXPECT_EQ(Taps(), taps + 1);
+    EXPECT_FALSE(CanTap("PlazoroIntroUI/start"));
+    EXPECT_FALSE(CanTap("PlazoroIntroUI/cancel"));
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
+    ASSERT_NE(Result().As<bool>(), nullptr);
+    EXPECT_TRUE(*Result().As<bool>());
+
+    Host().DisplayUI(ePlazoroIntro);
+    Frame();
+    Back();
+    Rest();
+    EXPECT_TRUE(IsBackAtOpener());
+    EXPECT_TRUE(Result().IsEmpty());
+}
+
 TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {
     Show(eCashPrompt);
     Back();

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/client/core/account/BalanceClient.h"
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/features/social/ContactsClient.h"
@@ -313,6 +314,34 @@ TEST_F(Friends, OnlineStatusIsAskedOnlyForUnknownAndStalePlayers) {
     EXPECT_TRUE(status.IsOnline(std::to_string(server.Now() + 1)));
     for (const auto& time : Texts{std::to_string(server.Now() - 3), "", "soon", "9223372036854775807"})
         EXPECT_FALSE(status.IsOnline(time)) << time;
+}
+
+// Every announcement carries the whole list: a reply replaces it, bots included, and any other answered request
+// announces it unchanged.
+TEST_F(Friends, EachAnnouncementCarriesTheWholeListOfOnlineStatuses) {
+    OnlineStatusClient& status = Manager().OnlineStatus();
+    std::vector<Texts> announced;
+    status.OnPlayersOnlineStatusUpdate.Add(this, [&](const std::vector<PlayerOnlineStatusDetail>& players) {
+        Texts ids;
+        for (const auto& player : players) ids.push_back(player.ID());
+        announced.push_back(ids);
+    });
+    status.CheckOnlineStatus({});
+    EXPECT_THAT(announced, ElementsAre(IsEmpty()));
+    status.CheckOnlineStatus({ravi, "bot_1"});
+    Settle();
+    EXPECT_EQ(server.Received(eOnlineStatus).size(), 1u);
+    ASSERT_GE(announced.size(), 3u);
+    EXPECT_THAT(announced[1], ElementsAre("bot_1"));
+    EXPECT_THAT(announced.back(), ElementsAre(ravi)) << "the reply leaves the bot out";
+
+    status.CheckOnlineStatus({"bot_1"});
+    EXPECT_THAT(announced.back(), ElementsAre(ravi, "bot_1"));
+    announced.clear();
+    Manager().Balance().GetBalanceInfo({});
+    Settle();
+    EXPECT_THAT(announced, ElementsAre(ElementsAre(ravi, "bot_1")));
+    EXPECT_EQ(server.Received(eOnlineStatus).size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "platform/client/core/config/SDKSettings.h"
+#include "platform/client/features/games/GamesClient.h"
 #include "platform/screens/challenges/rows/ChallengeTexts.h"
 #include "platform/screens/common/battlezone/BattleZoneFeesSelectionUI.h"
 #include "platform/ui/payloads/BattleZonePayloads.h"
@@ -239,6 +240,81 @@ TEST_F(BattleZone, TheLastRowOfGamesIsFilledWithInvisibleTiles) {
     Tap("BattleZoneAllGamesUI/BattleZoneContentelement");
     Settle();
     EXPECT_EQ(last.Alpha(), 0) << "a tap fades the other games only";
+}
+
+// Four games to a row, in the catalogue's order, without the games that run elsewhere or that the settings leave out;
+// invisible tiles fill the last row, and a later display with more games takes them first.
+TEST_F(BattleZone, TheGamesStandFourToARowInTheCataloguesOrder) {
+    ChangeSettings(Value::Object({{"exclude_bz_games", json::Array{Value("left-out")}}}));
+    const auto showCatalogue = [this](int games) {
+        json::Array details;
+        for (int i = 0; i < games; ++i) {
+            details.push_back(Value::Object(
+                {{"id", fmt::format("g{}", i)}, {"game_name", fmt::format("Game {}", i)}, {"embedded", true}}));
+            if (i == 1) details.push_back(Value::Object({{"id", "elsewhere"}, {"game_name", "Elsewhere"}}));
+            if (i == 2)
+                details.push_back(Value::Object({{"id", "left-out"}, {"game_name", "Left out"}, {"embedded", true}}));
+        }
+        server.Inject(Fault::Reply(Value::Object(
+                          {{"status", 200}, {"checksum", fmt::format("c{}", games)}, {"details", details}})),
+                      {.message = Kind::eGetAllGamesDetails});
+        SDK().Games().GetAllGamesGameDetails({});
+        Settle();
+        const ChatThreadInfo thread{.mSenderId = rival, .mSenderName = kRivalName};
+        Show(eBattleZoneAllGamesUI,
+             BattleZoneAllGamesUIData{{std::nullopt, ProfileDetails{.mSenderAccountId = rival}}, nullptr, thread});
+    };
+    const auto tile = [this](int i) -> const ui::Widget& {
+        return Find(fmt::format("BattleZoneAllGamesUI/BattleZoneContentelement[{}]", i));
+    };
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (int i = 0; i < Count("BattleZoneAllGamesUI/BattleZoneContentelement"); ++i)
+            shown.push_back(TextOf(fmt::format("BattleZoneAllGamesUI/BattleZoneContentelement[{}]/name", i)));
+        return shown;
+    };
+
+    showCatalogue(5);
+    EXPECT_THAT(names(), testing::ElementsAre("Game 0", "Game 1", "Game 2", "Game 3", "Game 4"));
+    EXPECT_FLOAT_EQ(tile(4).ScreenRect().Center().x, tile(0).ScreenRect().Center().x) << "the fifth opens a row";
+    EXPECT_LT(tile(4).ScreenRect().Center().y, tile(0).ScreenRect().Center().y);
+    for (int i = 5; i < 8; ++i) {
+        EXPECT_TRUE(tile(i).Owner().IsActive() && tile(i).Alpha() == 0 && !tile(i).IsInteractable()) << i;
+        EXPECT_FLOAT_EQ(tile(i).ScreenRect().Center().x, tile(i - 4).ScreenRect().Center().x) << i;
+    }
+    Back();
+
+    showCatalogue(2);
+    EXPECT_THAT(names(), testing::ElementsAre("Game 0", "Game 1"));
+    Back();
+
+    showCatalogue(6);
+    EXPECT_THAT(names(), testing::ElementsAre("Game 0", "Game 1", "Game 2", "Game 3", "Game 4", "Game 5"));
+    EXPECT_FLOAT_EQ(tile(5).ScreenRect().Center().x, tile(1).ScreenRect().Center().x);
+}
+
+// From the chat's strip the screen shows the record that the strip brought, and closing it leaves the chat open.
+TEST_F(BattleZone, FromTheStripTheGamesScreenShowsItsRecordAndLeavesTheChatOpen) {
+    OpenChat();
+    ASSERT_EQ(Top(), ePersonalChatUI);
+    server.ClearReceived();
+    const ChatThreadInfo thread{.mSenderId = rival, .mSenderName = kRivalName};
+    Show(eBattleZoneAllGamesUI, BattleZoneAllGamesUIData{{ProfileDetails{.mChallengeWonCount = 3},
+                                                          ProfileDetails{.mChallengeWonCount = 12, .mName = "Zed"}},
+                                                         nullptr,
+                                                         thread});
+    EXPECT_EQ(TextOf("myWins"), "3");
+    EXPECT_EQ(TextOf("opponentWins"), "12");
+    EXPECT_EQ(TextOf("BattleZoneAllGamesUI/opponent/name"), "Zed");
+    EXPECT_TRUE(server.Received(Kind::eMutualChallengePlayedDetails).empty()) << "the strip has the record already";
+    Back();
+    EXPECT_EQ(Top(), ePersonalChatUI);
+
+    // Before the strip has its record, the conversation tells who the opponent is, and the chat still stays open.
+    Show(eBattleZoneAllGamesUI, BattleZoneAllGamesUIData{{}, nullptr, thread});
+    EXPECT_EQ(TextOf("BattleZoneAllGamesUI/opponent/name"), kRivalName);
+    Back();
+    EXPECT_EQ(Top(), ePersonalChatUI);
 }
 
 TEST_F(BattleZone, OffersTokenFeesOnlyAndKeepsTheLastChoiceUntilANewOne) {

@@ -124,6 +124,17 @@ TEST_F(MatchScreen, TwoPlayersArePairedAndMeetInTheirRoom) {
     EXPECT_EQ(Paid(), 5);
 }
 
+// The panel and the streaks come in (0.75 s each), the cards pop (0.33 s), then the line under them (0.33 s): only
+// then is a match asked for.
+TEST_F(MatchScreen, ANewChallengeAsksForAMatchOnlyOnceItsEntryHasPlayed) {
+    Host().DisplayUI(eChallengeMatchUI, Challenge("duel-5"));
+    RunFor(2.1);
+    EXPECT_TRUE(server.Received(eMatchmakingforChallenge).empty());
+    EXPECT_EQ(TextOf("ChallengeMatchUI/statusLine"), "Finding an opponent");
+    RunFor(0.4);
+    EXPECT_EQ(server.Received(eMatchmakingforChallenge).size(), 1u);
+}
+
 TEST_F(MatchScreen, ANewPlayerGetsABotAndNoRoom) {
     ChangeSettings(Value::Object({{"bot_chlng_count", 2}}));
     Enter();
@@ -425,6 +436,42 @@ TEST_F(MatchScreen, AReceivedChallengeThatBothHavePlayedShowsWhomItsKindShows) {
         EXPECT_FALSE(IsShown("ChallengeMatchUI/join"));
         ExpectWayOut();
     }
+}
+
+// The prize pool fills at once for a challenge that both have played, and in a battle zone whose opponent is not
+// ready; otherwise the coins fly from both cards first. Slide-in 1.5 s, count-up 0.5 s; with coins, a second's pause
+// and 1.35 s of flight between them.
+class PrizePool : public MatchScreen {
+protected:
+    double SecondsToFullPrize(const Payload& challenge) {
+        Host().DisplayUI(eChallengeMatchUI, challenge);
+        const auto& prize = Find<ui::Label>("ChallengeMatchUI/prize");
+        const auto isFull = [&] { return IsShown("ChallengeMatchUI/prize") && prize.Text().ends_with("</size> 9"); };
+        double seconds = 0;
+        for (; seconds < 10 && !isFull(); seconds += 0.05) RunFor(0.05);
+        Host().CloseSDKUI();
+        Rest();
+        return seconds;
+    }
+};
+
+TEST_F(PrizePool, FillsWithCoinsOnlyForAReceivedChallengeThatIsStillOpen) {
+    const std::string both = fmt::format(
+        R"({{"status": 200, "leaderboard": {{"{0}": {{"account_id": "{0}", "name": "Self", "state": 3}},
+            "{1}": {{"account_id": "{1}", "name": "Other", "state": 3}}}}}})",
+        me, rival);
+    server.Inject(Fault::Reply(json::Parse(both)), {.message = eGetChallengeResult});
+    EXPECT_NEAR(SecondsToFullPrize(FromRival("duel-5", "R1")), 2, 0.2);
+    EXPECT_NEAR(SecondsToFullPrize(FromRival("duel-5", RivalSeeksMatch("duel-5"))), 4.35, 0.2);
+}
+
+TEST_F(PrizePool, FillsWithCoinsForABattleZoneOpponentWhoIsReady) {
+    EXPECT_NEAR(SecondsToFullPrize(BattlezoneDetails{Challenge("zone-5"), {.mSenderId = rival}, "Z1", true}), 4.35,
+                0.2);
+}
+
+TEST_F(PrizePool, FillsAtOnceForABattleZoneOpponentWhoIsNotReady) {
+    EXPECT_NEAR(SecondsToFullPrize(BattlezoneDetails{Challenge("zone-5"), {.mSenderId = rival}, "Z1", false}), 2, 0.2);
 }
 
 TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {

@@ -1,3 +1,4 @@
+#include "platform/client/core/ServerClock.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/UserPreference.h"
 #include "tests/support/chat/ChatTest.h"
@@ -679,6 +680,26 @@ TEST_F(GroupChat, ATournamentRoomOpensAndEndsWhileShown) {
 }
 
 // A tournament's room is told open at its initialisation; its first page is asked for at the end of the frame.
+// A room left open across its end closes within the second after it: no list, no field, and no more polls.
+TEST_F(GroupChat, ATournamentRoomClosesWithinASecondOfItsEnd) {
+    const TournamentChatRoomData room = TournamentRoom(-1, 4);
+    Post(ravi, "Good luck", room.RoomId());
+    Host().DisplayUI(UserinterfaceType::eTournamentChatUI, room);
+    const DateTime end = LocalTime(room.TournamentDetails().StartTimeStamp() + room.TournamentDetails().Duration());
+    const double left = (end - SDK().CurrentTime()).TotalSeconds();
+    ASSERT_GT(left, 1);
+    RunFor(left - 0.1);
+    EXPECT_EQ(Bubbles(), Texts{"Good luck"});
+    EXPECT_TRUE(IsShown("composer"));
+    RunFor(1.1);
+    EXPECT_TRUE(IsShown("ended"));
+    EXPECT_FALSE(IsShown("composer"));
+    EXPECT_EQ(Bubbles(), Texts{});
+    server.ClearReceived();
+    AwaitPoll();
+    EXPECT_TRUE(server.Received(ServerMessageType::eGetMessagesForTournament).empty());
+}
+
 TEST_F(GroupChat, ATournamentRoomIsToldOpenBeforeItsFirstPageIsAsked) {
     struct Witness : Tracked, IMirvoSDKEventObserver {
         void OnOpenChatUI(const std::string&, ChatRoomType) override {
@@ -718,7 +739,7 @@ TEST_F(GroupChat, ATournamentChatWithoutARoomKeepsItsNameLine) {
     using enum UserinterfaceType;
     Show(eTournamentChatUI, TournamentRoom(-1, 3600));
     const std::string name = TextOf("tournament");
-    ASSERT_THAT(name, testing::EndsWith("Canal Cup"));
+    ASSERT_EQ(name, "Wake Blitz: Canal Cup") << "the game, then the tournament";
     Back();
     Show(eTournamentChatUI);
     EXPECT_EQ(TextOf("tournament"), name);
