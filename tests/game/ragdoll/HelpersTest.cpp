@@ -28,9 +28,9 @@ TEST_F(RagdollHelpers, AChainSharesLimitsAndMassByLengthOrEquallyWithoutOne) {
     chain.ApplyAngularLimitsToJointChain();
     const std::array<float, 4> limits[] = {{-10, 30, 10, 15}, {-10, 30, 10, 15}, {-20, 60, 20, 30}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_THAT((std::array{parts[i]->xMin, parts[i]->xMax, parts[i]->yMax, parts[i]->zMax}),
-                    ElementsAre(FloatEq(limits[i][0]), FloatEq(limits[i][1]), FloatEq(limits[i][2]),
-                                FloatEq(limits[i][3])))
+        EXPECT_THAT(
+            (std::array{parts[i]->xMin, parts[i]->xMax, parts[i]->yMax, parts[i]->zMax}),
+            ElementsAre(FloatEq(limits[i][0]), FloatEq(limits[i][1]), FloatEq(limits[i][2]), FloatEq(limits[i][3])))
             << "part " << i;
     }
     for (BodyPart* part : parts) part->mass = 0;

@@ -78,9 +78,9 @@ TEST_F(GameAudio, EachObstacleSoundsItsHitWheneverThePlayerRunsIntoIt) {
         const char* component;
         const char* sound;
         bool byTheBody;  // judged by the tag of the touching body's object
-    } obstacles[] = {{"Rock", "RockHit", false},           {"WoodBarrel", "RockHit", false},
-                     {"CanalWall", "RockHit", false},      {"MetalContainer", "ContainerHit", false},
-                     {"BoatScript", "BoatHit", false},     {"BoxObstacle", "BoxExplosion", true}};
+    } obstacles[] = {{"Rock", "RockHit", false},       {"WoodBarrel", "RockHit", false},
+                     {"CanalWall", "RockHit", false},  {"MetalContainer", "ContainerHit", false},
+                     {"BoatScript", "BoatHit", false}, {"BoxObstacle", "BoxExplosion", true}};
     for (float x = 0; const auto& each : obstacles) {
         SCOPED_TRACE(each.component);
         Object& obstacle = Template::Define(each.component, fmt::format(R"({{ "position": [{}, 700, 0],

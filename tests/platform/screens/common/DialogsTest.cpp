@@ -486,7 +486,8 @@ TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
                 testing::MatchesRegex("15/03/26.Z.*ahead.Today.A.*<b>one.B.*two.Yesterday.Y.*was.04/03/26.C.*"));
     EXPECT_FALSE(SDK().Chat().IsUnReadAnnouncement(news[0].TimeStamp()));
     std::vector<std::string> stamps;
-    for (const ui::Label* label : Find<ui::ScrollView>("AnnouncementUI/list").Owner().AllInChildren<ui::Label>(Search::All)) {
+    for (const ui::Label* label :
+         Find<ui::ScrollView>("AnnouncementUI/list").Owner().AllInChildren<ui::Label>(Search::All)) {
         if (label->Owner().Name() == "timeStamp") stamps.push_back(label->Text());
     }
     EXPECT_THAT(stamps, testing::IsSupersetOf({news[0].TimeStamp(), news[4].TimeStamp()})) << "held as sent";
