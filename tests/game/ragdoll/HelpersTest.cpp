@@ -23,12 +23,28 @@ TEST_F(RagdollHelpers, AChainSharesLimitsAndMassByLengthOrEquallyWithoutOne) {
         parts.back()->bone().SetPosition(kUp * height);
     }
     const BodyPartChain chain({parts[0], parts[1], parts[2]}, parts[3], AngularLimitDistribution{{-40, 120, 40, 60}});
+    EXPECT_FLOAT_EQ(chain.length(), 4);
+    EXPECT_THAT(chain.GetChainParameterValues(1), ElementsAre(FloatEq(0.25f), FloatEq(0.5f), FloatEq(1)));
     EXPECT_THAT(chain.GetChainParameterValues(0.7f), ElementsAre(FloatEq(0.175f), FloatEq(0.35f), FloatEq(0.805f)));
     chain.ApplyAngularLimitsToJointChain();
-    EXPECT_FLOAT_EQ(parts[0]->xMax, 30);
-    EXPECT_FLOAT_EQ(parts[2]->xMin, -20);
+    const std::array<float, 4> limits[] = {{-10, 30, 10, 15}, {-10, 30, 10, 15}, {-20, 60, 20, 30}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THAT(
+            (std::array{parts[i]->xMin, parts[i]->xMax, parts[i]->yMax, parts[i]->zMax}),
+            ElementsAre(FloatEq(limits[i][0]), FloatEq(limits[i][1]), FloatEq(limits[i][2]), FloatEq(limits[i][3])))
+            << "part " << i;
+    }
+    for (BodyPart* part : parts) part->mass = 0;
+    chain.DistributeMassToChainParts(3.25f);
+    EXPECT_THAT((std::vector{parts[0]->mass, parts[1]->mass, parts[2]->mass}),
+                ElementsAre(FloatEq(0.8125f), FloatEq(0.8125f), FloatEq(1.625f)));
     chain.DistributeMassToChainParts(8);
-    EXPECT_THAT((std::vector{parts[0]->mass, parts[1]->mass, parts[2]->mass}), ElementsAre(3, 3, 5));
+    EXPECT_THAT((std::vector{parts[0]->mass, parts[1]->mass, parts[2]->mass}),
+                ElementsAre(FloatEq(2.8125f), FloatEq(2.8125f), FloatEq(5.625f)))
+        << "added to the mass each part has";
+    EXPECT_EQ(BodyPartChain().Count(), 0);
+    EXPECT_FALSE(BodyPartChain::GetDefaultSpineChain().isValid());
+    EXPECT_THROW(BodyPartChain::GetDefaultNeckChain().lastPart(), std::out_of_range);
 
     // The share is mass times segment, then divided by the length: in single precision 10 x 1 / 3 is 3.33333325,
     // where 10 x (1 / 3) would be 3.33333349.

@@ -37,6 +37,7 @@ void AnnouncementSubElement::SetTitle(const AnnouncementInfo& inInfo) {
     GetView().Label("headline").SetText(inInfo.Title());
     GetView().Label("message").SetText("<color=#000000><size=55>•</size></color><indent=7%>" +
                                        ui::EscapeRichText(inInfo.Message()) + "</indent>");
+    GetView().Label("timeStamp").SetText(inInfo.TimeStamp());
 }
 
 void AnnouncementUI::Bind(ui::View& view) {

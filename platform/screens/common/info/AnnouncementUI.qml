@@ -18,6 +18,8 @@ Page {
                 Title { objectName: "headline"; size: Theme.headingSize; color: Theme.ink; Layout.fillWidth: true }
             }
             RichLabel { objectName: "message"; color: Theme.raised }
+            // The time as the server sent it, kept with the row but not shown: the day heading tells it.
+            Caption { objectName: "timeStamp"; visible: false }
         }
     }
     ScrollView { objectName: "list" }

@@ -8,9 +8,18 @@
 
 namespace wb::platform {
 
+namespace {
+
+// Of the description block, in reference units.
+constexpr float kTapDescriptionHeight = 368;
+constexpr float kStepsDescriptionHeight = 257;
+
+}  // namespace
+
 WB_REGISTER_COMPONENT(PermissionUI);
 
 void PermissionUI::Bind(ui::View& view) {
+    mPermDesc1Rect = view.Item("description");
     mGivePermissionDesc = view.Item("inSettings");
     mTapToAllowPermissionDesc = view.Item("tapToAllow");
     mPermissionStepsContent = view.Label("steps");
@@ -22,6 +31,7 @@ void PermissionUI::OnInitialize(UserinterfaceType, const Payload& inData) {
     mPermissionData = inData.Or<PermissionData>();
     mGivePermissionDesc->SetVisible(mPermissionData.NeverAskSelected());
     mTapToAllowPermissionDesc->SetVisible(!mPermissionData.NeverAskSelected());
+    mPermDesc1Rect->SetHeight(mPermissionData.NeverAskSelected() ? kStepsDescriptionHeight : kTapDescriptionHeight);
 
     std::string steps;
     int number = 0;

@@ -18,7 +18,7 @@ private:
     void OnClickClose() { OnBackButtonPressed(); }
 
     PermissionData mPermissionData;
-    Handle<ui::Widget> mGivePermissionDesc, mTapToAllowPermissionDesc;
+    Handle<ui::Widget> mPermDesc1Rect, mGivePermissionDesc, mTapToAllowPermissionDesc;
     Handle<ui::Label> mPermissionStepsContent;
 };
 

@@ -5,11 +5,18 @@ Page {
     footer: PrimaryButton { objectName: "give"; key: "give_perm_label" }
 
     Emblem { name: "contacts"; size: 300; Layout.topMargin: 2 * Theme.xl }
-    Body { key: "contacts_perm_desc"; centered: true; size: Theme.headingSize; Layout.margins: Theme.m }
-    Card {
-        objectName: "tapToAllow"
+    // Its height is set for each display: the tap-to-allow text needs more room than the plain description.
+    VBox {
+        objectName: "description"
+        Layout.fillWidth: true
 
-        Body { key: "perm_allow_tap_desc"; centered: true; color: Theme.muted }
+        Body { key: "contacts_perm_desc"; centered: true; size: Theme.headingSize; Layout.margins: Theme.m }
+        Card {
+            objectName: "tapToAllow"
+
+            Body { key: "perm_allow_tap_desc"; centered: true; color: Theme.muted }
+        }
+        Item { Layout.fillHeight: true }
     }
     Card {
         objectName: "inSettings"

@@ -30,8 +30,8 @@ bool LeaderboardRow::IsPictureMissing() const {
     return mElement && !mElement->ProfilePicUrl().empty() && !mProfilePic.IsLoading() && !mProfilePic.Current();
 }
 
+// The picture plays no sound of its own: only a row that opens a profile answers a tap, with that screen.
 void LeaderboardRow::OnClickProfilePic() {
-    PlayTap();
     if (!mElement || mElement->PlayerAccountId().empty() || mElement->PlayerAccountId() == SDK().AccountId()) return;
     Host().DisplayUI(UserinterfaceType::eFriendsProfile, FriendsAccountDetails{mElement->PlayerAccountId()});
 }

@@ -2,9 +2,11 @@
 
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/storage/Preferences.h"
 #include "game/race/audio/AudioSourceComponent.h"
 #include "game/race/audio/AudioUtility.h"
+#include "game/race/obstacles/Obstacles.h"
 #include "game/race/session/GameController.h"
 #include "tests/support/headless/HeadlessTest.h"
 
@@ -53,6 +55,80 @@ TEST_F(GameAudio, TheRaceHasEverySoundThatIsAskedFor) {
     Sound("Button").m_playAudio = true;
     for (const char* name : {"Button", "coingrab", "MainMenuBG"}) AudioManager::PlaySFX(name);
     EXPECT_THAT(Audible(), IsEmpty());
+}
+
+// An obstacle sounds each time the player's jet ski starts touching it, and for nothing else. The box looks at the
+// touching body's object (the jet ski itself), the others at the touching collider's own object.
+TEST_F(GameAudio, EachObstacleSoundsItsHitWheneverThePlayerRunsIntoIt) {
+    Enter("RaceAudio");
+    manager->StopAllMusicSources();
+    Object& ski = Template::Define("Ski", R"({ "tag": "Player", "position": [0, 500, 0],
+        "components": [{ "type": "SphereCollider" }, { "type": "Body", "gravity": false }],
+        "children": [{ "name": "Hull", "components": [{ "type": "SphereCollider" }] }] })")
+                      .Instantiate();
+    Object& bomb = Template::Define("Bomb", R"({ "tag": "Bomb", "position": [0, 600, 0],
+        "components": [{ "type": "SphereCollider" }, { "type": "Body", "gravity": false }],
+        "children": [{ "name": "Decoy", "tag": "Player", "components": [{ "type": "SphereCollider" }] }] })")
+                       .Instantiate();
+    auto& skiCollider = *ski.Get<physics::Collider>();
+    auto& hullCollider = *ski.Find("Hull")->Get<physics::Collider>();
+    auto& bombCollider = *bomb.Get<physics::Collider>();
+    auto& decoyCollider = *bomb.Find("Decoy")->Get<physics::Collider>();  // tagged, on another body
+    const struct {
+        const char* component;
+        const char* sound;
+        bool byTheBody;  // judged by the tag of the touching body's object
+    } obstacles[] = {{"Rock", "RockHit", false},       {"WoodBarrel", "RockHit", false},
+                     {"CanalWall", "RockHit", false},  {"MetalContainer", "ContainerHit", false},
+                     {"BoatScript", "BoatHit", false}, {"BoxObstacle", "BoxExplosion", true}};
+    for (float x = 0; const auto& each : obstacles) {
+        SCOPED_TRACE(each.component);
+        Object& obstacle = Template::Define(each.component, fmt::format(R"({{ "position": [{}, 700, 0],
+            "components": [{{ "type": "{}" }}, {{ "type": "BoxCollider" }}] }})",
+                                                                        x += 10, each.component))
+                               .Instantiate();
+        auto& own = *obstacle.Get<physics::Collider>();
+        auto& listener = *obstacle.Get<physics::ContactListener>();
+        listener.OnContactBegan({own, bombCollider});
+        EXPECT_THAT(Audible(), IsEmpty());
+        listener.OnContactBegan({own, each.byTheBody ? decoyCollider : hullCollider});
+        EXPECT_THAT(Audible(), IsEmpty()) << "a collider judged by the wrong object";
+        for (int contact = 0; contact < 2; ++contact) {
+            listener.OnContactBegan({own, each.byTheBody ? hullCollider : skiCollider});
+            EXPECT_THAT(Audible(), ElementsAre(each.sound)) << "contact " << contact;
+            manager->StopAllSFXSources();
+        }
+        obstacle.DestroyNow();
+    }
+}
+
+// A box that breaks apart is silent until it is gone, and a box switched on again is whole and sounds again.
+TEST_F(GameAudio, ABoxIsSilentWhileItBreaksApartAndWholeWhenSwitchedOnAgain) {
+    Enter("RaceAudio");
+    manager->StopAllMusicSources();
+    Object& ski = Template::Define("Ski", R"({ "tag": "Player", "position": [0, 500, 0],
+        "components": [{ "type": "SphereCollider" }, { "type": "Body", "gravity": false }] })")
+                      .Instantiate();
+    Object& box = Template::Define("Box", R"({ "position": [0, 700, 0],
+        "components": [{ "type": "BoxObstacle" }, { "type": "BoxCollider" }] })")
+                      .Instantiate();
+    auto& obstacle = *box.Get<BoxObstacle>();
+    const physics::Contact contact{*box.Get<physics::Collider>(), *ski.Get<physics::Collider>()};
+    obstacle.BreakApart(box.Position());
+    obstacle.OnContactBegan(contact);
+    EXPECT_THAT(Audible(), IsEmpty());
+    RunFor(2.1);
+    EXPECT_FALSE(box.IsActive());
+
+    box.SetActive(true);
+    obstacle.OnContactBegan(contact);
+    EXPECT_THAT(Audible(), ElementsAre("BoxExplosion"));
+    manager->StopAllSFXSources();
+    obstacle.BreakApart(box.Position());
+    box.SetActive(false);
+    box.SetActive(true);
+    obstacle.OnContactBegan(contact);
+    EXPECT_THAT(Audible(), ElementsAre("BoxExplosion")) << "switched off while breaking apart";
 }
 
 TEST_F(GameAudio, SoundIsOnAtFirstLaunchAndThenKeepsThePlayersChoice) {

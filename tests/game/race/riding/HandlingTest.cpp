@@ -238,16 +238,34 @@ TEST_F(Handling, TheNoseLiftsThreeQuartersOfADegreePerMetreASecondUpToTen) {
 
 TEST_F(Handling, ItNeverRidesBackwardAndIsPutBackAfterAFall) {
     StartOnOpenWater();
+    // Turned back past square to the track, it is set straight across it on the side it leans to; turned exactly
+    // round, it leans to neither side and is left.
+    for (const auto& [turn, heading] : {std::pair{-130.0f, -90.0f}, {130.0f, 90.0f}}) {
+        SCOPED_TRACE(turn);
+        Ski().Trans().SetEuler({0, 180 + turn, 0});
+        Frame();
+        EXPECT_NEAR(Heading(), heading, 0.1);
+    }
+    const Vec3 track = Normalized(Ski().GetCurrentChunk()->GetDirectionAt(Position()));
+    Ski().Trans().SetForward(-track);
+    Frame();
+    EXPECT_NEAR(std::abs(DeltaAngle(Heading(), 180)), 0, 0.1) << "exactly round";
     Ski().Trans().SetEuler({0, 180 - 130, 0});
     Frame();
-    EXPECT_NEAR(Heading(), -90, 0.1);
 
+    // A fall on nitro ends the nitro too.
+    Key(input::Key::Space);
+    Frame();
+    ASSERT_TRUE(Ski().IsApplyingNitroBoost());
     Ski().Trans().SetPosition(Position() - kUp * 5.0f);
     Frame();
     EXPECT_NEAR(Position().y, kRideHeight, 0.1);
     EXPECT_NEAR(Heading(), 0, 0.1);
+    EXPECT_FALSE(Ski().IsApplyingNitroBoost());
     EXPECT_TRUE(Ski().IsInvinsible());
-    RunFor(2.1);
+    RunFor(1.9);
+    EXPECT_TRUE(Ski().IsInvinsible());
+    RunFor(0.2);
     EXPECT_FALSE(Ski().IsInvinsible());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/client/core/account/LoginClient.h"
 #include "platform/client/core/account/ProfileClient.h"
 #include "platform/client/core/account/SessionClient.h"
+#include "platform/client/core/request/IntervalLimits.h"
 #include "platform/client/core/storage/FileUtilities.h"
 #include "platform/client/features/social/OnlineStatusClient.h"
 #include "tests/support/client/ClientTest.h"
@@ -348,6 +349,49 @@ TEST_F(Session, AFinishedRegistrationRenewsTheSessionAndThenLoadsTheAccount) {
     Manager().Login().PlayerRegistrationSucessful();
     Settle();
     EXPECT_THAT(SentKinds(), ElementsAre(104, 181, 138, 115, 102, 204));
+}
+
+// A successful reply that tells the server's time sets the clock to it plus the trip back; any other reply does not.
+TEST_F(Session, TheClockIsTheServersTimeWhenItAnsweredPlusTheTripBack) {
+    SignIn();
+    const ServerClock& clock = Manager().Clock();
+    const auto answer = [this](ClientRequest& request, std::string_view reply, double seconds) {
+        request.Deserialize(reply);
+        request.SetAPIPerformanceDetails({.mTimeTaken = seconds});
+        Queue().BeforeCallback(ReplyStage::eServerClock).Raise(request);
+    };
+    ClientRequest refresh(Kind::eRefreshToken, {}, Reply<RefreshTokenServerInfo>());
+    answer(refresh, R"({"message_data":{"status":200,"server_time":1600000000}})", 0.5);
+    // 2020-09-13 12:26:40.5 UTC, held in local time.
+    EXPECT_EQ(clock.CurrentTime(), LocalTime(1'600'000'000).AddSeconds(0.5));
+    EXPECT_EQ(UnixSeconds(clock.CurrentTime()), 1'600'000'000);
+    EXPECT_EQ(ToTicks(clock.CurrentTime()) % kTicksPerSecond, kTicksPerSecond / 2);
+
+    ClientRequest check(Kind::eSessionValidityCheck, {}, Reply<SessionValidityInfo>());
+    answer(check, R"({"message_data":{"status":401,"server_time":1700000000}})", 0.1);
+    EXPECT_EQ(clock.CurrentTime(), LocalTime(1'600'000'000).AddSeconds(0.5));
+}
+
+// A limited kind goes again once its whole interval has passed on the server's clock.
+TEST_F(Session, ALimitedKindWaitsItsWholeIntervalOnTheServersClock) {
+    SignIn();
+    IntervalLimits& limits = Manager().Intervals();
+    const Kind kind = Kind::eKYCStatus;
+    EXPECT_TRUE(limits.CanAllowThisIntervalAPICall(kind)) << "not limited";
+    limits.SetIntervalTimeForAPI(kind, 600);
+    EXPECT_TRUE(limits.CanAllowThisIntervalAPICall(kind)) << "never called";
+    const std::int64_t now = ToTicks(Manager().CurrentTime());
+    for (const auto& [ago, allowed] : {std::pair{std::int64_t{0}, false},
+                                       {599 * kTicksPerSecond, false},
+                                       {600 * kTicksPerSecond - 1, false},
+                                       {600 * kTicksPerSecond, true},
+                                       {601 * kTicksPerSecond, true},
+                                       {now, true},
+                                       {now + 1, true}}) {
+        SCOPED_TRACE(ago);
+        limits.UpdateCallTimeForAPI(kind, now - ago);
+        EXPECT_EQ(limits.CanAllowThisIntervalAPICall(kind), allowed);
+    }
 }
 
 // Every frame's time counts, the frame that steps the clock too: after 40 frames of 0.3 s it has run 12 s, give or take

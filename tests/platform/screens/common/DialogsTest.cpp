@@ -355,13 +355,20 @@ TEST_F(Dialogs, TheGameIconHidesWhileItLoadsAndStaysWhenTheNextCannotBeHad) {
 }
 
 TEST_F(Dialogs, ThePermissionStepsAreListedOnlyWhenThePlayerMayNotBeAskedAgain) {
+    const auto descriptionHeight = [&] { return Find("PermissionUI/description").LaidOutSize().y; };
     Show(ePermissionUI, PermissionData{.mPerType = PermissionType::ePhoneContacts});
     EXPECT_EQ(Find<ui::Label>("PermissionUI/steps").Text(), "");
+    EXPECT_EQ(descriptionHeight(), 368);
     Stack().OnClose();
     Show(ePermissionUI, PermissionData{.mPerType = PermissionType::ePhoneContacts, .mIsNeverAskSelected = true});
     const std::string steps = Find<ui::Label>("PermissionUI/steps").Text();
     EXPECT_THAT(steps, HasSubstr("\n<align=left>1. <indent=3.57%> " + GetLocalizedString("perm_step_settings")));
     EXPECT_THAT(steps, HasSubstr("\n<align=left>3. <indent=3.57%> "));
+    EXPECT_EQ(descriptionHeight(), 257);
+    Stack().OnClose();
+    Show(ePermissionUI, PermissionData{.mPerType = PermissionType::ePhoneContacts});
+    EXPECT_EQ(Find<ui::Label>("PermissionUI/steps").Text(), "") << "a second display starts empty";
+    EXPECT_EQ(descriptionHeight(), 368);
 }
 
 TEST_F(Dialogs, ABanLiftedUnderAnotherScreenEndsWhenThatCloses) {
@@ -487,6 +494,12 @@ TEST_F(Dialogs, AnnouncementsAreHeadedByDayShownLiterallyAndMarkedAsRead) {
     EXPECT_THAT(VisibleText("AnnouncementUI/list"),
                 testing::MatchesRegex("15/03/26.Z.*ahead.Today.A.*<b>one.B.*two.Yesterday.Y.*was.04/03/26.C.*"));
     EXPECT_FALSE(SDK().Chat().IsUnReadAnnouncement(news[0].TimeStamp()));
+    std::vector<std::string> stamps;
+    for (const ui::Label* label :
+         Find<ui::ScrollView>("AnnouncementUI/list").Owner().AllInChildren<ui::Label>(Search::All)) {
+        if (label->Owner().Name() == "timeStamp") stamps.push_back(label->Text());
+    }
+    EXPECT_THAT(stamps, testing::IsSupersetOf({news[0].TimeStamp(), news[4].TimeStamp()})) << "held as sent";
 
     // A time no date can hold is taken as now.
     Back();

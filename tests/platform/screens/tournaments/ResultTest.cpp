@@ -386,6 +386,35 @@ TEST_F(ResultTest, APlaceholderRowLeavesTheCaptionAsItWas) {
     EXPECT_TRUE(IsShown("MiniatureLeaderboardEntry/youCanWin"));
 }
 
+// Only another player's picture answers a tap, with their profile; the player's own and the placeholder's do nothing.
+TEST_F(ResultTest, OnlyAnotherPlayersPictureOpensTheirProfile) {
+    const auto open = [&](json::Value rows) {
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", 40}, {"leaderboard", rows}})),
+                      {.message = Message::eGetLeaderboard});
+        ShowList();
+        Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup)});
+        Rest();
+    };
+    // This suite holds no profile screen: asking for one is told in the log.
+    const auto tapPicture = [&](std::string_view row) {
+        const int taps = PlayingTaps();
+        Tap(fmt::format("{}/profile", row));
+        EXPECT_EQ(PlayingTaps(), taps) << "no sound of its own";
+        Rest();
+        return Logged("There is no screen for eFriendsProfile");
+    };
+    open(json::Value::List());
+    EXPECT_FALSE(tapPicture("MiniatureLeaderboardEntry")) << "the placeholder";
+
+    json::Value rows = json::Value::List();
+    rows.Push(json::Value::Object({{"user", "x"}, {"name", "Rider x"}, {"rank", 1}, {"score", 500}}));
+    rows.Push(json::Value::Object({{"user", player}, {"name", "Rider"}, {"rank", 2}, {"score", 400}}));
+    rows.Push(json::Value::Object({{"user", "z"}, {"name", "Rider z"}, {"rank", 3}, {"score", 300}}));
+    open(rows);
+    EXPECT_FALSE(tapPicture("MiniatureLeaderboardEntry[1]")) << "the player's own";
+    EXPECT_TRUE(tapPicture("MiniatureLeaderboardEntry[2]"));
+}
+
 // A pooled tournament's row shows the rank's share of the pool for the players in, whatever its reward rows say.
 TEST_F(ResultTest, APooledRowShowsTheRanksShareOfThePoolAlone) {
     const std::string id = Add(R"({"type": 2, "entry_type": 4, "entry": 10, "w_per": 50, "m_cnt": 20, "l_cnt": 1,
