@@ -114,6 +114,21 @@ TEST_F(HudWidgets, TheBarBlinksWhenItsCountOfSegmentsChanges) {
     EXPECT_EQ(blinks(50), "-+-+-+-+++");
 }
 
+// A floating text takes its size and keeps the way it is mirrored; with a zero it is not mirrored at all.
+TEST_F(HudWidgets, AFloatingTextKeepsItsMirroring) {
+    const std::pair<Vec3, Vec3> cases[] = {
+        {{-2, -3, 5}, {-0.8f, -0.8f, 1}}, {{-2, 3, 5}, {-0.8f, 0.8f, 1}}, {{2, -3, 5}, {0.8f, -0.8f, 1}},
+        {{2, 3, 5}, {0.8f, 0.8f, 1}},     {{0, -3, 5}, {0.8f, 0.8f, 1}},
+    };
+    for (const auto& [scale, expected] : cases) {
+        Object& text = Object::Create("FloatingText");
+        text.SetLocalScale(scale);
+        text.AddNamed("FloatingTextDriver");
+        Frame();
+        EXPECT_EQ(text.LocalScale(), expected) << scale.x << " " << scale.y;
+    }
+}
+
 TEST_F(HudWidgets, AHealthNoticeStartedOverARunningOneStillEnds) {
     auto& notice = *Object::FindComponent<healthbarnotification>();
     const auto& widget = *notice.Owner().Get<ui::Widget>();
