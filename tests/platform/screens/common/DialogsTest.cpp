@@ -183,6 +183,20 @@ TEST_F(Dialogs, MaintenanceCountsDownAndThenRetriesByItself) {
     EXPECT_TRUE(RunUntil(IsBackAtOpener, 35));
 }
 
+// At zero the countdown empties its line and retries by itself, after the same ten seconds of waiting as a tap.
+TEST_F(Dialogs, AtZeroTheMaintenanceCountdownWaitsTenSecondsAndRetries) {
+    server.SetMaintenance(server.Now() + 3);
+    AskForBalance();
+    ASSERT_EQ(Top(), eServerMaintenance);
+    ASSERT_TRUE(RunUntil([this] { return TextOf("ServerUnderMaintanceUI/countdown").empty(); }, 5));
+    EXPECT_TRUE(IsShown("ServerUnderMaintanceUI/loading"));
+    EXPECT_FALSE(IsShown("ServerUnderMaintanceUI/retry"));
+    RunFor(9.5);
+    server.SetMaintenance(std::nullopt);
+    EXPECT_TRUE(IsShown("ServerUnderMaintanceUI/loading"));
+    EXPECT_TRUE(RunUntil(IsBackAtOpener, 1.5));
+}
+
 TEST_F(Dialogs, ATemporaryBanEndsWithItsCountdown) {
     server.ChangeSettings(json::Value::Object({{"ban_dur", 5}}));
     GoToBackground();
