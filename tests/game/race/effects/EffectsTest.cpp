@@ -76,8 +76,8 @@ TEST_F(Effects, TheSprayClearsUpToSevenTenthsOfTopSpeedAndThenStepsUp) {
     const auto& plume = *Ski().Trans().Find("WaterEffect/Left")->Get<render::ParticleEffect>();
     const float topSpeed = Ski().Trans().Get<CJS_SpeedLimiter>()->TopSpeed();
     Time::SetScale(0);  // no physics step comes between the speed set here and the spray that reads it
-    for (const auto& [share, alpha] : {std::pair{0.0f, 0.0f}, {0.5f, 0.25f}, {0.7f, 0.35f}, {0.71f, 0.6f}, {0.8f, 0.6f},
-                                       {1.2f, 0.6f}}) {
+    for (const auto& [share, alpha] :
+         {std::pair{0.0f, 0.0f}, {0.5f, 0.25f}, {0.7f, 0.35f}, {0.71f, 0.6f}, {0.8f, 0.6f}, {1.2f, 0.6f}}) {
         SCOPED_TRACE(share);
         Ski().Rigidbody().SetVelocity(Ski().Trans().Forward() * (share * topSpeed / 3.6f));
         Frame();

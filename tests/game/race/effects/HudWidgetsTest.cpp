@@ -97,8 +97,8 @@ TEST_F(HudWidgets, TheHealthBarRoundsUpAndChangesColour) {
     }
 }
 
-// Health counts in fourteenths, rounded half to even: 72 and 75 both make 10 of them, 50 makes 7. A change of that count
-// hides and shows the bar four times in 0.9 s and leaves it shown.
+// Health counts in fourteenths, rounded half to even: 72 and 75 both make 10 of them, 50 makes 7. A change of that
+// count hides and shows the bar four times in 0.9 s and leaves it shown.
 TEST_F(HudWidgets, TheBarBlinksWhenItsCountOfSegmentsChanges) {
     CS_HealthHandler& health = *Object::FindComponent<CS_HealthHandler>();
     const Object& fill = Find("HealthBar/segments").Owner();
