@@ -71,7 +71,7 @@ TEST_F(Effects, TheSprayShowsAtSpeedAndStopsInAJump) {
 }
 
 // The tint rises with the share of top speed up to seven tenths, and then steps up.
-TEST_F(Effects, TheSprayClearsUpToSevenTenthsOfTopSpeedAndThenStepsUp) {
+TEST_F(Effects, TheSprayClearsUpToSevenTenthsOfTopSpeedAndThenStepsUpAndTheSplashStopsRisingAtTwenty) {
     StartOnOpenWater();
     const auto& plume = *Ski().Trans().Find("WaterEffect/Left")->Get<render::ParticleEffect>();
     const float topSpeed = Ski().Trans().Get<CJS_SpeedLimiter>()->TopSpeed();
@@ -82,6 +82,13 @@ TEST_F(Effects, TheSprayClearsUpToSevenTenthsOfTopSpeedAndThenStepsUp) {
         Ski().Rigidbody().SetVelocity(Ski().Trans().Forward() * (share * topSpeed / 3.6f));
         Frame();
         EXPECT_NEAR(plume.Tint().a, alpha, 1e-6);
+    }
+    // The splash on the surface behind follows the speed up to 20.
+    const auto& splash = *Object::FindByName("WaterSurfaceSplash")->Get<render::ParticleEffect>();
+    for (const auto& [speed, rate] : {std::pair{0.0f, 0.0f}, {12.5f, 12.5f}, {20.0f, 20.0f}, {31.0f, 20.0f}}) {
+        Ski().Rigidbody().SetVelocity(Ski().Trans().Forward() * speed);
+        Frame();
+        EXPECT_EQ(splash.Style().rate, Vec2(rate)) << speed;
     }
     Time::SetScale(1);
 }
