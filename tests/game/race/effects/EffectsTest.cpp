@@ -7,6 +7,7 @@
 #include "game/race/effects/CEffectsManager.h"
 #include "game/race/effects/Qualitysettings.h"
 #include "game/race/effects/Waves.h"
+#include "game/race/jetski/CJS_SpeedLimiter.h"
 #include "tests/support/race/RaceTest.h"
 
 namespace wb::game {
@@ -67,6 +68,29 @@ TEST_F(Effects, TheSprayShowsAtSpeedAndStopsInAJump) {
     Frame();
     EXPECT_EQ(plume.Get<render::ParticleEffect>()->Tint().a, 0);
     EXPECT_EQ(plume.Get<audio::Source>()->Volume(), 0);
+}
+
+// The tint rises with the share of top speed up to seven tenths, and then steps up.
+TEST_F(Effects, TheSprayClearsUpToSevenTenthsOfTopSpeedAndThenStepsUpAndTheSplashStopsRisingAtTwenty) {
+    StartOnOpenWater();
+    const auto& plume = *Ski().Trans().Find("WaterEffect/Left")->Get<render::ParticleEffect>();
+    const float topSpeed = Ski().Trans().Get<CJS_SpeedLimiter>()->TopSpeed();
+    Time::SetScale(0);  // no physics step comes between the speed set here and the spray that reads it
+    for (const auto& [share, alpha] :
+         {std::pair{0.0f, 0.0f}, {0.5f, 0.25f}, {0.7f, 0.35f}, {0.71f, 0.6f}, {0.8f, 0.6f}, {1.2f, 0.6f}}) {
+        SCOPED_TRACE(share);
+        Ski().Rigidbody().SetVelocity(Ski().Trans().Forward() * (share * topSpeed / 3.6f));
+        Frame();
+        EXPECT_NEAR(plume.Tint().a, alpha, 1e-6);
+    }
+    // The splash on the surface behind follows the speed up to 20.
+    const auto& splash = *Object::FindByName("WaterSurfaceSplash")->Get<render::ParticleEffect>();
+    for (const auto& [speed, rate] : {std::pair{0.0f, 0.0f}, {12.5f, 12.5f}, {20.0f, 20.0f}, {31.0f, 20.0f}}) {
+        Ski().Rigidbody().SetVelocity(Ski().Trans().Forward() * speed);
+        Frame();
+        EXPECT_EQ(splash.Style().rate, Vec2(rate)) << speed;
+    }
+    Time::SetScale(1);
 }
 
 TEST_F(Effects, APlumeOnTheInsideOfALeanDiesSoonerAndTheOtherLivesLonger) {

@@ -1,6 +1,7 @@
 #include "game/race/hud/BloodDamageEffect.h"
 #include "game/race/hud/HealthBar.h"
 #include "game/race/hud/UINotification.h"
+#include "game/shell/state/CS_HealthHandler.h"
 #include "tests/support/race/RaceTest.h"
 
 namespace wb::game {
@@ -93,6 +94,38 @@ TEST_F(HudWidgets, TheHealthBarRoundsUpAndChangesColour) {
         bar.SetHealthLevel(level);
         EXPECT_EQ(Count("HealthBar/segment"), segments);
         EXPECT_NEAR(Find("segments/segment").GetColor().g, green, 0.01);
+    }
+}
+
+// Health counts in fourteenths, rounded half to even: 72 and 75 both make 10 of them, 50 makes 7. A change of that
+// count hides and shows the bar four times in 0.9 s and leaves it shown.
+TEST_F(HudWidgets, TheBarBlinksWhenItsCountOfSegmentsChanges) {
+    CS_HealthHandler& health = *Object::FindComponent<CS_HealthHandler>();
+    const Object& fill = Find("HealthBar/segments").Owner();
+    const auto blinks = [&](int to) {
+        health.SetHealthSystemParameter(ControlSystemConstants::kHealthSystemCurrentHealth, to);
+        std::string seen;
+        RunFor(0.05);
+        for (int step = 0; step < 10; ++step, RunFor(0.1)) seen += fill.IsActive() ? '+' : '-';
+        return seen;
+    };
+    EXPECT_EQ(blinks(72), "-+-+-+-+++");
+    EXPECT_EQ(blinks(75), "++++++++++");
+    EXPECT_EQ(blinks(50), "-+-+-+-+++");
+}
+
+// A floating text takes its size and keeps the way it is mirrored; with a zero it is not mirrored at all.
+TEST_F(HudWidgets, AFloatingTextKeepsItsMirroring) {
+    const std::pair<Vec3, Vec3> cases[] = {
+        {{-2, -3, 5}, {-0.8f, -0.8f, 1}}, {{-2, 3, 5}, {-0.8f, 0.8f, 1}}, {{2, -3, 5}, {0.8f, -0.8f, 1}},
+        {{2, 3, 5}, {0.8f, 0.8f, 1}},     {{0, -3, 5}, {0.8f, 0.8f, 1}},
+    };
+    for (const auto& [scale, expected] : cases) {
+        Object& text = Object::Create("FloatingText");
+        text.SetLocalScale(scale);
+        text.AddNamed("FloatingTextDriver");
+        Frame();
+        EXPECT_EQ(text.LocalScale(), expected) << scale.x << " " << scale.y;
     }
 }
 

@@ -112,5 +112,17 @@ TEST_F(Alerts, OneWithoutATemplateIsLoggedAndDropped) {
     EXPECT_EQ(manager->CurrentAlert(), nullptr);
 }
 
+TEST(AlertDatabase, TheFirstEntryOfANameOrAnIdCountsAndWhatItLacksReadsAsZero) {
+    const AlertDataHolder database{{{"Quit", 4, 1, 2}, {"Rate", 4, 3, 5}, {"Quit", 7, 8, 9}}};
+    EXPECT_EQ(database.GetAlertIDFromName("Quit"), 4);
+    EXPECT_EQ(database.GetAlertIDFromName("Rate"), 4);
+    EXPECT_EQ(database.GetAlertIDFromName("Gift"), 0);
+    EXPECT_EQ(database.GetEntryAnimationType(4), 1);
+    EXPECT_EQ(database.GetExitAnimationType(4), 2);
+    EXPECT_EQ(database.GetEntryAnimationType(7), 8);
+    EXPECT_EQ(database.GetExitAnimationType(0), 0);
+    EXPECT_EQ(AlertDataHolder{}.GetEntryAnimationType(4), 0);
+}
+
 }  // namespace
 }  // namespace wb::game

@@ -95,24 +95,38 @@ TEST_F(Dialogs, ReturningToTheAppDuringARetryRetriesAgainWithItsSound) {
     EXPECT_TRUE(IsBackAtOpener());
 }
 
+// A code with a text of its own is named; any other keeps the general description, and only an HTTP error is reported.
 TEST_F(Dialogs, AnHttpErrorIsNamedAndReported) {
     const auto witness = std::make_shared<Witness>();
     Host().RegisterForMirvoSDKEvents(witness);
-    server.Inject(sandbox::Fault::Http(500), {.message = ServerMessageType::eGetPlayerBalanceData});
-    AskForBalance();
-    EXPECT_EQ(TextOf("NoNetworkSDKUI/description"), "Something went wrong on our side. Please try again.");
-    EXPECT_THAT(witness->heard, testing::ElementsAre(player + " 115 500"));
+    const std::pair<int, std::string> cases[] = {
+        {500, "Something went wrong on our side. Please try again."},
+        {404, GetLocalizedString("no_netwrk_desc")},
+    };
+    for (const auto& [code, description] : cases) {
+        SCOPED_TRACE(code);
+        server.Inject(sandbox::Fault::Http(code), {.message = ServerMessageType::eGetPlayerBalanceData});
+        AskForBalance();
+        EXPECT_EQ(TextOf("NoNetworkSDKUI/header"), GetLocalizedString("no_netwrk_header"));
+        EXPECT_EQ(TextOf("NoNetworkSDKUI/description"), description);
+        EXPECT_EQ(witness->heard.back(), fmt::format("{} 115 {}", player, code));
 
-    Tap("NoNetworkSDKUI/retry");
-    Rest();
-    EXPECT_TRUE(IsBackAtOpener());
+        Tap("NoNetworkSDKUI/retry");
+        Rest();
+        EXPECT_TRUE(IsBackAtOpener());
+    }
+    EXPECT_EQ(witness->heard.size(), 2);
 }
 
 TEST_F(Dialogs, AServerWithAnotherKeyIsNotCalledAConnectionProblem) {
+    const auto witness = std::make_shared<Witness>();
+    Host().RegisterForMirvoSDKEvents(witness);
     server.SetOffline(true);
     AskForBalance();
     EXPECT_EQ(TextOf("NoNetworkSDKUI/header"), "No connection");
+    EXPECT_EQ(TextOf("NoNetworkSDKUI/description"), GetLocalizedString("no_netwrk_desc"));
     EXPECT_THAT(TextOf("NoNetworkSDKUI/description"), HasSubstr("Check your internet connection"));
+    EXPECT_THAT(witness->heard, testing::IsEmpty()) << "no HTTP error has come back yet";
     Back();
     server.SetOffline(false);
 
@@ -167,6 +181,20 @@ TEST_F(Dialogs, MaintenanceCountsDownAndThenRetriesByItself) {
 
     server.SetMaintenance(std::nullopt);
     EXPECT_TRUE(RunUntil(IsBackAtOpener, 35));
+}
+
+// At zero the countdown empties its line and retries by itself, after the same ten seconds of waiting as a tap.
+TEST_F(Dialogs, AtZeroTheMaintenanceCountdownWaitsTenSecondsAndRetries) {
+    server.SetMaintenance(server.Now() + 3);
+    AskForBalance();
+    ASSERT_EQ(Top(), eServerMaintenance);
+    ASSERT_TRUE(RunUntil([this] { return TextOf("ServerUnderMaintanceUI/countdown").empty(); }, 5));
+    EXPECT_TRUE(IsShown("ServerUnderMaintanceUI/loading"));
+    EXPECT_FALSE(IsShown("ServerUnderMaintanceUI/retry"));
+    RunFor(9.5);
+    server.SetMaintenance(std::nullopt);
+    EXPECT_TRUE(IsShown("ServerUnderMaintanceUI/loading"));
+    EXPECT_TRUE(RunUntil(IsBackAtOpener, 1.5));
 }
 
 TEST_F(Dialogs, ATemporaryBanEndsWithItsCountdown) {
@@ -459,6 +487,8 @@ TEST_F(Dialogs, FeedbackNeedsARatingAndReachesTheServer) {
     EXPECT_EQ(PropertyOf("FeedBackUI/submit", "disabledOpacity"), "0.25");
     EXPECT_EQ(PropertyOf("FeedBackUI/submit", "disabledFillOpacity"), "0.5");
     Tap("FeedBackUI/good");
+    Type("FeedBackUI/comment", std::string(SDK().MirvoSDKSettings().MaxCharLimitForFeedBack() + 5, 'x'));
+    EXPECT_EQ(TextOf("FeedBackUI/comment").size(), SDK().MirvoSDKSettings().MaxCharLimitForFeedBack());
     Type("FeedBackUI/comment", "More ramps");
     Tap("FeedBackUI/submit");
     Settle();

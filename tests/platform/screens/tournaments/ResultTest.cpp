@@ -257,6 +257,21 @@ TEST_F(ResultTest, PlayAgainStartsTheTournamentThatIsShown) {
     EXPECT_THAT(races, ElementsAre(cup));
 }
 
+// A running tournament's standing from the history submits nothing, shows no latest score, and its close leaves no
+// tournament active.
+TEST_F(ResultTest, TheHistorysStandingOnlyFetchesAndItsCloseClearsTheActiveTournament) {
+    const TournamentBasicDetails shown = Details(cup);
+    Host().SetActiveTournament(&shown);
+    Show(eTournamentResultUIFromHistory,
+         TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup), .mLatestScore = -1});
+    Rest();
+    EXPECT_EQ(TextOf("latestScore"), "-");
+    EXPECT_THAT(server.Received(Message::eSetLeaderboardNew), IsEmpty());
+    EXPECT_THAT(server.Received(Message::eGetLeaderboard), testing::SizeIs(1));
+    Tap("TournamentResultUIFromHistory/close");
+    EXPECT_EQ(Host().ActiveTournament(), nullptr);
+}
+
 TEST_F(ResultTest, TheRowsWearThePlayersLookByTheirIdOrInTheMiddle) {
     struct Row {
         std::string id;
