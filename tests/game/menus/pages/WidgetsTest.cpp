@@ -6,6 +6,7 @@
 #include "game/menus/garage/UpgradeAnimation.h"
 #include "game/menus/objectives/ObjectiveCompletePanel.h"
 #include "game/menus/objectives/ObjectivePage.h"
+#include "game/menus/widgets/AutoScrollBannert.h"
 #include "game/menus/widgets/ColorHSV.h"
 #include "game/menus/widgets/Pulses.h"
 #include "game/menus/widgets/Utility.h"
@@ -106,6 +107,23 @@ TEST_F(Widgets, TheWinnersBannerTurnsItsPagesAlsoAfterItWasHidden) {
     const int page = banner.Page();
     RunFor(3.5);
     EXPECT_EQ(banner.Page(), page + 1);
+}
+
+// A tap that drags nothing leaves the banner where it is until the platform's screens close, which turns a page and
+// starts the turning again.
+TEST_F(Widgets, ATapStopsTheWinnersBannerUntilThePlatformCloses) {
+    const ui::Pager& banner = *Object::FindComponent<ui::Pager>();
+    RunFor(0.5);
+    Tap("winners");
+    const int page = banner.Page();
+    RunFor(7);
+    EXPECT_EQ(banner.Page(), page);
+
+    Object::FindComponent<AutoScrollBannert>()->SdkClosed();
+    RunFor(1);
+    EXPECT_EQ(banner.Page(), page + 1);
+    RunFor(3);
+    EXPECT_EQ(banner.Page(), page + 2);
 }
 
 TEST_F(Widgets, PicturesShareOneDownloadAndRetryOnlyFailedOnesFourTimes) {
