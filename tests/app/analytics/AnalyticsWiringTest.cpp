@@ -30,7 +30,7 @@ TEST_F(AnalyticsWiring, TheBootedAppReportsToBothServices) {
     EXPECT_EQ(recorder.Dimensions().at(2), "Tournament");
 }
 
-/// Counts the frames of the boot scene: the platform comes up after a tenth of a second, the loading scene a second later.
+/// Counts the boot scene's frames: the platform comes up after a tenth of a second, the loading scene a second later.
 class Boot : public AppTest {
 protected:
     void StartClient() override {

@@ -243,9 +243,7 @@ TEST_F(Bipeds, ShapesAndLimitsFollowTheBodyAndItsRestPose) {
     EXPECT_TRUE(biped.Owner().Parent() == &stage && biped.Owner().LocalScale() == Vec3(2));
 
     // Whatever the mirror pairing, the joints turn about whole axes; only the toes ride without a body.
-    const auto isCardinal = [](Vec3 axis) {
-        return glm::dot(glm::abs(axis), Vec3(1)) == 1 && glm::length(axis) == 1;
-    };
+    const auto isCardinal = [](Vec3 axis) { return glm::dot(glm::abs(axis), Vec3(1)) == 1 && glm::length(axis) == 1; };
     for (const BodyPart* part : biped.allParts()) {
         const std::string name = part->bone().Name();
         EXPECT_TRUE(isCardinal(part->jointAxis) && isCardinal(part->jointSecondaryAxis)) << name;
