@@ -153,6 +153,12 @@ TEST_F(Widgets, PicturesShareOneDownloadAndRetryOnlyFailedOnesFourTimes) {
     EXPECT_FALSE(pictures[3]);
     EXPECT_FALSE(pictures[4]);
     EXPECT_EQ(*requests, 1 + 4 + 1);
+
+    fetch("bad");  // failures are not remembered
+    RunFor(1);
+    ASSERT_EQ(pictures.size(), 6u);
+    EXPECT_FALSE(pictures[5]);
+    EXPECT_EQ(*requests, 1 + 4 + 1 + 4);
 }
 
 TEST_F(Widgets, AnObjectiveShowsWhatIsLeftAndWhatASkipCosts) {
