@@ -53,6 +53,7 @@ TEST_F(Pools, AStrangerIsDestroyedButOnlyByAManagerThatExists) {
     ObjectPoolManager::DestroyPooled(stranger);
     Frame();
     EXPECT_TRUE(stranger);
+    EXPECT_EQ(Object::FindByName("ObjectPoolManager"), nullptr);
 
     ObjectPoolManager::Instance();
     ObjectPoolManager::DestroyPooled(stranger);
