@@ -51,4 +51,10 @@ void SetTextDilation(Theme theme, float dilation) {
     if (detail::Surface::Find()) KitOf(theme).GetHost().setProperty("dilation", Clamp01(dilation));
 }
 
+float TextDilation(Theme theme) {
+    constexpr float kDefault = 0.5f;
+    if (!detail::Surface::Find()) return kDefault;
+    return KitOf(theme).GetHost().property("dilation").toFloat();
+}
+
 }  // namespace wb::ui

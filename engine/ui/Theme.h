@@ -34,5 +34,7 @@ void SetFallbackFonts(const std::vector<std::string>& families);
 
 /// Thickens the theme's text: 0 is light, 0.5 the default.
 void SetTextDilation(Theme theme, float dilation);
+/// The theme's text dilation as last set; 0.5 without a window.
+float TextDilation(Theme theme);
 
 }  // namespace wb::ui

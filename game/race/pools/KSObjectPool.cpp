@@ -18,7 +18,7 @@ void KSObjectPool::InitializePool(const Template& inPrefab, int inPoolSize) {
 }
 
 Object& KSObjectPool::InstantiateObjectInPool(const Template& inPrefab, int inID) {
-    if (!mPooledObjects) InitializePool(inPrefab, mPoolSize);
+    if (!mPooledObjects) InitializePool(inPrefab, 2);
     Object* unused = nullptr;
     for (Object* copy : *mPooledObjects) {
         const auto* mark = copy ? copy->Get<KSPoolableObject>() : nullptr;

@@ -1,4 +1,6 @@
+#include "app/App.h"
 #include "engine/codec/Codec.h"
+#include "engine/core/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "game/shell/KSMainGameController.h"
 #include "game/shell/config/ConfigManager.h"
@@ -26,6 +28,24 @@ TEST_F(AnalyticsWiring, TheBootedAppReportsToBothServices) {
     game::KSMainGameController::SharedInstance().SetGameMode(game::eGameMode::eContest);
     Events().OnTapWalletButton();
     EXPECT_EQ(recorder.Dimensions().at(2), "Tournament");
+}
+
+/// Counts the boot scene's frames: the platform comes up after a tenth of a second, the loading scene a second later.
+class Boot : public AppTest {
+protected:
+    void StartClient() override {
+        app::Start();
+        for (; !Object::FindComponent<VelquinMirvoSDK>() && framesToHost < 100; ++framesToHost) Frame();
+        for (; Scenes::Current() != "LoadingScene" && framesToLoading < 200; ++framesToLoading) Frame();
+    }
+
+    int framesToHost = 0;
+    int framesToLoading = 0;
+};
+
+TEST_F(Boot, ThePlatformComesUpAfterATenthOfASecondAndTheLoadingSceneASecondLater) {
+    EXPECT_NEAR(framesToHost * frameSeconds, 0.1, frameSeconds + 1e-9);
+    EXPECT_NEAR(framesToLoading * frameSeconds, 1, frameSeconds + 1e-9);
 }
 
 TEST_F(AnalyticsWiring, NewCollectablesReloadTheProgress) {

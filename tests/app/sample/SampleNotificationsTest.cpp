@@ -47,9 +47,12 @@ TEST_F(SampleNotifications, ThePhonesNoticesReachTheirListenersAndNoTokenIsKept)
     Frames(2);
     EXPECT_EQ(heard.size(), 3u);
 
-    reminders.ScheduleNotification({.mTitle = "Cup", .mNotificationID = 3, .mSecondsAfterToTrigger = 90});
+    reminders.ScheduleNotification(
+        {.mDescription = "Starts soon", .mTitle = "Cup", .mNotificationID = 3, .mSecondsAfterToTrigger = 90});
     reminders.CancelAllNotifications();
-    EXPECT_TRUE(Logged("Setting notification After Seconds 90"));
+    for (const char* line : {"Setting notification After Seconds Cup", "Setting notification After Seconds Starts soon",
+                             "Setting notification After Seconds 90"})
+        EXPECT_TRUE(Logged(line)) << line;
 }
 
 }  // namespace

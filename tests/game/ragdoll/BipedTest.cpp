@@ -242,6 +242,18 @@ TEST_F(Bipeds, ShapesAndLimitsFollowTheBodyAndItsRestPose) {
     EXPECT_NEAR(biped.rightLowerLeg->xMax, 0, 0.01);
     EXPECT_FALSE(biped.leftToe->isRigidbody);
     EXPECT_TRUE(biped.Owner().Parent() == &stage && biped.Owner().LocalScale() == Vec3(2));
+
+    // Whatever the mirror pairing, the joints turn about whole axes; only the toes ride without a body.
+    const auto isCardinal = [](Vec3 axis) { return glm::dot(glm::abs(axis), Vec3(1)) == 1 && glm::length(axis) == 1; };
+    for (const BodyPart* part : biped.allParts()) {
+        const std::string name = part->bone().Name();
+        EXPECT_TRUE(isCardinal(part->jointAxis) && isCardinal(part->jointSecondaryAxis)) << name;
+        const bool isToe = part == biped.leftToe.Get() || part == biped.rightToe.Get();
+        EXPECT_EQ(part->isRigidbody, !isToe) << name;
+        if (isToe) {
+            EXPECT_FALSE(part->isCollider) << name;
+        }
+    }
 }
 
 TEST_F(Bipeds, AJointedFigureOfOneJointIsMeasuredBeforeRigidMeshes) {

@@ -429,7 +429,9 @@ TEST(RagdollTexts, UnitsCarryOverAndLinesWrap) {
     EXPECT_EQ(CamelCaseToWords("leftUpperArm"), "Left Upper Arm");
     EXPECT_EQ(Wrap("ok\nunbreakable a b", 5), "ok\n\nunbreakable \na b \n");
     EXPECT_EQ(GUIHelpers::GetFontSizeFromFontNameSuffix("Body12"), 12);
-    EXPECT_THROW(GUIHelpers::GetFontSizeFromFontNameSuffix("Body"), std::invalid_argument);
+    EXPECT_THAT([] { GUIHelpers::GetFontSizeFromFontNameSuffix("Body"); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::StrEq("Font name must end with one or more numeric characters.")));
 }
 
 }  // namespace

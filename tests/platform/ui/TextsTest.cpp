@@ -1,3 +1,4 @@
+#include "engine/ui/Theme.h"
 #include "platform/client/features/wallet/TransactionRecords.h"
 #include "platform/ui/widgets/Countdown.h"
 #include "tests/support/platform/PlatformTest.h"
@@ -101,6 +102,15 @@ TEST_F(Texts, TheShownLanguageChangesAtOnceAndIsKept) {
     EXPECT_EQ(GetTextForKYCStatus(KYCStatus::eVideoKYCAccepted), "सत्यापित");
     Host().ChangeCurrentLanguage("fr");
     EXPECT_EQ(SDK().CurrentLanguage(), "hi");
+}
+
+// Every request sets the text weight of its language, even one already shown; any other language leaves it.
+TEST_F(Texts, HindiIsDrawnUndilatedAndEnglishAtHalf) {
+    const std::pair<const char*, float> requests[] = {{"hi", 0}, {"fr", 0}, {"en", 0.5f}, {"en", 0.5f}, {"fr", 0.5f}};
+    for (const auto& [language, dilation] : requests) {
+        Host().ChangeCurrentLanguage(language);
+        EXPECT_EQ(ui::TextDilation(ui::Theme::Platform), dilation) << language;
+    }
 }
 
 TEST_F(Texts, DatesNameTheirMonthsInTheShownLanguage) {

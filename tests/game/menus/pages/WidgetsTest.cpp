@@ -6,6 +6,7 @@
 #include "game/menus/garage/UpgradeAnimation.h"
 #include "game/menus/objectives/ObjectiveCompletePanel.h"
 #include "game/menus/objectives/ObjectivePage.h"
+#include "game/menus/widgets/AutoScrollBannert.h"
 #include "game/menus/widgets/ColorHSV.h"
 #include "game/menus/widgets/Pulses.h"
 #include "game/menus/widgets/Utility.h"
@@ -108,6 +109,23 @@ TEST_F(Widgets, TheWinnersBannerTurnsItsPagesAlsoAfterItWasHidden) {
     EXPECT_EQ(banner.Page(), page + 1);
 }
 
+// A tap that drags nothing leaves the banner where it is until the platform's screens close, which turns a page and
+// starts the turning again.
+TEST_F(Widgets, ATapStopsTheWinnersBannerUntilThePlatformCloses) {
+    const ui::Pager& banner = *Object::FindComponent<ui::Pager>();
+    RunFor(0.5);
+    Tap("winners");
+    const int page = banner.Page();
+    RunFor(7);
+    EXPECT_EQ(banner.Page(), page);
+
+    Object::FindComponent<AutoScrollBannert>()->SdkClosed();
+    RunFor(1);
+    EXPECT_EQ(banner.Page(), page + 1);
+    RunFor(3);
+    EXPECT_EQ(banner.Page(), page + 2);
+}
+
 TEST_F(Widgets, PicturesShareOneDownloadAndRetryOnlyFailedOnesFourTimes) {
     const auto requests = std::make_shared<std::atomic<int>>();
     server.AddRoute("/photos/", [requests, png = ui::Picture::Filled(4, 4, Color()).EncodePng()](
@@ -135,6 +153,12 @@ TEST_F(Widgets, PicturesShareOneDownloadAndRetryOnlyFailedOnesFourTimes) {
     EXPECT_FALSE(pictures[3]);
     EXPECT_FALSE(pictures[4]);
     EXPECT_EQ(*requests, 1 + 4 + 1);
+
+    fetch("bad");  // failures are not remembered
+    RunFor(1);
+    ASSERT_EQ(pictures.size(), 6u);
+    EXPECT_FALSE(pictures[5]);
+    EXPECT_EQ(*requests, 1 + 4 + 1 + 4);
 }
 
 TEST_F(Widgets, AnObjectiveShowsWhatIsLeftAndWhatASkipCosts) {

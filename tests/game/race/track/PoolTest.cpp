@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "game/race/pools/CTrackElementPoolManager.h"
 #include "game/race/pools/KSObjectPool.h"
 #include "tests/support/headless/HeadlessTest.h"
@@ -23,11 +24,36 @@ TEST_F(Pools, TheCopyThatWaitedLongestComesBackAtTheNewPose) {
     EXPECT_EQ(first.Position(), Vec3(1, 2, 3));
 }
 
+// Copies come back in the order they were returned; a new copy starts as its template is, at the top of the scene;
+// a delayed return counts game time.
+TEST_F(Pools, CopiesQueueInTheOrderReturnedAndADelayedReturnWaitsInGameTime) {
+    const Template sleeper = Template::Define("Sleeper", R"({"active": false})");
+    Object& a = ObjectPoolManager::CreatePooled(sleeper);
+    Object& b = ObjectPoolManager::CreatePooled(sleeper);
+    EXPECT_FALSE(a.IsActive());
+    EXPECT_EQ(a.Parent(), nullptr);
+    EXPECT_NE(Object::FindByName("ObjectPoolManager/Sleeper Pool"), nullptr);
+    ObjectPoolManager::DestroyPooled(&a);
+    ObjectPoolManager::DestroyPooled(&b);
+    EXPECT_EQ(&ObjectPoolManager::CreatePooled(sleeper), &a);
+    EXPECT_EQ(&ObjectPoolManager::CreatePooled(sleeper), &b);
+    EXPECT_TRUE(a.IsActive() && b.IsActive());
+
+    Time::SetScale(0.25f);
+    ObjectPoolManager::DestroyPooled(&a, 2);
+    RunFor(7.9);
+    EXPECT_TRUE(a.IsActive());
+    RunFor(0.2);
+    EXPECT_FALSE(a.IsActive());
+    Time::SetScale(1);
+}
+
 TEST_F(Pools, AStrangerIsDestroyedButOnlyByAManagerThatExists) {
     const Handle<Object> stranger = Object::Create("Stranger");
     ObjectPoolManager::DestroyPooled(stranger);
     Frame();
     EXPECT_TRUE(stranger);
+    EXPECT_EQ(Object::FindByName("ObjectPoolManager"), nullptr);
 
     ObjectPoolManager::Instance();
     ObjectPoolManager::DestroyPooled(stranger);

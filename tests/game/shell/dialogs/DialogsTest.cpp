@@ -3,6 +3,7 @@
 #include "game/shell/UserInterfaces/KSDialogManager.h"
 #include "game/shell/UserInterfaces/WinnersStrip.h"
 #include "platform/client/features/games/GameRecords.h"
+#include "platform/ui/host/Texts.h"
 #include "tests/support/platform/PlatformTest.h"
 
 namespace wb::test {
@@ -215,6 +216,37 @@ TEST_F(Dialogs, TheExitDialogTakesTheBackKeyForNo) {
     EXPECT_THAT(TextOf("description"), testing::HasSubstr("score"));
     Tap("yes");
     EXPECT_THAT(answers, testing::ElementsAre(false, true));
+}
+
+// Each reason shows its own text; any other shows the text of the empty key. Without a callback a button only hides.
+TEST_F(Dialogs, TheExitDialogExplainsEachReasonInThePlatformsWords) {
+    const std::pair<int, const char*> reasons[] = {
+        {0, ""},
+        {1, "exit_dlg_otp_fail"},
+        {2, "exit_dlg_mobile_fail"},
+        {3, "exit_dlg_re_otp_fail"},
+        {4, "exit_dlg_reg_fail"},
+        {5, "exit_dlg_submit_score_fail"},
+        {6, "exit_dlg_lb_fail"},
+        {7, "exit_dlg_lb_load_more_fail"},
+        {8, "exit_dlg_trn_end_lb_fail"},
+        {9, ""},
+        {-1, ""},
+    };
+    auto& dialog = Spawn<ExitDialog>();
+    for (const auto& [reason, key] : reasons) {
+        dialog.Initialize(reason, nullptr);
+        EXPECT_EQ(TextOf("description"), platform::GetLocalizedString(key)) << "reason " << reason;
+        if (*key) {
+            EXPECT_NE(TextOf("description"), key) << "reason " << reason;
+        }
+    }
+    EXPECT_EQ(platform::GetLocalizedString(""), "");
+    EXPECT_EQ(TextOf("description"), "");
+    EXPECT_EQ(TextOf("yes"), "Yes");
+    EXPECT_EQ(TextOf("no"), platform::GetLocalizedString("btn_no"));
+    Tap("no");
+    EXPECT_FALSE(IsShown("ExitDialog"));
 }
 
 TEST_F(Dialogs, TheWinnersDotsAreFiveAtMostAndLightThePageModuloFive) {

@@ -6,6 +6,7 @@
 #include "platform/client/core/config/SettingsTables.h"
 #include "platform/client/features/games/GameRecords.h"
 #include "platform/client/features/social/ChatClient.h"
+#include "platform/client/features/tournaments/TournamentRecords.h"
 #include "platform/ui/payloads/DialogPayloads.h"
 #include "tests/support/platform/PlatformTest.h"
 
@@ -148,6 +149,28 @@ TEST_F(Dialogs, AnExpiredSessionIgnoresTheBackKeyAndClosesOnceRefreshed) {
     Rest();
     EXPECT_TRUE(IsBackAtOpener());
     EXPECT_TRUE(Result().Or<SessionExpiredResult>().SessionRefreshed());
+}
+
+// Cancelling leaves the platform: every screen closes, no tournament stays chosen, the game hears that all closed, and
+// the refused answer reaches no screen.
+TEST_F(Dialogs, CancellingAnExpiredSessionLeavesThePlatformAndForgetsTheTournament) {
+    TournamentBasicDetails tournament;
+    tournament.mId = "cup";
+    Host().SetActiveTournament(&tournament);
+    Witness witness;
+    int closed = 0;
+    Host().OnSDKOverlayClosed.Add(&witness, [&closed] { ++closed; });
+    server.ExpireTokens();
+    AskForBalance();
+    ASSERT_EQ(Top(), eSessionExpiredDialog);
+    const Handle<Opener> opener = &Find<Opener>("Opener");
+
+    Tap("SessionExpiredSDKUI/cancel");
+    Rest();
+    EXPECT_EQ(Top(), eNone);
+    EXPECT_EQ(Host().ActiveTournament(), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(!opener || opener->result.IsEmpty());
 }
 
 // Renewed while the no-network dialog lies above it, the session leaves the dialog standing; its next refresh closes
