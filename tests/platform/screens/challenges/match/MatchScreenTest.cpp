@@ -443,14 +443,22 @@ TEST_F(MatchScreen, AReceivedChallengeThatBothHavePlayedShowsWhomItsKindShows) {
 // and 1.35 s of flight between them.
 class PrizePool : public MatchScreen {
 protected:
-    double SecondsToFullPrize(const Payload& challenge) {
+    /// As the platform opens it, and without waiting, for the entry is what is timed. Closing the platform closes
+    /// nothing while it is not shown, which would leave the screen running under the next one.
+    void Open(const Payload& challenge) {
+        Host().SetSDKVisibleStatus(true);
         Host().DisplayUI(eChallengeMatchUI, challenge);
+    }
+
+    double SecondsToFullPrize(const Payload& challenge) {
+        Open(challenge);
         const auto& prize = Find<ui::Label>("ChallengeMatchUI/prize");
         const auto isFull = [&] { return IsShown("ChallengeMatchUI/prize") && prize.Text().ends_with("</size> 9"); };
         double seconds = 0;
         for (; seconds < 10 && !isFull(); seconds += 0.05) RunFor(0.05);
         Host().CloseSDKUI();
         Rest();
+        EXPECT_EQ(Top(), UserinterfaceType::eNone);
         return seconds;
     }
 };
@@ -472,6 +480,20 @@ TEST_F(PrizePool, FillsWithCoinsForABattleZoneOpponentWhoIsReady) {
 
 TEST_F(PrizePool, FillsAtOnceForABattleZoneOpponentWhoIsNotReady) {
     EXPECT_NEAR(SecondsToFullPrize(BattlezoneDetails{Challenge("zone-5"), {.mSenderId = rival}, "Z1", false}), 2, 0.2);
+}
+
+// A match closed before its start leaves nothing running: the next one waits its entry and the five seconds of its
+// progress bar, and races its own room.
+TEST_F(PrizePool, AMatchClosedBeforeItsStartLeavesTheNextOneItsWholeWait) {
+    SecondsToFullPrize(BattlezoneDetails{Challenge("zone-5"), {.mSenderId = rival}, "Z1", false});
+
+    Open(BattlezoneDetails{Challenge("zone-5"), {.mSenderId = rival}, "Z2", true});
+    double seconds = 0;
+    for (; seconds < 10 && racesStarted == 0; seconds += 0.05) RunFor(0.05);
+    EXPECT_NEAR(seconds, 6.85, 0.2);
+    ASSERT_EQ(racesStarted, 1);
+    ASSERT_NE(Host().ActiveChallenge(), nullptr);
+    EXPECT_EQ(Host().ActiveChallenge()->RoomID(), "Z2");
 }
 
 TEST_F(MatchScreen, TheOffersNameTheFeeWithItsCurrencyOrSayItIsFree) {
