@@ -394,6 +394,24 @@ TEST_F(Dialogs, TheDialogEchoesItsIdAndTellsWhichWayItWasLeft) {
     }
 }
 
+// An official account with no name still says what it is, and the back key leaves it as the button does.
+TEST_F(Dialogs, TheOfficialAccountNoteClosesWithoutAResultEitherWay) {
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "button" : "back key");
+        Show(eOfficialsUI, OfficialUIData{"Support"});
+        Tap("OfficialUI/ok");
+        Rest();
+        Find<Opener>("Opener").result = OptionPopUpData{7};
+        Show(eOfficialsUI, OfficialUIData{""});
+        EXPECT_EQ(TextOf("OfficialUI/name"), "");
+        EXPECT_TRUE(Shows(GetLocalizedString("official_support_desc")));
+        byButton ? Tap("OfficialUI/ok") : Back();
+        Rest();
+        ASSERT_TRUE(IsBackAtOpener());
+        EXPECT_TRUE(Result().IsEmpty());
+    }
+}
+
 TEST_F(Dialogs, ABlockedOptionCannotBeChosenAndAReopenedMenuHasOnlyItsOwnOptions) {
     Show(eOptionPopUp, std::vector<OptionPopupBlockData>{{"Report"}, {"Block"}, {"Unfriend", true}});
     EXPECT_FALSE(CanTap("OptionPopUp/options/option[2]"));
