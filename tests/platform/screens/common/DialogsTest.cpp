@@ -1,12 +1,14 @@
 #include <cmath>
 
 #include "engine/audio/Source.h"
+#include "engine/core/Time.h"
 #include "engine/native/Bridge.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/SettingsTables.h"
 #include "platform/client/features/games/GameRecords.h"
 #include "platform/client/features/social/ChatClient.h"
 #include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/payloads/ProfilePayloads.h"
 #include "tests/support/platform/PlatformTest.h"
 
 namespace wb::platform {
@@ -409,6 +411,40 @@ TEST_F(Dialogs, TheOfficialAccountNoteClosesWithoutAResultEitherWay) {
         Rest();
         ASSERT_TRUE(IsBackAtOpener());
         EXPECT_TRUE(Result().IsEmpty());
+    }
+}
+
+// The question rises from 1000 units below its place, a frame after it opens, for 0.3 s at an even pace; only the
+// confirm button hands the opener's id back.
+TEST_F(Dialogs, TheFriendQuestionRisesIntoPlaceAndOnlyAConfirmAnswers) {
+    struct Case {
+        std::string_view leave;
+        int id;
+        bool answers;
+    };
+    for (const Case& each : {Case{"confirm", 1, true}, Case{"confirm", 2, true}, Case{"cancel", 2, false},
+                             Case{"back", 1, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", each.leave, each.id));
+        Find<Opener>("Opener").result = OptionPopUpData{7};
+        Host().DisplayUI(eRemoveFriend, RemoveFriendUIData{"Unfriend <b>Bela</b>?", "Unfriend", "Cancel", each.id});
+        const auto& panel = Find<ui::Widget>("RemoveFriendUI/panel");
+        Frame();
+        ASSERT_TRUE(panel.IsVisible());
+        const float first = panel.Offset().y;
+        Frame();
+        const float step = panel.Offset().y - first;
+        Rest();
+        const float place = panel.Offset().y;
+        EXPECT_NEAR(step, 1000 * Time::UnscaledDelta() / 0.3f, 0.01f);
+        EXPECT_NEAR(first, place - 1000 + step, 0.01f);
+
+        each.leave == "back" ? Back() : Tap(fmt::format("RemoveFriendUI/{}", each.leave));
+        Rest();
+        ASSERT_TRUE(IsBackAtOpener());
+        const auto* answer = Result().As<RemoveFriendFeedbackData>();
+        ASSERT_EQ(answer != nullptr, each.answers);
+        EXPECT_EQ(answer ? answer->ID() : 0, each.answers ? each.id : 0);
+        EXPECT_EQ(Result().IsEmpty(), !each.answers);
     }
 }
 
