@@ -422,8 +422,8 @@ TEST_F(Dialogs, TheFriendQuestionRisesIntoPlaceAndOnlyAConfirmAnswers) {
         int id;
         bool answers;
     };
-    for (const Case& each : {Case{"confirm", 1, true}, Case{"confirm", 2, true}, Case{"cancel", 2, false},
-                             Case{"back", 1, false}}) {
+    for (const Case& each :
+         {Case{"confirm", 1, true}, Case{"confirm", 2, true}, Case{"cancel", 2, false}, Case{"back", 1, false}}) {
         SCOPED_TRACE(fmt::format("{} {}", each.leave, each.id));
         Find<Opener>("Opener").result = OptionPopUpData{7};
         Host().DisplayUI(eRemoveFriend, RemoveFriendUIData{"Unfriend <b>Bela</b>?", "Unfriend", "Cancel", each.id});
