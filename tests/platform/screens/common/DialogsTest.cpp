@@ -463,6 +463,14 @@ TEST_F(Dialogs, ABlockedOptionCannotBeChosenAndAReopenedMenuHasOnlyItsOwnOptions
     EXPECT_FALSE(Shows("Unfriend"));
     TapText("Top");
     EXPECT_EQ(Result().As<OptionPopUpData>()->SelectedButtonIndex(), 1);
+
+    // The dismiss control leaves it as the back key does.
+    Show(eOptionPopUp, std::vector<std::string>{"Nearby", "Top", "Friends", "Invite"});
+    const int taps = Taps();
+    Tap("OptionPopUp/dismiss");
+    EXPECT_EQ(Taps(), taps + 1);
+    Rest();
+    EXPECT_EQ(Result().As<OptionPopUpData>()->SelectedButtonIndex(), -1);
 }
 
 TEST_F(Dialogs, TheDropDownSearchesOnlyItsOwnRowsAndReturnsTheMarkedOne) {
