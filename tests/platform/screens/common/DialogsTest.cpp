@@ -397,6 +397,22 @@ TEST_F(Dialogs, TheDialogEchoesItsIdAndTellsWhichWayItWasLeft) {
 }
 
 // An official account with no name still says what it is, and the back key leaves it as the button does.
+// The game's note sounds the back key and then its own button's tap; the tickets' note only the back key.
+TEST_F(Dialogs, TheBackKeyOnTheAboutNotesSoundsAsTheirOwnCloseDoes) {
+    const std::tuple<UserinterfaceType, int> cases[] = {{eAboutGameUI, 2}, {eAboutTickets, 1}};
+    for (const auto& [type, sounds] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Show(type);
+        Rest();
+        const int taps = Taps();
+        Back();
+        EXPECT_EQ(Taps(), taps + sounds);
+        Rest();
+        EXPECT_TRUE(IsBackAtOpener());
+        EXPECT_TRUE(Result().IsEmpty());
+    }
+}
+
 TEST_F(Dialogs, TheOfficialAccountNoteClosesWithoutAResultEitherWay) {
     for (const bool byButton : {true, false}) {
         SCOPED_TRACE(byButton ? "button" : "back key");
