@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
-
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/ui/payloads/ProfilePayloads.h"
