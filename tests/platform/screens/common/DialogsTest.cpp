@@ -637,6 +637,25 @@ TEST_F(Dialogs, DepositingFromTheCashPromptSoundsATapAndLeavesThePromptBehind) {
     EXPECT_TRUE(IsBackAtOpener());
 }
 
+// Only the deposit button sounds; the close control and the back key, even during the slide-in, close it quietly.
+TEST_F(Dialogs, TheCashPromptClosesQuietlyByItsCloseControlOrTheBackKey) {
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "close" : "back key");
+        if (byButton) {
+            Show(eCashPrompt);
+        } else {
+            Host().DisplayUI(eCashPrompt);
+            Frames(5);
+            ASSERT_LT(Find("CashPromptUI/panel").Owner().LocalPosition().y, 0) << "still rising";
+        }
+        const int taps = Taps();
+        byButton ? Tap("CashPromptUI/close") : Back();
+        EXPECT_EQ(Taps(), taps);
+        Rest();
+        EXPECT_TRUE(IsBackAtOpener());
+    }
+}
+
 TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {
     Show(eCashPrompt);
     Back();
