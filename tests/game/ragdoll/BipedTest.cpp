@@ -517,6 +517,41 @@ TEST_F(Bipeds, TheShortSwitchOffPutsAwayOnlyTheSimulatedCopy) {
     EXPECT_TRUE(biped);
 }
 
+// In place, every part below that may have one gets a body of its own and all but the first a joint to its parent part;
+// a second switch-on finds the part simulated already and does nothing.
+TEST_F(Bipeds, APelvisSwitchedOnInPlaceSimulatesTheWholeBodyOnce) {
+    Biped& biped = MakeCharacter();
+    BodyPart& pelvis = *biped.pelvis;
+    Hierarchy hierarchy;
+    const BodyPart::Parts parts = pelvis.EnableRagdoll(hierarchy, EnableRagdollMode::Normal);
+    EXPECT_EQ(hierarchy, TransformHelpers::GetHierarchy(pelvis.bone()));
+    ASSERT_EQ(parts, pelvis.Owner().AllInChildren<BodyPart>());
+    for (const BodyPart* part : parts) {
+        SCOPED_TRACE(part->bone().Name());
+        if (!part->isRigidbody) {
+            EXPECT_FALSE(part->isRagdoll()) << "a part without a body of its own is left as it is";
+            continue;
+        }
+        const auto* body = part->Owner().Get<physics::Body>();
+        ASSERT_TRUE(body);
+        EXPECT_FALSE(body->IsKinematic());
+        EXPECT_EQ(part->joint() != nullptr, part != &pelvis);
+    }
+    EXPECT_TRUE(pelvis.EnableRagdoll(hierarchy, EnableRagdollMode::Normal).empty());
+    EXPECT_TRUE(hierarchy.empty());
+
+    ASSERT_TRUE(pelvis.DisableRagdoll(RemoveRagdollMode::RetainCollidersAndRigidbodies));
+    for (const BodyPart* part : parts) {
+        SCOPED_TRACE(part->bone().Name());
+        EXPECT_FALSE(part->isRagdoll());
+        EXPECT_FALSE(part->joint());
+        if (!part->isRigidbody) continue;
+        ASSERT_TRUE(part->Owner().Get<physics::Body>());
+        EXPECT_TRUE(part->Owner().Get<physics::Body>()->IsKinematic());
+        EXPECT_TRUE(!part->generatedCollider() || part->generatedCollider()->IsEnabled());
+    }
+}
+
 TEST_F(Bipeds, AnArmSwitchedOffAfterItsDuplicateStaysInItsSocket) {
     Biped& biped = MakeCharacter();
     BodyPart& forearm = *biped.leftForearm;

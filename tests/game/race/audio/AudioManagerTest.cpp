@@ -1,5 +1,6 @@
 #include "game/race/audio/AudioManager.h"
 
+#include "engine/audio/Source.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -212,6 +213,39 @@ TEST_F(GameAudio, FadeCurvesAreShapedToTheMusicVolumeWithTheirSlopesScaledUnclam
     EXPECT_EQ(fadeOut.Keys()[0].outTangent, 0);
     EXPECT_EQ(fadeOut.Keys()[1].value, 0.7f);
     EXPECT_EQ(fadeOut.Keys()[1].inTangent, 0);
+}
+
+// A fade-out starts its source unless the source is held, and stops it once the volume is down. With the music
+// switched off the fade-out curve starts at 0, so that comes in the very frame it began.
+TEST_F(GameAudio, AFadeOutStartsOnlyAnUnheldSourceAndStopsItAtItsEnd) {
+    const anim::Curve stored({{.time = 0, .value = 0, .outTangent = 1}, {.time = 1, .value = 0, .inTangent = -1}});
+    struct Case {
+        bool held;
+        float musicVolume;
+        bool playsAfterAFrame;
+    };
+    for (const Case& each : {Case{false, 1, true}, Case{true, 1, false}, Case{false, 0, false}}) {
+        SCOPED_TRACE(fmt::format("held {} volume {}", each.held, each.musicVolume));
+        Object& tune = Template::Define("Tests/FadedTune", fmt::format(R"({{"components": [
+            {{"type": "AudioSource", "clip": "music/MainMenuBG", "loop": true}},
+            {{"type": "AudioSourceComponent", "m_SourceType": "Music", "m_playAudio": {}}},
+            {{"type": "AudioUtility"}}]}})",
+                                                                       each.held))
+                           .Instantiate();
+        auto& source = *tune.Get<AudioSourceComponent>();
+        source.SetSource(tune.Get<audio::Source>());
+        anim::Curve fadeOut = stored;
+        AudioUtility::SetFadeOutCurve(each.musicVolume, fadeOut);
+        tune.Get<AudioUtility>()->StartRoutine(AudioUtility::FadeOutAudioRoutine(fadeOut, source));
+        EXPECT_EQ(source.GetCurrentVolume(), each.musicVolume);
+        EXPECT_EQ(source.Source()->IsPlaying(), each.playsAfterAFrame);
+        Frame();
+        EXPECT_EQ(source.Source()->IsPlaying(), each.playsAfterAFrame);
+        RunFor(1.1);
+        EXPECT_EQ(source.GetCurrentVolume(), 0);
+        EXPECT_FALSE(source.Source()->IsPlaying());
+        tune.DestroyNow();
+    }
 }
 
 TEST_F(GameAudio, AStateWithoutItsMusicKeepsTheStoppedRaceMusicAsTheBackground) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/audio/Source.h"
+#include "engine/core/Time.h"
 #include "engine/native/Bridge.h"
 #include "platform/client/core/config/SDKSettings.h"
 #include "platform/client/core/config/SettingsTables.h"
@@ -8,6 +9,7 @@
 #include "platform/client/features/social/ChatClient.h"
 #include "platform/client/features/tournaments/TournamentRecords.h"
 #include "platform/ui/payloads/DialogPayloads.h"
+#include "platform/ui/payloads/ProfilePayloads.h"
 #include "tests/support/platform/PlatformTest.h"
 
 namespace wb::platform {
@@ -461,6 +463,74 @@ TEST_F(Dialogs, TheDialogEchoesItsIdAndTellsWhichWayItWasLeft) {
     }
 }
 
+// An official account with no name still says what it is, and the back key leaves it as the button does.
+// The game's note sounds the back key and then its own button's tap; the tickets' note only the back key.
+TEST_F(Dialogs, TheBackKeyOnTheAboutNotesSoundsAsTheirOwnCloseDoes) {
+    const std::tuple<UserinterfaceType, int> cases[] = {{eAboutGameUI, 2}, {eAboutTickets, 1}};
+    for (const auto& [type, sounds] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Show(type);
+        Rest();
+        const int taps = Taps();
+        Back();
+        EXPECT_EQ(Taps(), taps + sounds);
+        Rest();
+        EXPECT_TRUE(IsBackAtOpener());
+        EXPECT_TRUE(Result().IsEmpty());
+    }
+}
+
+TEST_F(Dialogs, TheOfficialAccountNoteClosesWithoutAResultEitherWay) {
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "button" : "back key");
+        Show(eOfficialsUI, OfficialUIData{"Support"});
+        Tap("OfficialUI/ok");
+        Rest();
+        Find<Opener>("Opener").result = OptionPopUpData{7};
+        Show(eOfficialsUI, OfficialUIData{""});
+        EXPECT_EQ(TextOf("OfficialUI/name"), "");
+        EXPECT_TRUE(Shows(GetLocalizedString("official_support_desc")));
+        byButton ? Tap("OfficialUI/ok") : Back();
+        Rest();
+        ASSERT_TRUE(IsBackAtOpener());
+        EXPECT_TRUE(Result().IsEmpty());
+    }
+}
+
+// The question rises from 1000 units below its place, a frame after it opens, for 0.3 s at an even pace; only the
+// confirm button hands the opener's id back.
+TEST_F(Dialogs, TheFriendQuestionRisesIntoPlaceAndOnlyAConfirmAnswers) {
+    struct Case {
+        std::string_view leave;
+        int id;
+        bool answers;
+    };
+    for (const Case& each :
+         {Case{"confirm", 1, true}, Case{"confirm", 2, true}, Case{"cancel", 2, false}, Case{"back", 1, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", each.leave, each.id));
+        Find<Opener>("Opener").result = OptionPopUpData{7};
+        Host().DisplayUI(eRemoveFriend, RemoveFriendUIData{"Unfriend <b>Bela</b>?", "Unfriend", "Cancel", each.id});
+        const auto& panel = Find<ui::Widget>("RemoveFriendUI/panel");
+        Frame();
+        ASSERT_TRUE(panel.IsVisible());
+        const float first = panel.Offset().y;
+        Frame();
+        const float step = panel.Offset().y - first;
+        Rest();
+        const float place = panel.Offset().y;
+        EXPECT_NEAR(step, 1000 * Time::UnscaledDelta() / 0.3f, 0.01f);
+        EXPECT_NEAR(first, place - 1000 + step, 0.01f);
+
+        each.leave == "back" ? Back() : Tap(fmt::format("RemoveFriendUI/{}", each.leave));
+        Rest();
+        ASSERT_TRUE(IsBackAtOpener());
+        const auto* answer = Result().As<RemoveFriendFeedbackData>();
+        ASSERT_EQ(answer != nullptr, each.answers);
+        EXPECT_EQ(answer ? answer->ID() : 0, each.answers ? each.id : 0);
+        EXPECT_EQ(Result().IsEmpty(), !each.answers);
+    }
+}
+
 TEST_F(Dialogs, ABlockedOptionCannotBeChosenAndAReopenedMenuHasOnlyItsOwnOptions) {
     Show(eOptionPopUp, std::vector<OptionPopupBlockData>{{"Report"}, {"Block"}, {"Unfriend", true}});
     EXPECT_FALSE(CanTap("OptionPopUp/options/option[2]"));
@@ -476,6 +546,14 @@ TEST_F(Dialogs, ABlockedOptionCannotBeChosenAndAReopenedMenuHasOnlyItsOwnOptions
     EXPECT_FALSE(Shows("Unfriend"));
     TapText("Top");
     EXPECT_EQ(Result().As<OptionPopUpData>()->SelectedButtonIndex(), 1);
+
+    // The dismiss control leaves it as the back key does.
+    Show(eOptionPopUp, std::vector<std::string>{"Nearby", "Top", "Friends", "Invite"});
+    const int taps = Taps();
+    Tap("OptionPopUp/dismiss");
+    EXPECT_EQ(Taps(), taps + 1);
+    Rest();
+    EXPECT_EQ(Result().As<OptionPopUpData>()->SelectedButtonIndex(), -1);
 }
 
 TEST_F(Dialogs, TheDropDownSearchesOnlyItsOwnRowsAndReturnsTheMarkedOne) {
@@ -656,6 +734,25 @@ TEST_F(Dialogs, TheBattleZoneIntroductionTakesOneTapOnceItHasArrived) {
     Rest();
     EXPECT_TRUE(IsBackAtOpener());
     EXPECT_TRUE(Result().IsEmpty());
+}
+
+// Only the deposit button sounds; the close control and the back key, even during the slide-in, close it quietly.
+TEST_F(Dialogs, TheCashPromptClosesQuietlyByItsCloseControlOrTheBackKey) {
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "close" : "back key");
+        if (byButton) {
+            Show(eCashPrompt);
+        } else {
+            Host().DisplayUI(eCashPrompt);
+            Frames(5);
+            ASSERT_LT(Find("CashPromptUI/panel").Owner().LocalPosition().y, 0) << "still rising";
+        }
+        const int taps = Taps();
+        byButton ? Tap("CashPromptUI/close") : Back();
+        EXPECT_EQ(Taps(), taps);
+        Rest();
+        EXPECT_TRUE(IsBackAtOpener());
+    }
 }
 
 TEST_F(Dialogs, ASlidingPopupReopenedOnItsWayOutStays) {

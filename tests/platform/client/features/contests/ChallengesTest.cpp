@@ -261,6 +261,19 @@ TEST_F(Challenges, HistoryPagesShareOneTemplateRequestAndAlwaysAnswer) {
     EXPECT_FALSE(Manager().ChallengeTemplates().OnChallengeStaticDetailUpdate.HasSubscribers());
 }
 
+TEST_F(Challenges, AnEmptyHistoryPageAnswersAtOnceWithNoCountAndAsksForNoTemplates) {
+    server.Inject(Fault::Reply(json::Parse(R"({"status": 200, "count": 5, "history": []})")),
+                  {.message = eChallengesHistory});
+    Answer<ChallengeHistoryCompleteDetails> page;
+    Client().GetChallengeCompleteHistoryDetails(1, 3, page);
+    Settle();
+    ASSERT_TRUE(page.IsOk());
+    EXPECT_EQ(page->Status(), ServerStatusCode::eOk);
+    EXPECT_TRUE(page->History().empty());
+    EXPECT_EQ(page->Count(), 0);
+    EXPECT_TRUE(server.Received(eGetChallengeDetail).empty());
+}
+
 TEST_F(Challenges, AHistoryPageAnswersAfterItsKnownTemplatesAreAnnouncedAndAsked) {
     HoldOneTemplateAndCacheAnother();
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Time.h"
 #include "platform/client/core/account/SessionClient.h"
 #include "platform/client/core/config/ConfigClient.h"
 #include "platform/ui/payloads/ProfilePayloads.h"
@@ -337,6 +338,26 @@ TEST_F(Profile, ThePhotoViewerZoomsInAtOnceForGoodOnceAnOpeningHadNoPicture) {
     Tap("ProfileViewer/photo");
     Rest();
     EXPECT_EQ(Top(), Screen::eProfilePhotoViewer) << "only its back button and the back key close it";
+}
+
+// Zooms in from a fifth of its size over half a second, and out to nothing in a tenth before it closes.
+TEST_F(Profile, ThePhotoViewerZoomsInAndShrinksAwayBeforeItCloses) {
+    platform::Host().DisplayUI(Screen::eProfilePhotoViewer, platform::ProfilePhotoData{});
+    const auto scale = [this] { return Find("ProfileViewer/photo").Owner().LocalScale().x; };
+    Frame();
+    EXPECT_GT(scale(), 0.2f);
+    EXPECT_LT(scale(), 0.5f);
+    RunFor(0.6);
+    EXPECT_EQ(scale(), 1);
+
+    Back();
+    const float shrunk = scale();
+    Frame();
+    EXPECT_NEAR(shrunk - scale(), Time::UnscaledDelta() / 0.1f, 1e-3f);
+    EXPECT_EQ(Top(), Screen::eProfilePhotoViewer);
+    Rest();
+    EXPECT_NE(Top(), Screen::eProfilePhotoViewer);
+    EXPECT_EQ(scale(), 1);
 }
 
 TEST_F(Profile, LeadsToTheChatWithThatPlayer) {
