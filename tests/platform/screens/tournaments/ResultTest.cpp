@@ -42,6 +42,15 @@ protected:
         Settle();
     }
 
+    // The history's result screen over the list, its small leaderboard answered with these rows.
+    void OpenWithLeaderboard(json::Value rows) {
+        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", 40}, {"leaderboard", rows}})),
+                      {.message = Message::eGetLeaderboard});
+        ShowList();
+        Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup)});
+        Rest();
+    }
+
     std::string cup;
 };
 
@@ -383,18 +392,11 @@ TEST_F(ResultTest, ARowShowsWhatItsRankCanWin) {
 
 // The placeholder that stands for the player before any rank shows no prize and leaves the caption as it was.
 TEST_F(ResultTest, APlaceholderRowLeavesTheCaptionAsItWas) {
-    const auto open = [&](json::Value rows) {
-        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", 40}, {"leaderboard", rows}})),
-                      {.message = Message::eGetLeaderboard});
-        ShowList();
-        Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup)});
-        Rest();
-    };
     json::Value ranked = json::Value::List();
     ranked.Push(json::Value::Object({{"user", player}, {"name", "Rider"}, {"rank", 1}, {"score", 500}}));
-    open(ranked);
+    OpenWithLeaderboard(ranked);
     ASSERT_TRUE(IsShown("MiniatureLeaderboardEntry/youCanWin"));
-    open(json::Value::List());
+    OpenWithLeaderboard(json::Value::List());
     ASSERT_EQ(Count("MiniatureLeaderboardEntry"), 1);
     EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/rank"));
     EXPECT_FALSE(IsShown("MiniatureLeaderboardEntry/first"));
@@ -403,13 +405,6 @@ TEST_F(ResultTest, APlaceholderRowLeavesTheCaptionAsItWas) {
 
 // Only another player's picture answers a tap, with their profile; the player's own and the placeholder's do nothing.
 TEST_F(ResultTest, OnlyAnotherPlayersPictureOpensTheirProfile) {
-    const auto open = [&](json::Value rows) {
-        server.Inject(Fault::Reply(json::Value::Object({{"status", 200}, {"count", 40}, {"leaderboard", rows}})),
-                      {.message = Message::eGetLeaderboard});
-        ShowList();
-        Show(eTournamentResultUIFromHistory, TournamentResultUIData{.mID = cup, .mTournamentDetails = Details(cup)});
-        Rest();
-    };
     // This suite holds no profile screen: asking for one is told in the log.
     const auto tapPicture = [&](std::string_view row) {
         const int taps = PlayingTaps();
@@ -418,14 +413,14 @@ TEST_F(ResultTest, OnlyAnotherPlayersPictureOpensTheirProfile) {
         Rest();
         return Logged("There is no screen for eFriendsProfile");
     };
-    open(json::Value::List());
+    OpenWithLeaderboard(json::Value::List());
     EXPECT_FALSE(tapPicture("MiniatureLeaderboardEntry")) << "the placeholder";
 
     json::Value rows = json::Value::List();
     rows.Push(json::Value::Object({{"user", "x"}, {"name", "Rider x"}, {"rank", 1}, {"score", 500}}));
     rows.Push(json::Value::Object({{"user", player}, {"name", "Rider"}, {"rank", 2}, {"score", 400}}));
     rows.Push(json::Value::Object({{"user", "z"}, {"name", "Rider z"}, {"rank", 3}, {"score", 300}}));
-    open(rows);
+    OpenWithLeaderboard(rows);
     EXPECT_FALSE(tapPicture("MiniatureLeaderboardEntry[1]")) << "the player's own";
     EXPECT_TRUE(tapPicture("MiniatureLeaderboardEntry[2]"));
 }

@@ -13,6 +13,19 @@ protected:
         player = SignIn();
         Show(eTransactionUI);
     }
+
+    // One coupon won and collected, then held down on the player's list until its delete button shows.
+    void EnterDeleteModeWithOneCoupon() {
+        Show(eSelectCouponsUI, WinCoupons(1));
+        Tap("SelectCouponsScrollItem[0]");
+        TapAndRest("confirm");
+        RunFor(4);
+        ASSERT_EQ(Top(), eMyCouponsUI);
+        Press("MyCouponsScrollItem[0]");
+        RunFor(0.8);
+        Release();
+        ASSERT_TRUE(IsShown("MyCouponsUI/delete"));
+    }
 };
 
 TEST_F(Coupons, AreClaimedOnceOpenedAndDeleted) {
@@ -84,15 +97,7 @@ TEST_F(Coupons, TheTabsDimAsTheyAreLeftAndOnlyTheFirstLoads) {
 
 // Ticks chosen before the list was fetched again would delete coupons that show no tick.
 TEST_F(Coupons, ASwitchOfTabsLeavesDeleteMode) {
-    Show(eSelectCouponsUI, WinCoupons(1));
-    Tap("SelectCouponsScrollItem[0]");
-    TapAndRest("confirm");
-    RunFor(4);
-    ASSERT_EQ(Top(), eMyCouponsUI);
-    Press("MyCouponsScrollItem[0]");
-    RunFor(0.8);
-    Release();
-    ASSERT_TRUE(IsShown("MyCouponsUI/delete"));
+    EnterDeleteModeWithOneCoupon();
     TapAndRest("dealsTab");
     TapAndRest("couponsTab");
     EXPECT_FALSE(IsShown("MyCouponsUI/delete"));
@@ -101,15 +106,7 @@ TEST_F(Coupons, ASwitchOfTabsLeavesDeleteMode) {
 }
 
 TEST_F(Coupons, ClosedInDeleteModeTheyOpenAgainOutsideIt) {
-    Show(eSelectCouponsUI, WinCoupons(1));
-    Tap("SelectCouponsScrollItem[0]");
-    TapAndRest("confirm");
-    RunFor(4);
-    ASSERT_EQ(Top(), eMyCouponsUI);
-    Press("MyCouponsScrollItem[0]");
-    RunFor(0.8);
-    Release();
-    ASSERT_TRUE(IsShown("MyCouponsUI/delete"));
+    EnterDeleteModeWithOneCoupon();
     TapAndRest("MyCouponsUI/back");
     ASSERT_NE(Top(), eMyCouponsUI);
 
