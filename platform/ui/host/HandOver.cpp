@@ -49,11 +49,17 @@ void VelquinMirvoSDK::ShowSdkHud() {
 }
 
 void VelquinMirvoSDK::Open() {
-    StartRoutine(TakeOver([this] {
+    Open(nullptr);
+}
+
+void VelquinMirvoSDK::Open(std::function<void()> inThen) {
+    StartRoutine(TakeOver([this, then = std::move(inThen)] {
         const UserinterfaceType first = IsLoggedIn() ? eMainMenu : eRegistrationUI;
-        if (IsUIAlreadyOnDisplay(first)) return;
-        ShowSdkHud();
-        DisplayUI(first);
+        if (!IsUIAlreadyOnDisplay(first)) {
+            ShowSdkHud();
+            DisplayUI(first);
+        }
+        if (then) then();
     }));
 }
 

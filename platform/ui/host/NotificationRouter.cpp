@@ -169,17 +169,21 @@ void NotificationRouter::OnLaunchByPushNotification(const PushNotificationDataEv
 void NotificationRouter::OnLaunchByNotification(const NotificationIDEventArgs& notificationData) {
     Events().OnLaunchLocalNotificationReceived(notificationData.ID);
     const Notification reminder(notificationData.EXTRA_DATA);
-    switch (SDK().Notifications().GetNotificationCateogry(notificationData.ID)) {
-        case LocalNotificationCateogry::eTournamentReminder:
-            if (reminder.Has({"id", "gid"}) && ReturnToMainMenu()) ShowTournament(reminder["id"], reminder["gid"]);
-            break;
-        case LocalNotificationCateogry::eTournamentEndReminder:
-        case LocalNotificationCateogry::eTournamentEnded:
-            if (reminder.Has({"id"}) && ReturnToMainMenu())
-                Host().GetTournamentHistoryForID(reminder["id"], {mVisit.get(), &ShowPlayedTournament});
-            break;
-        default: break;
-    }
+    const LocalNotificationCateogry category = SDK().Notifications().GetNotificationCateogry(notificationData.ID);
+    const bool isBegin = category == LocalNotificationCateogry::eTournamentReminder;
+    const bool isEnd = category == LocalNotificationCateogry::eTournamentEndReminder ||
+                       category == LocalNotificationCateogry::eTournamentEnded;
+    if (!(isBegin && reminder.Has({"id", "gid"})) && !(isEnd && reminder.Has({"id"}))) return;
+
+    const auto route = [this, reminder, isBegin] {
+        if (!ReturnToMainMenu()) return;
+        if (isBegin) return ShowTournament(reminder["id"], reminder["gid"]);
+        Host().GetTournamentHistoryForID(reminder["id"], {mVisit.get(), &ShowPlayedTournament});
+    };
+    // Tapped over the game, the reminder brings the platform up as the game's own button does, so that its screen
+    // stands over the main menu, shuts out the game and closes with the rest of the platform.
+    if (Host().IsSDKUIVisible()) return route();
+    Host().Open(route);
 }
 
 }  // namespace wb::platform

@@ -76,6 +76,8 @@ public:
 
     /// Shows the main menu, or the registration screen when nobody is signed in.
     void Open();
+    /// The same, and then `inThen` over what it shows.
+    void Open(std::function<void()> inThen);
 
     /// Shows the result of the active tournament or challenge, which submits it. Without either it is dropped.
     void SubmitScore(const RaceResult& inResult);

@@ -521,4 +521,39 @@ TEST_F(HostTest, AChallengeThatArrivesInTheForegroundShowsOneNotifierOutsideChat
 }
 
 }  // namespace
+
+// Over the game the platform is closed: a reminder brings it up with its screen over the main menu, and that screen
+// leaves with the platform. A tapped push there opens nothing at all.
+TEST_F(HostTest, AReminderTappedOverTheGameBringsThePlatformUpAndLeavesWithIt) {
+    const std::string cup = server.AddTournament(json::Parse(R"({"dur": 600})"));
+    server.Ask(player, ServerMessageType::eRegisterForTournament, json::Value::Object({{"tid", cup}}));
+    const std::string data = fmt::format(R"({{"id": "{}", "gid": "g"}})", cup);
+    const std::string extra = json::Write(json::Value::Object({{"type", 0}, {"data", data}}));
+    const Object& hud = *Host().Owner().FindDescendant("MirvoSdkHud");
+    for (const auto& [templateId, screen] :
+         {std::pair{1102, eTournamentDetailsUI}, {1104, eTournamentResultUIFromHistory}}) {
+        Host().CloseSDKUI();
+        witness->heard.clear();
+        SDK().Notifications().OnLaunchByNotification.Raise({templateId, extra});
+        Frames(2);
+        Rest();
+        EXPECT_EQ(Top(), screen) << templateId;
+        EXPECT_NE(Stack().Find(eMainMenu), nullptr) << templateId;
+        EXPECT_TRUE(Host().IsSDKUIVisible()) << templateId;
+        EXPECT_TRUE(GetWindow().IsPortrait()) << templateId;
+        EXPECT_TRUE(hud.IsActiveSelf()) << templateId;
+
+        Host().CloseSDKUI();
+        EXPECT_EQ(Top(), eNone) << templateId;
+        EXPECT_FALSE(GetWindow().IsPortrait() || hud.IsActiveSelf()) << templateId;
+        EXPECT_THAT(witness->heard, ElementsAre("closed")) << templateId;
+    }
+
+    push->OnLaunchByPushNotification.Raise(Push(1, fmt::format(R"({{"tid": "{}", "gid": "g"}})", cup)));
+    Settle();
+    EXPECT_EQ(Top(), eNone);
+    EXPECT_FALSE(Host().IsSDKUIVisible());
+    EXPECT_THAT(witness->heard, ElementsAre("closed"));
+}
+
 }  // namespace wb::platform
