@@ -1,3 +1,4 @@
+#include <condition_variable>
 #include <future>
 
 #include "engine/core/Time.h"
@@ -150,6 +151,82 @@ TEST_F(SilentServer, ARequestGivesUpAfterFifteenSecondsAndAProbeAfterTen) {
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].m_status, eResponseStatus::FailedToConnect);
     EXPECT_EQ(replies[0].m_data.AsString(), "ServerRequest: Time out");
+}
+
+// Waiting is counted in game time: exactly fifteen seconds still waits, and a paused game never gives up.
+TEST_F(SilentServer, ARequestWaitsThroughFifteenSecondsOfGameTimeAndNotWhilePaused) {
+    frameSeconds = 0.25;
+    Frame();
+    std::vector<ServerResponse> replies;
+    const auto ask = [&] {
+        ServerInterface::SharedInstance().getLeaderBoard(
+            1, 50, [&](const ServerResponse& reply) { replies.push_back(reply); });
+    };
+    ask();
+    Frames(60);
+    EXPECT_TRUE(replies.empty()) << "15 s is not yet more than 15 s";
+    Frame();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].m_data.AsString(), "ServerRequest: Time out");
+
+    Time::SetScale(0);
+    ask();
+    std::optional<bool> isReachable;
+    ServerInterface::CheckReachability(Spawn<Component>(), [&](bool result) { isReachable = result; });
+    Frames(120);
+    EXPECT_EQ(replies.size(), 1u);
+    EXPECT_FALSE(isReachable.has_value());
+    Time::SetScale(1);
+    Frames(62);
+    EXPECT_EQ(replies.size(), 2u);
+    EXPECT_EQ(isReachable, false);
+}
+
+// A public page that answers when the test lets it.
+class GatedPage : public test::ScriptedServerTest {
+protected:
+    GatedPage() {
+        server.AddRoute("/gated/page", [this](const sandbox::HttpRequest&) {
+            std::unique_lock lock(mMutex);
+            mOpened.wait(lock, [this] { return mIsOpen; });
+            return sandbox::HttpResponse{};
+        });
+        settings.Set("legacy.probeAddress", server.PlainUrl() + "/gated/page");
+    }
+
+    void Open(bool isOpen = true) {
+        const std::lock_guard lock(mMutex);
+        mIsOpen = isOpen;
+        mOpened.notify_all();
+    }
+
+    void TearDown() override {
+        Open();
+        ScriptedServerTest::TearDown();
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mOpened;
+    bool mIsOpen = false;
+};
+
+// A page that arrives after exactly ten seconds of game time still counts; a quarter of a second later it does not.
+TEST_F(GatedPage, AProbeAnsweredAtTenSecondsSaysTheNetworkIsThere) {
+    for (const auto& [framesBeforeAnswer, expected] : {std::pair{39, true}, {40, false}}) {
+        Open(false);
+        frameSeconds = 0.25;
+        patience = std::chrono::milliseconds(1);
+        Frame();
+        std::optional<bool> isReachable;
+        ServerInterface::CheckReachability(Spawn<Component>(), [&](bool result) { isReachable = result; });
+        Frames(framesBeforeAnswer);
+        EXPECT_FALSE(isReachable.has_value());
+        Open();
+        patience = std::chrono::seconds(20);
+        Frames(3);
+        EXPECT_EQ(isReachable, expected) << framesBeforeAnswer;
+    }
 }
 
 TEST_F(Facades, CarrierBillingKnowsTheNetworksOfTheFirstPriceOnly) {
