@@ -108,6 +108,15 @@ TEST_F(Analytics, APromotionIsPlacedByItsScreenTabAndPopUp) {
         EXPECT_EQ(recorder.Tags().back(), std::string(R"(New Button Taps {"buttons":")") + each.placement + R"("})")
             << static_cast<int>(each.screen) << " " << each.isPromoUI;
     }
+
+    // A banner is counted as seen only while the host offers it.
+    Events().OnRallAppBannerImpression(eMainMenu, Tab::eHome, false);
+    EXPECT_EQ(recorder.Tags().back(),
+              R"(New Impression {"promo_impression":"CrossPromo_ZVQP_GPlay_pl02_tournlistscreen"})");
+    device.installedApps = {"com.Velquin.rallapp"};
+    const std::size_t seen = recorder.Tags().size();
+    Events().OnRallAppBannerImpression(eMainMenu, Tab::eHome, false);
+    EXPECT_EQ(recorder.Tags().size(), seen);
 }
 
 TEST_F(Analytics, TheRegistrationSourceIsTheLastEnteredAndARankEndsTheTournamentDimension) {
