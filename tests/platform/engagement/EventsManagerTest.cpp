@@ -5,6 +5,7 @@
 #include "engine/native/Bridge.h"
 #include "platform/engagement/client/OVUtilities.h"
 #include "platform/engagement/client/events/OVEventsManager.h"
+#include "platform/engagement/client/statistics/GameLearningDataManager.h"
 #include "sandbox/engagement/EngagementServer.h"
 #include "sandbox/server/Server.h"
 #include "tests/support/headless/HeadlessTest.h"
@@ -411,6 +412,33 @@ TEST_F(EngagementClient, TheClientsFilesKeepTheirPlacesAndForms) {
     EXPECT_EQ(OVUtilities::ReadStringFromFile("eventlist.dat"), "older") << "an older build's copy is still found";
     OVUtilities::WriteStringToFile("", "empty.dat");
     EXPECT_EQ(OVUtilities::ReadStringFromFile("empty.dat"), std::nullopt);
+}
+
+// The digest of the day's activities goes with the device token each time the game goes to the background; the
+// session digest waits for a second day of play.
+TEST_F(EngagementClient, ActivitiesAreReportedInTheBackgroundAndTheAnswerIsShown) {
+    Register();
+    std::vector<std::string> printed;
+    const log::Listener listener{[&](log::Level level, std::string_view message) {
+        if (level >= log::Level::Info && message.find(" : ") != std::string_view::npos) printed.emplace_back(message);
+    }};
+    GameLearningDataManager& statistics = GameLearningDataManager::Instance();
+    statistics.SetCustomActivityReportingAlgorithm("x", eAlgorithm::eSum);
+    statistics.TrackCustomGameActivity("x", 2);
+    GoToBackground();
+    Settle();
+    engagement.Script(145, EngagementServer::Refusal(145));
+    ReturnToForeground();
+    Frame();
+    GoToBackground();
+    Settle();
+
+    const auto reports = engagement.Received(145);
+    ASSERT_THAT(reports, SizeIs(2));
+    EXPECT_EQ(reports[0].data["details"], json::Parse(R"({"x": 2, "x_SmpCnt__": 1})"));
+    EXPECT_EQ(reports[0].data["token"], Client().GetDeviceToken());
+    EXPECT_THAT(engagement.Received(144), IsEmpty());
+    EXPECT_THAT(printed, ElementsAre("GameActivity : SUCCESS", "GameActivity : FAILED"));
 }
 
 }  // namespace
