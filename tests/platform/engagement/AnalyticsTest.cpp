@@ -144,13 +144,23 @@ TEST_F(Analytics, TheEndOfTheTournamentOutranksTheReasonOfTheGame) {
     endGame();
     TournamentBasicDetails tournament;
     tournament.mStartTimeStamp = server.Now() - 100;
-    for (const int duration : {130, 50}) {
+    for (const int duration : {130, 100, 50}) {
         tournament.mDuration = duration;
         Host().SetActiveTournament(&tournament);
         endGame();
     }
+    tournament.mDuration = 130;
+    Host().SetActiveTournament(&tournament);
+    for (const auto state : {GameOverState::ePauseTimeOut, GameOverState::eSessionTimeOut, GameOverState::eExit,
+                             static_cast<GameOverState>(9)}) {
+        KSGameEventManager::SharedInstance().TriggerGamEnded(state, 1);
+    }
     EXPECT_THAT(recorder.Tags(), ElementsAre(R"(New Games Played {"game_end_reason":"lives_exhausted"})",
-                                             R"(New Games Played {"game_end_reason":"tournament_ended_midgame"})"));
+                                             R"(New Games Played {"game_end_reason":"tournament_ended_midgame"})",
+                                             R"(New Games Played {"game_end_reason":"tournament_ended_midgame"})",
+                                             R"(New Games Played {"game_end_reason":"timed_out_pausemenu"})",
+                                             R"(New Games Played {"game_end_reason":"out_of_time"})",
+                                             R"(New Games Played {"game_end_reason":"exit_game_pausemenu"})"));
 }
 
 TEST_F(Analytics, MilestonesCountTournamentsAcrossRuns) {
