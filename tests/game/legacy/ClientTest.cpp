@@ -117,6 +117,30 @@ TEST_F(GameServer, ProbesShareOneFlagThatEachClearsAsItStarts) {
     EXPECT_EQ(results, (std::vector{true, false}));
 }
 
+// The stock social network never answers with the player's details, so no score leaves; one that answers sends the
+// full name and the last name in Base64 beside the run's figures.
+TEST_F(GameServer, AScoreGoesOnlyWithThePlayersDetails) {
+    ServerInterface& client = ServerInterface::SharedInstance();
+    int answers = 0;
+    client.postScoreToServer(1200, 61.5F, 3, 840, 25, 7, [&](const ServerResponse&) { ++answers; });
+    Frames(3);
+    EXPECT_EQ(Sent("message_type"), "");
+    EXPECT_EQ(answers, 0);
+
+    struct NamedFacebook : test::AnsweringFacebook {
+        NamedFacebook() { m_loggedInUser.emplace("me", "Me", "", "Asha", "Rao", "en", 5.5F, true, 0); }
+    };
+    Spawn<NamedFacebook>();
+    Succeed(R"("rank": 1)");
+    client.postScoreToServer(1200, 61.5F, 3, 840, 25, 7, [&](const ServerResponse&) { ++answers; });
+    Frames(3);
+    EXPECT_EQ(Sent("message_type"), "104");
+    EXPECT_EQ(json::Write(SentPayload()), R"({"first_name":"QXNoYSBSYW8=","last_name":"UmFv","score":1200,)"
+                                          R"("duration":61.5,"gender":true,"level_num":3,"distance":840,)"
+                                          R"("coins":25,"bonus":7})");
+    EXPECT_EQ(answers, 1);
+}
+
 // Names reach the server as Base64; what does not decode reads as no name at all.
 TEST(GameServerTexts, NamesTravelAsBase64AndOnlyLatin1StaysPlain) {
     EXPECT_EQ(ServerInterface::ConvertToBase64("Asha Rao"), "QXNoYSBSYW8=");
