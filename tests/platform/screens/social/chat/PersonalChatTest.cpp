@@ -405,6 +405,33 @@ TEST_F(PersonalChat, AnOpenCardFollowsItsMatchUntilItIsOver) {
     EXPECT_TRUE(server.Received(ServerMessageType::eGetThreadMessagesForID).empty());
 }
 
+// Open cards are asked for together, oldest first; one the server reports as declined is asked for no more after that.
+TEST_F(PersonalChat, OpenCardsAreAskedForTogetherUntilTheirOutcomeIsSettled) {
+    const std::string older = Challenge("zone-5");
+    Challenge("zone-free");
+    const auto cards = server.Query("SELECT CAST(id AS TEXT) AS id FROM chat WHERE type = 4 ORDER BY id").Items();
+    ASSERT_EQ(cards.size(), 2U);
+    const auto askedFor = [this] {
+        std::vector<std::string> ids;
+        for (const auto& request : server.Received(ServerMessageType::eGetThreadMessagesForID)) {
+            ids.clear();
+            for (const Value& id : request.body["msg_ids"].Items()) ids.push_back(id.AsString());
+        }
+        server.ClearReceived();
+        return ids;
+    };
+    Open();
+    server.ClearReceived();
+    AwaitPoll();
+    EXPECT_EQ(askedFor(), (std::vector{cards[0]["id"].AsString(), cards[1]["id"].AsString()}));
+
+    server.Query(fmt::format("UPDATE matches SET state = 7 WHERE rid = '{}'", older));
+    AwaitPoll();
+    EXPECT_EQ(askedFor(), (std::vector{cards[0]["id"].AsString(), cards[1]["id"].AsString()}));
+    AwaitPoll();
+    EXPECT_EQ(askedFor(), (std::vector{cards[1]["id"].AsString()}));
+}
+
 // A card's state is taken only from a good answer to the question after it: one refused as blocked, or one without
 // messages, leaves the card as it was.
 TEST_F(PersonalChat, AnOpenCardKeepsItsStateUntilTheServerTellsItAGoodOne) {
