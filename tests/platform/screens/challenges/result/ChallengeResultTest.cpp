@@ -293,6 +293,27 @@ TEST_F(ChallengeResult, ExplainsChallengesWithoutAWinner) {
     EXPECT_EQ(notice(ChallengeHistory{.mState = ChallengeState::eOverNoRefund}), "Challenge over");
 }
 
+// A player who left keeps asking while the opponent races; both having left ends in no winner, and the asking goes on.
+TEST_F(ChallengeResult, APlayerWhoLeftWaitsForTheOpponentAndBothLeavingKeepsAsking) {
+    const auto polls = [this] { return server.Received(ServerMessageType::eGetChallengeResult).size(); };
+    Pair();
+    Quits(me);
+    ShowResult({.mChallengeInfo = match});
+    EXPECT_EQ(TextOf("notice/header"), "You left the race");
+    EXPECT_TRUE(PropertyOf("ChallengeResultUI", "darkHeader") == "true");
+
+    Quits(rival);
+    server.ClearReceived();
+    RunFor(5.2f);
+    Settle();
+    EXPECT_GE(polls(), 1u);
+    EXPECT_EQ(TextOf("notice/header"), "No winner");
+    EXPECT_EQ(Count("crown"), 0);
+    server.ClearReceived();
+    RunFor(5.2f);
+    EXPECT_EQ(polls(), 1u);
+}
+
 TEST_F(ChallengeResult, AsksForARatingAfterEverySecondChallenge) {
     server.ChangeSettings(Value::Object({{"chlgs_rating_count", 2}}));
     Restart();
