@@ -432,6 +432,22 @@ TEST_F(PersonalChat, OpenCardsAreAskedForTogetherUntilTheirOutcomeIsSettled) {
     EXPECT_EQ(askedFor(), (std::vector{cards[1]["id"].AsString()}));
 }
 
+// While a poll or a question about the open cards is on its way, the next ticks send no other of its kind.
+TEST_F(PersonalChat, OnePollAndOneCardQuestionAtATime) {
+    Challenge("zone-5");
+    Open();
+    server.Inject(Fault::Hold(), {.message = ServerMessageType::eGetMessagesForThreads});
+    server.Inject(Fault::Hold(), {.message = ServerMessageType::eGetThreadMessagesForID});
+    server.ClearReceived();
+    patience = std::chrono::milliseconds(50);  // a frame does not wait for the held replies
+    for (int tick = 0; tick < 3; ++tick) RunFor(static_cast<double>(Manager().MirvoSDKSettings().RefreshDuration()));
+    server.ClearFaults();
+    patience = std::chrono::seconds(20);
+    Settle();
+    EXPECT_EQ(server.Received(ServerMessageType::eGetMessagesForThreads).size(), 1U);
+    EXPECT_EQ(server.Received(ServerMessageType::eGetThreadMessagesForID).size(), 1U);
+}
+
 // A card's state is taken only from a good answer to the question after it: one refused as blocked, or one without
 // messages, leaves the card as it was.
 TEST_F(PersonalChat, AnOpenCardKeepsItsStateUntilTheServerTellsItAGoodOne) {
