@@ -50,9 +50,12 @@ TEST_F(ChallengeResult, WaitsForTheOpponentAndThenPaysTheWinner) {
     server.ClearReceived();
     RunFor(6);
     EXPECT_TRUE(server.Received(ServerMessageType::eGetChallengeResult).empty()) << "no polling under another screen";
-    Stack().OnClose();
-
     RivalScores(400);
+    Stack().OnClose();
+    Frame();
+    Frame();
+    Settle();
+    EXPECT_EQ(server.Received(ServerMessageType::eGetChallengeResult).size(), 1u) << "the time under it counts";
     Rest();
     RunFor(3);
     EXPECT_EQ(TextOf("verdict"), "You won!");
