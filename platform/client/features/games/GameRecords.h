@@ -121,13 +121,14 @@ struct AdvanceGameDetails : BasicGameDetails {
 struct IAllGamesInfo {
     virtual ~IAllGamesInfo() = default;
     virtual const std::vector<AdvanceGameDetails>& AdvanceDetails() const = 0;
-    virtual const std::string& AllGamesChecksum() const = 0;
+    /// None until a catalogue has been held; an empty checksum is one.
+    virtual const std::optional<std::string>& AllGamesChecksum() const = 0;
     virtual const std::vector<std::string>& GamesViewOrder() const = 0;
 };
 
 struct AdvanceGameDetailsServerInfo : ServerBasicData, IAllGamesInfo {
     std::vector<AdvanceGameDetails> mDetails;
-    std::string mChecksum;
+    std::optional<std::string> mChecksum;
     std::vector<std::string> mViewOrder;  // game ids
 
     void Fields(json::Visitor& field) override {
@@ -138,7 +139,7 @@ struct AdvanceGameDetailsServerInfo : ServerBasicData, IAllGamesInfo {
     }
 
     const std::vector<AdvanceGameDetails>& AdvanceDetails() const override { return mDetails; }
-    const std::string& AllGamesChecksum() const override { return mChecksum; }
+    const std::optional<std::string>& AllGamesChecksum() const override { return mChecksum; }
     const std::vector<std::string>& GamesViewOrder() const override { return mViewOrder; }
 
     void SetGameViewOrderAndAllGamesDetail(std::vector<std::string> inViewOrder,

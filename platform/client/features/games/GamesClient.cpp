@@ -35,7 +35,8 @@ void GamesClient::LoadCatalogue() {
 }
 
 void GamesClient::GetAllGamesGameDetails(Reply<AdvanceGameDetailsServerInfo> inCallback) {
-    const PlayerGamesRequestInfo body{.mAccountId = AccountId(), .mChecksum = mCatalogue.AllGamesChecksum()};
+    const PlayerGamesRequestInfo body{.mAccountId = AccountId(),
+                                      .mChecksum = mCatalogue.AllGamesChecksum().value_or("")};
     mQueue.Send<AdvanceGameDetailsServerInfo>(
         ServerMessageType::eGetAllGamesDetails, body,
         [this, inCallback](RequestStatus status, const AdvanceGameDetailsServerInfo* reply) {

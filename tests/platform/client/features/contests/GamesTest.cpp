@@ -25,7 +25,24 @@ TEST_F(Games, TheCatalogueOutlastsTheRunAndAnUnchangedReply) {
     ASSERT_TRUE(catalogue.IsOk());
     EXPECT_EQ(catalogue->AdvanceDetails().at(0).GameOrientation(), 3);
     EXPECT_EQ(catalogue->GamesViewOrder(), Manager().Games().GamesViewOrder());
-    EXPECT_TRUE(catalogue->AllGamesChecksum().empty()) << "the answer is the held list, not the reply";
+    EXPECT_FALSE(catalogue->AllGamesChecksum()) << "the answer is the held list, not the reply";
+}
+
+// A first catalogue whose checksum is the empty text is still a catalogue: nothing was held before it.
+class FirstCatalogue : public ClientTest {
+protected:
+    void StartClient() override {
+        server.Inject(Fault::Reply(json::Parse(
+                          R"({"status": 200, "checksum": "", "details": [{"id": "other", "game_name": "Other"}],
+                              "view_order": ["other"]})")),
+                      {.message = eGetAllGamesDetails});
+        ClientTest::StartClient();
+    }
+};
+
+TEST_F(FirstCatalogue, WithAnEmptyChecksumIsHeld) {
+    ASSERT_NE(Manager().Games().GetGameDetails(std::string("other")), nullptr);
+    EXPECT_EQ(Manager().Games().GamesViewOrder(), std::vector<std::string>{"other"});
 }
 
 TEST(GameRecords, KeepTheirOrientationAndTypeThroughTheCatalogueFile) {

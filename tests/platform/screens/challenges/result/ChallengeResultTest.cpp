@@ -50,9 +50,12 @@ TEST_F(ChallengeResult, WaitsForTheOpponentAndThenPaysTheWinner) {
     server.ClearReceived();
     RunFor(6);
     EXPECT_TRUE(server.Received(ServerMessageType::eGetChallengeResult).empty()) << "no polling under another screen";
-    Stack().OnClose();
-
     RivalScores(400);
+    Stack().OnClose();
+    Frame();
+    Frame();
+    Settle();
+    EXPECT_EQ(server.Received(ServerMessageType::eGetChallengeResult).size(), 1u) << "the time under it counts";
     Rest();
     RunFor(3);
     EXPECT_EQ(TextOf("verdict"), "You won!");
@@ -291,6 +294,27 @@ TEST_F(ChallengeResult, ExplainsChallengesWithoutAWinner) {
     EXPECT_EQ(notice(), "Score submitted");
     EXPECT_EQ(notice(ChallengeHistory{.mState = ChallengeState::eRefund}), "Entry fee refunded");
     EXPECT_EQ(notice(ChallengeHistory{.mState = ChallengeState::eOverNoRefund}), "Challenge over");
+}
+
+// A player who left keeps asking while the opponent races; both having left ends in no winner, and the asking goes on.
+TEST_F(ChallengeResult, APlayerWhoLeftWaitsForTheOpponentAndBothLeavingKeepsAsking) {
+    const auto polls = [this] { return server.Received(ServerMessageType::eGetChallengeResult).size(); };
+    Pair();
+    Quits(me);
+    ShowResult({.mChallengeInfo = match});
+    EXPECT_EQ(TextOf("notice/header"), "You left the race");
+    EXPECT_TRUE(PropertyOf("ChallengeResultUI", "darkHeader") == "true");
+
+    Quits(rival);
+    server.ClearReceived();
+    RunFor(5.2f);
+    Settle();
+    EXPECT_GE(polls(), 1u);
+    EXPECT_EQ(TextOf("notice/header"), "No winner");
+    EXPECT_EQ(Count("crown"), 0);
+    server.ClearReceived();
+    RunFor(5.2f);
+    EXPECT_EQ(polls(), 1u);
 }
 
 TEST_F(ChallengeResult, AsksForARatingAfterEverySecondChallenge) {

@@ -405,6 +405,49 @@ TEST_F(PersonalChat, AnOpenCardFollowsItsMatchUntilItIsOver) {
     EXPECT_TRUE(server.Received(ServerMessageType::eGetThreadMessagesForID).empty());
 }
 
+// Open cards are asked for together, oldest first; one the server reports as declined is asked for no more after that.
+TEST_F(PersonalChat, OpenCardsAreAskedForTogetherUntilTheirOutcomeIsSettled) {
+    const std::string older = Challenge("zone-5");
+    Challenge("zone-free");
+    const auto cards = server.Query("SELECT CAST(id AS TEXT) AS id FROM chat WHERE type = 4 ORDER BY id").Items();
+    ASSERT_EQ(cards.size(), 2U);
+    const auto askedFor = [this] {
+        std::vector<std::string> ids;
+        for (const auto& request : server.Received(ServerMessageType::eGetThreadMessagesForID)) {
+            ids.clear();
+            for (const Value& id : request.body["msg_ids"].Items()) ids.push_back(id.AsString());
+        }
+        server.ClearReceived();
+        return ids;
+    };
+    Open();
+    server.ClearReceived();
+    AwaitPoll();
+    EXPECT_EQ(askedFor(), (std::vector{cards[0]["id"].AsString(), cards[1]["id"].AsString()}));
+
+    server.Query(fmt::format("UPDATE matches SET state = 7 WHERE rid = '{}'", older));
+    AwaitPoll();
+    EXPECT_EQ(askedFor(), (std::vector{cards[0]["id"].AsString(), cards[1]["id"].AsString()}));
+    AwaitPoll();
+    EXPECT_EQ(askedFor(), (std::vector{cards[1]["id"].AsString()}));
+}
+
+// While a poll or a question about the open cards is on its way, the next ticks send no other of its kind.
+TEST_F(PersonalChat, OnePollAndOneCardQuestionAtATime) {
+    Challenge("zone-5");
+    Open();
+    server.Inject(Fault::Hold(), {.message = ServerMessageType::eGetMessagesForThreads});
+    server.Inject(Fault::Hold(), {.message = ServerMessageType::eGetThreadMessagesForID});
+    server.ClearReceived();
+    patience = std::chrono::milliseconds(50);  // a frame does not wait for the held replies
+    for (int tick = 0; tick < 3; ++tick) RunFor(static_cast<double>(Manager().MirvoSDKSettings().RefreshDuration()));
+    server.ClearFaults();
+    patience = std::chrono::seconds(20);
+    Settle();
+    EXPECT_EQ(server.Received(ServerMessageType::eGetMessagesForThreads).size(), 1U);
+    EXPECT_EQ(server.Received(ServerMessageType::eGetThreadMessagesForID).size(), 1U);
+}
+
 // A card's state is taken only from a good answer to the question after it: one refused as blocked, or one without
 // messages, leaves the card as it was.
 TEST_F(PersonalChat, AnOpenCardKeepsItsStateUntilTheServerTellsItAGoodOne) {
